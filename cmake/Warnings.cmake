@@ -1,0 +1,8 @@
+# One interface target carries the warning set; every library and test links it.
+add_library(orvanta_warnings INTERFACE)
+target_compile_options(orvanta_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+if(ORVANTA_WERROR)
+    target_compile_options(orvanta_warnings INTERFACE -Werror)
+endif()

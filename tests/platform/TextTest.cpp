@@ -1,0 +1,137 @@
+#include "support/TestSupport.h"
+
+#include "platform/Text.h"
+
+#include <limits>
+
+namespace orvanta {
+namespace {
+
+using test::U;
+
+TEST(Utf8, RoundTripsAsciiJapaneseAndSurrogatePairs) {
+    struct Case {
+        const char *name;
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case kCases[] = {
+        {"Ascii", "LD GR1,DATA", u"LD GR1,DATA"},
+        {"Japanese", "エラー： 行目", u"エラー： 行目"},
+        {"FullWidthDigit", "LD１", u"LD\uFF11"},
+        {"SurrogatePair", "\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"Empty", "", u""},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToU16(c.utf8), c.utf16);
+        EXPECT_EQ(U16ToUtf8(c.utf16), c.utf8);
+    }
+}
+
+TEST(Utf8, InvalidInputBecomesReplacementCharacters) {
+    struct Case {
+        const char *name;
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case kCases[] = {
+        {"StrayContinuation", "A\x80" "B", u"A\uFFFDB"},
+        {"TruncatedAtEnd", "A\xE3\x81", u"A\uFFFD"},
+        {"BrokenByAscii", "\xE3" "A", u"\uFFFDA"},
+        {"Overlong", "\xC0\xAF", u"\uFFFD"},
+        {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD"},
+        {"BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD"},
+        {"InvalidLead", "\xFF", u"\uFFFD"},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToU16(c.utf8), c.utf16);
+    }
+}
+
+TEST(Utf8, LoneSurrogatesBecomeReplacementCharacters) {
+    EXPECT_EQ(U16ToUtf8(std::u16string(u"A") + char16_t(0xD800) + u"B"), "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(U16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
+}
+
+TEST(ParseDecimal, SaturatesAndSaysWhereItStopped) {
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::size_t pos;
+        std::int32_t value;
+        std::size_t end;
+        bool ok;
+        bool saturated;
+    };
+    const Case kCases[] = {
+        {"Plain", u"123", 0, 123, 3, true, false},
+        {"StopsAtComma", u"12,GR1", 0, 12, 2, true, false},
+        {"Negative", u"-32768", 0, -32768, 6, true, false},
+        {"LeadingBlanks", u"  \t7x", 0, 7, 4, true, false},
+        {"FromPosition", u"DC 45", 3, 45, 5, true, false},
+        {"Saturates", u"99999999999", 0, std::numeric_limits<std::int32_t>::max(), 11, true, true},
+        {"SaturatesNegative", u"-99999999999", 0, std::numeric_limits<std::int32_t>::min(), 12,
+         true, true},
+        {"Int32Max", u"2147483647", 0, 2147483647, 10, true, false},
+        {"NoDigits", u"GR1", 0, 0, 0, false, false},
+        {"SignOnly", u"-", 0, 0, 0, false, false},
+        {"FullWidthDigitIsNoDigit", u"\uFF11", 0, 0, 0, false, false},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const ParseResult r = ParseDecimal(c.text, c.pos);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.end, c.end);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.saturated, c.saturated);
+    }
+}
+
+TEST(ParseHex, StopsAtFirstNonHexCharacter) {
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::size_t pos;
+        std::int32_t value;
+        std::size_t end;
+        bool ok;
+    };
+    const Case kCases[] = {
+        {"FourDigits", u"FFFF", 0, 0xFFFF, 4, true},
+        {"LowerCase", u"abcd", 0, 0xABCD, 4, true},
+        {"AfterSharp", u"#0010,GR1", 1, 0x10, 5, true},
+        {"StopsAtG", u"12G4", 0, 0x12, 2, true},
+        {"NoDigit", u"XYZ", 0, 0, 0, false},
+        {"Saturates", u"FFFFFFFFF", 0, std::numeric_limits<std::int32_t>::max(), 9, true},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const ParseResult r = ParseHex(c.text, c.pos);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.end, c.end);
+        EXPECT_EQ(r.ok, c.ok);
+    }
+}
+
+TEST(Formatting, DecimalAndPaddedHex) {
+    EXPECT_EQ(IntToU16(-42), u"-42");
+    EXPECT_EQ(IntToU16(0), u"0");
+    EXPECT_EQ(HexToU16(0x1F, 4), u"001F");
+    EXPECT_EQ(HexToU16(0x5236802A, 8), u"5236802A");
+    EXPECT_EQ(HexToU16(0xABCDE, 4), u"ABCDE");
+}
+
+TEST(Trim, DropsBlanksAndControlCharacters) {
+    EXPECT_EQ(TrimRight(u"  LD GR1 \t\r"), u"  LD GR1");
+    EXPECT_EQ(TrimLeft(u" \tLD "), u"LD ");
+    EXPECT_EQ(Trim(u"\t LD \t"), u"LD");
+    EXPECT_EQ(TrimRightBlanks(u"LD\r \t"), u"LD\r");
+    // A full-width blank is text, not white space, for the trimming helpers.
+    EXPECT_EQ(TrimRight(u"LD\u3000"), u"LD\u3000");
+    EXPECT_EQ(Trim(u"   "), u"");
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,10 @@
+#include "support/TestSupport.h"
+
+namespace orvanta::test {
+
+RecordingMessageBox &Boxes() {
+    static RecordingMessageBox box;
+    return box;
+}
+
+} // namespace orvanta::test

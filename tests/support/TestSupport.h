@@ -1,0 +1,30 @@
+#pragma once
+// Included by every test: prints UTF-16 strings as readable UTF-8 in failure messages and
+// gives access to the recording message box that the test main installs.
+
+#include "platform/MessageBox.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace testing::internal {
+template <> class UniversalPrinter<std::u16string> {
+public:
+    static void Print(const std::u16string &s, std::ostream *os) {
+        *os << "u\"" << orvanta::U16ToUtf8(s) << "\"";
+    }
+};
+} // namespace testing::internal
+
+namespace orvanta::test {
+
+/// The message box every test runs with; a test that expects boxes reads them here.
+RecordingMessageBox &Boxes();
+
+/// Short alias for building expected lines from UTF-8 test literals.
+inline std::u16string U(std::string_view utf8) { return Utf8ToU16(utf8); }
+
+} // namespace orvanta::test
