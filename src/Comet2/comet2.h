@@ -1,0 +1,308 @@
+#pragma once
+// The simulated COMET II computer: main memory, stack area, registers, flags, call depth and
+// per-address execution counters, with the machine's own copy of the assembled labels.
+// Fields are public on purpose: the run loops, the time machine and the views read and write
+// them directly; the accessors below are what dialogs, loader and time machine go through.
+
+#include "foundation/MemorySink.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+/// How one pass of a fast loop ended; the loops pick their ending from it.
+enum class StepResult : std::uint8_t {
+    Go,           ///< instruction done, the next pass follows
+    End,          ///< RET at call depth 0 or EXIT: the program has ended (nothing changed)
+    PrOut,        ///< PR outside 0..6800 before the fetch: nothing done, nothing counted
+    BadReg,       ///< register field refused: nothing done, address not counted, PR = A
+    AdrEfOut,     ///< memory operand at 6796 or above: nothing read or changed, PR = A + 1
+    PopSPOver,    ///< POP with SP above 65535: nothing changed, PR = A
+    StRefused,    ///< ST refused by st511Jf (its box shown): nothing stored, PR = A + 1
+    StackRefused, ///< RET, POP or push refused by the stack-area check (its box shown)
+    StackFull,    ///< the lowest-SP check after PUSH or CALL stopped the run (box shown)
+    UnknownOp,    ///< no instruction has this code: nothing changed, PR = A, address counted
+};
+
+/// The where-texts a fast loop hands to the lowest-SP check after a push.
+/// A loop keeps one static object of these, so the step builds no text per instruction.
+struct FastRunTexts {
+    std::u16string pushWhere; ///< e.g. "PUSH, mRunJF6"
+    std::u16string callWhere; ///< e.g. "CALL, mRunJf"
+};
+
+/// What the label copy reads of BD: its label count and, per source line, the label text and
+/// the absolute address held for the line.
+struct ZenLabelSource {
+    int zenLabelKazu = 0;
+    int lineKazu = 0; ///< source lines to walk from line 0
+    std::function<std::u16string(int line)> labelStr;
+    std::function<int(int line)> abAdrAtLine;
+};
+
+class comet2 final : public MemorySink {
+public:
+    static constexpr int MaxMemory = 6800;     ///< highest address of main memory
+    static constexpr int kMemoryCells = 6802;  ///< 0..6800 and a hidden cell 6801 that reads 0
+    static constexpr int kReadLimit = 6796;    ///< operands are read only below this address
+    static constexpr int MaxStackArea = 500;   ///< highest stack cell index
+    static constexpr int kStackTop = 65535;    ///< address of stack cell 0
+    static constexpr int kStackBottom = 65035; ///< address of stack cell 500
+    static constexpr int kStackLimit = 65085;  ///< lowest SP a run may reach
+    static constexpr int MaxLabelLineKazu = 350;
+    static constexpr int kRegKazu = 8;
+    static constexpr int kInTextSize = 280;
+
+    /// Construction steps in their order: language, SP and lowest SP, registers by the register
+    /// mode, flags, address-to-line map and counters cleared, register panel refreshed.
+    comet2();
+    /// Refreshes the register panel, hands the program end and SP to the main window, frees
+    /// the label copy.
+    ~comet2() override;
+    comet2(const comet2 &) = delete;
+    comet2 &operator=(const comet2 &) = delete;
+
+    // ---- labels -------------------------------------------------------------------------
+    /// Copies every label of the file from BD's line tables, in line order; a count outside
+    /// 1..350 shows a message and copies nothing. The result is not used.
+    int CopyZenLabelFromBD(const ZenLabelSource &bd);
+    /// The label named by the address word of the instruction at `address` (empty if none).
+    [[nodiscard]] std::u16string GetOprndLabelName(int address) const;
+    void DeleteLabelTable();
+
+    // ---- accessors ----------------------------------------------------------------------
+    [[nodiscard]] int GetMryVal(int address) const;
+    void SetMryVal(int value, int address) override;
+    void SetMryValOfAdr(int address, int value);
+    [[nodiscard]] int GetMaxMemoryInFile() const { return max_memory_inFile; }
+    void SetMaxMemoryInFile(int value, std::u16string_view tag);
+    void SetPrgMryKazu(int value, int prgNr, std::u16string_view tag);
+    [[nodiscard]] int GetEngFlag() const { return EngFlag; }
+    [[nodiscard]] char GetGoStopCh() const { return GoStopCh; }
+    [[nodiscard]] std::int64_t GetExecKazu() const { return ExecKazu; }
+    [[nodiscard]] int GetZenLabelKazu() const { return ZenLabelKazu; }
+    [[nodiscard]] int GetRReg() const { return RReg; }
+    [[nodiscard]] int GetXReg() const { return XReg; }
+    [[nodiscard]] int GetFR() const { return FR; }
+    [[nodiscard]] int GetOVFlag() const { return OF; }
+    [[nodiscard]] int GetSFlag() const { return SF; }
+    [[nodiscard]] int GetZFlag() const { return ZF; }
+    bool SetFlags(int flags);
+    bool SetOVFlag(int value);
+    bool SetSFlag(int value);
+    bool SetZFlag(int value);
+    [[nodiscard]] int GetPR() const { return PR; }
+    bool SetPR(int value) {
+        PR = value;
+        return true;
+    }
+    [[nodiscard]] int GetSP() const { return SP; }
+    bool SetSP(int value) {
+        SP = value;
+        return true;
+    }
+    [[nodiscard]] int GetOS(std::u16string_view tag) const;
+    bool SetOS(int value, std::u16string_view tag);
+    [[nodiscard]] int GetStackAreaWord(int index) const;
+    [[nodiscard]] int GetRegVal(int n) const;
+    int SetRegVal(int n, int value);
+    void SetInPR(int value) { InPR = value; }
+    [[nodiscard]] int GetInPR() const { return InPR; }
+    void SetInMoziIndex(int value) { InMoziIndex = value; }
+    [[nodiscard]] int GetInMoziIndex() const { return InMoziIndex; }
+    void SetInNextAdr(int value) { InNextAdr = value; }
+    void SetInLenDone(std::uint8_t value) { InLenDone = value; }
+
+    // ---- decoding and effective address -------------------------------------------------
+    /// Sets OpCode, RReg, XReg from the word at `address`; -1 with a box above 6800.
+    int DecodeAtPR(int address);
+    /// 2 or 1: the length of the instruction whose first word is at `address`.
+    [[nodiscard]] int GetWordKazuOfOp(int address) const;
+    /// Whether r and x are acceptable for the op code at PR (fields above 7 only where unused).
+    [[nodiscard]] bool CkRegFieldOfOp(int r, int x) const;
+    /// PR moves to the second word; AdrEf := (adr + GR[x]) mod 65536 (adr alone when x is 0).
+    inline void FetchAdrEf(int x);
+    /// The same effective address without moving PR.
+    void PeekAdrEf(int x);
+    [[nodiscard]] int GetAdrEf() const { return AdrEf; }
+    /// The cell at `address`; every address outside 0..6800 reads cell 6800.
+    [[nodiscard]] int GetMryValAtAdr(int address) const;
+    /// Stores at `address` (0); any other address stores into cell 6800 (-1).
+    int SetMryValAtAdr(int value, int address);
+    /// Fills the effective-address window for the instruction at `address`; -55 for one word.
+    int DspAdrEfOfInstr(int address, int x);
+    /// "+ " and GR[x] unsigned for a two-word instruction with x not 0; else empty.
+    [[nodiscard]] std::u16string GetAdrEfXRegText(int address, int x) const;
+
+    // ---- instruction execution (comet2_Step.h) ------------------------------------------
+    /// One pass of a fast loop after ExecKazu was raised: PR check, fetch, register check,
+    /// address counter, execution. Never allocates; boxes appear only on a stop.
+    [[gnu::always_inline]] inline StepResult StepFast(const FastRunTexts &texts);
+    /// FetchAdrEf, then the word at AdrEf; false (nothing read) at the read limit.
+    inline bool FetchOperand(int x, int &value);
+    inline void ExecCPAr1r2(int r1, int r2);
+    inline void ExecJMI(int x);
+    inline void ExecJZE(int x);
+    inline void ExecJPL(int x);
+    inline void ExecSLA(int r);
+    inline void ExecSRA(int r);
+    inline void ExecSLL(int r);
+    inline void ExecSRL(int r);
+    inline void SetFlagsArith(int s);
+    inline void SetFlagsLogic(int s);
+    inline void SetFlagsCmp(int v);
+    inline void SetSZFlags16(int word);
+
+    // ---- execution counters -------------------------------------------------------------
+    void IncExecKazuAtAdr(int address);
+    [[nodiscard]] std::int64_t GetExecKazuAtAdr(int address) const;
+    void ClearExecKazu();
+
+    /// The fast runs' supervisor call; a stand-in that changes nothing until IN and OUT exist.
+    int svc5f0(int adrEf);
+
+    // Stack area and stops (comet2_Stack.cpp, comet2_Stops.cpp, comet2_Run.cpp) — RUNLOOPS
+    // ---- stack area ---------------------------------------------------------------------
+    /// PUSH: SP - 1, the word AdrEf there, its stack-grid row shown; 0. A push that would leave
+    /// the stack area (SP rewritten by hand) changes nothing, shows the RET box and gives 99.
+    int SetStackArea();
+    /// CALL: PR + 1, then pushes PR as SetStackArea does; 99 (nothing changed) outside the area.
+    int SetStackAreaAtCall();
+    /// PR := the stack word at SP (unsigned), SP + 1; only inside the stack area.
+    void PopPRAtRet();
+    /// RET's check and pop: SP 65035..65535 pops PR (0); otherwise the RET box, 99.
+    int ret581();
+    /// POP r below the top: GR[r] := the stack word at SP, SP + 1 (0); an SP below the stack
+    /// area (rewritten by hand) changes nothing and stops with the RET box (99).
+    int PopStackAreaToGR(int r);
+    /// The word of stack cell `index` (0..500); another index shows a box and gives 0.
+    [[nodiscard]] int GetStackAreaVal(int index) const;
+    /// Stores into stack cell `index`: 0; below 0: -11, above 500: -22, each with its box.
+    int SetStackAreaValAtAdrByForce(int value, int index);
+
+    // ---- stop messages and store guards -------------------------------------------------
+    /// PR beyond memory; kind 'f' from the fast runs, 't' from the clock run.
+    void DealMaxMemoryMsg(char kind, std::u16string_view tag);
+    /// A memory operand at or beyond the read limit; PR on the second word. -99.
+    int DealMaxAdrEfMsg();
+    /// POP with SP above #FFFF. 0.
+    int DealPopSPOverMsg(std::u16string_view tag);
+    /// A register field the op code does not allow; GoStopCh 's'.
+    void DealBadRegMsg(std::u16string_view tag);
+    /// The text for the word at PR that is no instruction; shows nothing.
+    [[nodiscard]] std::u16string DealUnknownOpMsg() const;
+    /// ST to an address that does not exist; PR on the second word.
+    void DealStNoAdrMsg(std::u16string_view tag);
+    /// ST beyond the program's area; PR on the second word.
+    void DealStOutOfAreaMsg(std::u16string_view tag);
+    /// The clock run's closing dialog after a refused store. 99.
+    int MsgTimerDisabled(std::u16string_view tag);
+    /// Store guard of the clock run (EA >= 6800): refuses, AtWork 1, -999.
+    int st511(int address);
+    /// Store guard of the fast runs (EA >= max_memory_inFile): -999 refused at 6800 and above;
+    /// 99 after the first warning (store done); 0 silently (store done).
+    int st511Jf(int address);
+
+    // ---- fast loops ---------------------------------------------------------------------
+    /// Why the last fast loop of this machine ended.
+    enum class RunEnd : std::uint8_t {
+        None,         ///< no fast loop has run on this machine
+        End,          ///< RET at call depth 0 or EXIT
+        Esc,          ///< the Esc key or the stop button
+        PrOut,        ///< PR beyond memory
+        BadReg,       ///< register field refused
+        AdrEfOut,     ///< memory operand at or beyond the read limit
+        PopSPOver,    ///< POP with SP above #FFFF
+        StRefused,    ///< store refused by the guard
+        StackRefused, ///< RET, POP or a push outside the stack area
+        StackFull,    ///< the lowest SP reached 65085
+        UnknownOp,    ///< no instruction has the code at PR
+    };
+    /// The fast run: pumps the window's messages through the Esc gate. 1 after the stack-area
+    /// stop or an undefined op code, else 0.
+    int RunJf();
+    /// The fastest run: the same loop with the fastest run's texts and its slower Esc gate.
+    int RunJfWithRisk();
+    [[nodiscard]] RunEnd GetLastRunEnd() const { return LastRunEnd; }
+    RunEnd LastRunEnd = RunEnd::None;
+    /// The loop both fast runs share; the fastest run differs in texts, gate and stop button.
+    template <bool kFastestRun> int RunFastLoop();
+    /// How a fast loop leaves after a pass that did not go on.
+    template <bool kFastestRun> int LeaveFastLoop(StepResult result);
+    /// Stamps the end, hands the run time to the window and shows the end-of-run caption.
+    template <bool kFastestRun> void EndFastRun();
+    // ... end RUNLOOPS
+
+    // ---- fields, in the machine's order -------------------------------------------------
+    int EngFlag = 0;                          ///< 1 English, 0 Japanese; fixed at construction
+    int MaxLabelKazu = 350;                   ///< the most labels the memory grid shows
+    int LineHeight = 14;                      ///< pixel height of a line of the editor's font
+    std::vector<std::u16string> ZenLabelName; ///< empty until the label copy
+    int ZenLabelKazu = 1;
+    std::vector<int> ZenLabelAdr;           ///< same index as ZenLabelName
+    std::int64_t ExecKazu = 0;              ///< instructions of the last fast run
+    std::array<int, kMemoryCells> memory{}; ///< cells 0..6800; 6801 hidden, always 0
+    int max_memory_inFile = 0;              ///< first address after the programs
+    std::array<int, 9> PrgMryKazu{};
+    std::array<int, MaxStackArea + 1> StackArea{}; ///< cell i holds address 65535 - i
+    std::array<std::int64_t, MaxMemory + 1> ExecKazuAtAdr{};
+    std::int64_t MaxExecKazu = 0;
+    int MaxExecKazuKeta = 0;
+    std::array<int, kRegKazu> GR{};
+    int OpCode = 0;
+    int AdrEf = 0;
+    int PR = 0;
+    int OS = 0;
+    int SP = kStackTop;
+    int FR = 1;
+    int OF = 0;
+    int SF = 0;
+    int ZF = 1;
+    int RReg = 0;
+    int XReg = 0;
+    int InPR = 0;
+    int InMoziKazu = 0;
+    int InNextAdr = 0;
+    int InMoziIndex = 0;
+    std::array<char16_t, kInTextSize> InText{};
+    std::uint8_t InLenDone = 0;
+    char GoStopCh = 'g';        ///< 'g' until a stop or a store beyond the program area: 's'
+    std::int64_t St511Kazu = 0; ///< calls of the store guards since construction
+
+private:
+    // The instruction groups of StepFast (comet2_Step.h), by the high digit of the op code.
+    [[gnu::always_inline]] inline StepResult ExecLoadGroup(int op, int a, std::size_t r, int x);
+    [[gnu::always_inline]] inline StepResult ExecArithGroup(int op, int a, std::size_t r, int x);
+    [[gnu::always_inline]] inline StepResult ExecLogicGroup(int op, int a, std::size_t r, int x);
+    [[gnu::always_inline]] inline StepResult ExecCompareGroup(int op, int a, std::size_t r, int x);
+    [[gnu::always_inline]] inline StepResult ExecShiftGroup(int op, std::size_t r, int x);
+    [[gnu::always_inline]] inline StepResult ExecJumpGroup(int op, int a, int x);
+    [[gnu::always_inline]] inline StepResult ExecStackGroup(int op, int a, std::size_t r, int x,
+                                                            const FastRunTexts &texts);
+};
+
+/// Signed view of a 16-bit word held in an int.
+[[nodiscard]] constexpr int Signed16(int word) {
+    return ((word & 0xFFFF) ^ 0x8000) - 0x8000;
+}
+
+/// Unsigned view of a 16-bit word held in an int.
+[[nodiscard]] constexpr int Unsigned16(int word) {
+    return word & 0xFFFF;
+}
+
+inline void comet2::FetchAdrEf(int x) {
+    PR += 1;
+    int s = memory[static_cast<std::size_t>(PR)];
+    if (x != 0)
+        s += GR[static_cast<std::size_t>(x)];
+    AdrEf = s & 0xFFFF;
+}
+
+} // namespace orvanta

@@ -1,0 +1,143 @@
+// Initial values of memory, stack area and registers, and the main window's settings they read:
+// the initial-value modes, the load offset and the stack top, and the address-to-line map that
+// every new machine resets.
+#include "Comet2/comet2_Init.h"
+
+#include "Comet2/comet2.h"
+#include "platform/MessageBox.h"
+#include "platform/RandomSource.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/TMainForm.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kMryPattern = 0xBFFF;
+constexpr int kRegPattern = 0xAFFF;
+
+// Calls `put` for every word SetMryShokika fills, in its order: memory below the load offset,
+// stack cells 0..499, memory from the end of the programs to 6799.
+template <class Put> void ForEachShokikaWord(comet2 &m, Put put) {
+    const int offset = std::clamp(MainForm.GetBinCodeOffset(), 0, comet2::MaxMemory);
+    for (int a = 0; a < offset; ++a)
+        put(m.memory[static_cast<std::size_t>(a)]);
+    for (int i = 0; i < comet2::MaxStackArea; ++i)
+        put(m.StackArea[static_cast<std::size_t>(i)]);
+    for (int a = std::max(m.max_memory_inFile, 0); a < comet2::MaxMemory; ++a) {
+        put(m.memory[static_cast<std::size_t>(a)]);
+    }
+}
+
+} // namespace
+
+void SetMryShokika(comet2 &machine, int mode) {
+    switch (mode) {
+    case 0:
+        ForEachShokikaWord(machine, [](int &w) { w = 0; });
+        return;
+    case 1:
+        SetMryRandom(machine);
+        return;
+    case 2:
+        ForEachShokikaWord(machine, [](int &w) { w = kMryPattern; });
+        return;
+    case 3: {
+        const int value = MainForm.MryShokikaVal;
+        ForEachShokikaWord(machine, [value](int &w) { w = value; });
+        return;
+    }
+    case 4:
+        return;
+    default:
+        ReportInternalError(u"Error of else!\nSetMryShokika(), mode=" + IntToU16(mode));
+        return;
+    }
+}
+
+void SetMryRandom(comet2 &machine) {
+    RandomSource &random = Current<RandomSource>();
+    random.SeedFromTime(); // the same second gives the same values, as learners have seen
+    ForEachShokikaWord(machine, [&random](int &w) { w = random.Next(); });
+}
+
+void SetRegShokika(comet2 &machine, int mode) {
+    switch (mode) {
+    case 0:
+        machine.GR.fill(0);
+        return;
+    case 1: {
+        RandomSource &random = Current<RandomSource>();
+        random.SeedFromTime();
+        for (int &r : machine.GR)
+            r = random.Next();
+        return;
+    }
+    case 2:
+        machine.GR.fill(kRegPattern);
+        return;
+    case 3:
+        machine.GR.fill(MainForm.RegShokikaVal);
+        return;
+    case 4:
+        return;
+    default:
+        ReportInternalError(u"Error of else!\nSetRegShokika(), mode=" + IntToU16(mode));
+        return;
+    }
+}
+
+// ---- the main window's settings of initial values, load offset and stack top ----------------
+
+void TMainForm::SetBinCodeOffsetItemIndex(int choice) {
+    // Compared unsigned: a negative choice is out of range as well.
+    BinCodeOffsetItemIndex = static_cast<unsigned>(choice) <= 2u ? choice : 0;
+    BinCodeOffset = BinCodeOffsetItemIndex == 1 ? 5 : BinCodeOffsetItemIndex == 2 ? 10 : 0;
+}
+
+void TMainForm::SetStackAreaOffsetItemIndex(int choice) {
+    StackAreaOffsetItemIndex = static_cast<unsigned>(choice) <= 2u ? choice : 0;
+    StackTopSP = StackAreaOffsetItemIndex == 1   ? 65530
+                 : StackAreaOffsetItemIndex == 2 ? 65520
+                                                 : 65535;
+}
+
+int TMainForm::GetMryShokikaIndex() {
+    if (static_cast<unsigned>(MryShokikaIndex) > 4u)
+        MryShokikaIndex = 0;
+    return MryShokikaIndex;
+}
+
+int TMainForm::GetRegShokikaIndex() {
+    if (static_cast<unsigned>(RegShokikaIndex) > 4u)
+        RegShokikaIndex = 0;
+    return RegShokikaIndex;
+}
+
+void TMainForm::ResetMachineSettings() {
+    SetBinCodeOffsetItemIndex(0);
+    SetStackAreaOffsetItemIndex(0);
+    MryShokikaIndex = DSShokikaIndex = RegShokikaIndex = 0;
+    MryShokikaVal = DSShokikaVal = RegShokikaVal = 0;
+    ResetAdrLineMap();
+    TMStoppedFlag = 0;
+    MaxDefinedMemory = 0;
+}
+
+void TMainForm::ResetAdrLineMap() {
+    // Every address, 6800 included, starts without a line.
+    ScodeLineOfAdr.fill(-1);
+    AdrOfScodeLine.fill(comet2::MaxMemory);
+    WordKazuOfScodeLine.fill(1);
+}
+
+int TMainForm::GetScodeLineOfAdr(int address) const {
+    if (address < 0 || address >= kMapAdrKazu)
+        return -1;
+    return ScodeLineOfAdr[static_cast<std::size_t>(address)];
+}
+
+} // namespace orvanta

@@ -1,0 +1,151 @@
+// The fast run and the fastest run: one loop over the inlined step, with the window's messages
+// pumped through the Esc gate and every way out of the loop handled here.
+
+#include "Comet2/comet2.h"
+#include "Comet2/comet2_Step.h"
+#include "Comet2/comet2_StopsTexts.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace {
+
+/// The texts by which the two loops differ.
+struct LoopTags {
+    FastRunTexts where;
+    std::u16string_view prStop;
+    std::u16string_view badReg;
+    std::u16string_view popOver;
+};
+
+const LoopTags kRunJfTags{{u"PUSH, mRunJF6", u"CALL, mRunJf"},
+                          u"Run, mRunJf, line 64 at the top.",
+                          u"mRunJf",
+                          u"67F616BE"};
+const LoopTags kRiskTags{
+    {u"PUSH, 6E7187F5", u"CALL, 40845E48"}, u"C225228E", u"2069F674", u"85C986E1"};
+
+template <bool kFastestRun> const LoopTags &Tags() {
+    return kFastestRun ? kRiskTags : kRunJfTags;
+}
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+} // namespace
+
+int comet2::RunJf() {
+    return RunFastLoop<false>();
+}
+
+int comet2::RunJfWithRisk() {
+    return RunFastLoop<true>();
+}
+
+template <bool kFastestRun> int comet2::RunFastLoop() {
+    ExecKazu = 0;
+    LastRunEnd = RunEnd::None;
+    if (!kFastestRun)
+        Host().SetHaultToolButtonEnabled(true);
+    MainForm.SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
+                                   MainForm.GetFileNameMF());
+    ClearExecKazu();
+    MainForm.SetRunStart();
+    MainForm.StartEscGate(kFastestRun);
+
+    const FastRunTexts &where = Tags<kFastestRun>().where;
+    for (;;) {
+        ++ExecKazu;
+        // The fastest run pumps too, only far more rarely, so an endless program can be ended.
+        if (MainForm.EscGatePass()) [[unlikely]] {
+            GoStopCh = 's';
+            MainForm.SetRunEnd();
+            if (!kFastestRun)
+                Host().SetHaultToolButtonEnabled(false);
+            const auto box = stop_texts::EscStop(EngFlag);
+            Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
+            EndFastRun<kFastestRun>();
+            LastRunEnd = RunEnd::Esc;
+            return 0;
+        }
+        const StepResult result = StepFast(where);
+        if (result != StepResult::Go) [[unlikely]] {
+            return LeaveFastLoop<kFastestRun>(result);
+        }
+    }
+}
+
+template <bool kFastestRun> void comet2::EndFastRun() {
+    MainForm.SetRunEnd();
+    const int t = MainForm.DetRunTime();
+    MainForm.SetRunTime(t);
+    if (!kFastestRun)
+        Host().SetHaultToolButtonEnabled(false);
+    MainForm.DspEndOfRun(t);
+}
+
+template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
+    const LoopTags &tags = Tags<kFastestRun>();
+    switch (result) {
+    case StepResult::Go: // the loop goes on without coming here
+    case StepResult::End:
+        LastRunEnd = RunEnd::End;
+        break;
+    case StepResult::PrOut:
+        LastRunEnd = RunEnd::PrOut;
+        GoStopCh = 's';
+        MainForm.SetRunEnd();
+        if (!kFastestRun)
+            Host().SetHaultToolButtonEnabled(false);
+        DealMaxMemoryMsg('f', tags.prStop);
+        break;
+    case StepResult::BadReg:
+        LastRunEnd = RunEnd::BadReg;
+        DealBadRegMsg(tags.badReg);
+        break;
+    case StepResult::AdrEfOut:
+        // The box is the whole ending: no end-of-run caption follows it.
+        LastRunEnd = RunEnd::AdrEfOut;
+        MainForm.SetRunEnd();
+        MainForm.SetRunTime(MainForm.DetRunTime());
+        DealMaxAdrEfMsg();
+        return 0;
+    case StepResult::PopSPOver:
+        LastRunEnd = RunEnd::PopSPOver;
+        DealPopSPOverMsg(tags.popOver);
+        break;
+    case StepResult::StRefused:
+        LastRunEnd = RunEnd::StRefused;
+        MainForm.AtWork = 1;
+        break;
+    case StepResult::StackRefused:
+        LastRunEnd = RunEnd::StackRefused;
+        break;
+    case StepResult::StackFull:
+        // The lowest-SP check has shown its box; nothing more.
+        LastRunEnd = RunEnd::StackFull;
+        return 1;
+    case StepResult::UnknownOp: {
+        LastRunEnd = RunEnd::UnknownOp;
+        MainForm.SetRunEnd();
+        GoStopCh = 's';
+        const int t = MainForm.DetRunTime();
+        Host().ShowPlainDialog(DealUnknownOpMsg() + u"\n8EAC5BF5");
+        if (!kFastestRun)
+            Host().SetHaultToolButtonEnabled(false);
+        MainForm.SetMFormCaptionCOMET2(stop_texts::UnknownOpCaption(EngFlag, kFastestRun),
+                                       MainForm.GetRunTimeText(t));
+        return 1;
+    }
+    }
+    EndFastRun<kFastestRun>();
+    return 0;
+}
+
+template int comet2::RunFastLoop<false>();
+template int comet2::RunFastLoop<true>();
+
+} // namespace orvanta

@@ -1,0 +1,126 @@
+#include "platform/RunHost.h"
+
+#include "platform/ServiceSlot.h"
+
+#include <utility>
+
+namespace orvanta {
+
+template <> RunHost &DefaultService<RunHost>() {
+    // Without a window a fast run still pumps only as often as the real one would.
+    static ScriptedRunHost host = [] {
+        ScriptedRunHost h;
+        h.fastGate = kProductionFastGate;
+        h.fastestGate = kProductionFastestGate;
+        return h;
+    }();
+    return host;
+}
+
+void ScriptedRunHost::Record(Kind kind, std::u16string text, std::u16string text2, int a, int b,
+                             int c) {
+    calls_.push_back({kind, std::move(text), std::move(text2), a, b, c});
+}
+
+void ScriptedRunHost::ShowPlainDialog(const std::u16string &text) {
+    Record(Kind::PlainDialog, text);
+}
+
+void ScriptedRunHost::ShowSystemBox(const std::u16string &text, const std::u16string &caption,
+                                    BoxIcon icon) {
+    Record(Kind::SystemBox, text, caption, static_cast<int>(icon));
+}
+
+void ScriptedRunHost::ShowOwnedBox(const std::u16string &text, const std::u16string &caption,
+                                   BoxIcon icon) {
+    Record(Kind::OwnedBox, text, caption, static_cast<int>(icon));
+}
+
+void ScriptedRunHost::SetCaption(CaptionSetter setter, const std::u16string &text,
+                                 const std::u16string &secondText) {
+    Record(Kind::Caption, text, secondText, static_cast<int>(setter));
+}
+
+void ScriptedRunHost::SetHaultToolButtonEnabled(bool enabled) {
+    Record(Kind::HaultToolButton, {}, {}, enabled ? 1 : 0);
+}
+
+void ScriptedRunHost::SetTimerEnabled(HostTimer timer, bool enabled) {
+    timers_.at(static_cast<std::size_t>(timer)) = enabled;
+    Record(Kind::Timer, {}, {}, static_cast<int>(timer), enabled ? 1 : 0);
+}
+
+bool ScriptedRunHost::IsTimerEnabled(HostTimer timer) const {
+    return timers_.at(static_cast<std::size_t>(timer));
+}
+
+bool ScriptedRunHost::FireTimer(HostTimer timer) {
+    const auto i = static_cast<std::size_t>(timer);
+    if (!timers_.at(i) || !onTick.at(i))
+        return false;
+    onTick.at(i)();
+    return true;
+}
+
+void ScriptedRunHost::ProcessMessages() {
+    ++pumpCount;
+    if (onPump)
+        onPump(pumpCount);
+}
+
+EscGate ScriptedRunHost::GetEscGate(bool fastestRun) const {
+    return fastestRun ? fastestGate : fastGate;
+}
+
+void ScriptedRunHost::DspRegGR(int n, int value) {
+    Record(Kind::RegGR, {}, {}, n, value);
+}
+void ScriptedRunHost::DspRegPR(int value) {
+    Record(Kind::RegPR, {}, {}, value);
+}
+void ScriptedRunHost::DspRegSP(int value) {
+    Record(Kind::RegSP, {}, {}, value);
+}
+
+void ScriptedRunHost::DspRegFlags(int of, int sf, int zf) {
+    Record(Kind::RegFlags, {}, {}, of, sf, zf);
+}
+
+void ScriptedRunHost::DspWordAtMryRow(int value, int row) {
+    Record(Kind::MryRow, {}, {}, value, row);
+}
+
+void ScriptedRunHost::DspWordAtStackRow(int value, int row) {
+    Record(Kind::StackRow, {}, {}, value, row);
+}
+
+void ScriptedRunHost::SetMryStackPanelHeight(int height) {
+    mryStackPanelHeight = height;
+    Record(Kind::StackPanelHeight, {}, {}, height);
+}
+
+void ScriptedRunHost::DspEffAdrInBox(int address, const std::u16string &label) {
+    Record(Kind::EffAdr, label, {}, address);
+}
+
+void ScriptedRunHost::DspValAtEffAdrInBox(int word) {
+    Record(Kind::EffAdrVal, {}, {}, word);
+}
+void ScriptedRunHost::ClearEffAdrInBox() {
+    Record(Kind::EffAdrClear);
+}
+
+void ScriptedRunHost::SetClockLabel(const std::u16string &text, int colour) {
+    Record(Kind::ClockLabel, text, {}, colour);
+}
+
+std::vector<ScriptedRunHost::Call> ScriptedRunHost::CallsOf(Kind kind) const {
+    std::vector<Call> out;
+    for (const auto &c : calls_) {
+        if (c.kind == kind)
+            out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace orvanta

@@ -1,0 +1,210 @@
+#include "ui/TMainForm.h"
+
+#include "Comet2/comet2.h"
+#include "platform/MainFormHost.h"
+#include "platform/MessageBox.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/FloatText.h"
+#include "ui/TMainFormTexts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+
+namespace orvanta {
+
+namespace texts = mainform_texts;
+
+TMainForm MainForm;
+
+namespace {
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+std::u16string Pick(const texts::Pair &pair, int lang) {
+    return std::u16string(pair[lang != 0 ? 1 : 0]);
+}
+
+constexpr int kClockLabelRed = 255;
+constexpr int kStackPanelRaised = 85;
+constexpr int kStackWordsBelowTop = 450;
+
+} // namespace
+
+TMainForm::TMainForm() {
+    // A machine still held at exit reports to these services from its destructor. Building their
+    // headless defaults first makes them outlive this object, whatever the order of first use.
+    (void)DefaultService<RunHost>();
+    (void)DefaultService<MessageBox>();
+    ResetMachineSettings();
+}
+
+TMainForm::~TMainForm() {
+    // The machine reads this object's fields while it is destroyed: let it go while they live.
+    mm.reset();
+}
+
+void TMainForm::Reset() {
+    mm.reset();
+    AtWork = 1;
+    OsFlag = 1;
+    BusyFlag = 1;
+    RunMode = 0;
+    StepPressKazu = 0;
+    StepClockKazu = 0;
+    EscStopFlag = 0;
+    BreakPointRow = -1;
+    runTime_ = 0;
+    runStart_ = runEnd_ = Clock::Duration{0};
+    minStackPointer_ = lastMinStackPointer_ = 65535;
+    escCountdown_ = 1;
+    escGate_ = EscGate{};
+    escLastPump_ = Clock::Duration{0};
+    ResetMachineSettings();
+}
+
+int TMainForm::getLanguage() const {
+    const int lang = Current<MainFormHost>().GetLang();
+    if (lang == 0 || lang == 1)
+        return lang;
+    ReportInternalError(u"Error of else!\nLanguage=" + IntToU16(lang) + u"\ngetLanguage()");
+    return 0;
+}
+
+std::u16string TMainForm::GetFileNameMF() const {
+    return Current<MainFormHost>().GetFileNameMF();
+}
+
+void TMainForm::SetMFormCaption(const std::u16string &text, const std::u16string &secondText) {
+    Host().SetCaption(CaptionSetter::Full, text, secondText);
+}
+
+void TMainForm::SetMFormCaptionCOMET2(const std::u16string &text,
+                                      const std::u16string &secondText) {
+    Host().SetCaption(CaptionSetter::Comet2, text, secondText);
+}
+
+void TMainForm::SetRunStart() {
+    runStart_ = Current<Clock>().SteadyNow();
+    runEnd_ = runStart_;
+}
+
+void TMainForm::SetRunEnd() {
+    runEnd_ = Current<Clock>().SteadyNow();
+}
+
+int TMainForm::DetRunTime() const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(runEnd_ - runStart_);
+    return static_cast<int>(std::clamp<long long>(ms.count(), 0, INT_MAX));
+}
+
+void TMainForm::SetRunTime(int msec) {
+    if (msec < 0) {
+        Host().ShowPlainDialog(u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
+        msec = 0;
+    }
+    runTime_ = msec;
+}
+
+std::u16string TMainForm::GetRunTimeText(int msec) const {
+    const int lang = getLanguage();
+    if (msec <= 0)
+        return Pick(texts::kOneMsecOrLess, lang);
+    if (msec < 1000)
+        return IntToU16(msec) + Pick(texts::kMsecUnit, lang);
+    if (msec == 1000)
+        return Pick(texts::kOneSecond, lang);
+    // Seconds in single precision with one decimal, as the run time always was shown.
+    const float seconds = static_cast<float>(msec) / 1000.0f;
+    return FixedFloatText(seconds, 7, 1) + Pick(texts::kSecondsUnit, lang);
+}
+
+void TMainForm::DspEndOfRun(int msec) {
+    SetMFormCaptionCOMET2(Pick(texts::kEndOfRun, getLanguage()), GetRunTimeText(msec));
+}
+
+int TMainForm::DspClockFrequency() {
+    const std::int64_t n = StepClockKazu;
+    const int ms = DetRunTime();
+    if (ms == 0) {
+        Host().SetClockLabel(
+            IntToU16(n) + u" clocks in 1 msec or less, the Clock\nFrequency is not available.",
+            kClockLabelRed);
+        return -1;
+    }
+    const double perMicrosecond = static_cast<double>(n) / 1000.0 / ms;
+    double figure = 0;
+    std::u16string unit;
+    if (perMicrosecond > 1) {
+        figure = perMicrosecond;
+        unit = u"  M Hz : Clock Frequency";
+    } else {
+        figure = static_cast<double>(n / ms);
+        unit = u"  K Hz : Clock Frequency";
+    }
+    Host().SetClockLabel(IntToU16(n) + u" clocks in " + GetRunTimeText(ms) + u"\n" +
+                             FixedFloatText(figure, 3, 2) + unit,
+                         kClockLabelRed);
+    return 0;
+}
+
+void TMainForm::StartEscGate(bool fastestRun) {
+    escGate_ = Host().GetEscGate(fastestRun);
+    escGate_.passes = std::max(escGate_.passes, 1);
+    escCountdown_ = escGate_.passes;
+    escLastPump_ = Current<Clock>().SteadyNow();
+}
+
+int TMainForm::CkEscKeyJf() {
+    escCountdown_ = escGate_.passes;
+    const Clock::Duration now = Current<Clock>().SteadyNow();
+    if (now - escLastPump_ >= escGate_.interval) {
+        Host().ProcessMessages();
+        escLastPump_ = now;
+    }
+    return EscStopFlag;
+}
+
+int TMainForm::SetMinStackPointer(int sp, std::u16string_view where) {
+    minStackPointer_ = std::min(minStackPointer_, sp);
+    if (minStackPointer_ <= kStackOverflowLimit) {
+        DspStackAreaOverMsg(u"SetMinStackPointer(), GetSetMain,\n\n" + std::u16string(where));
+        return 1;
+    }
+    return 0;
+}
+
+int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
+    if (sp < minStackPointer_) {
+        minStackPointer_ = sp;
+        // The stack grid is shown the first time a clocked run grows the stack, once per machine.
+        if (panelFlag == 0) {
+            Host().SetStackStrGridTag(1);
+            if (Host().GetMryStackPanelHeight() <= kStackPanelRaised - 1) {
+                Host().SetMryStackPanelHeight(kStackPanelRaised);
+            }
+        }
+    }
+    if (minStackPointer_ <= kStackOverflowLimit) {
+        DspStackAreaOverMsg(u"SetMinStackPointerAndPanel(), GetSetMain");
+        return 1;
+    }
+    return 0;
+}
+
+int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
+    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    const int lang = getLanguage();
+    const std::u16string text = Pick(texts::kStackOverHead, lang) +
+                                HexToU16(kStackOverflowLimit, 4) + u"=" +
+                                IntToU16(kStackOverflowLimit) + Pick(texts::kStackOverMid, lang) +
+                                IntToU16(kStackWordsBelowTop) + Pick(texts::kStackOverWords, lang) +
+                                Pick(texts::kStackOverTag, lang) + std::u16string(where);
+    Host().ShowOwnedBox(text, Pick(texts::kStackOverCaption, lang), BoxIcon::Warning);
+    return -99;
+}
+
+} // namespace orvanta

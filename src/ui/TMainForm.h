@@ -1,0 +1,163 @@
+#pragma once
+// The controller behind the main window, free of any widget library: it owns the one machine,
+// keeps the run state that every run action tests, the lowest stack pointer of the run, the
+// run's stopwatch and the Esc gate of the fast runs, and speaks to the window only through the
+// run host and the main-form host.
+
+#include "platform/Clock.h"
+#include "platform/RunHost.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+class comet2;
+
+class TMainForm {
+public:
+    TMainForm();
+    ~TMainForm();
+    TMainForm(const TMainForm &) = delete;
+    TMainForm &operator=(const TMainForm &) = delete;
+
+    /// Back to the state of a freshly opened window: no machine, idle, nothing recorded.
+    void Reset();
+
+    // ---- the machine and the run state --------------------------------------------------------
+    /// The one machine; absent between the end of a run and the next assembly.
+    std::unique_ptr<comet2> mm;
+
+    int AtWork = 1;   ///< run state: 1 idle, 11 assembling, 12/13/19 auto step, 28 fast run
+    int OsFlag = 1;   ///< who runs: 1 the user program, 15/16 an IN transfer
+    int BusyFlag = 1; ///< 29 while an action or a clocked run is busy
+    int RunMode = 0;  ///< companion code of AtWork
+    int StepPressKazu = 0;
+    std::int64_t StepClockKazu = 0; ///< clocks of the run; a fastest run passes 2^31 quickly
+    int EscStopFlag = 0;            ///< set by the Esc key or the stop button during a fast run
+    int BreakPointRow = -1;
+
+    /// The interface language: 0 Japanese, 1 English (another stored value gives 0).
+    [[nodiscard]] int getLanguage() const;
+    /// The current source file name as the caption setters hold it.
+    [[nodiscard]] std::u16string GetFileNameMF() const;
+
+    // ---- captions ------------------------------------------------------------------------------
+    void SetMFormCaption(const std::u16string &text, const std::u16string &secondText);
+    void SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &secondText);
+
+    // ---- the run's stopwatch and its texts
+    // -------------------------------------------------------
+    /// Stamps the start and the end of the run on the steady clock.
+    void SetRunStart();
+    void SetRunEnd();
+    /// Milliseconds from the run's start stamp to its end stamp (0 when the end lies before).
+    [[nodiscard]] int DetRunTime() const;
+    /// Stores the run time; a negative value is reported and stored as 0.
+    void SetRunTime(int msec);
+    [[nodiscard]] int GetRunTime() const { return runTime_; }
+    /// "1 msec or less", "999 msec", "1.0 second", "1.5 seconds" (Japanese "１ミリ秒以下" ...).
+    [[nodiscard]] std::u16string GetRunTimeText(int msec) const;
+    /// The end-of-run caption with the run time.
+    void DspEndOfRun(int msec);
+    /// The clock label after a fast run: clocks, run time and clock frequency; -1 when the run
+    /// took no measurable time, else 0.
+    int DspClockFrequency();
+    [[nodiscard]] std::int64_t GetStepClockKazu() const { return StepClockKazu; }
+    void SetStepClockKazu(std::int64_t n) { StepClockKazu = n; }
+
+    // ---- the Esc key during the fast runs ------------------------------------------------------
+    /// Arms the gate of the fast run (or the fastest run) from the run host.
+    void StartEscGate(bool fastestRun);
+    /// Lets the window handle its messages when the gate's interval has passed, then returns
+    /// EscStopFlag.
+    int CkEscKeyJf();
+    /// One pass of a fast loop: true when the Esc key asked the run to stop. Cheap between the
+    /// gate's looks at the clock.
+    [[nodiscard]] bool EscGatePass() {
+        if (--escCountdown_ > 0)
+            return false;
+        return CkEscKeyJf() != 0;
+    }
+
+    // ---- the lowest stack pointer --------------------------------------------------------------
+    /// Lowest SP := min(it, sp); at 65085 or less the stack-overflow box names `where`; 1 then.
+    int SetMinStackPointer(int sp, std::u16string_view where);
+    /// As SetMinStackPointer, and the first fall of the lowest SP while the panel flag is 0 raises
+    /// the stack panel to 85 pixels.
+    int SetMinStackPointerAndPanel(int sp, int panelFlag);
+    [[nodiscard]] int GetMinStackPointer() const { return minStackPointer_; }
+    void ResetMinStackPointer(int sp) { minStackPointer_ = sp; }
+    void SetLastMinStackPointer(int sp) { lastMinStackPointer_ = sp; }
+    [[nodiscard]] int GetLastMinStackPointer() const { return lastMinStackPointer_; }
+    /// The stack-overflow box in the interface language; switches uTimer off; -99.
+    int DspStackAreaOverMsg(std::u16string_view where);
+
+    static constexpr int kStackOverflowLimit = 65085;
+
+    // Machine and initial values (comet2 construction, initial values, load offset) — MACHINE
+    /// Load-offset choice 0, 1, 2 (another value: 0); the load offset becomes 0, 5 or 10.
+    void SetBinCodeOffsetItemIndex(int choice);
+    /// Stack-area choice 0, 1, 2 (another value: 0); the stack top becomes 65535, 65530, 65520.
+    void SetStackAreaOffsetItemIndex(int choice);
+    [[nodiscard]] int GetBinCodeOffsetItemIndex() const { return BinCodeOffsetItemIndex; }
+    [[nodiscard]] int GetStackAreaOffsetItemIndex() const { return StackAreaOffsetItemIndex; }
+    [[nodiscard]] int GetBinCodeOffset() const { return BinCodeOffset; }
+    [[nodiscard]] int GetStackTopSP() const { return StackTopSP; }
+    int BinCodeOffsetItemIndex = 0;
+    int BinCodeOffset = 0;
+    int StackAreaOffsetItemIndex = 0;
+    int StackTopSP = 65535;
+    /// Initial-value modes 0 zero, 1 random, 2 pattern, 3 the user's value, 4 nothing; the
+    /// memory and register getters turn a stored value outside 0..4 into 0.
+    [[nodiscard]] int GetMryShokikaIndex();
+    [[nodiscard]] int GetRegShokikaIndex();
+    [[nodiscard]] int GetDSShokikaIndex() const { return DSShokikaIndex; }
+    int MryShokikaIndex = 0;
+    int DSShokikaIndex = 0;
+    int RegShokikaIndex = 0;
+    int MryShokikaVal = 0; ///< the user's memory value (mode 3)
+    int DSShokikaVal = 0;  ///< the user's DS value (mode 3)
+    int RegShokikaVal = 0; ///< the user's register value (mode 3)
+
+    /// Address-to-line map: source line of each address (-1 none), address of each source line
+    /// (6800 none) and the words of each line; a new machine resets them.
+    static constexpr int kMapAdrKazu = 6801;
+    static constexpr int kMapLineKazu = 350;
+    std::array<int, kMapAdrKazu> ScodeLineOfAdr{};
+    std::array<int, kMapLineKazu> AdrOfScodeLine{};
+    std::array<int, kMapLineKazu> WordKazuOfScodeLine{};
+    /// Resets the three tables as a new machine finds them.
+    void ResetAdrLineMap();
+    /// The line of an address; -1 outside 0..6800.
+    [[nodiscard]] int GetScodeLineOfAdr(int address) const;
+
+    /// The time machine has stopped itself in this run (1) or not (0).
+    void SetTMStoppedFlag(std::uint8_t flag) { TMStoppedFlag = flag; }
+    [[nodiscard]] std::uint8_t GetTMStoppedFlag() const { return TMStoppedFlag; }
+    std::uint8_t TMStoppedFlag = 0;
+    /// The highest defined memory address, handed over by a machine at its end.
+    void SetMaxDefinedMemory(int address) { MaxDefinedMemory = address; }
+    int MaxDefinedMemory = 0;
+    /// The fields of this block as a freshly opened window has them (choices 0, modes 0).
+    void ResetMachineSettings();
+    // ... end MACHINE
+
+private:
+    int runTime_ = 0;
+    Clock::Duration runStart_{0};
+    Clock::Duration runEnd_{0};
+    int minStackPointer_ = 65535;
+    int lastMinStackPointer_ = 65535;
+    int escCountdown_ = 1;
+    EscGate escGate_{};
+    Clock::Duration escLastPump_{0};
+};
+
+/// The single controller object.
+extern TMainForm MainForm;
+
+} // namespace orvanta
