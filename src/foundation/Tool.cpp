@@ -1,6 +1,7 @@
 #include "foundation/Tool.h"
 
 #include "foundation/AssemblerSettings.h"
+#include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 
 #include <cassert>
@@ -85,6 +86,11 @@ std::u16string Tool::HeadJpn(MsgKind kind, int lineIndex) {
     case MsgKind::Memo: prefix = &MsgMemoHeadJpn; break;
     }
     return *prefix + IntToU16(lineIndex + 1) + MsgLineJpn;
+}
+
+void Tool::CopyMsgToStrGrid(ReportGrid grid, int firstRow) const {
+    if (MainMsgList.empty()) return;
+    Current<ReportView>().CopyLines(grid, firstRow, MainMsgList);
 }
 
 void Tool::AddIndented(std::u16string_view text) {

@@ -3,6 +3,8 @@
 // language flag, the bilingual message prefixes, the main and secondary message lists and the
 // four finding counters that the report gathers after every step.
 
+#include "platform/ReportView.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -47,6 +49,8 @@ public:
     void AddMsg(std::u16string line) { MainMsgList.push_back(std::move(line)); }
     /// Appends an explanation line: four blanks and the text.
     void AddIndented(std::u16string_view text);
+    /// Shows the main list in column 1 of a grid from `firstRow` on; rows below keep their text.
+    void CopyMsgToStrGrid(ReportGrid grid, int firstRow = 0) const;
 
     // The prefix table; slots 1-11 Japanese, 13-26 English. Never changed.
     static inline const std::u16string MsgReserved0 = u"";

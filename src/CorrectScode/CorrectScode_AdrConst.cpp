@@ -1,0 +1,143 @@
+// The operand pass over one program, and the rule that a label used as an address constant
+// belongs to the program of the line that uses it.
+
+#include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_AdrConstTexts.h"
+#include "foundation/TBasicData.h"
+#include "platform/Text.h"
+
+#include <array>
+#include <string_view>
+
+namespace orvanta {
+
+namespace {
+
+using Ops = std::array<std::u16string_view, 15>;
+
+// The op codes whose address constant is operand 2, and those whose address is operand 1.
+constexpr Ops kRAdrOps = {u"LD",  u"ST",  u"ADDA", u"SUBA", u"ADDL", u"SUBL", u"AND", u"OR",
+                          u"XOR", u"CPA", u"CPL",  u"SLA",  u"SRA",  u"SLL",  u"SRL"};
+constexpr std::array<std::u16string_view, 8> kAdrOps = {u"JMI", u"JNZ", u"JZE",  u"JUMP",
+                                                        u"JPL", u"JOV", u"PUSH", u"SVC"};
+
+template <typename List> bool IsOneOf(const List &list, const std::u16string &op) {
+    for (const std::u16string_view name : list) {
+        if (op == name)
+            return true;
+    }
+    return false;
+}
+
+bool IsUpper(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+
+} // namespace
+
+int CorrectScode::AdrCkByOpcode(int prg, TBasicData &bd) {
+    const int s = GetStartLine(prg);
+    const int r = GetDefLine(prg);
+    int words = 0;
+    for (int a = s; a < r; ++a)
+        words += GetWordKazu(a);
+    SetCodeWordKazu(words);
+    SetLiteMryValIdx(0);
+    for (int a = s; a < r; ++a) {
+        const int e = GetWordKazu(a);
+        const std::u16string op = GetOpCodeStr(a);
+        if (e == 1)
+            continue;
+        if (e == 2 && IsOneOf(kRAdrOps, op)) {
+            AdrCkGeneOp(a, 2, bd);
+            CkAdrConstInPrg(prg, a, 2);
+        } else if (e == 2 && IsOneOf(kAdrOps, op)) {
+            AdrCkGeneOp(a, 1, bd);
+            CkAdrConstInPrg(prg, a, 1);
+        } else if (e == 2 && op == u"LAD") {
+            AdrCkGeneOp(a, 2, bd); // another program's name is allowed here
+        } else if (e == 2 && op == u"CALL") {
+            address_ck_for_CALL(prg, a, 1);
+        } else if (e == 12 && (op == u"IN" || op == u"OUT")) {
+            // Both operands are checked whatever the first reports.
+            AdrCkINandOUT(a, 1);
+            AdrCkINandOUT(a, 2);
+            InOut1(a, bd);
+        } else if (e == 14 && op == u"RPUSH") {
+            ExpandRPUSH(a);
+        } else if (e == 7 && op == u"RPOP") {
+            ExpandRPOP(a);
+        } else if (e == 2 && op == u"START") {
+            AdrCkSTART(a, 1, bd);
+        } else if (op.empty()) {
+            SetWordKazu(a, 0);
+        } else {
+            WriteOpCodeError(a);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void CorrectScode::WriteOpCodeError(int a) {
+    operand::Write(*this, adrconst::kOpCodeError, a, {{u'o', GetOpCodeStr(a)}});
+    Count(MsgKind::Error);
+}
+
+std::u16string CorrectScode::MoziToStr(int c) {
+    return std::u16string(1, static_cast<char16_t>(c));
+}
+
+int CorrectScode::CkAdrConstInPrg(int i, int n, int k) {
+    const std::u16string op = GetOprndStr(n, k);
+    if (op.empty() || !IsUpper(op[0]))
+        return 0; // numbers and literals are settled by the syntax check
+    const int end = GetEndLine(i);
+    for (int j = GetStartLine(i); j < end; ++j) {
+        if (GetLabelStr(j) == op) {
+            SetLabelAdrToOprnd(n, j);
+            AddRefKazuAtLine(j, 1);
+            return 0;
+        }
+    }
+    operand::Write(*this, adrconst::kInPrgA, n, {{u't', op}});
+    Count(MsgKind::Error);
+    return -1;
+}
+
+int CorrectScode::CkAdrConstOutPrg(int n, int k, TBasicData * /*bd*/) {
+    const std::u16string op = GetOprndStr(n, k);
+    const int count = GetPrgKazuInFile();
+    const auto holds = [this, n](int p) { return GetStartLine(p) <= n && n < GetEndLine(p); };
+    int found = -1;
+    for (int p = 0; p < count && found < 0; ++p) {
+        if (holds(p))
+            continue;
+        const int end = GetEndLine(p);
+        for (int j = GetStartLine(p); j < end; ++j) {
+            if (!Trim(GetLabelStr(j)).empty() && GetLabelStr(j) == op) {
+                found = p;
+                break;
+            }
+        }
+    }
+    if (found < 0)
+        return 0;
+    int own = -1;
+    for (int p = 0; p < count && own < 0; ++p) {
+        if (GetStartLine(p) < GetEndLine(p) && holds(p))
+            own = p;
+    }
+    const std::u16string ownName = own >= 0 ? GetLabelStr(GetStartLine(own)) : std::u16string();
+    const std::u16string &foundName = GetLabelStr(GetStartLine(found));
+    Count(MsgKind::Error);
+    explain::AddLines(MainMsgList, adrconst::kOutPrgB.Pick(GetLang() != 0),
+                      {{u'n', IntToU16(own)},
+                       {u'i', IntToU16(own + 1)},
+                       {u'a', ownName},
+                       {u'p', IntToU16(found + 1)},
+                       {u'b', foundName}});
+    return 0;
+}
+
+} // namespace orvanta

@@ -1,0 +1,114 @@
+// The handlers of the instructions whose operand is an address (the jumps, PUSH, CALL, SVC) and
+// of POP, whose operand is a register.
+
+#include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_HandlersTexts.h"
+#include "platform/MessageBox.h"
+
+namespace orvanta {
+
+namespace {
+
+/// What sets the members of the adr[,x] family apart besides their texts.
+struct AdrOp {
+    std::u16string_view m;
+    int opCode;
+    bool dropsSlots34;   ///< every member but JUMP, whose index parser so sees a third operand
+    bool countsInternal; ///< the internal line is counted as an error
+};
+
+/// The line that tells the address parser left the word count short, as each member writes it.
+void AddInternalLine(CorrectScode &cs, int n, const AdrOp &op,
+                     const handlers::AdrMemberText &text) {
+    if (op.m == u"JUMP") {
+        // The warning head stays Japanese whatever the language.
+        cs.AddMsg(Tool::HeadJpn(MsgKind::Warning, n) + std::u16string(handlers::kJumpInternalHead));
+    }
+    cs.AddMsg(std::u16string(text.internalLine));
+    if (op.countsInternal)
+        cs.Count(MsgKind::Error);
+}
+
+/// Every SVC written in the source is warned about: only the two calls of IN and OUT mean
+/// anything to the machine.
+void AddSvcWarning(CorrectScode &cs, int n) {
+    const bool english = cs.GetLang() != 0;
+    std::u16string head = english ? Tool::HeadEng(MsgKind::Warning, n) + Tool::MsgColonEng
+                                  : Tool::HeadJpn(MsgKind::Warning, n);
+    cs.AddMsg(head + std::u16string(handlers::kSvcRecommendation));
+    explain::AddLines(cs.MainMsgList, handlers::kSvcWarningLines.Pick(english), {}, false);
+    cs.Count(MsgKind::Warning);
+}
+
+int AdrForm(CorrectScode &cs, int n, const AdrOp &op) {
+    const handlers::AdrMemberText *text = handlers::FindAdrMemberText(op.m);
+    if (text == nullptr) {
+        ReportInternalError(u"Error of else!\naddress handler of " + std::u16string(op.m));
+        return 1;
+    }
+    cs.SetFirstWord(n, 0);
+    const int checked = cs.CkOpTypeOprndAdr(n, op.m, text->jaName);
+    if (checked > 0)
+        return checked;
+    if (op.dropsSlots34) {
+        cs.SetOprndStr(n, 3, u"");
+        cs.SetOprndStr(n, 4, u"");
+    }
+    cs.SetFirstWord(n, op.opCode << 8);
+    cs.adr_oprnd1(n, 1);
+    if (cs.GetWordKazu(n) != 2) {
+        AddInternalLine(cs, n, op, *text);
+        cs.DetZenKakuMojiShurui(cs.GetOprndStr(n, 1), n);
+    }
+    if (op.m == u"SVC")
+        AddSvcWarning(cs, n);
+    return cs.xreg(n, 2) != 0 ? 1 : 0;
+}
+
+} // namespace
+
+int CorrectScode::jmi1(int n) {
+    return AdrForm(*this, n, {u"JMI", 0x61, true, false});
+}
+int CorrectScode::jnz1(int n) {
+    return AdrForm(*this, n, {u"JNZ", 0x62, true, true});
+}
+int CorrectScode::jze1(int n) {
+    return AdrForm(*this, n, {u"JZE", 0x63, true, true});
+}
+int CorrectScode::jump1(int n) {
+    return AdrForm(*this, n, {u"JUMP", 0x64, false, false});
+}
+int CorrectScode::jpl1(int n) {
+    return AdrForm(*this, n, {u"JPL", 0x65, true, true});
+}
+int CorrectScode::jov1(int n) {
+    return AdrForm(*this, n, {u"JOV", 0x66, true, true});
+}
+int CorrectScode::push1(int n) {
+    return AdrForm(*this, n, {u"PUSH", 0x70, true, true});
+}
+int CorrectScode::call1(int n) {
+    return AdrForm(*this, n, {u"CALL", 0x80, true, false});
+}
+int CorrectScode::svc1(int n) {
+    return AdrForm(*this, n, {u"SVC", 0xF0, true, false});
+}
+
+int CorrectScode::pop1(int n) {
+    SetFirstWord(n, 0x7100);
+    const int checked = CkOpTypeOprndPop(n, u"POP");
+    if (checked > 0)
+        return checked;
+    const std::u16string op1 = GetOprndStr(n, 1);
+    const int r = op1.size() >= 3 && op1[2] >= u'0' && op1[2] <= u'7' ? op1[2] - u'0' : 0;
+    SetFirstWord(n, GetFirstWord(n) | r << 4);
+    static_cast<void>(SetSecondWord(n, 0));
+    SetWordKazu(n, 1);
+    SetOprndStr(n, 1, std::u16string_view(op1).substr(0, 3));
+    SetOprndStr(n, 2, u"");
+    SetOprndStr(n, 3, u"");
+    return 0;
+}
+
+} // namespace orvanta

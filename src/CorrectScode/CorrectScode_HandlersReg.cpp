@@ -1,0 +1,198 @@
+// The handlers of the instructions whose first operand is a general register: the ten with an
+// r,adr[,x] and an r1,r2 form, ST, LAD and the four shifts.
+
+#include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_HandlersTexts.h"
+#include "foundation/SrcLineList.h"
+#include "platform/MessageBox.h"
+#include "platform/Text.h"
+
+namespace orvanta {
+
+namespace {
+
+/// The digit of a register operand "GRd": d, or 0 for a text too short to hold one (the
+/// operand-1 check has accepted the text before a handler reads it).
+int RegisterDigit(const std::u16string &oprnd) {
+    if (oprnd.size() < 3 || oprnd[2] < u'0' || oprnd[2] > u'9')
+        return 0;
+    return oprnd[2] - u'0';
+}
+
+bool IsRegisterHead(std::u16string_view t) {
+    return t.size() >= 3 && t[0] == u'G' && t[1] == u'R' && t[2] >= u'0' && t[2] <= u'7';
+}
+
+/// "GR0" to "GR7" followed by the end of the operand or a blank: the r1,r2 form written for an
+/// instruction that has none.
+bool IsRegisterAlone(std::u16string_view t) {
+    return IsRegisterHead(t) && (t.size() == 3 || t[3] == u' ');
+}
+
+/// Operand 1 accepted: its register into bits 7 to 4, the slot cut to "GRd". Returns r.
+int TakeRegister1(CorrectScode &cs, int n) {
+    const std::u16string op1 = cs.GetOprndStr(n, 1);
+    const int r = RegisterDigit(op1);
+    cs.SetFirstWord(n, cs.GetFirstWord(n) | r << 4);
+    cs.SetOprndStr(n, 1, std::u16string_view(op1).substr(0, 3));
+    return r;
+}
+
+void ReportMissingOperand(CorrectScode &cs, int n, std::u16string_view m) {
+    const handlers::MissingOperandText *t = handlers::FindMissingOperandText(m);
+    if (t == nullptr) {
+        ReportInternalError(u"Error of else!\nmissing operand text of " + std::u16string(m));
+        return;
+    }
+    if (cs.GetLang() != 0) {
+        std::u16string head = Tool::HeadEng(MsgKind::Error, n);
+        if (t->enSubject)
+            head += Tool::MsgColonEng + std::u16string(m);
+        cs.AddMsg(head);
+        cs.AddMsg(std::u16string(t->en));
+    } else {
+        cs.AddMsg(Tool::HeadJpn(MsgKind::Error, n));
+        cs.AddMsg(std::u16string(t->ja));
+    }
+    cs.Count(MsgKind::Error);
+}
+
+/// The normalised text of an r1,r2 line for the display copy of the source.
+void SetDisplayText(CorrectScode &cs, int n, std::u16string_view m) {
+    cs.SetOprndStr(n, 3, u"");
+    std::u16string text = TrimRightBlanks(cs.GetLabelStr(n));
+    text += u' ';
+    text += m;
+    text += u' ';
+    text += cs.GetOprndStr(n, 1);
+    text += u',';
+    text += cs.GetOprndStr(n, 2);
+    SrcLineList.SetLine(n, TrimRightBlanks(text));
+}
+
+struct TwoFormOp {
+    std::u16string_view m;
+    int adrOp; ///< op code of r,adr[,x]
+    int regOp; ///< op code of r1,r2
+};
+
+int TwoForm(CorrectScode &cs, int n, const TwoFormOp &op) {
+    cs.SetFirstWord(n, 0);
+    const int checked = cs.CkOpTypeOprndOne(n, op.m);
+    if (checked > 0)
+        return checked;
+    const int r1 = TakeRegister1(cs, n);
+    const std::u16string op2 = cs.GetOprndStr(n, 2);
+    if (op2.empty()) {
+        // The address form still runs, so the parser reports the empty operand as well.
+        ReportMissingOperand(cs, n, op.m);
+    } else if (IsRegisterHead(op2) && cs.IsRegOprnd(n, 2)) {
+        const int r2 = RegisterDigit(op2);
+        cs.SetFirstWord(n, cs.GetFirstWord(n) | r2);
+        if (cs.r2(n) != 0)
+            return 1;
+        cs.SetWordKazu(n, 1);
+        cs.SetOprndKazu(n, 2);
+        cs.SetFirstWord(n, op.regOp << 8 | r1 << 4 | r2);
+        SetDisplayText(cs, n, op.m);
+        return 0;
+    }
+    cs.adr_oprnd1(n, 2);
+    // A rejected address leaves the op code unset; the parser has reported why.
+    if (cs.GetWordKazu(n) == 2)
+        cs.SetFirstWord(n, cs.GetFirstWord(n) | op.adrOp << 8);
+    return cs.xreg(n, 3) != 0 ? 1 : 0;
+}
+
+/// ST and the shifts: r,adr[,x] only; the op code is set whatever the address parser finds.
+int AdrFormOnly(CorrectScode &cs, int n, std::u16string_view m, int opCode) {
+    cs.SetFirstWord(n, 0);
+    const int checked = cs.CkOpTypeOprndOne(n, m);
+    if (checked > 0)
+        return checked;
+    const int r = TakeRegister1(cs, n);
+    const std::u16string op2 = cs.GetOprndStr(n, 2);
+    if (IsRegisterAlone(op2)) {
+        cs.DspErrorMsgShiftFormat(n, m);
+        cs.Count(MsgKind::Error);
+        return 1;
+    }
+    if (op2.empty())
+        ReportMissingOperand(cs, n, m);
+    cs.SetFirstWord(n, opCode << 8 | r << 4);
+    cs.adr_oprnd1(n, 2);
+    return cs.xreg(n, 3) != 0 ? 1 : 0;
+}
+
+} // namespace
+
+int CorrectScode::ld1(int n) {
+    return TwoForm(*this, n, {u"LD", 0x10, 0x14});
+}
+int CorrectScode::adda1(int n) {
+    return TwoForm(*this, n, {u"ADDA", 0x20, 0x24});
+}
+int CorrectScode::suba1(int n) {
+    return TwoForm(*this, n, {u"SUBA", 0x21, 0x25});
+}
+int CorrectScode::addl1(int n) {
+    return TwoForm(*this, n, {u"ADDL", 0x22, 0x26});
+}
+int CorrectScode::subl1(int n) {
+    return TwoForm(*this, n, {u"SUBL", 0x23, 0x27});
+}
+int CorrectScode::and1(int n) {
+    return TwoForm(*this, n, {u"AND", 0x30, 0x34});
+}
+int CorrectScode::or1(int n) {
+    return TwoForm(*this, n, {u"OR", 0x31, 0x35});
+}
+int CorrectScode::xor1(int n) {
+    return TwoForm(*this, n, {u"XOR", 0x32, 0x36});
+}
+int CorrectScode::cpa1(int n) {
+    return TwoForm(*this, n, {u"CPA", 0x40, 0x44});
+}
+int CorrectScode::cpl1(int n) {
+    return TwoForm(*this, n, {u"CPL", 0x41, 0x45});
+}
+
+int CorrectScode::st1(int n) {
+    return AdrFormOnly(*this, n, u"ST", 0x11);
+}
+int CorrectScode::sla1(int n) {
+    return AdrFormOnly(*this, n, u"SLA", 0x50);
+}
+int CorrectScode::sra1(int n) {
+    return AdrFormOnly(*this, n, u"SRA", 0x51);
+}
+int CorrectScode::sll1(int n) {
+    return AdrFormOnly(*this, n, u"SLL", 0x52);
+}
+int CorrectScode::srl1(int n) {
+    return AdrFormOnly(*this, n, u"SRL", 0x53);
+}
+
+int CorrectScode::lad1(int n) {
+    SetFirstWord(n, 0);
+    const int checked = CkOpTypeOprndOne(n, u"LAD");
+    if (checked > 0)
+        return checked;
+    TakeRegister1(*this, n);
+    const std::u16string op2 = GetOprndStr(n, 2);
+    if (op2.empty())
+        ReportMissingOperand(*this, n, u"LAD");
+    // LAD alone warns that GR8 or GR9 is taken as a label.
+    AnalystGR89(n, MainMsgList);
+    if (IsRegisterAlone(op2)) {
+        DspErrorMsgShiftFormat(n, u"LAD");
+        Count(MsgKind::Error);
+        AnalystGR89(n, MainMsgList);
+        return 1;
+    }
+    SetFirstWord(n, GetFirstWord(n) | 0x1200);
+    adr_oprnd1(n, 2);
+    return xreg(n, 3) != 0 ? 1 : 0;
+}
+
+} // namespace orvanta

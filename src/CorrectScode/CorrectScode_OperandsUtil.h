@@ -1,0 +1,16 @@
+#pragma once
+// Small character tests shared by the operand parsers.
+
+#include <string_view>
+
+namespace orvanta::operand {
+
+/// "GR" and a digit 0 to 7 at the start of the text.
+[[nodiscard]] bool IsRegisterHead(std::u16string_view t);
+/// Exactly "GR0" to "GR7".
+[[nodiscard]] bool IsRegisterName(std::u16string_view t);
+[[nodiscard]] bool IsDigit(char16_t c);
+/// Some character is a lower-case letter a to z.
+[[nodiscard]] bool HasLowerCase(std::u16string_view t);
+
+} // namespace orvanta::operand

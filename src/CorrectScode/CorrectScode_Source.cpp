@@ -1,0 +1,196 @@
+// The line edits of the source road: blanks around literals and the first "=", comments, and
+// blanks next to commas and signs, on BD's rows of one program.
+
+#include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_SourceTexts.h"
+#include "foundation/TBasicData.h"
+
+#include <cstddef>
+#include <string>
+
+namespace orvanta {
+
+namespace st = source_texts;
+
+namespace {
+
+constexpr std::size_t kNone = std::u16string::npos;
+
+bool IsSep(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+char16_t At(std::u16string_view row, std::size_t j) {
+    return j < row.size() ? row[j] : u'\0';
+}
+
+/// Removes the blanks and tabs that start at position j.
+void EraseSepsAt(std::u16string &row, std::size_t j) {
+    std::size_t end = j;
+    while (end < row.size() && IsSep(row[end]))
+        ++end;
+    row.erase(j, end - j);
+}
+
+/// Pass 1: "= 5" becomes "=5".
+void DropSepsAfterEquals(std::u16string &row) {
+    const std::size_t eq = row.find(u'=');
+    if (eq != kNone)
+        EraseSepsAt(row, eq + 1);
+}
+
+/// Pass 2: "=- 5" becomes "=-5", at the first "=" that a sign follows.
+void DropSepsAfterSign(std::u16string &row) {
+    for (std::size_t eq = row.find(u'='); eq != kNone; eq = row.find(u'=', eq + 1)) {
+        if (At(row, eq + 1) == u'+' || At(row, eq + 1) == u'-') {
+            EraseSepsAt(row, eq + 2);
+            return;
+        }
+    }
+}
+
+/// Pass 3: a blank between "=#" and the digits is the learner's to remove, not ours.
+bool HasSepAfterSharp(std::u16string_view row) {
+    const std::size_t eq = row.find(u'=');
+    return eq != kNone && At(row, eq + 1) == u'#' && IsSep(At(row, eq + 2));
+}
+
+/// Pass 4: every run of blanks and tabs before the first "=" becomes one blank.
+void ReduceSepsBeforeEquals(std::u16string &row) {
+    const std::size_t eq = row.find(u'=');
+    const std::size_t end = eq == kNone ? row.size() : eq;
+    std::u16string out;
+    for (std::size_t j = 0; j < end; ++j) {
+        if (IsSep(row[j])) {
+            out += u' ';
+            while (j + 1 < end && IsSep(row[j + 1]))
+                ++j;
+        } else {
+            out += row[j];
+        }
+    }
+    row.replace(0, end, out);
+}
+
+/// The text with one blank dropped after each comma (and after each sign when `signs`), cut at
+/// its first ";"; `cut` tells whether a ";" ended it.
+std::u16string SqueezeAfterCommas(std::u16string_view text, bool signs, bool &cut) {
+    std::u16string out;
+    cut = false;
+    for (std::size_t j = 0; j < text.size(); ++j) {
+        const char16_t c = text[j];
+        if (c == u';') {
+            cut = true;
+            break;
+        }
+        out += c;
+        const bool drops = c == u',' || (signs && (c == u'+' || c == u'-'));
+        if (drops && At(text, j + 1) == u' ')
+            ++j;
+    }
+    return out;
+}
+
+/// The position of the apostrophe that closes the literal character constant whose opening
+/// apostrophe is at `open`; two apostrophes in a row stand for one. kNone when the row ends.
+std::size_t FindClosingApostrophe(std::u16string_view row, std::size_t open) {
+    for (std::size_t j = open + 1; j < row.size(); ++j) {
+        if (row[j] != u'\'')
+            continue;
+        if (At(row, j + 1) != u'\'')
+            return j;
+        ++j;
+    }
+    return kNone;
+}
+
+} // namespace
+
+void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
+    const int s = GetStartLine(i);
+    const int ret = GetDefLine(i);
+    const bool english = GetLang() != 0;
+    for (int pass = 1; pass <= 4; ++pass) {
+        for (int k = s; k < ret; ++k) {
+            std::u16string row = bd.GetPSc4(k);
+            switch (pass) {
+            case 1:
+                DropSepsAfterEquals(row);
+                break;
+            case 2:
+                DropSepsAfterSign(row);
+                break;
+            case 3:
+                if (HasSepAfterSharp(row)) {
+                    const std::u16string head =
+                        english ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
+                    explain::AddLines(MainMsgList, st::kBlankAfterSharp.Pick(english),
+                                      {{u'h', head}, {u't', row}}, false);
+                    Count(MsgKind::Error);
+                }
+                break;
+            default:
+                ReduceSepsBeforeEquals(row);
+                break;
+            }
+            bd.SetPSc4(k, row);
+        }
+    }
+}
+
+void CorrectScode::CutComments(int i, TBasicData &bd) {
+    const int s = GetStartLine(i);
+    const int ret = GetDefLine(i);
+    const int e = GetEndLine(i);
+    for (int k = s; k <= e; ++k) {
+        std::u16string row = bd.GetPSc4(k);
+        const std::size_t semi = row.find(u';');
+        if (semi == kNone)
+            continue;
+        // In the DC/DS block and on END a ";" after an apostrophe may belong to a character
+        // constant; the DC checks cut those comments themselves.
+        const std::size_t apos = row.find(u'\'');
+        if (k >= ret && apos != kNone && apos < semi)
+            continue;
+        row.resize(semi);
+        bd.SetPSc4(k, row);
+    }
+}
+
+int CorrectScode::EditOprndField(int i, TBasicData &bd) {
+    const int s = GetStartLine(i);
+    const int ret = GetDefLine(i);
+    const bool english = GetLang() != 0;
+    for (int k = s; k < ret; ++k) {
+        std::u16string row = bd.GetPSc4(k);
+        const std::size_t literal = row.find(u"='");
+        if (literal == kNone)
+            continue;
+        const std::size_t close = FindClosingApostrophe(row, literal + 1);
+        if (close == kNone) {
+            // The literal check counts this error; here it is only explained.
+            const std::u16string head =
+                english ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
+            explain::AddLines(MainMsgList, st::kLiteralUnclosedEdit.Pick(english), {{u'h', head}},
+                              false);
+            continue;
+        }
+        bool cut = false;
+        row = row.substr(0, close + 1) +
+              SqueezeAfterCommas(std::u16string_view(row).substr(close + 1), false, cut);
+        bd.SetPSc4(k, row);
+    }
+    for (int k = s; k < ret; ++k) {
+        const std::u16string &row = bd.GetPSc4(k);
+        const std::size_t eq = row.find(u'=');
+        const std::size_t end = eq == kNone ? row.size() : eq;
+        bool cut = false;
+        std::u16string out = SqueezeAfterCommas(std::u16string_view(row).substr(0, end), true, cut);
+        if (!cut)
+            out += std::u16string_view(row).substr(end);
+        bd.SetPSc4(k, out);
+    }
+    return 0;
+}
+
+} // namespace orvanta

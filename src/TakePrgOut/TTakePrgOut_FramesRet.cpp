@@ -1,0 +1,102 @@
+// RET in every program, and the semicolon glued to RET, START or END. An op code without operand
+// must be followed by a blank; the strict semicolon setting makes the glued forms errors, else a
+// glued RET is only a warning and START; and END; pass.
+
+#include "TakePrgOut/TTakePrgOut.h"
+
+#include "TakePrgOut/TTakePrgOut_FramesTexts.h"
+#include "foundation/AppInfo.h"
+#include "foundation/AssemblerSettings.h"
+#include "foundation/TBasicData.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+enum class RetRow { None, Ret, RetSemiColon };
+
+/// What one row says about RET. The tests are plain searches for a blank and RET, so an operand
+/// such as RETSUB after a blank counts as a RET while one after a comma does not.
+RetRow ClassifyRetRow(std::u16string_view row) {
+    const std::u16string_view text = explain::UpToNul(row);
+    const auto holds = [text](std::u16string_view part) {
+        return text.find(part) != std::u16string_view::npos;
+    };
+    if (holds(u" RET ") || (holds(u" RET") && !holds(u" RET;")))
+        return RetRow::Ret;
+    if (holds(u" RET") && holds(u" RET;"))
+        return RetRow::RetSemiColon;
+    return RetRow::None;
+}
+
+int FirstRowWith(const TBasicData &bd, std::u16string_view keyword) {
+    for (int r = 0; r < bd.GetLineKazu(); ++r) {
+        if (frames::HasSemiColonKeyword(bd.GetPSc4(r), keyword))
+            return r;
+    }
+    return -1;
+}
+
+} // namespace
+
+int TTakePrgOut::CkNoRETAllPrg() {
+    int result = 0;
+    const int count = std::max(PrgKazu, 1);
+    for (int i = 0; i < count; ++i)
+        result = CkNoRET(i);
+    return result;
+}
+
+int TTakePrgOut::CkNoRET(int i) {
+    const bool english = GetEngFlag() != 0;
+    const int s = BD.GetStartLine(i);
+    const int e = BD.GetEndLine(i);
+    // The END row itself is not examined; the first row that says anything about RET settles.
+    for (int r = s; r < e; ++r) {
+        const RetRow kind = ClassifyRetRow(BD.GetPSc4(r));
+        if (kind == RetRow::None)
+            continue;
+        if (kind == RetRow::Ret)
+            return 0;
+        const std::u16string n = IntToU16(r + 1);
+        if (BDG.GetRetSemiColonErrorFlag() != 0) {
+            explain::AddLines(MainMsgList, frames::kR2RetSemiError.Pick(english), {{u'n', n}},
+                              false);
+            AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
+            Count(MsgKind::Error);
+            return 1;
+        }
+        explain::AddLines(MainMsgList, frames::kR3RetSemiWarning.Pick(english), {{u'n', n}}, false);
+        Count(MsgKind::Warning);
+        (void)CkZenKakuSpaceBeside(BD, u"RET");
+        return 0;
+    }
+    explain::AddLines(MainMsgList, frames::kR1NoRet.Pick(english),
+                      {{u'n', IntToU16(e + 1)}, {u'k', IntToU16(i + 1)}}, false);
+    Count(MsgKind::Warning);
+    (void)CkZenKakuSpaceBeside(BD, u"RET");
+    return 0;
+}
+
+int TTakePrgOut::CkStartEndSemiCol(const TBasicData &bd) {
+    // With the setting off a glued START or END is accepted, so nothing is looked for.
+    if (BDG.GetRetSemiColonErrorFlag() == 0)
+        return 0;
+    const bool english = GetEngFlag() != 0;
+    const int startRow = FirstRowWith(bd, u"START");
+    const int row = startRow >= 0 ? startRow : FirstRowWith(bd, u"END");
+    if (row < 0)
+        return 0;
+    const auto &lines = startRow >= 0 ? frames::kS1StartSemi : frames::kS2EndSemi;
+    explain::AddLines(MainMsgList, lines.Pick(english), {{u'n', IntToU16(row + 1)}}, false);
+    // The Japanese END report explains the rule itself, every time.
+    if (startRow >= 0 || english)
+        AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
+    Count(MsgKind::Error);
+    return -1;
+}
+
+} // namespace orvanta

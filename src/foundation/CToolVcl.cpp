@@ -1,0 +1,7 @@
+#include "foundation/CToolVcl.h"
+
+namespace orvanta {
+
+constinit CToolVcl ToolVcl;
+
+} // namespace orvanta

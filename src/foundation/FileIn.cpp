@@ -1,0 +1,75 @@
+#include "foundation/FileIn.h"
+
+#include "TakePrgOut/TTakePrgOut.h"
+#include "foundation/FileInTexts.h"
+#include "foundation/TBasicData.h"
+#include "platform/MainFormHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+namespace ft = filein_texts;
+
+namespace {
+
+constexpr int kGuardRead = static_cast<int>(FileInResult::AlreadyRead);
+
+void NoteTooManyLines(TTakePrgOut &tpo, int editorLines) {
+    const std::u16string n = IntToU16(editorLines);
+    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(tpo.GetEngFlag() != 0), {{u'n', n}},
+                      false);
+    // Nothing is read, so without an error the report would call the source assembled.
+    tpo.Count(MsgKind::Error);
+}
+
+void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
+    const bool english = tpo.GetEngFlag() != 0;
+    const std::u16string line = IntToU16(k + 1);
+    tpo.Count(MsgKind::Note);
+    if (english) {
+        tpo.AddMsg(Tool::MsgNoteEng + Tool::MsgLineEng + line + Tool::MsgColonEng);
+    } else {
+        tpo.AddMsg(Tool::MsgNoteJpn + line + Tool::MsgLineJpn +
+                   std::u16string(ft::kLongLineHead.ja));
+    }
+    explain::AddLines(tpo.MainMsgList, ft::kLongLine.Pick(english),
+                      {{u'k', line}, {u'L', IntToU16(static_cast<long long>(length))}});
+}
+
+} // namespace
+
+int FileIn(TTakePrgOut &tpo, TBasicData &bd) {
+    MainFormHost &host = Current<MainFormHost>();
+    if (host.GetFileInGuard() == kGuardRead) {
+        tpo.CopyMsgToStrGrid(ReportGrid::MsgStrGrid, 0);
+        return kGuardRead;
+    }
+    host.SetFileInGuard(kGuardRead);
+
+    const std::vector<std::u16string> &lines = host.GetMslNtab();
+    if (lines.size() > static_cast<std::size_t>(kMaxSrcLines)) {
+        NoteTooManyLines(tpo, host.GetMemoLineCount());
+        return static_cast<int>(FileInResult::TooManyLines);
+    }
+
+    const int n = static_cast<int>(lines.size());
+    for (int k = 0; k < n; ++k) {
+        const std::u16string &line = lines[static_cast<std::size_t>(k)];
+        if (line.size() > static_cast<std::size_t>(kMaxLineChars)) {
+            NoteLongLine(tpo, k, line.size());
+        }
+        tpo.SetLineTab(k, std::u16string_view(line).substr(0, kMaxLineChars));
+    }
+    // The counts end the table; rows below them are not part of this file.
+    tpo.SetLineTabKazu(n);
+    tpo.SrcLineKazu = n;
+    bd.SrcLineKazu = n;
+    bd.IncFileInKazu();
+    return static_cast<int>(FileInResult::Read);
+}
+
+} // namespace orvanta

@@ -1,0 +1,54 @@
+// Texts of file reading and of the line copy into BD.
+
+#include "foundation/FileInTexts.h"
+
+namespace orvanta::filein_texts {
+namespace {
+
+using SV = std::u16string_view;
+
+constexpr SV kTooManyJa[] = {
+    u"Note： ソースコードのおおよその制限（一つのファイルにつき） ",
+    u"330 行 を超えています。",
+    u"{n} 行ある。",
+    u"行数を減らす工夫をしてご利用ください。 ",
+};
+constexpr SV kTooManyEn[] = {
+    u"Note： Orvanta has a limit on the maximum number of lines of source code.",
+    u"{n} lines are detected in the text",
+    u"It exceeds the maximum line of 330.",
+    u"You are expected to decrease the number of the lines in the text.",
+};
+
+constexpr SV kLongLineJa[] = {
+    u"100 文字（独自仕様）を超えています。 ",
+    u"{L} 文字以上ある。",
+    u"先頭文字から100 文字までを読み取りアセンブルする。",
+    u"100 文字以降は読み取らない｡",
+};
+constexpr SV kLongLineEn[] = {
+    u"The assembler does not read more than 100 characters a line. ",
+    u"This limitation has been defined by the internal specification of \"Orvanta.",
+    u"The assembler detected a line with more than 100 characters. ",
+    u"It is Line {k}. ",
+    u"Please shorten that line to meet the requirement. ",
+};
+
+constexpr SV kEmptyJa[] = {
+    u"アセンブラは準備完了!",
+    u"エラー：  ソースコードの記述がない。 ",
+};
+constexpr SV kEmptyEn[] = {
+    u"The assembler is ready to go! ",
+    u"",
+    u"Error: The editor is empty. ",
+};
+
+} // namespace
+
+const explain::BiLines kTooManyLines{kTooManyJa, kTooManyEn};
+const explain::BiText kLongLineHead{u"***ソースコード一行の制限文字数 ", u""};
+const explain::BiLines kLongLine{kLongLineJa, kLongLineEn};
+const explain::BiLines kEmptySource{kEmptyJa, kEmptyEn};
+
+} // namespace orvanta::filein_texts

@@ -1,0 +1,18 @@
+#pragma once
+// Texts of file reading and of the line copy into BD, as {ja, en} lines. Marks: {n} a line
+// count, {k} a 1-based line number, {L} a line's length.
+
+#include "CorrectScode/CorrectScode_ExplainersTexts.h"
+
+namespace orvanta::filein_texts {
+
+/// More lines than the assembler reads; unindented, the first line after the memo head.
+extern const explain::BiLines kTooManyLines;
+/// A line over 100 characters: the head after the line word (Japanese) or colon (English) ...
+extern const explain::BiText kLongLineHead;
+/// ... and the indented lines below it.
+extern const explain::BiLines kLongLine;
+/// A source of nothing but blanks, tabs and comments; unindented, the error head included.
+extern const explain::BiLines kEmptySource;
+
+} // namespace orvanta::filein_texts

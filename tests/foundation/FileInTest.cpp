@@ -1,0 +1,125 @@
+#include "support/TestSupport.h"
+
+#include "foundation/FileIn.h"
+#include "foundation/StoreFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+using test::StoreTest;
+using test::U;
+using Lines = std::vector<std::u16string>;
+
+class FileInTest : public StoreTest {
+protected:
+    /// The prepared list and the editor's lines; the editor may have more (trailing empty).
+    void SetSource(const Lines &prepared, int editorLines, int lang) {
+        host.mslNtab = prepared;
+        host.memoLines.assign(static_cast<std::size_t>(editorLines), u"");
+        host.FileInGuard = 0;
+        TakePrgOut.SetEngFlag(lang);
+        TakePrgOut.SrcLineKazu = BD.SrcLineKazu = 0;
+    }
+};
+
+TEST_F(FileInTest, ReadsUpTo330LinesAndRefusesMore) {
+    struct Case {
+        const char *name;
+        int lines;
+        int editorLines;
+        int lang;
+        int result;
+        int srcLineKazu;
+        Lines msgs;
+    };
+    const Case kCases[] = {
+        {"Exactly330", 330, 330, 1, 0, 330, {}},
+        {"TooManyEnglish",
+         331,
+         335,
+         1,
+         1,
+         0,
+         {U("Note： Orvanta has a limit on the maximum number of lines of source code."),
+          u"335 lines are detected in the text", u"It exceeds the maximum line of 330.",
+          u"You are expected to decrease the number of the lines in the text."}},
+        {"TooManyJapanese",
+         331,
+         331,
+         0,
+         1,
+         0,
+         {U("Note： ソースコードのおおよその制限（一つのファイルにつき） "),
+          U("330 行 を超えています。"), U("331 行ある。"),
+          U("行数を減らす工夫をしてご利用ください。 ")}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetStores();
+        SetSource(Lines(static_cast<std::size_t>(c.lines), u"\tNOP"), c.editorLines, c.lang);
+        EXPECT_EQ(FileIn(TakePrgOut, BD), c.result);
+        EXPECT_EQ(TakePrgOut.SrcLineKazu, c.srcLineKazu);
+        EXPECT_EQ(BD.SrcLineKazu, c.srcLineKazu);
+        EXPECT_EQ(TakePrgOut.GetLineTabKazu(), c.srcLineKazu);
+        EXPECT_EQ(TakePrgOut.MainMsgList, c.msgs);
+        // Nothing read is an error: the report must not call such a source assembled.
+        EXPECT_EQ(TakePrgOut.ErrKazu, c.result);
+        EXPECT_EQ(host.FileInGuard, 99);
+    }
+}
+
+TEST_F(FileInTest, NotesEachLineOver100CharactersAndKeeps100) {
+    struct Case {
+        const char *name;
+        std::size_t length;
+        int lang;
+        Lines msgs;
+    };
+    const Case kCases[] = {
+        {"Exactly100", 100, 1, {}},
+        {"Over100English",
+         101,
+         1,
+         {u"NOTE: line=1: ", u"    The assembler does not read more than 100 characters a line. ",
+          u"    This limitation has been defined by the internal specification of \"Orvanta.",
+          u"    The assembler detected a line with more than 100 characters. ",
+          u"    It is Line 1. ", u"    Please shorten that line to meet the requirement. "}},
+        {"Over100Japanese",
+         101,
+         0,
+         {U("注意： 1 行目： ***ソースコード一行の制限文字数 "),
+          U("    100 文字（独自仕様）を超えています。 "), U("    101 文字以上ある。"),
+          U("    先頭文字から100 文字までを読み取りアセンブルする。"),
+          U("    100 文字以降は読み取らない｡")}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetStores();
+        const std::u16string line = u"\tDC\t'" + std::u16string(c.length - 6, u'X') + u"'";
+        SetSource({line, u"\tRET"}, 2, c.lang);
+        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+        EXPECT_EQ(TakePrgOut.MainMsgList, c.msgs);
+        EXPECT_EQ(TakePrgOut.NoteKazu, c.msgs.empty() ? 0 : 1);
+        EXPECT_EQ(TakePrgOut.GetLineTab(0), line.substr(0, 100));
+        EXPECT_EQ(TakePrgOut.GetLineTab(1), u"\tRET");
+        EXPECT_EQ(TakePrgOut.SrcLineKazu, 2);
+    }
+}
+
+TEST_F(FileInTest, SecondCallInOneActionShowsTheMessagesAndReadsNothing) {
+    SetSource(Lines(331, u"\tNOP"), 331, 1);
+    const int readsBefore = BD.GetFileInKazu();
+    ASSERT_EQ(FileIn(TakePrgOut, BD), 1);
+    host.mslNtab = {u"\tNOP"};
+    view.Clear();
+    EXPECT_EQ(FileIn(TakePrgOut, BD), 99);
+    EXPECT_EQ(view.msgGridRows, TakePrgOut.MainMsgList);
+    EXPECT_EQ(TakePrgOut.GetLineTabKazu(), 0);
+    EXPECT_EQ(BD.GetFileInKazu(), readsBefore);
+}
+
+} // namespace
+} // namespace orvanta
