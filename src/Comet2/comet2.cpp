@@ -256,9 +256,4 @@ void comet2::ClearExecKazu() {
     ExecKazuAtAdr.fill(0);
 }
 
-int comet2::svc5f0(int /*adrEf*/) {
-    // IN and OUT of the fast runs come with the supervisor call; until then SVC is a no-op.
-    return 0;
-}
-
 } // namespace orvanta

@@ -164,8 +164,29 @@ public:
     [[nodiscard]] std::int64_t GetExecKazuAtAdr(int address) const;
     void ClearExecKazu();
 
-    /// The fast runs' supervisor call; a stand-in that changes nothing until IN and OUT exist.
+    // Supervisor call of the fast runs (comet2_Svc.cpp) — BATCH
+    static constexpr int kSvcIn = 0xBB01; ///< the SVC number of the IN macro
+    static constexpr int kSvcOut = 2;     ///< the SVC number of the OUT macro
+    static constexpr int kInOutMaxMozi = 256;
+    /// The fast runs' supervisor call with the SVC number in the low 16 bits of `adrEf`:
+    /// IN asks for a text and stores its length at GR2 and its characters from GR1; OUT shows
+    /// the text at GR1 whose length is at GR2. 0.
     int svc5f0(int adrEf);
+    /// The OUT text: memory[GR2] characters from GR1 (none when that length is 0 or less), each
+    /// the low 16 bits of its word; it ends at a 0 character, after 256 characters or at the
+    /// first address beyond 6800, so nothing outside memory is read.
+    [[nodiscard]] std::u16string GetOutText() const;
+    /// Shows the output window with GetOutText().
+    void SvcOut();
+    /// The input window with the last IN text as preset: InText and InMoziKazu take the
+    /// accepted text cut after 256 characters, and that text becomes the next preset.
+    void SvcInAskText();
+    /// The whole IN of a fast run: the window, then the length word at GR2 and the characters
+    /// from GR1 (guarded writes, each shown in its memory-grid row).
+    void SvcInFast();
+    /// Guarded write of one IN word, shown in the memory-grid row that received it.
+    void SvcWriteWord(int value, int address);
+    // ... end BATCH
 
     // Stack area and stops (comet2_Stack.cpp, comet2_Stops.cpp, comet2_Run.cpp) — RUNLOOPS
     // ---- stack area ---------------------------------------------------------------------
@@ -238,6 +259,33 @@ public:
     /// Stamps the end, hands the run time to the window and shows the end-of-run caption.
     template <bool kFastestRun> void EndFastRun();
     // ... end RUNLOOPS
+
+    // Run control — RUNCTRL
+    /// One clock of the clocked run: 0 go on, -1 the program ended, -99 the run was stopped.
+    int RunTimer();
+    /// The views after a clock and the breakpoint pause; -1 when PR cannot be decoded.
+    int DspOneStep(int address);
+    /// The clocked runs' supervisor call: 0, or -1 when an IN meets a run state it does not expect.
+    int svc5f0Timer(int adrEf);
+    /// One clock of an IN transfer (length word, one character, or the closing clock).
+    void SvcInOneClock();
+    /// The undefined-SVC notice of a run kind; at most twice per run kind in the process.
+    void SvcUndefinedNote(int number, bool fastRun);
+    static inline std::int64_t SvcNoteKazuFast = 0;
+    static inline std::int64_t SvcNoteKazuTimer = 0;
+    /// Tests start from a fresh process's counts.
+    static void ResetSvcNoteKazu() { SvcNoteKazuFast = SvcNoteKazuTimer = 0; }
+
+private:
+    int ClockExecute(int a, int word);
+    int ClockStackGroup(int op, int a, int r, int x);
+    int ClockStore(int a, int r, int x);
+    int ClockUnknownOp();
+    int ClockEndAtRet();
+    int ClockEndAtExit();
+
+public:
+    // ... end RUNCTRL
 
     // ---- fields, in the machine's order -------------------------------------------------
     int EngFlag = 0;                          ///< 1 English, 0 Japanese; fixed at construction

@@ -4,6 +4,8 @@
 #include "Comet2/comet2_Init.h"
 
 #include "Comet2/comet2.h"
+#include "foundation/AsmState.h"
+#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
@@ -94,15 +96,35 @@ void SetRegShokika(comet2 &machine, int mode) {
 
 void TMainForm::SetBinCodeOffsetItemIndex(int choice) {
     // Compared unsigned: a negative choice is out of range as well.
-    BinCodeOffsetItemIndex = static_cast<unsigned>(choice) <= 2u ? choice : 0;
-    BinCodeOffset = BinCodeOffsetItemIndex == 1 ? 5 : BinCodeOffsetItemIndex == 2 ? 10 : 0;
+    const int checked = static_cast<unsigned>(choice) <= 2u ? choice : 0;
+    Current<MainFormHost>().SetBinCodeOffsetItemIndex(checked);
 }
 
 void TMainForm::SetStackAreaOffsetItemIndex(int choice) {
-    StackAreaOffsetItemIndex = static_cast<unsigned>(choice) <= 2u ? choice : 0;
-    StackTopSP = StackAreaOffsetItemIndex == 1   ? 65530
-                 : StackAreaOffsetItemIndex == 2 ? 65520
-                                                 : 65535;
+    const int checked = static_cast<unsigned>(choice) <= 2u ? choice : 0;
+    Current<MainFormHost>().SetStackAreaOffsetItemIndex(checked);
+}
+
+int TMainForm::GetBinCodeOffset() const {
+    return Current<MainFormHost>().GetBinCodeOffset();
+}
+
+int TMainForm::GetStackTopSP() const {
+    return Current<MainFormHost>().GetStackTopSP();
+}
+
+int TMainForm::GetBinCodeOffsetItemIndex() const {
+    const int offset = GetBinCodeOffset();
+    return offset == 5 ? 1 : offset == 10 ? 2 : 0;
+}
+
+int TMainForm::GetStackAreaOffsetItemIndex() const {
+    const int top = GetStackTopSP();
+    return top == 65530 ? 1 : top == 65520 ? 2 : 0;
+}
+
+int TMainForm::GetDSShokikaIndex() const {
+    return Current<MainFormHost>().GetDSShokikaIndex();
 }
 
 int TMainForm::GetMryShokikaIndex() {
@@ -120,8 +142,8 @@ int TMainForm::GetRegShokikaIndex() {
 void TMainForm::ResetMachineSettings() {
     SetBinCodeOffsetItemIndex(0);
     SetStackAreaOffsetItemIndex(0);
-    MryShokikaIndex = DSShokikaIndex = RegShokikaIndex = 0;
-    MryShokikaVal = DSShokikaVal = RegShokikaVal = 0;
+    MryShokikaIndex = RegShokikaIndex = 0;
+    MryShokikaVal = RegShokikaVal = 0;
     ResetAdrLineMap();
     TMStoppedFlag = 0;
     MaxDefinedMemory = 0;
@@ -129,15 +151,13 @@ void TMainForm::ResetMachineSettings() {
 
 void TMainForm::ResetAdrLineMap() {
     // Every address, 6800 included, starts without a line.
-    ScodeLineOfAdr.fill(-1);
-    AdrOfScodeLine.fill(comet2::MaxMemory);
-    WordKazuOfScodeLine.fill(1);
+    AsmState.Reset();
 }
 
 int TMainForm::GetScodeLineOfAdr(int address) const {
-    if (address < 0 || address >= kMapAdrKazu)
+    if (!TAsmState::IsAdrInMemory(address))
         return -1;
-    return ScodeLineOfAdr[static_cast<std::size_t>(address)];
+    return AsmState.GetScodeLineOfAdr(address);
 }
 
 } // namespace orvanta

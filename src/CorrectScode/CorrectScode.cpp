@@ -27,7 +27,6 @@ CorrectScode::~CorrectScode() {
 }
 
 void CorrectScode::ClearTables() {
-    macro_word_idx = 0;
     dc_mry_val_idx = lite_mry_val_idx = code_word_kazu = 0;
     dc_mry_val_kazu = lite_mry_val_kazu = 0;
     PrgKazuInFile = 0;
@@ -45,7 +44,6 @@ void CorrectScode::ClearTables() {
     ClearDcLines();
     dc_line_kazu = 0;
     lite_mry_val.Fill(0, kLiteMryVals);
-    macro_word.clear();
     oprnd_comma_flag = oprnd_next_flag = -1;
     max_label_len = max_adr_const_len = kLabelLimit;
     copied_label_kazu = 0;
@@ -251,31 +249,6 @@ bool CorrectScode::PutLiteMryVal(int value) {
     lite_mry_val.Set(lite_mry_val_idx, value);
     lite_mry_val_kazu = ++lite_mry_val_idx;
     return true;
-}
-
-int CorrectScode::GetMacroWord(int k) const {
-    if (k < 0 || static_cast<std::size_t>(k) >= macro_word.size()) {
-        ReportInternalError(u"Prg Error: macro_word[" + IntToU16(k) + u"] was never written.");
-        return 0;
-    }
-    return macro_word[static_cast<std::size_t>(k)];
-}
-
-void CorrectScode::PutMacroWord(int w) {
-    if (macro_word_idx < 0) {
-        ReportInternalError(u"Prg Error: macro_word_idx=" + IntToU16(macro_word_idx));
-        return;
-    }
-    const auto at = static_cast<std::size_t>(macro_word_idx);
-    if (at >= macro_word.size())
-        macro_word.resize(at + 1, 0);
-    macro_word[at] = w;
-    ++macro_word_idx;
-}
-
-int CorrectScode::SetMacroWordIdx(int k) {
-    macro_word_idx = k;
-    return 0;
 }
 
 } // namespace orvanta

@@ -159,14 +159,6 @@ public:
     [[nodiscard]] int GetLiteWordKazuOfPrg(int i) const { return lite_word_kazu_prg.Get(i); }
     void SetLiteWordKazuOfPrg(int i, int n) { lite_word_kazu_prg.Set(i, n); }
 
-    // Macro words (IN, OUT, RPUSH, RPOP expansions), a list without a fixed limit.
-    /// Word k of the list; outside it an internal error and 0.
-    [[nodiscard]] int GetMacroWord(int k) const;
-    /// Stores the word at the index and advances the index.
-    void PutMacroWord(int w);
-    [[nodiscard]] int GetMacroWordIdx() const { return macro_word_idx; }
-    int SetMacroWordIdx(int k);
-    void IncMacroWordIdx() { ++macro_word_idx; }
 
     [[nodiscard]] int GetOprndCommaFlag() const { return oprnd_comma_flag; }
     void SetOprndCommaFlag(int f) { oprnd_comma_flag = f; }
@@ -559,8 +551,6 @@ private:
     int lite_mry_val_kazu = 0;
     CheckedTable<int> dc_mry_val{u"dc_mry_val", kDcMryVals};
     CheckedTable<int> lite_mry_val{u"lite_mry_val", kLiteMryVals};
-    std::vector<int> macro_word;
-    int macro_word_idx = 0;
     int oprnd_comma_flag = -1;
     int oprnd_next_flag = -1;
     int max_label_len = kLabelLimit;

@@ -5,8 +5,8 @@
 namespace orvanta {
 
 AssembleDriver::AssembleDriver() {
-    Tool::Reset();
     engFlag_ = BDG.GetLang() != 0 ? 1 : 0;
+    Tool::Reset();
 }
 
 } // namespace orvanta

@@ -29,3 +29,14 @@ const JaEn kMemoWord = {u"メモ ", u"Memo "};
 const JaEn kSuffixTail = {u"が ある。 下段に表示。", u" : "};
 
 } // namespace orvanta::report_texts
+
+namespace orvanta::report_texts {
+
+const std::u16string_view kSuccessHead = u"Successfully Assembled!  ";
+const std::u16string_view kSuccessTail = u")=(Read File,  Assemble,  Link and Display) Time,  ";
+const JaEn kPassCaption = {u"アセンブル完了", u"Assembled!"};
+const JaEn kAutoStepCaption = {u"演算実行中 ", u"COMET2 is running. "};
+const JaEn kUnknownElseErrHead = {u"エラー： ", u" 行目： "};
+const std::u16string_view kUnknownElseErr = u"An unknown else Error:\n";
+
+} // namespace orvanta::report_texts

@@ -24,5 +24,12 @@ extern const JaEn kWarnWord;
 extern const JaEn kNoteWord;
 extern const JaEn kMemoWord;
 extern const JaEn kSuffixTail;
+extern const std::u16string_view kSuccessHead; ///< the success line before the times
+extern const std::u16string_view kSuccessTail; ///< and after them
+extern const JaEn kPassCaption;                ///< caption of a pass that went through
+extern const JaEn kAutoStepCaption;            ///< caption of an auto-step start
+/// The size count's internal-error line: `ja` before the line number, `en` after it.
+extern const JaEn kUnknownElseErrHead;
+extern const std::u16string_view kUnknownElseErr;
 
 } // namespace orvanta::report_texts

@@ -6,6 +6,8 @@ TAsmState AsmState;
 
 void TAsmState::Reset() {
     ScodeLineOfAdr.FillAll(kNoLine);
+    AdrOfScodeLine.FillAll(kNoAdr);
+    WordKazuOfScodeLine.FillAll(kWordsOfEmptyLine);
 }
 
 int TAsmState::GetScodeLineOfAdr(int adr) const {
@@ -18,6 +20,30 @@ int TAsmState::GetScodeLineOfAdr(int adr) const {
 
 void TAsmState::SetScodeLineOfAdr(int adr, int line) {
     ScodeLineOfAdr.Set(adr, line);
+}
+
+int TAsmState::GetAdrOfScodeLine(int line) const {
+    if (!AdrOfScodeLine.Has(line)) {
+        ReportTableIndex(u"AdrOfScodeLine", line, AdrOfScodeLine.Size());
+        return kNoAdr;
+    }
+    return AdrOfScodeLine.Get(line);
+}
+
+void TAsmState::SetAdrOfScodeLine(int line, int adr) {
+    AdrOfScodeLine.Set(line, adr);
+}
+
+int TAsmState::GetWordKazuOfScodeLine(int line) const {
+    if (!WordKazuOfScodeLine.Has(line)) {
+        ReportTableIndex(u"WordKazuOfScodeLine", line, WordKazuOfScodeLine.Size());
+        return kWordsOfEmptyLine;
+    }
+    return WordKazuOfScodeLine.Get(line);
+}
+
+void TAsmState::SetWordKazuOfScodeLine(int line, int n) {
+    WordKazuOfScodeLine.Set(line, n);
 }
 
 } // namespace orvanta

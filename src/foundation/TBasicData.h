@@ -155,6 +155,15 @@ private:
     CheckedTable<int> FrameStartLine{u"FrameStartLine", kFrameEntries};
     CheckedTable<int> FrameEndLine{u"FrameEndLine", kFrameEntries};
     // ... end FRAMES
+
+    // Placement of the programs (src/driver/AssembleDriver_LinkPlacement.cpp) — LINKER
+public:
+    /// Every program in use gets its start and end address, one after the other from the load
+    /// offset in file order (others 0); the file-input counter becomes 1. 0 placed; 1 more than
+    /// 6,800 words (error lines, one error counted); -1 a negative total (a message box only).
+    int SetAbAdrAtStart();
+    void SetFileInKazu(int n) { FileInKazu = n; }
+    // ... end LINKER
 };
 
 /// The single source store.

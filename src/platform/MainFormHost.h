@@ -43,6 +43,13 @@ public:
     virtual void SetFileInGuard(int guard) = 0;
     // ... end SOURCE
 
+    // Load offset and stack top choices — DRIVER
+    /// The window's load-offset choice 0, 1, 2 (offset 0, 5, 10; another choice gives 0) and
+    /// stack choice 0, 1, 2 (top 65535, 65530, 65520). The window's radio buttons own them.
+    virtual void SetBinCodeOffsetItemIndex(int /*choice*/) {}
+    virtual void SetStackAreaOffsetItemIndex(int /*choice*/) {}
+    // ... end DRIVER
+
     // Initial value of DS areas — DCDS
     /// The DS mode as the user chose it, unchecked: 0 zero, 1 random, 2 #ABCD, 3 the user's
     /// value, 4 nothing written.
@@ -68,6 +75,14 @@ public:
     int GetFileInGuard() const override { return FileInGuard; }
     void SetFileInGuard(int guard) override { FileInGuard = guard; }
     // ... end SOURCE
+    // Load offset and stack top choices — DRIVER
+    void SetBinCodeOffsetItemIndex(int choice) override {
+        binCodeOffset = choice == 1 ? 5 : choice == 2 ? 10 : 0;
+    }
+    void SetStackAreaOffsetItemIndex(int choice) override {
+        stackTopSP = choice == 1 ? 65530 : choice == 2 ? 65520 : 65535;
+    }
+    // ... end DRIVER
     // Initial value of DS areas — DCDS
     int GetDSShokikaIndex() const override { return dsShokikaIndex; }
     int GetDSShokikaValue() const override { return dsShokikaValue; }

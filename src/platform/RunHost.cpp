@@ -114,6 +114,21 @@ void ScriptedRunHost::SetClockLabel(const std::u16string &text, int colour) {
     Record(Kind::ClockLabel, text, {}, colour);
 }
 
+// IN and OUT windows — BATCH
+std::u16string ScriptedRunHost::ShowInForm(const std::u16string &preset, int lang) {
+    Record(Kind::InForm, preset, {}, lang);
+    if (inAnswers.empty())
+        return {};
+    std::u16string text = std::move(inAnswers.front());
+    inAnswers.pop_front();
+    return text;
+}
+
+void ScriptedRunHost::ShowOutForm(const std::u16string &text) {
+    Record(Kind::OutForm, text);
+}
+// ... end BATCH
+
 std::vector<ScriptedRunHost::Call> ScriptedRunHost::CallsOf(Kind kind) const {
     std::vector<Call> out;
     for (const auto &c : calls_) {
@@ -121,6 +136,18 @@ std::vector<ScriptedRunHost::Call> ScriptedRunHost::CallsOf(Kind kind) const {
             out.push_back(c);
     }
     return out;
+}
+
+void ScriptedRunHost::DspAsmView(AsmView view, int value) {
+    Record(Kind::AsmViewCall, {}, {}, static_cast<int>(view), value);
+}
+
+std::vector<std::pair<AsmView, int>> ScriptedRunHost::AsmViews() const {
+    std::vector<std::pair<AsmView, int>> found;
+    for (const Call &call : calls_)
+        if (call.kind == Kind::AsmViewCall)
+            found.emplace_back(static_cast<AsmView>(call.a), call.b);
+    return found;
 }
 
 } // namespace orvanta

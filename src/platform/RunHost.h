@@ -7,7 +7,10 @@
 #include "platform/Clock.h"
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,27 @@ inline constexpr int kHostTimerCount = 4;
 struct EscGate {
     int passes = 1;
     Clock::Duration interval{0};
+};
+
+/// The main window's view routines an assembly or a run start calls (they only redraw).
+enum class AsmView {
+    SetStlSrcFromTPO,
+    SetStlSrcFromBD,
+    AlignStlSrcForDsp,
+    RemoveBlankBeforeCommaStl,
+    CopyTrimmedLines,
+    MergeLinesForDsp,
+    SetLineIndexTables,
+    MsgWarnPanelHeight, ///< value: the new height
+    DspStackStrGrid,
+    DspMryStrGrid,
+    SpeedOfuTimer,              ///< value: the track bar's position
+    SelectMryRowsOfInstr,       ///< value: PR
+    SelectStackStrGridRowOfAdr, ///< value: SP
+    ScrollMryStrGridToRow,      ///< value: PR
+    SelectScodeLineOfAdr,       ///< value: PR
+    RunFastHintWindow,          ///< value: 1 fast, 2 fastest
+    RunFastHintWindowClosed,
 };
 
 class RunHost {
@@ -86,6 +110,63 @@ public:
 
     /// Height in pixels of a line of the editor's font.
     [[nodiscard]] virtual int GetLineHeight() const = 0;
+
+    // Views refreshed by an assembly and the run starts — DRIVER
+    /// One view routine of the main window, with its number (height, position, mode).
+    virtual void DspAsmView(AsmView /*view*/, int /*value*/) {}
+    /// Default row height of MsgStrGrid in pixels.
+    [[nodiscard]] virtual int GetMsgStrGridRowHeight() const { return 18; }
+    /// Whether MryCheckBox (follow PR in the memory grid) is checked.
+    [[nodiscard]] virtual bool IsMryCheckBoxChecked() const { return false; }
+    /// Position of SpeedTrackBar.
+    [[nodiscard]] virtual int GetSpeedTrackBarPosition() const { return 0; }
+    // ... end DRIVER
+
+    // IN and OUT windows — BATCH
+    /// The modal input window of the IN macro, its edit preset with `preset` and its texts in
+    /// language `lang` (0 Japanese, 1 English); the text accepted with OK, or "" when the window
+    /// was closed any other way.
+    [[nodiscard]] virtual std::u16string ShowInForm(const std::u16string &preset, int lang) = 0;
+    /// The modal output window of the OUT macro showing `text`; returns when it is closed.
+    virtual void ShowOutForm(const std::u16string &text) = 0;
+    // ... end BATCH
+
+    // Run control — RUNCTRL
+    /// The platform's beep.
+    virtual void Beep() {}
+    /// Whether the main window is minimised; the run actions do nothing then.
+    [[nodiscard]] virtual bool IsMinimized() const { return false; }
+    /// The window sees keys before its controls (the Esc key during a fast run).
+    virtual void SetKeyPreview(bool /*on*/) {}
+    virtual void SetTimerInterval(HostTimer /*timer*/, int /*msec*/) {}
+    /// Column `col` of memory-grid row `row` (column 0 the breakpoint mark, 8 the counter).
+    virtual void SetMryCell(int /*col*/, int /*row*/, const std::u16string & /*text*/) {}
+    [[nodiscard]] virtual std::u16string GetMryCell(int /*col*/, int /*row*/) const { return {}; }
+    /// The editor: read-only or writable (writable also clears its modified flag), no
+    /// selection, one source line selected.
+    virtual void SetEditorReadOnly(bool /*readOnly*/) {}
+    virtual void ClearEditorSelection() {}
+    virtual void SelectScodeLine(int /*line*/) {}
+    /// Hint modes of the editor and the memory grid ('0'..'3').
+    virtual void SetHintModes(char /*memo*/, char /*mry*/) {}
+    /// Which layout the window shows.
+    enum class View { Error, Run, FastRun };
+    virtual void ShowView(View /*view*/) {}
+    /// The state label's text (blank to stop showing it).
+    virtual void SetStateLabel(const std::u16string & /*text*/) {}
+    /// The register row of GR r selected after a clock (-1: back to the first cell).
+    virtual void SelectRegRow(int /*r*/) {}
+    /// Puts the current file first in the recent-file list.
+    virtual void ReadWriteRecentFileAtIniFile() {}
+    /// Selects in the editor the line a cell of the error grid reports: 0 done, -1 none there.
+    virtual int JumpToMsgLine(int /*col*/, int /*row*/) { return -1; }
+    /// The mouse position (x, y) as a memory-grid cell; false when on none.
+    [[nodiscard]] virtual bool MryCellAt(int x, int y, int &col, int &row) const {
+        col = x;
+        row = y;
+        return x >= 0 && y >= 0;
+    }
+    // ... end RUNCTRL
 };
 
 /// Records every call in order, answers every box with OK at once, and pumps by calling the
@@ -110,6 +191,12 @@ public:
         EffAdrVal,
         EffAdrClear,
         ClockLabel,
+        AsmViewCall, ///< a = the AsmView, b = its value (DRIVER)
+        // IN and OUT windows — BATCH
+        InForm,  ///< text = preset, a = language
+        OutForm, ///< text = the output
+        // ... end BATCH
+        Beep, ///< RUNCTRL
     };
     /// One call: texts and numbers as the call gave them (unused ones empty or 0).
     struct Call {
@@ -148,6 +235,17 @@ public:
     void ClearEffAdrInBox() override;
     void SetClockLabel(const std::u16string &text, int colour) override;
     [[nodiscard]] int GetLineHeight() const override { return 14; }
+    void DspAsmView(AsmView view, int value) override;
+    [[nodiscard]] int GetMsgStrGridRowHeight() const override { return msgStrGridRowHeight; }
+    [[nodiscard]] bool IsMryCheckBoxChecked() const override { return mryCheckBoxChecked; }
+    [[nodiscard]] int GetSpeedTrackBarPosition() const override { return speedTrackBarPosition; }
+    /// The AsmView calls in order, as (view, value) pairs.
+    [[nodiscard]] std::vector<std::pair<AsmView, int>> AsmViews() const;
+    // IN and OUT windows — BATCH
+    /// Answers with the next of `inAnswers`; "" (closed without OK) when none is left.
+    std::u16string ShowInForm(const std::u16string &preset, int lang) override;
+    void ShowOutForm(const std::u16string &text) override;
+    // ... end BATCH
 
     /// Calls the tick handler of an enabled timer, as the window's message loop would; false when
     /// the timer is off or has no handler.
@@ -167,6 +265,54 @@ public:
     std::array<std::function<void()>, kHostTimerCount> onTick{};
     int stackStrGridTag = 0;
     int mryStackPanelHeight = 84;
+    int msgStrGridRowHeight = 18;
+    bool mryCheckBoxChecked = false;
+    int speedTrackBarPosition = 0;
+    // IN and OUT windows — BATCH
+    std::deque<std::u16string> inAnswers; ///< texts the input window accepts, in order
+    // ... end BATCH
+
+    // Run control — RUNCTRL
+    void Beep() override { Record(Kind::Beep); }
+    [[nodiscard]] bool IsMinimized() const override { return minimized; }
+    void SetKeyPreview(bool on) override { keyPreview = on; }
+    void SetTimerInterval(HostTimer timer, int msec) override {
+        timerInterval.at(static_cast<std::size_t>(timer)) = msec;
+    }
+    void SetMryCell(int col, int row, const std::u16string &text) override {
+        mryCells[{col, row}] = text;
+    }
+    [[nodiscard]] std::u16string GetMryCell(int col, int row) const override {
+        const auto it = mryCells.find({col, row});
+        return it == mryCells.end() ? std::u16string{} : it->second;
+    }
+    void SetEditorReadOnly(bool readOnly) override { editorReadOnly = readOnly; }
+    void ClearEditorSelection() override { selectedLine = -1; }
+    void SelectScodeLine(int line) override { selectedLine = line; }
+    void SetHintModes(char memo, char mry) override { hintModes = {memo, mry}; }
+    void ShowView(View view) override { views.push_back(view); }
+    void SetStateLabel(const std::u16string &text) override { stateLabel = text; }
+    void SelectRegRow(int r) override { selectedRegRow = r; }
+    void ReadWriteRecentFileAtIniFile() override { ++recentFileWrites; }
+    int JumpToMsgLine(int /*col*/, int row) override {
+        ++msgLineJumps;
+        return row == msgLineRow ? 0 : -1;
+    }
+    int msgLineRow = -1; ///< the error-grid row that holds a reported line
+    int msgLineJumps = 0;
+
+    bool minimized = false;
+    bool keyPreview = false;
+    bool editorReadOnly = false;
+    int selectedLine = -1;
+    int selectedRegRow = -1;
+    int recentFileWrites = 0;
+    std::pair<char, char> hintModes{'0', '0'};
+    std::vector<View> views;
+    std::u16string stateLabel;
+    std::array<int, kHostTimerCount> timerInterval{};
+    std::map<std::pair<int, int>, std::u16string> mryCells;
+    // ... end RUNCTRL
 
 private:
     void Record(Kind kind, std::u16string text = {}, std::u16string text2 = {}, int a = 0,

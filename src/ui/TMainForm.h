@@ -6,9 +6,11 @@
 
 #include "platform/Clock.h"
 #include "platform/RunHost.h"
+#include "ui/Enabler.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,36 +105,26 @@ public:
     void SetBinCodeOffsetItemIndex(int choice);
     /// Stack-area choice 0, 1, 2 (another value: 0); the stack top becomes 65535, 65530, 65520.
     void SetStackAreaOffsetItemIndex(int choice);
-    [[nodiscard]] int GetBinCodeOffsetItemIndex() const { return BinCodeOffsetItemIndex; }
-    [[nodiscard]] int GetStackAreaOffsetItemIndex() const { return StackAreaOffsetItemIndex; }
-    [[nodiscard]] int GetBinCodeOffset() const { return BinCodeOffset; }
-    [[nodiscard]] int GetStackTopSP() const { return StackTopSP; }
-    int BinCodeOffsetItemIndex = 0;
-    int BinCodeOffset = 0;
-    int StackAreaOffsetItemIndex = 0;
-    int StackTopSP = 65535;
+    // The offset, the stack top and the DS mode live in MainFormHost (one home for the
+    // assembler and the machine); these read it.
+    [[nodiscard]] int GetBinCodeOffsetItemIndex() const;
+    [[nodiscard]] int GetStackAreaOffsetItemIndex() const;
+    [[nodiscard]] int GetBinCodeOffset() const;
+    [[nodiscard]] int GetStackTopSP() const;
     /// Initial-value modes 0 zero, 1 random, 2 pattern, 3 the user's value, 4 nothing; the
     /// memory and register getters turn a stored value outside 0..4 into 0.
     [[nodiscard]] int GetMryShokikaIndex();
     [[nodiscard]] int GetRegShokikaIndex();
-    [[nodiscard]] int GetDSShokikaIndex() const { return DSShokikaIndex; }
+    [[nodiscard]] int GetDSShokikaIndex() const;
     int MryShokikaIndex = 0;
-    int DSShokikaIndex = 0;
     int RegShokikaIndex = 0;
     int MryShokikaVal = 0; ///< the user's memory value (mode 3)
-    int DSShokikaVal = 0;  ///< the user's DS value (mode 3)
     int RegShokikaVal = 0; ///< the user's register value (mode 3)
 
-    /// Address-to-line map: source line of each address (-1 none), address of each source line
-    /// (6800 none) and the words of each line; a new machine resets them.
-    static constexpr int kMapAdrKazu = 6801;
-    static constexpr int kMapLineKazu = 350;
-    std::array<int, kMapAdrKazu> ScodeLineOfAdr{};
-    std::array<int, kMapLineKazu> AdrOfScodeLine{};
-    std::array<int, kMapLineKazu> WordKazuOfScodeLine{};
-    /// Resets the three tables as a new machine finds them.
+    /// The address-to-line map lives in AsmState (the loader fills it); a new machine resets it
+    /// through here.
     void ResetAdrLineMap();
-    /// The line of an address; -1 outside 0..6800.
+    /// The line of an address as AsmState holds it; -1 outside 0..6800.
     [[nodiscard]] int GetScodeLineOfAdr(int address) const;
 
     /// The time machine has stopped itself in this run (1) or not (0).
@@ -146,7 +138,82 @@ public:
     void ResetMachineSettings();
     // ... end MACHINE
 
+    // Run control — RUNCTRL
+    /// The assembly driver's actions the run entries start; the driver sets them.
+    struct RunDriverActions {
+        std::function<void()> assemble; ///< the window's assembly (sets AsmErrKazu)
+        std::function<void()> assembleAndStartAutoStep;
+        std::function<void()> assembleAndRunFast;
+        std::function<void()> assembleAndRunFastWithRisk;
+    };
+    RunDriverActions RunActions;
+    int AsmErrKazu = 0;   ///< error total of the last assembly
+    std::u16string InMacroText; ///< the last IN text, the next input window's preset
+    int MFormRunMode = 0; ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
+    std::uint8_t bRBonFlag = 0;
+    std::uint8_t InPastFlag = 0;
+    TEnabler Enabler;
+    /// Time-machine hooks: the record of the clock at PR (false: no record for the op code),
+    /// the IN clocks, the OUT window, and hiding the control box.
+    std::function<bool()> RecordRbAtPR;
+    std::function<void()> RbInLen;
+    std::function<void()> RbInMozi;
+    std::function<void(const std::u16string &)> RbOutRecord;
+    std::function<void()> HideTMCtrlBox;
+
+    /// The fields of this block as a freshly opened window has them; the driver's actions stay.
+    void ResetRunControl();
+
+    void RunAutoStep();
+    void uTimerTimerExe();
+    void StepJExecute();
+    void RunAgain();
+    void RunFastExe();
+    void RunFast();
+    void RunFastWithRisk();
+    void KExitExe();
+    /// The clock label after a clock: clocks, run time, frequency in Hz; -1 for 0 ms.
+    int DspClockFrequencyHz(int msec);
+    /// The run's span (its start and end stamps) as the stopwatch's duration text, the R of the
+    /// end-of-run notices.
+    [[nodiscard]] std::u16string GetRunSpanText() const;
+    void IncStepClockKazu() { ++StepClockKazu; }
+    void DecStepClockKazu() { --StepClockKazu; }
+
+    // The window's run actions, pressed like buttons.
+    /// Whether the window's own actions (Assemble, Auto Step, the fast runs) are accepted now.
+    [[nodiscard]] bool CanStartAction() const { return MFormRunMode < 2 && AtWork != 28; }
+    void ActAutoStep();
+    void ActFastRun();
+    void ActFastestRun();
+    void ActOneStep();
+    void ActAgain();
+    void ActKill();
+    void OnUTimerTick() { uTimerTimerExe(); }
+    void OnUINTimerTick();
+
+    [[nodiscard]] std::u16string GetInMacroText() const { return InMacroText; }
+    void SetInMacroText(const std::u16string &text) { InMacroText = text; }
+    [[nodiscard]] std::uint8_t GetRBonFlag() const { return bRBonFlag; }
+    void SetInPastFlag(std::uint8_t flag) { InPastFlag = flag; }
+    [[nodiscard]] int GetOsFlag() const { return OsFlag; }
+    [[nodiscard]] int GetRunState() const { return AtWork; }
+
+    // Breakpoint and the memory grid's clicks.
+    [[nodiscard]] bool CkMryStrGridClickable() const;
+    /// -1 refused, -5 not on a cell, -2 the row has no source line, 0 done.
+    int ClickMryStrGridMF(int x, int y);
+    void SetBreakPointRow(int row);
+    void ClearBreakPoint(int row);
+    [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
+    // ... end RUNCTRL
+
 private:
+    void EndRunIdle(); // RUNCTRL
+    void RunFastLoopAction(bool fastest); // RUNCTRL
+    void AfterStepClock(int result);      // RUNCTRL
+    void JumpToFirstMsgLine();            // RUNCTRL
+    void ActKillBody(); // RUNCTRL
     int runTime_ = 0;
     Clock::Duration runStart_{0};
     Clock::Duration runEnd_{0};

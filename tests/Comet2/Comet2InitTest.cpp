@@ -142,7 +142,7 @@ TEST_F(Comet2Init, OffsetAndStackTopChoices) {
     MainForm.MryShokikaIndex = -1;
     EXPECT_EQ(MainForm.GetMryShokikaIndex(), 0);
     EXPECT_EQ(MainForm.MryShokikaIndex, 0);
-    MainForm.DSShokikaIndex = 7; // the DS mode is read unchecked
+    form.dsShokikaIndex = 7; // the window keeps the DS mode; it is read unchecked
     EXPECT_EQ(MainForm.GetDSShokikaIndex(), 7);
 }
 

@@ -1,6 +1,7 @@
 // The machine as the views and dialogs meet it: a fresh machine, its accessors and messages,
 // decoding, the effective address and the label copy.
 #include "Comet2/comet2.h"
+#include "foundation/AsmState.h"
 
 #include "MachineFixture.h"
 
@@ -30,7 +31,8 @@ TEST_F(Comet2Machine, FreshMachineStartsClearAtTheChosenOffsetAndTop) {
         SCOPED_TRACE(c.name);
         MainForm.SetBinCodeOffsetItemIndex(c.offsetChoice);
         MainForm.SetStackAreaOffsetItemIndex(c.stackChoice);
-        MainForm.ScodeLineOfAdr.fill(3); // a previous load's map
+        AsmState.SetScodeLineOfAdr(0, 3); // a previous load's map
+        AsmState.SetScodeLineOfAdr(6800, 3);
         host.stackStrGridTag = 1;
         comet2 &m = Make();
         host.Clear();

@@ -151,18 +151,6 @@ TEST_F(CorrectScodeTablesTest, LiteralPoolRefusesTheWordAfterTwoHundred) {
     EXPECT_FALSE(Boxes().HasInternalErrors());
 }
 
-TEST_F(CorrectScodeTablesTest, MacroWordsAreStoredAtTheIndex) {
-    for (const int w : {0x7001, 0x0000, 0x7002})
-        CS.PutMacroWord(w);
-    EXPECT_EQ(CS.GetMacroWordIdx(), 3);
-    CS.SetMacroWordIdx(1);
-    CS.PutMacroWord(0x1234);
-    EXPECT_EQ(CS.GetMacroWord(1), 0x1234);
-    EXPECT_EQ(CS.GetMacroWord(2), 0x7002);
-    EXPECT_EQ(CS.GetMacroWord(3), 0);
-    EXPECT_EQ(Boxes().TakeInternalErrors().size(), 1u);
-}
-
 TEST_F(CorrectScodeTablesTest, IndexOutsideALineTableIsAnInternalError) {
     EXPECT_EQ(CS.GetLabelStr(353), u"");
     EXPECT_EQ(CS.GetSecondWord(-1), 0);

@@ -30,5 +30,24 @@ TEST(AsmState, AddressOutsideMemoryIsAnInternalError) {
     EXPECT_TRUE(TAsmState::IsAdrInMemory(0));
 }
 
+TEST(AsmState, ResetGivesEveryLineNoAddressAndOneWord) {
+    AsmState.SetAdrOfScodeLine(0, 12);
+    AsmState.SetWordKazuOfScodeLine(0, 12);
+    AsmState.SetAdrOfScodeLine(349, 5);
+    AsmState.SetWordKazuOfScodeLine(349, 2);
+    EXPECT_EQ(AsmState.GetAdrOfScodeLine(0), 12);
+    EXPECT_EQ(AsmState.GetWordKazuOfScodeLine(349), 2);
+    AsmState.Reset();
+    for (const int line : {0, 175, 349}) {
+        EXPECT_EQ(AsmState.GetAdrOfScodeLine(line), 6800) << line;
+        EXPECT_EQ(AsmState.GetWordKazuOfScodeLine(line), 1) << line;
+    }
+    // A line outside the map is a slip of the caller: reported, nothing written.
+    AsmState.SetAdrOfScodeLine(350, 7);
+    EXPECT_EQ(AsmState.GetAdrOfScodeLine(350), 6800);
+    EXPECT_EQ(AsmState.GetWordKazuOfScodeLine(-1), 1);
+    EXPECT_EQ(test::Boxes().TakeInternalErrors().size(), 3u);
+}
+
 } // namespace
 } // namespace orvanta

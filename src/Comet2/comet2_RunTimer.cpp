@@ -1,0 +1,280 @@
+// One clock of the clocked run (auto step and one step): the checks, the time machine's record,
+// the instruction with the clock run's own rules for stores, the stack and SVC, the views it
+// changed, and the step display with the breakpoint pause.
+
+#include "Comet2/comet2.h"
+#include "Comet2/comet2_Step.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/MsgForm.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace {
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+/// Stamps the run's end on both stopwatches and returns the run time in milliseconds.
+int StampRunEnd() {
+    MainForm.SetRunEnd();
+    return MainForm.DetRunTime();
+}
+
+/// The selections of the grids and the editor go, as at every end of a program.
+void TurnNoRedAtRet() {
+    Host().ClearEditorSelection();
+    Host().SelectRegRow(-1);
+}
+
+void HideTMCtrlBox() {
+    if (MainForm.HideTMCtrlBox)
+        MainForm.HideTMCtrlBox();
+}
+
+} // namespace
+
+int comet2::RunTimer() {
+    if (PR < 0 || PR > MaxMemory) {
+        DealMaxMemoryMsg('t', u"(MaxMemory < PR)\n1D9A7C8B\n\n");
+        return -99;
+    }
+    MainForm.IncStepClockKazu();
+    // Decode the word at PR now: fields kept from the last display go stale when memory or PR
+    // was rewritten while the run was paused, and a field of 8 or more would index GR.
+    const int a = PR;
+    DecodeAtPR(a);
+    if ((RReg >= kRegKazu || XReg >= kRegKazu) && !CkRegFieldOfOp(RReg, XReg)) {
+        DealBadRegMsg(u"( (7 < R1) || (7 < R2) )\nDF9C8890\n\n");
+        return -99;
+    }
+    if (MainForm.GetRBonFlag() != 0 && MainForm.GetTMStoppedFlag() == 0 && MainForm.RecordRbAtPR &&
+        !MainForm.RecordRbAtPR()) {
+        MainForm.SetTMStoppedFlag(1);
+        Host().SetTimerEnabled(HostTimer::uTimer, false);
+        Host().ShowPlainDialog(
+            EngFlag != 0
+                ? u"Error!\nTime Machine has stopped. Because\nan undefined machine code has been "
+                  u"detected.\nThe comet2 continues to run. E3E28B8D"
+                : u"Error!"
+                  u"\n定義にない機械語命令を検出したので\nクロック（時計）を過去に戻す機能を停止"
+                  u"します。\ncomet2 の実行は継続します。  E3E28B8D");
+        Host().SetTimerEnabled(HostTimer::uTimer, true);
+    }
+    IncExecKazuAtAdr(a);
+    Host().SetMryCell(8, a, IntToU16(GetExecKazuAtAdr(a)));
+    const int rc = ClockExecute(a, Unsigned16(memory[static_cast<std::size_t>(a)]));
+    if (rc != 0)
+        return rc;
+    if (PR > MaxMemory) {
+        GoStopCh = 's';
+        DealMaxMemoryMsg('t', u"309469DE");
+        return -99;
+    }
+    return DspOneStep(PR) < 0 ? -99 : 0;
+}
+
+int comet2::ClockExecute(int a, int word) {
+    const int op = (word >> 8) & 0xFF;
+    const int r = (word >> 4) & 0xF;
+    const int x = word & 0xF;
+    const auto ri = static_cast<std::size_t>(r);
+    StepResult result = StepResult::Go;
+    switch (op >> 4) {
+    case 0x0:
+        if (op != 0x00)
+            return ClockUnknownOp();
+        PR = a + 1; // NOP
+        return 0;
+    case 0x1:
+        if (op == 0x11)
+            return ClockStore(a, r, x);
+        result = ExecLoadGroup(op, a, ri, x);
+        break;
+    case 0x2:
+        result = ExecArithGroup(op, a, ri, x);
+        break;
+    case 0x3:
+        result = ExecLogicGroup(op, a, ri, x);
+        break;
+    case 0x4:
+        result = ExecCompareGroup(op, a, ri, x);
+        return result == StepResult::Go         ? 0
+               : result == StepResult::AdrEfOut ? DealMaxAdrEfMsg()
+                                                : ClockUnknownOp();
+    case 0x5:
+        result = ExecShiftGroup(op, ri, x);
+        break;
+    case 0x6:
+        result = ExecJumpGroup(op, a, x);
+        return result == StepResult::Go ? 0 : ClockUnknownOp();
+    case 0x7:
+    case 0x8:
+        return ClockStackGroup(op, a, r, x);
+    case 0xF:
+        if (op != 0xF0)
+            return ClockUnknownOp();
+        Host().SetTimerEnabled(HostTimer::uTimer, false);
+        PeekAdrEf(x);
+        svc5f0Timer(AdrEf);
+        if ((MainForm.AtWork == 12 || MainForm.AtWork == 19) && MainForm.OsFlag == 1)
+            Host().SetTimerEnabled(HostTimer::uTimer, true);
+        PR = a + 2;
+        return 0;
+    default:
+        return ClockUnknownOp();
+    }
+    if (result == StepResult::AdrEfOut)
+        return DealMaxAdrEfMsg();
+    if (result != StepResult::Go)
+        return ClockUnknownOp();
+    Host().DspRegGR(r, GR[ri]);
+    return 0;
+}
+
+int comet2::ClockStore(int a, int r, int x) {
+    // The clocked run stores silently below 6800, beyond the program's area too.
+    FetchAdrEf(x);
+    if (AdrEf >= MaxMemory) {
+        st511(AdrEf);
+        Host().SetTimerEnabled(HostTimer::uTimer, false);
+        MsgTimerDisabled(u"(MaxMemory <= AdrEf)");
+        return -99;
+    }
+    const int word = GR[static_cast<std::size_t>(r)];
+    memory[static_cast<std::size_t>(AdrEf)] = word;
+    Host().DspWordAtMryRow(word, AdrEf);
+    PR = a + 2;
+    return 0;
+}
+
+int comet2::ClockStackGroup(int op, int a, int r, int x) {
+    const int panelFlag = Host().GetStackStrGridTag();
+    switch (op) {
+    case 0x70: // PUSH
+    case 0x80: // CALL
+        if (MainForm.SetMinStackPointerAndPanel(SP, panelFlag) != 0)
+            return -99;
+        FetchAdrEf(x);
+        if ((op == 0x70 ? SetStackArea() : SetStackAreaAtCall()) != 0)
+            return -99;
+        if (op == 0x70) {
+            PR = a + 2;
+        } else {
+            OS += 1; // only after the push, so a refused CALL changes nothing
+            PR = AdrEf;
+        }
+        Host().DspRegSP(SP);
+        return MainForm.SetMinStackPointerAndPanel(SP, Host().GetStackStrGridTag()) != 0 ? -99 : 0;
+    case 0x71: // POP
+        if (SP > kStackTop) {
+            Host().SetTimerEnabled(HostTimer::uTimer, false);
+            DealPopSPOverMsg(u"A8C253B6");
+            return -99;
+        }
+        if (PopStackAreaToGR(r) != 0)
+            return -99;
+        PR = a + 1;
+        Host().DspRegGR(r, GR[static_cast<std::size_t>(r)]);
+        Host().DspRegSP(SP);
+        return 0;
+    case 0x81: // RET
+        if (OS == 0)
+            return ClockEndAtRet();
+        OS -= 1;
+        if (ret581() != 0) {
+            StampRunEnd();
+            return -99;
+        }
+        Host().DspRegSP(SP);
+        return 0;
+    case 0x88:
+        return ClockEndAtExit();
+    default:
+        return ClockUnknownOp();
+    }
+}
+
+int comet2::ClockUnknownOp() {
+    const int t = StampRunEnd();
+    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    GoStopCh = 's';
+    Host().ShowPlainDialog(DealUnknownOpMsg() + u"\nC4122C0B");
+    MainForm.SetMFormCaption(EngFlag != 0 ? u"The comet2 is terminated." : u"演算実行 -->  中止",
+                             MainForm.GetRunTimeText(t));
+    return -99;
+}
+
+int comet2::ClockEndAtRet() {
+    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    const int t = StampRunEnd();
+    MainForm.SetRunTime(t);
+    const bool eng = EngFlag != 0;
+    MainForm.SetMFormCaptionCOMET2(eng ? u"End of the programme." : u"実行 終了 ",
+                                   MainForm.GetRunTimeText(t));
+    TurnNoRedAtRet();
+    const std::u16string span = MainForm.GetRunSpanText();
+    std::u16string text;
+    if (eng)
+        text = u"The program has come to an end\nin " + span + u".";
+    else
+        text = (GoStopCh == 's' ? u"実行終了しました。\n" : u"プログラムは終了しました。\n") +
+               span + u".";
+    HideTMCtrlBox();
+    MsgForm.ShowAutoCloseMsg(text, eng ? u"End of the program" : u"実行 終了", 5000);
+    Host().ReadWriteRecentFileAtIniFile();
+    MainForm.MFormRunMode = 0;
+    return -1;
+}
+
+int comet2::ClockEndAtExit() {
+    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    const int t = StampRunEnd();
+    MainForm.SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", MainForm.GetRunTimeText(t));
+    TurnNoRedAtRet();
+    HideTMCtrlBox();
+    if (EngFlag != 0) {
+        Host().ShowSystemBox(
+            u"The end of the programme.\nEXIT is a depricated opcode of CASL.\nThe "
+            u"present CASL2 uses RET in place of EXIT.\nmT357788Z",
+            u"The end of the programme", BoxIcon::Information);
+    } else {
+        Host().ShowSystemBox(
+            u"プログラムは終端に達しました。\nただし、EXIT "
+            u"は過去のCASLの命令です。\n現在のCASL2では、RET　命令を使います。\nmT357788Z",
+            u"実行 終了", BoxIcon::Information);
+    }
+    return -1;
+}
+
+int comet2::DspOneStep(int address) {
+    if (DecodeAtPR(address) < 0)
+        return -1;
+    const int t = StampRunEnd();
+    DspAdrEfOfInstr(PR, XReg);
+    MainForm.DspClockFrequencyHz(t);
+    // Load, store, arithmetic, logical and shift instructions and POP show their register.
+    const int op = OpCode & 0xFF00;
+    const bool regOp =
+        (op >= 0x0001 && op <= 0x3FFF) || (op >= 0x4F01 && op <= 0x5FFF) || op == 0x7100;
+    Host().SelectRegRow(regOp && RReg < kRegKazu ? RReg : -1);
+    Host().DspAsmView(AsmView::SelectMryRowsOfInstr, PR);
+    Host().DspRegFlags(OF, SF, ZF);
+    Host().DspRegPR(PR);
+    if (Host().IsMryCheckBoxChecked())
+        Host().DspAsmView(AsmView::ScrollMryStrGridToRow, PR);
+    Host().DspAsmView(AsmView::SelectStackStrGridRowOfAdr, SP);
+    Host().DspAsmView(AsmView::SelectScodeLineOfAdr, PR);
+    if (PR == MainForm.BreakPointRow && MainForm.AtWork != 13) {
+        MainForm.AtWork = 13;
+        MainForm.RunMode = 8;
+        MainForm.ActOneStep();
+        MainForm.SetMFormCaption(u"ブレイクポイント", u"");
+    }
+    return 0;
+}
+
+} // namespace orvanta

@@ -1,0 +1,240 @@
+// The run control's entries: start an auto-step run, one tick of it, one step, resume, the fast
+// and fastest runs, and the forced end. Each entry refuses the states it does not accept and
+// says nothing then.
+
+#include "Comet2/comet2.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/MsgForm.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace {
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+void Call(const std::function<void()> &action) {
+    if (action)
+        action();
+}
+
+/// The editor after a run: writable, not modified.
+void EditorWritable() {
+    Host().SetEditorReadOnly(false);
+}
+
+int StampRunEnd() {
+    MainForm.SetRunEnd();
+    return MainForm.DetRunTime();
+}
+
+} // namespace
+
+void TMainForm::ResetRunControl() {
+    AsmErrKazu = 0;
+    InMacroText.clear();
+    MFormRunMode = 0;
+    bRBonFlag = 0;
+    InPastFlag = 0;
+    Enabler.Apply('i', u"ResetRunControl");
+    RecordRbAtPR = nullptr;
+    RbInLen = nullptr;
+    RbInMozi = nullptr;
+    RbOutRecord = nullptr;
+    HideTMCtrlBox = nullptr;
+}
+
+void TMainForm::RunAutoStep() {
+    if (!(AtWork <= 4 && RunMode <= 4))
+        return;
+    AtWork = 12;
+    OsFlag = 1;
+    RunMode = 9;
+    BusyFlag = 29;
+    StepPressKazu = 0;
+    Host().ClearEditorSelection();
+    Host().SetEditorReadOnly(true);
+    Enabler.Apply('j', u"RunAutoStep");
+    Call(RunActions.assembleAndStartAutoStep);
+    if (AsmErrKazu != 0) {
+        Host().ShowView(RunHost::View::Error);
+        EditorWritable();
+        BusyFlag = 1;
+        JumpToFirstMsgLine();
+        Enabler.Apply('i', u"RunAutoStep");
+        return;
+    }
+    Host().ShowView(RunHost::View::Run);
+}
+
+void TMainForm::JumpToFirstMsgLine() {
+    // The editor shows the first reported line the error grid names.
+    for (int row = 1; row <= 9; ++row) {
+        if (Host().JumpToMsgLine(1, row) == 0)
+            return;
+    }
+}
+
+void TMainForm::EndRunIdle() {
+    AtWork = 1;
+    RunMode = 3;
+    BusyFlag = 1;
+    EditorWritable();
+}
+
+void TMainForm::uTimerTimerExe() {
+    if (!mm)
+        return;
+    const int result = mm->RunTimer();
+    if (result != -99 && (Host().IsTimerEnabled(HostTimer::uTimer) || AtWork == 13))
+        return;
+    const int t = StampRunEnd();
+    Host().Beep();
+    if (AtWork == 26) {
+        SetMFormCaption(getLanguage() != 0 ? u" The comet2 is terminated. " : u" COMET2  強制終了 ",
+                        GetRunTimeText(t));
+        EndRunIdle();
+        return;
+    }
+    if (OsFlag != 1)
+        return; // the clock went to an IN transfer
+    // A stop is no success: it keeps the stop caption a step press would show.
+    if (result == -99)
+        SetMFormCaption(u"実行中止", GetRunTimeText(t));
+    else
+        SetMFormCaptionCOMET2(getLanguage() != 0 ? u"End of the programme!" : u"実行終了 ",
+                              GetRunTimeText(t));
+    SetLastMinStackPointer(GetMinStackPointer());
+    if (mm)
+        mm.reset();
+    else
+        Host().ShowPlainDialog(u"m should have been non NULL!\nuTimerTimerExe  89229CDC");
+    EndRunIdle();
+    MFormRunMode = 0;
+    Enabler.Apply('i', u"uTimerTimerExe");
+}
+
+void TMainForm::StepJExecute() {
+    if (!(AtWork == 12 || AtWork == 13 || RunMode == 8))
+        return;
+    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
+    Host().DspAsmView(AsmView::MsgWarnPanelHeight, 3);
+    AtWork = 13;
+    RunMode = 8;
+    BusyFlag = 1;
+    Host().SetEditorReadOnly(true);
+    Host().SetHintModes('2', '2');
+    Enabler.Apply('t', u"StepJExecute");
+    if (OsFlag == 15 || OsFlag == 16) {
+        if (!mm)
+            return;
+        mm->SvcInOneClock();
+        const int k = mm->GetInMoziIndex();
+        SetMFormCaption(
+            k == 1 ? u"OS：ステップ実行 <- 停止" : u"OS： " + IntToU16(k) + u" ステップ実行", u"");
+        return;
+    }
+    if (OsFlag != 1) {
+        Host().ShowPlainDialog(u"Unknown Error!\nMainForm->StepJExecute().\nRunOneStep2MF"
+                               u"1DC7B734 - 7096F39E7F75");
+        return;
+    }
+    const int c = StepPressKazu++;
+    if (c == 0) {
+        SetMFormCaption(u"一時 停止 -> ステップ実行", u"");
+        return;
+    }
+    SetMFormCaption(IntToU16(c) + u" ステップ実行", u"");
+    if (!mm)
+        return;
+    const int result = mm->RunTimer();
+    Host().SetClockLabel(IntToU16(StepClockKazu) + u" ", 0);
+    AfterStepClock(result);
+}
+
+void TMainForm::AfterStepClock(int result) {
+    if (result == 0) {
+        BusyFlag = 1;
+        return;
+    }
+    if (result != -1 && result != -99)
+        return;
+    SetLastMinStackPointer(GetMinStackPointer());
+    if (result == -1)
+        StampRunEnd();
+    mm.reset();
+    AtWork = 1;
+    RunMode = 3;
+    if (result == -1)
+        Host().Beep(); // a press that ends the program sets no end caption
+    else
+        SetMFormCaption(u"実行中止", u"");
+    BusyFlag = 1;
+    EditorWritable();
+    MFormRunMode = 0;
+    Enabler.Apply('i', u"StepJExecute");
+}
+
+void TMainForm::RunAgain() {
+    if (!(AtWork == 13 && RunMode == 8))
+        return;
+    SetMFormCaption(u"連続実行再開", u"");
+    Host().SetEditorReadOnly(true);
+    BusyFlag = 29;
+    StepPressKazu = 0;
+    Host().SetHintModes('2', '3');
+    Enabler.Apply('a', u"RunAgain");
+    if (OsFlag == 1) {
+        Host().SetTimerEnabled(HostTimer::uTimer, true);
+        AtWork = 19;
+    } else if (OsFlag == 15 || OsFlag == 16) {
+        Host().SetTimerEnabled(HostTimer::uIN_Timer, true);
+        AtWork = 12;
+    } else {
+        Host().ShowPlainDialog(u"Prg Error of else:\nRunAgain(), RumAgainMF is used \nin "
+                               u"TMainFormActionExecute10  292B104D");
+        return;
+    }
+    RunMode = 8;
+}
+
+void TMainForm::RunFastExe() {
+    if (Host().IsMinimized())
+        return;
+    Host().SetKeyPreview(true);
+    SetInPastFlag(0);
+    RunFast();
+}
+
+void TMainForm::KExitExe() {
+    if (!(AtWork == 12 || AtWork == 13 || AtWork == 19))
+        return;
+    AtWork = 26;
+    RunMode = 10;
+    const int t = StampRunEnd();
+    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
+    Host().Beep();
+    SetMFormCaptionCOMET2(getLanguage() != 0 ? u"Termination of the comet2" : u"強制終了 ",
+                          GetRunTimeText(t));
+    SetLastMinStackPointer(GetMinStackPointer());
+    if (mm)
+        mm.reset();
+    else
+        Host().ShowPlainDialog(u"Warning: NULL==mm\nThe *mm should have been non NULL.\nKExitExe(),"
+                               u"KExitExe FC162AA9");
+    BusyFlag = 1;
+    AtWork = 1;
+    OsFlag = 1;
+    RunMode = 1;
+    Host().SetHintModes('1', '1');
+    Enabler.Apply('x', u"KExitExe");
+    EditorWritable();
+}
+
+} // namespace orvanta

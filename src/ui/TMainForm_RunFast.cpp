@@ -1,0 +1,112 @@
+// The fast and fastest runs as the window starts them: the run within one handler, then the
+// views, the end notice and the idle state.
+
+#include "Comet2/comet2.h"
+#include "foundation/TimeVcl.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "ui/MsgForm.h"
+#include "ui/TMainForm.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+
+namespace orvanta {
+
+namespace {
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+/// Whether the loop ended by the program's own end or by the user: only then is the end
+/// notice a true account of the run (a stop has shown its own box).
+bool EndedByProgramOrUser(const TMainForm &form) {
+    if (!form.mm)
+        return false;
+    const comet2::RunEnd end = form.mm->GetLastRunEnd();
+    return end == comet2::RunEnd::End || end == comet2::RunEnd::Esc;
+}
+
+} // namespace
+
+std::u16string TMainForm::GetRunSpanText() const {
+    const auto span = runEnd_ > runStart_ ? runEnd_ - runStart_ : Clock::Duration{0};
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(span).count();
+    switch (TimeVcl.GetTimeFunction()) {
+    case 1:
+        return TTimeVcl::GetTimeDiffStr_Chrono(0, ns / 1000);
+    case 2:
+        return TTimeVcl::GetTimeDiffStr_Clock(
+            0, static_cast<int>(std::min<long long>(ns / 1'000'000, INT_MAX)));
+    default:
+        return TTimeVcl::GetTimeDiffStr_QPC(0, ns / (1'000'000'000 / TTimeVcl::kQpcFrequency));
+    }
+}
+
+void TMainForm::RunFast() {
+    if (!(AtWork <= 4 && RunMode <= 7))
+        return;
+    RunFastLoopAction(false);
+}
+
+void TMainForm::RunFastWithRisk() {
+    if (!(AtWork <= 4 && RunMode <= 7))
+        return;
+    RunFastLoopAction(true);
+}
+
+void TMainForm::RunFastLoopAction(bool fastest) {
+    AtWork = 28;
+    RunMode = 13;
+    BusyFlag = 29;
+    Enabler.Apply(fastest ? 'R' : 'F', fastest ? u"RunFastWithRisk" : u"RunFast");
+    ClearBreakPoint(BreakPointRow);
+    Host().ClearEditorSelection();
+    Host().SetEditorReadOnly(true);
+    // Both loops look at the Esc key now, the fastest one only rarely.
+    Host().SetKeyPreview(true);
+    EscStopFlag = 0;
+    if (!fastest)
+        Host().ProcessMessages();
+    const auto &action =
+        fastest ? RunActions.assembleAndRunFastWithRisk : RunActions.assembleAndRunFast;
+    if (action)
+        action();
+    Host().ShowView(AsmErrKazu != 0 ? RunHost::View::Error : RunHost::View::FastRun);
+    if (AsmErrKazu != 0 && !fastest)
+        JumpToFirstMsgLine();
+    Enabler.Apply('i', fastest ? u"RunFastWithRisk" : u"RunFast");
+    if (AsmErrKazu == 0) {
+        Host().SetTimerEnabled(HostTimer::StateTimer, false);
+        Host().SetStateLabel(u"");
+        if (EndedByProgramOrUser(*this)) {
+            const std::u16string r = MainForm.GetRunSpanText();
+            const bool eng = getLanguage() != 0;
+            std::u16string text;
+            std::u16string caption;
+            if (eng) {
+                text = (fastest ? u"The program has safely come to an end\nin "
+                                : u"The program has come to an end\nin ") +
+                       r + u".";
+                caption = u"End of the program";
+            } else {
+                text = (fastest ? u"「リスク付き最速実行」 は 正常 に終了しました。\n"
+                                : u"「高速実行」 は 終了しました。\n") +
+                       r + u" *\nメモリとレジスタの内容を確認してください。";
+                caption = fastest ? u"リスク付き最速実行\u3000終了" : u"高速実行 終了";
+            }
+            MsgForm.ShowAutoCloseMsg(text, caption, 5000);
+        }
+    }
+    EscStopFlag = 0;
+    Host().SetKeyPreview(false);
+    Host().ReadWriteRecentFileAtIniFile();
+    AtWork = 1;
+    RunMode = 0;
+    BusyFlag = 1;
+    Host().SetEditorReadOnly(false);
+}
+
+} // namespace orvanta

@@ -1,0 +1,289 @@
+// The batch program's own logic without a process: its command line, how a file's bytes become
+// editor lines, and the register and memory lines it prints.
+#include "BatchApp.h"
+
+#include "support/TestSupport.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace orvanta::batch {
+namespace {
+
+struct ArgsCase {
+    const char *name;
+    std::vector<std::string> args;
+    bool ok;
+    int lang, offset;
+    bool run, regs, dump;
+    int from, to;
+    std::string file;
+    std::string errorPart; // a fragment of the refusal line
+};
+
+TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
+    const ArgsCase cases[] = {
+        {"FileOnly", {"a.casl"}, true, 1, 0, false, false, false, 0, 0, "a.casl", ""},
+        {"Everything",
+         {"--lang", "ja", "--offset", "10", "--run", "--regs", "--dump", "0-10", "b.casl"},
+         true,
+         0,
+         10,
+         true,
+         true,
+         true,
+         0,
+         10,
+         "b.casl",
+         ""},
+        {"HexDump", {"--dump", "#10-0x1A8", "f"}, true, 1, 0, false, false, true, 16, 424, "f", ""},
+        {"DumpOneWord",
+         {"--dump", "6800-6800", "f"},
+         true,
+         1,
+         0,
+         false,
+         false,
+         true,
+         6800,
+         6800,
+         "f",
+         ""},
+        {"FileBeforeOptions",
+         {"f", "--offset", "5"},
+         true,
+         1,
+         5,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "f",
+         ""},
+        {"NoFile", {"--run"}, false, 0, 0, false, false, false, 0, 0, "", "no FILE"},
+        {"TwoFiles", {"a", "b"}, false, 0, 0, false, false, false, 0, 0, "", "more than one FILE"},
+        {"UnknownOption",
+         {"--fast", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "unknown option '--fast'"},
+        {"BadLang", {"--lang", "de", "a"}, false, 0, 0, false, false, false, 0, 0, "", "--lang"},
+        {"LangMissing", {"a", "--lang"}, false, 0, 0, false, false, false, 0, 0, "", "--lang"},
+        {"BadOffset",
+         {"--offset", "3", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--offset"},
+        {"DumpReversed",
+         {"--dump", "10-5", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--dump"},
+        {"DumpBeyondMemory",
+         {"--dump", "0-6801", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--dump"},
+        {"DumpNotANumber",
+         {"--dump", "0-1x", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--dump"},
+        {"DumpNoRange", {"--dump", "7", "a"}, false, 0, 0, false, false, false, 0, 0, "", "--dump"},
+        {"DumpHashOnly",
+         {"--dump", "#-5", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--dump"},
+    };
+    for (const ArgsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedArgs p = ParseArgs(c.args);
+        ASSERT_EQ(p.options.has_value(), c.ok) << p.error;
+        if (!c.ok) {
+            EXPECT_NE(p.error.find(c.errorPart), std::string::npos) << p.error;
+            EXPECT_EQ(p.error.find('\n'), std::string::npos); // one line
+            continue;
+        }
+        const BatchOptions &o = *p.options;
+        EXPECT_EQ(o.lang, c.lang);
+        EXPECT_EQ(o.offset, c.offset);
+        EXPECT_EQ(o.run, c.run);
+        EXPECT_EQ(o.regs, c.regs);
+        EXPECT_EQ(o.dump, c.dump);
+        if (c.dump) {
+            EXPECT_EQ(o.dumpFrom, c.from);
+            EXPECT_EQ(o.dumpTo, c.to);
+        }
+        EXPECT_EQ(o.file, c.file);
+    }
+}
+
+struct DecodeCase {
+    const char *name;
+    std::string bytes;
+    std::vector<std::u16string> lines;
+};
+
+TEST(BatchDecode, SplitsUtf8IntoEditorLines) {
+    const DecodeCase cases[] = {
+        {"Lf", "A\tSTART\n\tRET\n", {u"A\tSTART", u"\tRET"}},
+        {"CrLf", "A\r\nB\r\n", {u"A", u"B"}},
+        {"NoFinalEnd", "A\nB", {u"A", u"B"}},
+        {"EmptyLinesKept", "A\n\n\nB\n", {u"A", u"", u"", u"B"}},
+        {"LastEmptyLineKept", "A\n\n", {u"A", u""}},
+        {"BomSkipped",
+         "\xEF\xBB\xBF"
+         "A\n",
+         {u"A"}},
+        {"BadBytesReplaced",
+         "A\xFF"
+         "B\n",
+         {u"A\uFFFDB"}},
+        {"JapaneseKept", "\xE3\x81\x82\n", {u"あ"}},
+        {"LoneCrStaysInItsLine", "A\rB\n", {u"A\rB"}},
+        {"Empty", "", {}},
+    };
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeLines(c.bytes), c.lines);
+    }
+}
+
+TEST(BatchFormat, RegistersShowLowSixteenBitsAndStepsAfterARun) {
+    RegSnapshot r;
+    r.gr = {0, 12, -1, 0x1ABCD, 0, 0, 0, 0x8000};
+    r.pr = 10;
+    r.sp = 65536;
+    r.of = 0;
+    r.sf = 1;
+    r.zf = 0;
+    EXPECT_EQ(FormatRegs(r), "GR0=#0000 GR1=#000C GR2=#FFFF GR3=#ABCD GR4=#0000 GR5=#0000 "
+                             "GR6=#0000 GR7=#8000 PR=#000A SP=#0000 OF=0 SF=1 ZF=0");
+    r.steps = 5;
+    EXPECT_EQ(FormatRegs(r).substr(FormatRegs(r).find(" ZF=")), " ZF=0 steps=5");
+}
+
+TEST(BatchFormat, DumpPrintsEightWordsALineFromFrom) {
+    std::array<int, 6802> memory{};
+    for (int a = 0; a < 20; ++a)
+        memory[static_cast<std::size_t>(a)] = a * 0x101;
+    memory[6800] = -2;
+    EXPECT_EQ(FormatDump(memory, 3, 12), "#0003: #0303 #0404 #0505 #0606 #0707 #0808 #0909 #0A0A\n"
+                                         "#000B: #0B0B #0C0C\n");
+    EXPECT_EQ(FormatDump(memory, 6800, 6800), "#1A90: #FFFE\n");
+    EXPECT_EQ(FormatDump(memory, 0, 7).find('\n'), FormatDump(memory, 0, 7).size() - 1);
+}
+
+TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
+    const auto unreadable = [](const std::string &) -> std::optional<std::string> {
+        return std::nullopt;
+    };
+    const LineSource noInput = [] { return std::optional<std::u16string>{}; };
+
+    const BatchOutcome badArgs = BatchMain({"--offset", "7", "a.casl"}, unreadable, noInput);
+    EXPECT_EQ(badArgs.exit, BatchExit::BadCommand);
+    EXPECT_TRUE(badArgs.out.empty());
+    EXPECT_EQ(std::count(badArgs.err.begin(), badArgs.err.end(), '\n'), 1);
+
+    const BatchOutcome noFile = BatchMain({"missing.casl"}, unreadable, noInput);
+    EXPECT_EQ(noFile.exit, BatchExit::BadCommand);
+    EXPECT_EQ(noFile.err, "orvanta-batch: cannot read 'missing.casl'\n");
+    EXPECT_TRUE(noFile.out.empty());
+}
+
+} // namespace
+} // namespace orvanta::batch
+
+namespace orvanta::batch {
+namespace {
+
+TEST(BatchRun, EachInTakesTheNextLineAndEachOutPrintsOne) {
+    const std::vector<std::u16string> lines = {
+        u"MAIN\tSTART",    u"\tIN\tBUF,LEN", u"\tOUT\tBUF,LEN", u"\tIN\tBUF,LEN",
+        u"\tOUT\tBUF,LEN", u"\tIN\tBUF,LEN", u"\tOUT\tBUF,LEN", u"\tRET",
+        u"BUF\tDS\t10",    u"LEN\tDS\t1",    u"\tEND"};
+    std::vector<std::u16string> input = {u"first", u"二番目"};
+    std::size_t next = 0;
+    const LineSource source = [&]() -> std::optional<std::u16string> {
+        if (next >= input.size())
+            return std::nullopt;
+        return input[next++];
+    };
+    BatchOptions options;
+    options.run = true;
+
+    const BatchOutcome outcome = RunBatch(options, lines, source);
+
+    EXPECT_EQ(outcome.exit, BatchExit::Ok);
+    EXPECT_EQ(outcome.out, "first\n二番目\n\n"); // the third IN met the end of input
+    EXPECT_TRUE(outcome.err.starts_with("Successfully Assembled!  (")) << outcome.err;
+}
+
+TEST(BatchRun, StopBoxesFollowTheReportAndTheRunStillPrints) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"\tLAD\tGR1,5", u"\tJUMP\t6801",
+                                               u"\tRET", u"\tEND"};
+    BatchOptions options;
+    options.run = true;
+    options.regs = true;
+
+    const BatchOutcome outcome = RunBatch(options, lines, nullptr);
+
+    EXPECT_EQ(outcome.exit, BatchExit::RunStopped);
+    EXPECT_NE(outcome.out.find("GR1=#0005 "), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("PR=#1A91 "), std::string::npos) << outcome.out;
+    // The report's one line first, then the whole text of the stop's box and a line end.
+    EXPECT_TRUE(outcome.err.starts_with("Successfully Assembled!  (")) << outcome.err;
+    const std::size_t box = outcome.err.find('\n') + 1;
+    EXPECT_EQ(outcome.err.substr(box, 36), "OS: The comet2 has been terminated.\n") << outcome.err;
+    EXPECT_TRUE(
+        outcome.err.ends_with("Address: #1A91 = 6801 (Decimal Nr)\n\n0F2ADCBA224C  C225228E\n"))
+        << outcome.err;
+}
+
+} // namespace
+} // namespace orvanta::batch

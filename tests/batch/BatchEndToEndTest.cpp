@@ -1,0 +1,320 @@
+// The built orvanta-batch program on the source files of tests/data: what it prints on stdout
+// and stderr and how it exits, as a learner running it from a shell would see it. Span times in
+// the reports are masked as T.
+#include "support/TestSupport.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExeRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string &text) {
+    std::string q = "'";
+    for (const char c : text)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the program with the arguments, `input` on stdin (none: stdin is empty).
+ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "") {
+    // CTest runs the tests of this file in parallel processes: each run has its own folder.
+    static int runs = 0;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) /
+        ("orvanta-batch-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    fs::create_directories(dir);
+    const fs::path in = dir / "stdin.txt";
+    const fs::path out = dir / "stdout.txt";
+    const fs::path err = dir / "stderr.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command = Quote(ORVANTA_BATCH_EXE);
+    for (const std::string &a : args)
+        command += " " + Quote(a);
+    command +=
+        " < " + Quote(in.string()) + " > " + Quote(out.string()) + " 2> " + Quote(err.string());
+    const int status = std::system(command.c_str());
+    ExeRun run;
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    fs::remove_all(dir);
+    return run;
+}
+
+std::string Fixture(const char *name) {
+    return std::string(ORVANTA_BATCH_DATA_DIR) + "/" + name + ".casl";
+}
+
+// A span text of the stopwatch ("0 micro sec ", "12 msec", "1.5 sec") becomes T.
+std::string MaskSpans(const std::string &text) {
+    static const std::regex span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
+    return std::regex_replace(text, span, "T");
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream s(text);
+    for (std::string line; std::getline(s, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A pattern line: "...X" matches a line ending with X, "X..." one beginning with X, else equal.
+bool Matches(const std::string &line, const std::string &pattern) {
+    if (pattern.starts_with("..."))
+        return line.ends_with(pattern.substr(3));
+    if (pattern.ends_with("..."))
+        return line.starts_with(pattern.substr(0, pattern.size() - 3));
+    return line == pattern;
+}
+
+const std::string kOkLine =
+    "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) Time,  ";
+const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
+                              "GR6=#0000 GR7=#0000 ";
+
+struct EndToEndCase {
+    const char *name = "";
+    const char *fixture = "";
+    std::vector<std::string> args{};
+    std::string input{};
+    int exit = 0;
+    std::optional<std::string> out{};              // the whole stdout
+    std::vector<std::string> outContains{};        // fragments of stdout
+    std::optional<std::vector<std::string>> err{}; // every stderr line (masked)
+    std::vector<std::string> errHead{};            // the first stderr lines
+    std::vector<std::string> errTail{};            // the last stderr lines
+    std::vector<std::string> errInOrder{};         // lines found in this order, gaps allowed
+};
+
+const EndToEndCase kCases[] = {
+    {.name = "SingleAssembles", .fixture = "single", .out = "", .err = {{kOkLine}}},
+    {.name = "SingleDump",
+     .fixture = "single",
+     .args = {"--dump", "0-10"},
+     .out = "#0000: #0000 #1010 #0008 #2010 #0009 #1110 #000A #8100\n"
+            "#0008: #0005 #0007 #0000\n"},
+    {.name = "SingleRegsBeforeARun",
+     .fixture = "single",
+     .args = {"--regs"},
+     .out = kZeroRegs + "PR=#0000 SP=#FFFF OF=0 SF=0 ZF=1\n"},
+    {.name = "SingleRun",
+     .fixture = "single",
+     .args = {"--run", "--regs"},
+     .out = "GR0=#0000 GR1=#000C GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 GR6=#0000 GR7=#0000 "
+            "PR=#0007 SP=#FFFF OF=0 SF=0 ZF=0 steps=5\n",
+     .err = {{kOkLine}}},
+    {.name = "SingleOffset5",
+     .fixture = "single",
+     .args = {"--offset", "5", "--dump", "5-9"},
+     .out = "#0005: #0000 #1010 #000D #2010 #000E\n"},
+    {.name = "SingleOffset10",
+     .fixture = "single",
+     .args = {"--offset", "10", "--regs"},
+     .out = kZeroRegs + "PR=#000A SP=#FFFF OF=0 SF=0 ZF=1\n"},
+    {.name = "CallDump",
+     .fixture = "call",
+     .args = {"--dump", "0-13"},
+     .out = "#0000: #0000 #1210 #0003 #1220 #000B #8000 #000B #1110\n"
+            "#0008: #000A #8100 #0000 #0000 #2411 #8100\n"},
+    {.name = "CallRun",
+     .fixture = "call",
+     .args = {"--run", "--regs", "--dump", "10-10"},
+     .out = "GR0=#0000 GR1=#0006 GR2=#000B GR3=#0000 GR4=#0000 GR5=#0000 GR6=#0000 GR7=#0000 "
+            "PR=#0009 SP=#FFFF OF=0 SF=0 ZF=0 steps=9\n#000A: #0006\n"},
+    {.name = "CallOffset5",
+     .fixture = "call",
+     .args = {"--offset", "5", "--dump", "9-11"},
+     .out = "#0009: #0010 #8000 #0010\n"},
+    {.name = "LiteralsDump",
+     .fixture = "literals",
+     .args = {"--dump", "1-10"},
+     .out = "#0001: #1010 #0008 #2010 #0009 #1020 #000A #8100 #0005\n#0009: #0010 #0041\n"},
+    {.name = "LiteralsRun",
+     .fixture = "literals",
+     .args = {"--run", "--regs"},
+     .outContains = {"GR1=#0015 GR2=#0041 "}},
+    {.name = "DcStrRun",
+     .fixture = "dcstr",
+     .args = {"--run", "--dump", "6-8"},
+     .out = "Hello, it's me\n#0006: #000E #1220 #001C\n"},
+    {.name = "DcStrLength",
+     .fixture = "dcstr",
+     .args = {"--dump", "28-28"},
+     .out = "#001C: #000E\n"},
+    {.name = "EchoRun",
+     .fixture = "echo",
+     .args = {"--run", "--regs", "--dump", "26-28"},
+     .input = "abc\n",
+     .out = "abc\n" + kZeroRegs +
+            "PR=#0019 SP=#FFFF OF=0 SF=0 ZF=1 steps=16\n"
+            "#001A: #0061 #0062 #0063\n"},
+    {.name = "EchoLengthCrLf",
+     .fixture = "echo",
+     .args = {"--run", "--dump", "106-106"},
+     .input = "abc\r\nnext\r\n",
+     .out = "abc\n#006A: #0003\n"},
+    {.name = "EchoNoInput",
+     .fixture = "echo",
+     .args = {"--run", "--dump", "106-106"},
+     .out = "\n#006A: #0000\n"},
+    {.name = "PopStops",
+     .fixture = "pop",
+     .args = {"--run", "--regs"},
+     .exit = 2,
+     .outContains = {"SP=#0000 "},
+     .errHead = {kOkLine},
+     .errTail = {"...POP,  B3F694DB  85C986E1"}},
+    {.name = "LimitFits",
+     .fixture = "limit",
+     .out = "",
+     .err = {{kOkLine, "",
+              "Warning: line=3: X: Unreferenced Label    The label of X is not used anywhere.  "
+              "The label X is not referenced anywhere.",
+              "", "Warning(s): 1"}}},
+    {.name = "LimitOffset5",
+     .fixture = "limit",
+     .args = {"--offset", "5", "--regs"},
+     .exit = 1,
+     .out = "",
+     .errHead = {"One program is found in the file.", "",
+                 "Error: Your reserved memories by your programme are 6805 words in size."},
+     .errTail = {"...AbAdrAtStart23N  0A6D4A2C", "", "1 error is detected.", "",
+                 "Correct the code and assemble again.", "(T, T)=(ReadFileTime, AssembleTime)"}},
+    {.name = "LimitOffset5Japanese",
+     .fixture = "limit",
+     .args = {"--lang", "ja", "--offset", "5"},
+     .exit = 1,
+     .out = "",
+     .errInOrder = {"エラー： 必要な全メモリ数は 6805 個です。 "}},
+    {.name = "ExitIsAnError",
+     .fixture = "exit",
+     .args = {"--run", "--regs"},
+     .exit = 1,
+     .out = "",
+     .errHead = {"One program is found in the file.", "", "Error: line=3..."},
+     .errInOrder = {"", "1 error is detected."}},
+    {.name = "NotesCounted",
+     .fixture = "notes",
+     .out = "",
+     .errHead = {kOkLine},
+     .errTail = {"Note(s): 1"}},
+    {.name = "ChainLinksLateCallees",
+     .fixture = "chain",
+     .args = {"--run", "--regs"},
+     .out = "GR0=#0000 GR1=#0007 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 GR6=#0000 GR7=#0000 "
+            "PR=#0003 SP=#FFFF OF=0 SF=0 ZF=1 steps=12\n",
+     .err = {{kOkLine}}},
+    {.name = "Max330Assembles", .fixture = "max330", .out = "", .errHead = {kOkLine}},
+    {.name = "Max331Refused",
+     .fixture = "max331",
+     .exit = 1,
+     .out = "",
+     .errInOrder = {"It exceeds the maximum line of 330.", "1 error is detected."}},
+};
+
+void ExpectHead(const std::vector<std::string> &lines, const std::vector<std::string> &head) {
+    ASSERT_GE(lines.size(), head.size());
+    for (std::size_t i = 0; i < head.size(); ++i)
+        EXPECT_TRUE(Matches(lines[i], head[i])) << "line " << i << ": " << lines[i];
+}
+
+void ExpectTail(const std::vector<std::string> &lines, const std::vector<std::string> &tail) {
+    ASSERT_GE(lines.size(), tail.size());
+    const std::size_t from = lines.size() - tail.size();
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        EXPECT_TRUE(Matches(lines[from + i], tail[i]))
+            << "line " << from + i << ": " << lines[from + i];
+}
+
+void ExpectInOrder(const std::vector<std::string> &lines, const std::vector<std::string> &wanted) {
+    std::size_t at = 0;
+    for (const std::string &pattern : wanted) {
+        while (at < lines.size() && !Matches(lines[at], pattern))
+            ++at;
+        EXPECT_LT(at, lines.size()) << "not found in order: " << pattern;
+        ++at;
+    }
+}
+
+TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
+    for (const EndToEndCase &c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.push_back(Fixture(c.fixture));
+        const ExeRun run = RunExe(args, c.input);
+        const std::string err = MaskSpans(run.err);
+        SCOPED_TRACE("stderr:\n" + err + "stdout:\n" + run.out);
+        const std::vector<std::string> errLines = Lines(err);
+
+        EXPECT_EQ(run.exit, c.exit);
+        if (c.out) {
+            EXPECT_EQ(run.out, *c.out);
+        }
+        for (const std::string &fragment : c.outContains)
+            EXPECT_NE(run.out.find(fragment), std::string::npos) << fragment;
+        if (c.err) {
+            EXPECT_EQ(errLines, *c.err);
+        }
+        ExpectHead(errLines, c.errHead);
+        ExpectTail(errLines, c.errTail);
+        ExpectInOrder(errLines, c.errInOrder);
+    }
+}
+
+TEST(BatchEndToEnd, NotesAreCountedOnce) {
+    const ExeRun run = RunExe({Fixture("notes")});
+    int notes = 0;
+    for (const std::string &line : Lines(run.err))
+        notes += line.starts_with("NOTE: ") ? 1 : 0;
+    EXPECT_EQ(notes, 1) << run.err;
+}
+
+TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"UnknownOption", {"--speed", Fixture("single")}},
+        {"BadDump", {"--dump", "0-6801", Fixture("single")}},
+        {"NoFile", {"--run"}},
+        {"MissingFile", {Fixture("no-such-file")}},
+        {"Directory", {ORVANTA_BATCH_DATA_DIR}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExeRun run = RunExe(c.args);
+        EXPECT_EQ(run.exit, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    }
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,151 @@
+// The breakpoint set by clicks in the memory grid, the pause it makes, the notice window, the
+// clocked run's frequency label and the enabler's letters.
+
+#include "RunControlFixture.h"
+
+#include "foundation/AsmState.h"
+#include "foundation/AssemblerSettings.h"
+
+namespace orvanta::test {
+namespace {
+
+/// LAD GR1,3; LAD GR2,1; SUBA GR1,GR2; JNZ 4; RET — the JNZ at 5.
+std::vector<int> CountDown() {
+    return {0x1210, 3, 0x1220, 1, 0x2512, 0x6200, 4, 0x8100};
+}
+
+TEST_F(RunControlTest, ClicksInColumnZeroKeepOneBreakPoint) {
+    EXPECT_EQ(MainForm.ClickMryStrGridMF(0, 20), 0);
+    EXPECT_EQ(MainForm.ClickMryStrGridMF(0, 35), 0);
+    EXPECT_EQ(host.GetMryCell(0, 20), u"");
+    EXPECT_EQ(host.GetMryCell(0, 35), u"BkP");
+    EXPECT_EQ(MainForm.GetBreakPointRow(), 35);
+    EXPECT_EQ(MainForm.ClickMryStrGridMF(0, 35), 0); // the mark again removes it
+    EXPECT_EQ(host.GetMryCell(0, 35), u"");
+    EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
+}
+
+TEST_F(RunControlTest, ClicksAnswerByWhereAndWhenTheyLand) {
+    AsmState.SetScodeLineOfAdr(5, 2);
+    struct Case {
+        int x, y, busy, result, selectedLine;
+    };
+    for (const Case &c : {Case{0, 3, 29, -1, -1}, Case{-1, -1, 1, -5, -1}, Case{3, 40, 1, -2, -1},
+                          Case{3, 5, 1, 0, 2}}) {
+        SCOPED_TRACE(c.y);
+        MainForm.BusyFlag = c.busy;
+        host.selectedLine = 7;
+        EXPECT_EQ(MainForm.ClickMryStrGridMF(c.x, c.y), c.result);
+        if (c.result != -1 && c.result != -5) {
+            EXPECT_EQ(host.selectedLine, c.selectedLine);
+        }
+    }
+    EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
+}
+
+TEST_F(RunControlTest, TheRunPausesBeforeTheBreakPointEachTimeItRunsThere) {
+    words = CountDown();
+    ASSERT_EQ(MainForm.ClickMryStrGridMF(0, 5), 0);
+    MainForm.ActAutoStep();
+    EXPECT_EQ(MainForm.ClickMryStrGridMF(0, 6), -1); // busy while running
+    Tick(3);
+    EXPECT_EQ(LastCaption(), U("ブレイクポイント"));
+    EXPECT_EQ(MainForm.AtWork, 13);
+    EXPECT_FALSE(TimerOn(HostTimer::uTimer));
+    EXPECT_EQ(MainForm.mm->PR, 5);
+
+    MainForm.ActOneStep(); // runs the JNZ
+    EXPECT_EQ(LastCaption(), U("1 ステップ実行"));
+    EXPECT_EQ(MainForm.mm->PR, 4);
+    MainForm.ActAgain();
+    Tick(); // SUBA, then the pause again
+    EXPECT_EQ(LastCaption(), U("ブレイクポイント"));
+    EXPECT_EQ(MainForm.mm->PR, 5);
+    MainForm.ActKill();
+}
+
+TEST_F(RunControlTest, ClearingTheBreakPointBlanksAnyRowOfMemory) {
+    for (const int row : {0, 6499, 6600, 6800}) {
+        host.SetMryCell(0, row, u"BkP");
+        MainForm.BreakPointRow = row;
+        MainForm.ClearBreakPoint(row);
+        EXPECT_EQ(host.GetMryCell(0, row), u"") << row;
+        EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
+    }
+}
+
+TEST_F(RunControlTest, TheNoticeClosesByItsTimerOrByOk) {
+    struct Case {
+        int lang;
+        std::string footer;
+        std::string hint;
+    };
+    const int saved = BDG.GetLang();
+    for (const Case &c : {Case{1, "This message box closes automatically. **",
+                               "This message box closes automatically. *"},
+                          Case{0, "自動的に閉じます。", "自動的に閉じます。"}}) {
+        BDG.SetLang(c.lang);
+        MsgForm.FormCreate();
+        EXPECT_EQ(MsgForm.OkHint, U(c.hint));
+        EXPECT_EQ(MsgForm.ShowAutoCloseMsg(u"text", u"caption", 5000), 0);
+        EXPECT_EQ(MsgForm.MsgLabel2, U(c.footer));
+        EXPECT_TRUE(MsgForm.Visible);
+        EXPECT_EQ(host.timerInterval[static_cast<std::size_t>(HostTimer::MsgTimer)], 5000);
+        ASSERT_TRUE(host.FireTimer(HostTimer::MsgTimer));
+        EXPECT_FALSE(MsgForm.Visible);
+        EXPECT_FALSE(TimerOn(HostTimer::MsgTimer));
+    }
+    BDG.SetLang(saved);
+    MsgForm.ShowAutoCloseMsg(u"text", u"caption", 5000);
+    MsgForm.OkBitBtnClick();
+    EXPECT_FALSE(MsgForm.Visible);
+    EXPECT_FALSE(TimerOn(HostTimer::MsgTimer));
+}
+
+TEST_F(RunControlTest, TheClockedFrequencyLabelNeedsAMeasuredSpan) {
+    MainForm.StepClockKazu = 10;
+    EXPECT_EQ(MainForm.DspClockFrequencyHz(20), 0);
+    ASSERT_EQ(Of(Kind::ClockLabel).size(), 1u);
+    EXPECT_EQ(Of(Kind::ClockLabel)[0].text, u"10 clocks in 20 msec\n500.0 Hz : Clock Frequency");
+    EXPECT_EQ(MainForm.DspClockFrequencyHz(0), -1);
+    EXPECT_EQ(Of(Kind::ClockLabel).size(), 1u);
+}
+
+TEST_F(RunControlTest, EnablerLettersSwitchTheRunControls) {
+    using C = RunControl;
+    struct Case {
+        char letter;
+        std::vector<C> on;
+        std::vector<C> off;
+    };
+    const std::vector<Case> cases{
+        {'F', {C::EffAdr, C::Hault}, {C::Assemble, C::AutoStep, C::OneStep, C::Kill}},
+        {'R', {C::EffAdr}, {C::Hault, C::Assemble, C::FastRun}},
+        {'i',
+         {C::AutoStep, C::Assemble, C::FastRun, C::FastestRun, C::RewriteMry, C::RollBack},
+         {C::OneStep, C::Again, C::Kill, C::Hault}},
+        {'j',
+         {C::EffAdr, C::OneStep, C::Kill, C::TimeMachine},
+         {C::Assemble, C::AutoStep, C::Again}},
+        {'t', {C::OneStep, C::Again, C::RewriteReg, C::Kill}, {C::Assemble, C::AutoStep}},
+        {'a', {C::EffAdr, C::OneStep, C::Kill}, {C::Again, C::RewriteMry, C::RewriteReg}},
+    };
+    for (const Case &c : cases) { // in order: "t" and "a" leave the rest as "j" and "t" set it
+        SCOPED_TRACE(c.letter);
+        MainForm.Enabler.Apply(c.letter, u"test");
+        for (const C on : c.on)
+            EXPECT_TRUE(MainForm.Enabler.IsEnabled(on));
+        for (const C off : c.off)
+            EXPECT_FALSE(MainForm.Enabler.IsEnabled(off));
+    }
+    MainForm.BusyFlag = 1;
+    EXPECT_TRUE(MainForm.CkMryStrGridClickable());
+    MainForm.Enabler.Apply('F', u"test");
+    EXPECT_FALSE(MainForm.CkMryStrGridClickable());
+    MainForm.Enabler.Apply('q', u"caller");
+    EXPECT_EQ(MainForm.Enabler.Letter(), 'F');
+    EXPECT_EQ(Boxes().TakeInternalErrors().size(), 1u);
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,154 @@
+#include "BatchApp.h"
+
+#include "platform/Text.h"
+
+#include <cstddef>
+#include <cstdio>
+
+namespace orvanta::batch {
+
+namespace {
+
+constexpr int kMaxDumpAddress = 6800;
+constexpr int kDumpWordsPerLine = 8;
+
+// A number of the dump range: decimal, or hexadecimal after "#" or "0x"; false when the text
+// is not wholly such a number or exceeds the memory's last address.
+bool ParseAddress(std::string_view text, int &value) {
+    int base = 10;
+    if (text.starts_with("#")) {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.starts_with("0x") || text.starts_with("0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty() || text.size() > 8)
+        return false;
+    long long v = 0;
+    for (const char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return false;
+        v = v * base + digit;
+    }
+    if (v > kMaxDumpAddress)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+std::string Hex4(int value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%04X", static_cast<unsigned>(value) & 0xFFFFu);
+    return buffer;
+}
+
+ParsedArgs Refuse(std::string reason) {
+    return {std::nullopt, "orvanta-batch: " + reason + " (" + std::string(kUsage) + ")"};
+}
+
+} // namespace
+
+bool ParseDumpRange(std::string_view text, int &from, int &to) {
+    // The separator is the first "-" after the first character (no number has a sign).
+    const std::size_t dash = text.find('-', 1);
+    if (dash == std::string_view::npos)
+        return false;
+    int a = 0;
+    int b = 0;
+    if (!ParseAddress(text.substr(0, dash), a) || !ParseAddress(text.substr(dash + 1), b))
+        return false;
+    if (a > b)
+        return false;
+    from = a;
+    to = b;
+    return true;
+}
+
+ParsedArgs ParseArgs(const std::vector<std::string> &args) {
+    BatchOptions o;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--run") {
+            o.run = true;
+        } else if (a == "--regs") {
+            o.regs = true;
+        } else if (a == "--lang") {
+            if (!hasValue || (args[i + 1] != "ja" && args[i + 1] != "en"))
+                return Refuse("--lang takes ja or en");
+            o.lang = args[++i] == "en" ? 1 : 0;
+        } else if (a == "--offset") {
+            if (!hasValue || (args[i + 1] != "0" && args[i + 1] != "5" && args[i + 1] != "10"))
+                return Refuse("--offset takes 0, 5 or 10");
+            o.offset = std::stoi(args[++i]);
+        } else if (a == "--dump") {
+            if (!hasValue || !ParseDumpRange(args[i + 1], o.dumpFrom, o.dumpTo))
+                return Refuse("--dump takes FROM-TO with FROM <= TO <= 6800");
+            o.dump = true;
+            ++i;
+        } else if (a.starts_with("-") && a.size() > 1) {
+            return Refuse("unknown option '" + a + "'");
+        } else if (haveFile) {
+            return Refuse("more than one FILE");
+        } else {
+            o.file = a;
+            haveFile = true;
+        }
+    }
+    if (!haveFile)
+        return Refuse("no FILE");
+    return {o, {}};
+}
+
+std::vector<std::u16string> DecodeLines(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    std::vector<std::u16string> lines;
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        if (lf != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(Utf8ToU16(line));
+        if (lf == std::string_view::npos)
+            break;
+        bytes.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::string FormatRegs(const RegSnapshot &regs) {
+    std::string text;
+    for (std::size_t n = 0; n < regs.gr.size(); ++n)
+        text += "GR" + std::to_string(n) + "=" + Hex4(regs.gr[n]) + " ";
+    text += "PR=" + Hex4(regs.pr) + " SP=" + Hex4(regs.sp);
+    text += std::string(" OF=") + (regs.of != 0 ? "1" : "0") + " SF=" + (regs.sf != 0 ? "1" : "0") +
+            " ZF=" + (regs.zf != 0 ? "1" : "0");
+    if (regs.steps)
+        text += " steps=" + std::to_string(*regs.steps);
+    return text;
+}
+
+std::string FormatDump(std::span<const int> memory, int from, int to) {
+    std::string text;
+    for (int line = from; line <= to; line += kDumpWordsPerLine) {
+        text += Hex4(line) + ":";
+        for (int a = line; a <= to && a < line + kDumpWordsPerLine; ++a) {
+            const auto i = static_cast<std::size_t>(a);
+            text += " " + Hex4(i < memory.size() ? memory[i] : 0);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace orvanta::batch

@@ -1,0 +1,99 @@
+#pragma once
+// orvanta-batch without a process: the command line, the source file's bytes turned into editor
+// lines, one assemble (or assemble-and-run) action on a headless window, and the texts the
+// program prints. main() only reads the file and stdin and writes the streams.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::batch {
+
+/// The exit codes of orvanta-batch.
+enum class BatchExit : int {
+    Ok = 0,         ///< the action returned 0 (and a run ended by RET at depth 0 or EXIT)
+    Refused = 1,    ///< the action returned 9999: the source has errors
+    RunStopped = 2, ///< the run ended any other way (a stop message)
+    BadCommand = 3, ///< bad arguments or an unreadable file
+};
+
+/// What the command line asks for.
+struct BatchOptions {
+    int lang = 1;      ///< 0 Japanese, 1 English
+    int offset = 0;    ///< load offset: 0, 5 or 10
+    bool run = false;  ///< run the program to its end after assembling it
+    bool regs = false; ///< print the registers
+    bool dump = false; ///< print memory words dumpFrom..dumpTo
+    int dumpFrom = 0;
+    int dumpTo = 0;
+    std::string file;
+};
+
+/// The parsed options, or the one-line reason the command line was refused.
+struct ParsedArgs {
+    std::optional<BatchOptions> options;
+    std::string error;
+};
+
+/// The usage line printed with a refusal.
+inline constexpr std::string_view kUsage =
+    "usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--regs] [--dump FROM-TO] FILE";
+
+/// Parses the arguments after the program name.
+[[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string> &args);
+
+/// "FROM-TO" with decimal numbers or hexadecimal ones after "#" or "0x"; FROM <= TO <= 6800.
+[[nodiscard]] bool ParseDumpRange(std::string_view text, int &from, int &to);
+
+/// UTF-8 bytes as editor lines: a leading byte-order mark is skipped, malformed bytes become
+/// U+FFFD, lines end at LF or CR LF, and a final line end starts no further line.
+[[nodiscard]] std::vector<std::u16string> DecodeLines(std::string_view bytes);
+
+/// The registers as the machine holds them when the action ends.
+struct RegSnapshot {
+    std::array<int, 8> gr{};
+    int pr = 0;
+    int sp = 0;
+    int of = 0;
+    int sf = 0;
+    int zf = 0;
+    std::optional<std::int64_t> steps; ///< instructions of the run; none without a run
+};
+
+/// "GR0=#hhhh … GR7=#hhhh PR=#hhhh SP=#hhhh OF=b SF=b ZF=b" (low 16 bits, upper case), then
+/// " steps=N" after a run; no line end.
+[[nodiscard]] std::string FormatRegs(const RegSnapshot &regs);
+
+/// "#AAAA: #hhhh …" lines of at most 8 words from `from` to `to`, each ended by "\n".
+[[nodiscard]] std::string FormatDump(std::span<const int> memory, int from, int to);
+
+/// The next line of standard input without its end, or none at its end.
+using LineSource = std::function<std::optional<std::u16string>()>;
+
+/// What one batch run prints and how it exits.
+struct BatchOutcome {
+    BatchExit exit = BatchExit::Ok;
+    std::string out; ///< stdout, UTF-8
+    std::string err; ///< stderr, UTF-8
+};
+
+/// Assembles `lines` (and runs them with --run) on a headless window: English or Japanese,
+/// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
+/// draws 0. IN reads the next line of `input` (an empty text at its end); OUT prints its text.
+[[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
+                                    const std::vector<std::u16string> &lines,
+                                    const LineSource &input);
+
+/// The whole program: arguments, FILE read through `readFile` (none when unreadable), then
+/// RunBatch; a refused command prints one line on stderr and exits 3.
+[[nodiscard]] BatchOutcome
+BatchMain(const std::vector<std::string> &args,
+          const std::function<std::optional<std::string>(const std::string &)> &readFile,
+          const LineSource &input);
+
+} // namespace orvanta::batch

@@ -1,0 +1,167 @@
+#include "BatchApp.h"
+
+#include "Comet2/comet2.h"
+#include "driver/AssembleDriver.h"
+#include "foundation/AssemblerSettings.h"
+#include "foundation/CToolVcl.h"
+#include "foundation/PrepareSrcLines.h"
+#include "foundation/TimeVcl.h"
+#include "platform/MainFormHost.h"
+#include "platform/MessageBox.h"
+#include "platform/RandomSource.h"
+#include "platform/ReportView.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/TMainForm.h"
+
+#include <utility>
+
+namespace orvanta::batch {
+
+namespace {
+
+// Every box and dialog of the action, in the order they appeared; all are answered OK.
+class BoxTexts : public MessageBox {
+public:
+    MsgBoxAnswer Show(const std::u16string &text, const std::u16string & /*caption*/,
+                      MsgBoxKind /*kind*/, MsgBoxButtons buttons) override {
+        texts.push_back(text);
+        return buttons == MsgBoxButtons::YesNo || buttons == MsgBoxButtons::YesNoCancel
+                   ? MsgBoxAnswer::Yes
+                   : MsgBoxAnswer::Ok;
+    }
+    std::vector<std::u16string> texts;
+};
+
+// The window of the batch: boxes go to the box list, IN reads standard input, OUT prints;
+// everything else is recorded and forgotten.
+class BatchRunHost : public ScriptedRunHost {
+public:
+    BatchRunHost(BoxTexts &boxes, const LineSource &input) : boxes_(boxes), input_(input) {
+        fastGate = kProductionFastGate;
+        fastestGate = kProductionFastestGate;
+    }
+    void ShowPlainDialog(const std::u16string &text) override { boxes_.texts.push_back(text); }
+    void ShowSystemBox(const std::u16string &text, const std::u16string & /*caption*/,
+                       BoxIcon /*icon*/) override {
+        boxes_.texts.push_back(text);
+    }
+    void ShowOwnedBox(const std::u16string &text, const std::u16string & /*caption*/,
+                      BoxIcon /*icon*/) override {
+        boxes_.texts.push_back(text);
+    }
+    std::u16string ShowInForm(const std::u16string & /*preset*/, int /*lang*/) override {
+        std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
+        return line ? std::move(*line) : std::u16string{};
+    }
+    void ShowOutForm(const std::u16string &text) override { out += U16ToUtf8(text) + "\n"; }
+
+    std::string out;
+
+private:
+    BoxTexts &boxes_;
+    const LineSource &input_;
+};
+
+RegSnapshot Snapshot(const comet2 &m, bool afterRun) {
+    RegSnapshot r;
+    for (std::size_t n = 0; n < r.gr.size(); ++n)
+        r.gr[n] = m.GR[n];
+    r.pr = m.PR;
+    r.sp = m.SP;
+    r.of = m.OF;
+    r.sf = m.SF;
+    r.zf = m.ZF;
+    if (afterRun)
+        r.steps = m.ExecKazu;
+    return r;
+}
+
+// Column 1 of a grid from row 0 to its last non-empty row, a line each.
+std::string GridText(const std::vector<std::u16string> &rows) {
+    std::size_t last = rows.size();
+    while (last > 0 && rows[last - 1].empty())
+        --last;
+    std::string text;
+    for (std::size_t i = 0; i < last; ++i)
+        text += U16ToUtf8(rows[i]) + "\n";
+    return text;
+}
+
+} // namespace
+
+BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
+                      const LineSource &input) {
+    FakeMainFormHost host;
+    host.lang = options.lang;
+    host.binCodeOffset = options.offset;
+    host.stackTopSP = 65535;
+    host.fileName = Utf8ToU16(options.file);
+    host.memoLines = lines;
+    host.mslNtab = PrepareSrcLines(lines);
+    host.preparedLineCount = static_cast<int>(host.mslNtab.size());
+    RecordingReportView view;
+    ScriptedRandom random; // draws 0: no tip in the report
+    BoxTexts boxes;
+    BatchRunHost runHost(boxes, input);
+    ScopedService<MainFormHost> hostScope(host);
+    ScopedService<ReportView> viewScope(view);
+    ScopedService<RandomSource> randomScope(random);
+    ScopedService<MessageBox> boxScope(boxes);
+    ScopedService<RunHost> runHostScope(runHost);
+
+    const TAssemblerSettings savedSettings = BDG;
+    BDG.SetLang(options.lang);
+    ToolVcl.SetLang(options.lang);
+    MainForm.Reset();
+    MainForm.SetBinCodeOffsetItemIndex(options.offset / 5);
+    MainForm.SetStackAreaOffsetItemIndex(0);
+
+    int result = 0;
+    {
+        AssembleDriver driver;
+        result = options.run ? driver.AssembleAndRunFastWithRisk() : driver.Assemble();
+    }
+
+    BatchOutcome outcome;
+    const bool refused = result != 0;
+    outcome.err =
+        GridText(view.Rows(refused ? ReportGrid::MsgErrorStrGrid : ReportGrid::MsgStrGrid));
+    if (refused) {
+        outcome.exit = BatchExit::Refused;
+    } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
+        outcome.out = runHost.out;
+        if (options.regs)
+            outcome.out += FormatRegs(Snapshot(*m, options.run)) + "\n";
+        if (options.dump)
+            outcome.out += FormatDump(m->memory, options.dumpFrom, options.dumpTo);
+        if (options.run && m->GetLastRunEnd() != comet2::RunEnd::End)
+            outcome.exit = BatchExit::RunStopped;
+    }
+    // The machine says goodbye to the window while the batch's services are still installed.
+    MainForm.mm.reset();
+    for (const std::u16string &text : boxes.texts)
+        outcome.err += U16ToUtf8(text) + "\n";
+    BDG = savedSettings;
+    return outcome;
+}
+
+BatchOutcome
+BatchMain(const std::vector<std::string> &args,
+          const std::function<std::optional<std::string>(const std::string &)> &readFile,
+          const LineSource &input) {
+    const ParsedArgs parsed = ParseArgs(args);
+    if (!parsed.options)
+        return {BatchExit::BadCommand, {}, parsed.error + "\n"};
+    // The "Read File" span of the report starts when the file is opened, as in the window.
+    (void)TimeVcl.SetReadFileStart();
+    const std::optional<std::string> bytes = readFile(parsed.options->file);
+    if (!bytes)
+        return {BatchExit::BadCommand,
+                {},
+                "orvanta-batch: cannot read '" + parsed.options->file + "'\n"};
+    return RunBatch(*parsed.options, DecodeLines(*bytes), input);
+}
+
+} // namespace orvanta::batch
