@@ -32,10 +32,9 @@ void CorrectScode::ClearTables() {
     PrgKazuInFile = 0;
     for (auto *rows : {&label_str, &opcode_str, &ds_oprnd})
         rows->Fill(u"", kClearedLines);
-    for (int line = 0; line < kClearedLines; ++line) {
-        for (int slot = 0; slot <= 4; ++slot)
-            operand.Set(line * kOprndSlots + slot, u"");
-    }
+    // Slot 5 of each line outlives the clear.
+    operand.ClearWhere(
+        [](int i) { return i < kClearedLines * kOprndSlots && i % kOprndSlots <= 4; });
     for (auto *table : {&label_rel_adr, &label_ab_adr, &ref_kazu, &oprnd_kazu, &first_word,
                         &second_word, &word_kazu}) {
         table->Fill(0, kClearedLines);
@@ -82,10 +81,9 @@ void CorrectScode::FreeLabelBuf() {
 void CorrectScode::ClearDcLines() {
     dc_line.Fill(0, kClearedDcLines);
     dc_line_nr.Fill(0, kClearedDcLines);
-    for (int d = 0; d < kClearedDcLines; ++d) {
-        for (int h = 0; h < kClearedDcConsts; ++h)
-            operand_dc.Set(d * kDcConsts + h, u"");
-    }
+    // Runs once per program and pass: only the rows written since the last clear are visited.
+    operand_dc.ClearWhere(
+        [](int i) { return i < kClearedDcLines * kDcConsts && i % kDcConsts < kClearedDcConsts; });
 }
 
 void CorrectScode::ClearDcWork() {
@@ -97,7 +95,9 @@ void CorrectScode::ClearDcWork() {
 
 void CorrectScode::ClearDcMryVals() {
     dc_mry_val_idx = dc_mry_val_kazu = 0;
-    dc_mry_val.FillAll(0);
+    // Runs once per program and pass: only the values written since the last clear are reset.
+    dc_mry_val.Fill(0, dc_mry_val_written);
+    dc_mry_val_written = 0;
 }
 
 void CorrectScode::ClearLiteMryVals() {
@@ -182,16 +182,11 @@ int CorrectScode::GetEndLine(int i) const {
     return end_line.Get(i > 0 && i < PrgKazuInFile ? i : 0);
 }
 
-const std::u16string &CorrectScode::GetOprndStr(int line, int slot) const {
+const std::u16string &CorrectScode::OprndStrOutOfRange(int line, int slot) {
     static const std::u16string kNone;
-    if (slot > kLastOprndSlot)
-        slot = kLastOprndSlot;
-    if (slot < 0 || line < 0 || line >= kLineRows) {
-        ReportInternalError(u"Prg Error: CorrectScode::GetOprndStr(" + IntToU16(line) + u", " +
-                            IntToU16(slot) + u")");
-        return kNone;
-    }
-    return operand.Get(line * kOprndSlots + slot);
+    ReportInternalError(u"Prg Error: CorrectScode::GetOprndStr(" + IntToU16(line) + u", " +
+                        IntToU16(slot) + u")");
+    return kNone;
 }
 
 void CorrectScode::SetOprndStr(int line, int slot, std::u16string_view text) {
@@ -240,6 +235,7 @@ bool CorrectScode::PutDcMryVal(int value) {
         return false;
     dc_mry_val.Set(dc_mry_val_idx, value);
     dc_mry_val_kazu = ++dc_mry_val_idx;
+    dc_mry_val_written = std::max(dc_mry_val_written, dc_mry_val_idx);
     return true;
 }
 

@@ -106,7 +106,13 @@ public:
     [[nodiscard]] const std::u16string &GetDsOprnd(int line) const { return ds_oprnd.Get(line); }
     void SetDsOprnd(int line, std::u16string_view text) { ds_oprnd.Set(line, text); }
     /// Operand slot of the line; a slot above 5 is taken as 5.
-    [[nodiscard]] const std::u16string &GetOprndStr(int line, int slot) const;
+    [[nodiscard]] const std::u16string &GetOprndStr(int line, int slot) const {
+        // Inline: the operand checks and the links read the slots many times per program.
+        slot = slot > kLastOprndSlot ? kLastOprndSlot : slot;
+        if (slot < 0 || line < 0 || line >= kLineRows)
+            return OprndStrOutOfRange(line, slot);
+        return operand.Get(line * kOprndSlots + slot);
+    }
     void SetOprndStr(int line, int slot, std::u16string_view text);
     /// Character j of operand slot k of line n; 0 at and past the end of the slot's text.
     [[nodiscard]] char16_t GetOprndMozi(int n, int k, int j) const;
@@ -512,6 +518,7 @@ public:
     // ... end DCDS
 
 private:
+    [[nodiscard]] static const std::u16string &OprndStrOutOfRange(int line, int slot);
     void ClearDcLines();
 
     int PrgNrAtPresent = 0;
@@ -550,6 +557,7 @@ private:
     int dc_mry_val_kazu = 0;
     int lite_mry_val_kazu = 0;
     CheckedTable<int> dc_mry_val{u"dc_mry_val", kDcMryVals};
+    int dc_mry_val_written = kDcMryVals; // entries from here on are 0
     CheckedTable<int> lite_mry_val{u"lite_mry_val", kLiteMryVals};
     int oprnd_comma_flag = -1;
     int oprnd_next_flag = -1;

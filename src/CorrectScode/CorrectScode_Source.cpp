@@ -24,29 +24,31 @@ char16_t At(std::u16string_view row, std::size_t j) {
     return j < row.size() ? row[j] : u'\0';
 }
 
-/// Removes the blanks and tabs that start at position j.
-void EraseSepsAt(std::u16string &row, std::size_t j) {
+// The edits below tell whether they changed the row, so that unchanged rows are not written
+// back (they run on every row once per program and pass).
+
+/// Removes the blanks and tabs that start at position j; true when there were any.
+bool EraseSepsAt(std::u16string &row, std::size_t j) {
     std::size_t end = j;
     while (end < row.size() && IsSep(row[end]))
         ++end;
     row.erase(j, end - j);
+    return end > j;
 }
 
 /// Pass 1: "= 5" becomes "=5".
-void DropSepsAfterEquals(std::u16string &row) {
+bool DropSepsAfterEquals(std::u16string &row) {
     const std::size_t eq = row.find(u'=');
-    if (eq != kNone)
-        EraseSepsAt(row, eq + 1);
+    return eq != kNone && EraseSepsAt(row, eq + 1);
 }
 
 /// Pass 2: "=- 5" becomes "=-5", at the first "=" that a sign follows.
-void DropSepsAfterSign(std::u16string &row) {
+bool DropSepsAfterSign(std::u16string &row) {
     for (std::size_t eq = row.find(u'='); eq != kNone; eq = row.find(u'=', eq + 1)) {
-        if (At(row, eq + 1) == u'+' || At(row, eq + 1) == u'-') {
-            EraseSepsAt(row, eq + 2);
-            return;
-        }
+        if (At(row, eq + 1) == u'+' || At(row, eq + 1) == u'-')
+            return EraseSepsAt(row, eq + 2);
     }
+    return false;
 }
 
 /// Pass 3: a blank between "=#" and the digits is the learner's to remove, not ours.
@@ -55,27 +57,53 @@ bool HasSepAfterSharp(std::u16string_view row) {
     return eq != kNone && At(row, eq + 1) == u'#' && IsSep(At(row, eq + 2));
 }
 
-/// Pass 4: every run of blanks and tabs before the first "=" becomes one blank.
-void ReduceSepsBeforeEquals(std::u16string &row) {
-    const std::size_t eq = row.find(u'=');
-    const std::size_t end = eq == kNone ? row.size() : eq;
-    std::u16string out;
-    for (std::size_t j = 0; j < end; ++j) {
-        if (IsSep(row[j])) {
-            out += u' ';
-            while (j + 1 < end && IsSep(row[j + 1]))
-                ++j;
-        } else {
-            out += row[j];
-        }
+/// Whether pass 4 would change the row: a tab, or two blanks or tabs in a row, before the
+/// first "=". Most rows need nothing, and this test spares them the copy.
+bool HasSepsToReduce(std::u16string_view row) {
+    for (std::size_t j = 0; j < row.size() && row[j] != u'='; ++j) {
+        if (row[j] == u'\t' || (row[j] == u' ' && IsSep(At(row, j + 1))))
+            return true;
     }
-    row.replace(0, end, out);
+    return false;
 }
 
-/// The text with one blank dropped after each comma (and after each sign when `signs`), cut at
-/// its first ";"; `cut` tells whether a ";" ended it.
-std::u16string SqueezeAfterCommas(std::u16string_view text, bool signs, bool &cut) {
-    std::u16string out;
+/// Pass 4: every run of blanks and tabs before the first "=" becomes one blank.
+bool ReduceSepsBeforeEquals(std::u16string &row) {
+    const std::size_t eq = row.find(u'=');
+    const std::size_t end = eq == kNone ? row.size() : eq;
+    // Squeezed in place: the write position never passes the read position.
+    std::size_t w = 0;
+    bool changed = false;
+    for (std::size_t j = 0; j < end; ++j) {
+        if (IsSep(row[j])) {
+            changed = changed || row[j] != u' ';
+            row[w++] = u' ';
+            while (j + 1 < end && IsSep(row[j + 1])) {
+                ++j;
+                changed = true;
+            }
+        } else {
+            row[w++] = row[j];
+        }
+    }
+    row.erase(w, end - w);
+    return changed;
+}
+
+/// Whether SqueezeAfterCommas would change the text: a ";", or a blank it drops.
+bool NeedsSqueeze(std::u16string_view text, bool signs) {
+    for (std::size_t j = 0; j < text.size(); ++j) {
+        const char16_t c = text[j];
+        const bool drops = c == u',' || (signs && (c == u'+' || c == u'-'));
+        if (c == u';' || (drops && At(text, j + 1) == u' '))
+            return true;
+    }
+    return false;
+}
+
+/// Appends to `out` the text with one blank dropped after each comma (and after each sign when
+/// `signs`), cut at its first ";"; `cut` tells whether a ";" ended it.
+void SqueezeAfterCommas(std::u16string_view text, bool signs, bool &cut, std::u16string &out) {
     cut = false;
     for (std::size_t j = 0; j < text.size(); ++j) {
         const char16_t c = text[j];
@@ -88,7 +116,6 @@ std::u16string SqueezeAfterCommas(std::u16string_view text, bool signs, bool &cu
         if (drops && At(text, j + 1) == u' ')
             ++j;
     }
-    return out;
 }
 
 /// The position of the apostrophe that closes the literal character constant whose opening
@@ -110,15 +137,22 @@ void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
     const int s = GetStartLine(i);
     const int ret = GetDefLine(i);
     const bool english = GetLang() != 0;
+    std::u16string row; // one buffer for every row: this runs once per program and pass
     for (int pass = 1; pass <= 4; ++pass) {
         for (int k = s; k < ret; ++k) {
-            std::u16string row = bd.GetPSc4(k);
+            // Passes 1 to 3 act only on a row with an "=".
+            if (pass != 4 && bd.GetPSc4(k).find(u'=') == kNone)
+                continue;
+            if (pass == 4 && !HasSepsToReduce(bd.GetPSc4(k)))
+                continue;
+            row.assign(bd.GetPSc4(k));
+            bool changed = false;
             switch (pass) {
             case 1:
-                DropSepsAfterEquals(row);
+                changed = DropSepsAfterEquals(row);
                 break;
             case 2:
-                DropSepsAfterSign(row);
+                changed = DropSepsAfterSign(row);
                 break;
             case 3:
                 if (HasSepAfterSharp(row)) {
@@ -130,10 +164,11 @@ void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
                 }
                 break;
             default:
-                ReduceSepsBeforeEquals(row);
+                changed = ReduceSepsBeforeEquals(row);
                 break;
             }
-            bd.SetPSc4(k, row);
+            if (changed)
+                bd.SetPSc4(k, row);
         }
     }
 }
@@ -143,7 +178,7 @@ void CorrectScode::CutComments(int i, TBasicData &bd) {
     const int ret = GetDefLine(i);
     const int e = GetEndLine(i);
     for (int k = s; k <= e; ++k) {
-        std::u16string row = bd.GetPSc4(k);
+        const std::u16string &row = bd.GetPSc4(k);
         const std::size_t semi = row.find(u';');
         if (semi == kNone)
             continue;
@@ -152,8 +187,7 @@ void CorrectScode::CutComments(int i, TBasicData &bd) {
         const std::size_t apos = row.find(u'\'');
         if (k >= ret && apos != kNone && apos < semi)
             continue;
-        row.resize(semi);
-        bd.SetPSc4(k, row);
+        bd.SetPSc4(k, std::u16string_view(row).substr(0, semi));
     }
 }
 
@@ -161,8 +195,9 @@ int CorrectScode::EditOprndField(int i, TBasicData &bd) {
     const int s = GetStartLine(i);
     const int ret = GetDefLine(i);
     const bool english = GetLang() != 0;
+    std::u16string out; // one buffer for every row: this runs once per program and pass
     for (int k = s; k < ret; ++k) {
-        std::u16string row = bd.GetPSc4(k);
+        const std::u16string &row = bd.GetPSc4(k);
         const std::size_t literal = row.find(u"='");
         if (literal == kNone)
             continue;
@@ -176,19 +211,24 @@ int CorrectScode::EditOprndField(int i, TBasicData &bd) {
             continue;
         }
         bool cut = false;
-        row = row.substr(0, close + 1) +
-              SqueezeAfterCommas(std::u16string_view(row).substr(close + 1), false, cut);
-        bd.SetPSc4(k, row);
+        out.assign(row, 0, close + 1);
+        SqueezeAfterCommas(std::u16string_view(row).substr(close + 1), false, cut, out);
+        if (out.size() != row.size()) // the squeeze only drops characters
+            bd.SetPSc4(k, out);
     }
     for (int k = s; k < ret; ++k) {
         const std::u16string &row = bd.GetPSc4(k);
         const std::size_t eq = row.find(u'=');
         const std::size_t end = eq == kNone ? row.size() : eq;
+        if (!NeedsSqueeze(std::u16string_view(row).substr(0, end), true))
+            continue;
         bool cut = false;
-        std::u16string out = SqueezeAfterCommas(std::u16string_view(row).substr(0, end), true, cut);
+        out.clear();
+        SqueezeAfterCommas(std::u16string_view(row).substr(0, end), true, cut, out);
         if (!cut)
             out += std::u16string_view(row).substr(end);
-        bd.SetPSc4(k, out);
+        if (out.size() != row.size()) // the squeeze only drops characters
+            bd.SetPSc4(k, out);
     }
     return 0;
 }

@@ -51,9 +51,10 @@ int ReadOpCodesOfFile(CorrectScode &cs, const TBasicData &bd) {
         if (blank == kNone)
             continue;
         const std::size_t end = row.find(u' ', blank + 1);
-        const std::u16string op = row.substr(blank + 1, end == kNone ? kNone : end - blank - 1);
+        const std::u16string_view op =
+            std::u16string_view(row).substr(blank + 1, end == kNone ? kNone : end - blank - 1);
         if (op.size() > static_cast<std::size_t>(OpCodeTable::kMaxOpCodeLen)) {
-            const std::u16string shown = op.substr(0, OpCodeTable::kMaxOpCodeLen + 1);
+            const std::u16string shown(op.substr(0, OpCodeTable::kMaxOpCodeLen + 1));
             cs.SetOpCodeStr(k, shown);
             AddFindingLines(cs, st::kOpCodeTooLong, {{u'h', Head(cs, k)}, {u'o', shown}});
             cs.Count(MsgKind::Error);
@@ -86,7 +87,7 @@ int CorrectScode::CkOpCodeField(int i, TBasicData &bd) {
     const int e = GetEndLine(i);
     const int errorsBefore = ErrKazu;
     for (int k = s + 1; k < e; ++k) {
-        const std::u16string op = GetOpCodeStr(k);
+        const std::u16string &op = GetOpCodeStr(k);
         if (op.empty() || OpCodeTable::Find(op) != 0)
             continue;
         AddFindingLines(*this, st::kOpCodeUnknown, {{u'h', Head(*this, k)}, {u'o', op}});
@@ -140,7 +141,7 @@ int CorrectScode::CkLiteralMoziConsts(int i) {
     for (int k = s; k <= e; ++k) {
         if (k >= ret && k < e)
             continue;
-        const std::u16string field = GetOprndStr(k, 0);
+        const std::u16string &field = GetOprndStr(k, 0); // the split writes slots 1 to 4 only
         int read = 0;
         int target = 1;
         bool lastDone = field.empty();
@@ -162,7 +163,7 @@ int CorrectScode::CkLiteralMoziConsts(int i) {
 }
 
 int CorrectScode::ExtractOneOprnd(int a, int &target, int &write, int &read) {
-    const std::u16string field = GetOprndStr(a, 0);
+    const std::u16string &field = GetOprndStr(a, 0); // the split writes slots 1 to 4 only
     std::u16string out = GetOprndStr(a, target).substr(0, static_cast<std::size_t>(write));
     std::size_t r = static_cast<std::size_t>(read);
     const auto finish = [&](int result) {

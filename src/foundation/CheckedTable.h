@@ -79,17 +79,28 @@ private:
 
 /// Rows of text that hold at most `maxChars` characters each, as the fixed character rows of the
 /// stores did (a row of 101 characters holds 100 and its terminator); longer texts are cut.
+/// The assembler writes a few rows of large tables and clears the tables many times per file, so
+/// the rows keep their buffers (texts are assigned in place) and the table remembers which rows
+/// may hold text: a clear visits those rows only.
 class TextRows {
 public:
     TextRows(std::u16string_view name, int size, int maxChars)
-        : rows_(name, size), maxChars_(maxChars) {}
+        : rows_(name, size), listed_(static_cast<std::size_t>(size < 0 ? 0 : size), false),
+          maxChars_(maxChars) {}
 
     [[nodiscard]] int Size() const { return rows_.Size(); }
     [[nodiscard]] bool Has(int i) const { return rows_.Has(i); }
     [[nodiscard]] int MaxChars() const { return maxChars_; }
     [[nodiscard]] const std::u16string &Get(int i) const { return rows_.Get(i); }
     bool Set(int i, std::u16string_view text) {
-        return rows_.Set(i, std::u16string(text.substr(0, static_cast<std::size_t>(maxChars_))));
+        text = text.substr(0, static_cast<std::size_t>(maxChars_));
+        return rows_.Update(i, [&](std::u16string &row) {
+            if (row == text) // the passes rewrite most rows unchanged
+                return;
+            if (!text.empty())
+                Track(i);
+            row.assign(text);
+        });
     }
     /// Character k of row i; 0 at and past the end of the text, as after a terminator.
     [[nodiscard]] char16_t Mozi(int i, int k) const {
@@ -97,11 +108,44 @@ public:
         return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)]
                                                                   : u'\0';
     }
-    void Fill(std::u16string_view text, int count) { rows_.Fill(std::u16string(text), count); }
-    void FillAll(std::u16string_view text) { rows_.FillAll(std::u16string(text)); }
+    /// Rows 0 to count - 1 := text.
+    void Fill(std::u16string_view text, int count) {
+        if (text.empty()) {
+            ClearWhere([count](int i) { return i < count; });
+            return;
+        }
+        const int n = std::min(count, Size());
+        for (int i = 0; i < n; ++i)
+            Set(i, text);
+    }
+    void FillAll(std::u16string_view text) { Fill(text, Size()); }
+
+    /// Empties every row i for which inRange(i) holds (a clear of a block of rows).
+    template <class InRange> void ClearWhere(InRange &&inRange) {
+        std::size_t kept = 0;
+        for (const int i : used_) {
+            if (inRange(i)) {
+                rows_.Update(i, [](std::u16string &row) { row.clear(); });
+                listed_[static_cast<std::size_t>(i)] = false;
+            } else {
+                used_[kept++] = i;
+            }
+        }
+        used_.resize(kept);
+    }
 
 private:
+    void Track(int i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!listed_[k]) {
+            listed_[k] = true;
+            used_.push_back(i);
+        }
+    }
+
     CheckedTable<std::u16string> rows_;
+    std::vector<int> used_;    // rows that may hold text, each once
+    std::vector<bool> listed_; // row i is in used_
     int maxChars_;
 };
 

@@ -89,14 +89,11 @@ int TBasicData::SetZenLabelKazu(int n) {
     return 0;
 }
 
-const std::u16string &TBasicData::GetPSc4(int k) const {
+const std::u16string &TBasicData::RowOutOfRange(int k) {
     static const std::u16string kNoRow;
-    if (k < 0 || k > MaxLine) {
-        ReportInternalError(u"Prg Error: GetPSc4(" + IntToU16(k) + u")\n" +
-                            (k < 0 ? u"k < 0" : u"MaxLine < k") + u"\nGetSetBD");
-        return kNoRow;
-    }
-    return SrcLine.Get(k);
+    ReportInternalError(u"Prg Error: GetPSc4(" + IntToU16(k) + u")\n" +
+                        (k < 0 ? u"k < 0" : u"MaxLine < k") + u"\nGetSetBD");
+    return kNoRow;
 }
 
 void TBasicData::SetPSc4(int k, std::u16string_view text) {

@@ -72,7 +72,10 @@ public:
 
     /// Source row k for k from 0 to MaxLine; above it (or below 0) an internal error and an
     /// empty row.
-    [[nodiscard]] const std::u16string &GetPSc4(int k) const;
+    [[nodiscard]] const std::u16string &GetPSc4(int k) const {
+        // Inline: the line edits read every row several times per program and pass.
+        return k >= 0 && k <= MaxLine ? SrcLine.Get(k) : RowOutOfRange(k);
+    }
     /// Row k := text cut to 100 characters (file reading and the line edits).
     void SetPSc4(int k, std::u16string_view text);
     /// The number of source lines held; the rows from it on are not part of the file.
@@ -102,6 +105,7 @@ public:
     void SyncPrgNames();
 
 private:
+    [[nodiscard]] static const std::u16string &RowOutOfRange(int k);
     void ClearLinesAndPrgs();
 
     int Lang = 0;

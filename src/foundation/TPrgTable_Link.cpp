@@ -81,13 +81,20 @@ void TPrgTable::WriteAddressWord(int line, int adr) {
 }
 
 void TPrgTable::FixOperandLabels(int slot, int s, int e) {
+    // Only labelled lines can match an operand that begins with a letter; listing them once
+    // spares each operand the walk over every line of the program.
+    std::vector<int> labelled;
+    for (int m = s; m < e; ++m) {
+        if (!CS.GetLabelStr(m).empty())
+            labelled.push_back(m);
+    }
     for (int n = s; n < e; ++n) {
         if (IsInOutLine(n))
             continue;
         const std::u16string &text = CS.GetOprndStr(n, slot);
         if (!BeginsWithLetter(text))
             continue;
-        for (int m = s; m < e; ++m) {
+        for (const int m : labelled) {
             if (CS.GetLabelStr(m) == text)
                 WriteAddressWord(n, BD.GetAbAdrAtLine(m));
         }
