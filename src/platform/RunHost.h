@@ -161,6 +161,24 @@ public:
     /// Selects in the editor the line a cell of the error grid reports: 0 done, -1 none there.
     virtual int JumpToMsgLine(int /*col*/, int /*row*/) { return -1; }
     /// The mouse position (x, y) as a memory-grid cell; false when on none.
+    // Time machine — TM
+    /// The input window as a reminder: its edit holds `text`, OK and Help are disabled and its
+    /// label reads `label` in blue; closing it gives nothing back.
+    virtual void ShowInReminder(const std::u16string & /*text*/, const std::u16string & /*label*/) {}
+    /// Screen rectangle of a window, for placing the control box.
+    struct WindowRect {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// The effective-address window's rectangle; false when it is not on screen.
+    [[nodiscard]] virtual bool GetEffAdrWindowRect(WindowRect & /*rect*/) const { return false; }
+    [[nodiscard]] virtual int GetMainFormHeight() const { return 600; }
+    [[nodiscard]] virtual int GetNonCtrlPanelWidth() const { return 800; }
+    /// The help topic with this context number.
+    virtual void ShowHelpContext(int /*context*/) {}
+    // ... end TM
     [[nodiscard]] virtual bool MryCellAt(int x, int y, int &col, int &row) const {
         col = x;
         row = y;
@@ -197,6 +215,8 @@ public:
         OutForm, ///< text = the output
         // ... end BATCH
         Beep, ///< RUNCTRL
+        InReminder, ///< TM: text = the IN text, text2 = the label
+        HelpContext, ///< TM: a = the context number
     };
     /// One call: texts and numbers as the call gave them (unused ones empty or 0).
     struct Call {
@@ -313,6 +333,23 @@ public:
     std::array<int, kHostTimerCount> timerInterval{};
     std::map<std::pair<int, int>, std::u16string> mryCells;
     // ... end RUNCTRL
+
+    // Time machine — TM
+    void ShowInReminder(const std::u16string &text, const std::u16string &label) override {
+        Record(Kind::InReminder, text, label);
+    }
+    bool GetEffAdrWindowRect(WindowRect &rect) const override {
+        rect = effAdrRect;
+        return effAdrShown;
+    }
+    [[nodiscard]] int GetMainFormHeight() const override { return mainFormHeight; }
+    [[nodiscard]] int GetNonCtrlPanelWidth() const override { return nonCtrlPanelWidth; }
+    void ShowHelpContext(int context) override { Record(Kind::HelpContext, {}, {}, context); }
+    bool effAdrShown = false;
+    WindowRect effAdrRect{};
+    int mainFormHeight = 600;
+    int nonCtrlPanelWidth = 800;
+    // ... end TM
 
 private:
     void Record(Kind kind, std::u16string text = {}, std::u16string text2 = {}, int a = 0,

@@ -7,9 +7,11 @@
 #include "platform/Clock.h"
 #include "platform/RunHost.h"
 #include "ui/Enabler.h"
+#include "ui/RbRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -207,6 +209,44 @@ public:
     void ClearBreakPoint(int row);
     [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
     // ... end RUNCTRL
+
+    // Time machine — TM
+    std::deque<RbRecord> RbHistory; ///< newest last
+    int MaxRBKazu = 100;            ///< 10, 100, 1000 or 10000
+    void SetRBonFlag(std::uint8_t on) { bRBonFlag = on != 0 ? 1 : 0; }
+    [[nodiscard]] int GetMaxRBKazu() const { return MaxRBKazu; }
+    /// Another value than 10, 100, 1000, 10000 becomes 100, so an edited ini file cannot give
+    /// an unbounded history.
+    void SetMaxRBKazu(int n);
+    /// Fills the time-machine hooks of the run control with the recorders below.
+    void InstallTimeMachine();
+    /// The record of the clock at PR; 0, or -1 for an op code without record (nothing kept).
+    int RecordRbAtPRExe();
+    void RbInLenExe();
+    void RbInMoziExe();
+    void RbOutRecordExe(const std::u16string &text);
+    /// The machine's construction: an empty history.
+    void ClearRbHistory() { RbHistory.clear(); }
+    /// Undoes the newest record: -1 the box must close, 0 empty history, else records left.
+    /// `undidClock` tells whether the undone record stood for a counted clock.
+    int OneStepBack(bool &undidClock);
+    /// The control box on top, placed, the four run controls disabled; 0.
+    int ShowTMCtrlBox();
+    /// The paused step again after the control box was hidden.
+    void ResumeStepAfterTMBox();
+    /// A run started, a step made or a run resumed by the window: the control box's counts
+    /// restart, and while it is shown its roll-back controls are enabled.
+    void ClearTMCtrlBoxCounts();
+    /// Leaves the past and makes one ordinary step.
+    void TimeGoesForwardStep();
+    /// "TimeGoesBack" keys of the settings store: read at start-up, written at exit.
+    void ReadRbSettings();
+    void WriteRbSettings();
+    /// Where the window's dialogs go: top = a × main height / b, centred on the work panel.
+    void PlaceDialog(int formWidth, int a, int b, int &left, int &top) const;
+    bool TMSavedUTimer = false;   ///< uTimer when the control box opened
+    bool TMSavedUINTimer = false; ///< uIN_Timer when the control box opened
+    // ... end TM
 
 private:
     void EndRunIdle(); // RUNCTRL

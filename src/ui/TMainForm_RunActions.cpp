@@ -45,6 +45,7 @@ void TMainForm::ActAutoStep() {
     if (!Host().IsMinimized())
         RunAutoStep();
     MFormRunMode = 3;
+    ClearTMCtrlBoxCounts(); // — TM
 }
 
 void TMainForm::ActFastRun() {
@@ -71,6 +72,7 @@ void TMainForm::ActOneStep() {
     MFormRunMode = 2;
     if (!Host().IsMinimized())
         StepJExecute();
+    ClearTMCtrlBoxCounts(); // — TM
     if (MFormRunMode < 2)
         ActKill();
 }
@@ -82,6 +84,7 @@ void TMainForm::ActAgain() {
         RunAgain();
     StopStateLabel();
     MFormRunMode = 2;
+    ClearTMCtrlBoxCounts(); // — TM
 }
 
 void TMainForm::ActKill() {

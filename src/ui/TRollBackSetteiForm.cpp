@@ -1,0 +1,67 @@
+// The time-machine settings dialog's handlers.
+
+#include "ui/TRollBackSetteiForm.h"
+
+#include "foundation/AssemblerSettings.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/SettingsStore.h"
+#include "ui/TMainForm.h"
+
+#include <array>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::array<int, 4> kSizes{10, 100, 1000, 10000};
+
+} // namespace
+
+void TRollBackSetteiForm::FormShow() {
+    lang = BDG.GetLang() == 1 ? 1 : 0;
+    ShowRbSettei();
+    SetOnCaptionLook();
+    texts = TextsOf(lang);
+}
+
+void TRollBackSetteiForm::ShowRbSettei() {
+    OnRadioButtonChecked = MainForm.GetRBonFlag() == 1;
+    RbKazuSetGroupBoxVisible = OnRadioButtonChecked;
+    const int n = MainForm.GetMaxRBKazu();
+    SizeIndex = n == 10 ? 0 : n == 1000 ? 2 : n == 10000 ? 3 : 1;
+}
+
+void TRollBackSetteiForm::SaveRbSettei() {
+    SettingsStore &ini = Current<SettingsStore>();
+    const bool on = OnRadioButtonChecked;
+    ini.WriteString(u"TimeGoesBack", u"bRBonFlag", on ? u"1" : u"0");
+    MainForm.SetRBonFlag(on ? 1 : 0);
+    RbKazuSetGroupBoxVisible = on;
+    const int n =
+        SizeIndex >= 0 && SizeIndex <= 3 ? kSizes.at(static_cast<std::size_t>(SizeIndex)) : 100;
+    MainForm.SetMaxRBKazu(n);
+    ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MainForm.GetMaxRBKazu());
+    ini.Flush();
+}
+
+void TRollBackSetteiForm::OnRadioButtonClick() {
+    OnRadioButtonChecked = true;
+    SetOnCaptionLook();
+}
+
+void TRollBackSetteiForm::OffRadioButtonClick() {
+    OnRadioButtonChecked = false;
+    SetOnCaptionLook();
+}
+
+void TRollBackSetteiForm::OkBitBtnClick() {
+    SaveRbSettei();
+    ModalResult = Result::Ok;
+}
+
+void TRollBackSetteiForm::HelpBitBtnClick() {
+    Current<RunHost>().ShowHelpContext(kHelpContext);
+}
+
+} // namespace orvanta

@@ -1,0 +1,81 @@
+#pragma once
+// A clocked run of a source assembled in-process by the real driver, with the time machine's
+// recorders installed and its power on: steps are made by One Step presses and by the control
+// box's buttons, the way a learner would press them.
+
+#include "RunControlFixture.h"
+
+#include "driver/AssembleDriver.h"
+#include "foundation/AssemblerSettings.h"
+#include "foundation/PrepareSrcLines.h"
+#include "platform/RandomSource.h"
+#include "platform/ReportView.h"
+#include "platform/SettingsStore.h"
+#include "ui/TTMCtrlBoxForm.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta::test {
+
+class TimeMachineTest : public RunControlTest {
+protected:
+    TimeMachineTest() : savedSettings_(BDG), viewScope_(view), randomScope_(random) {
+        BDG.SetLang(1);
+        InstallRunActions(MainForm);
+        MainForm.InstallTimeMachine();
+        MainForm.SetRBonFlag(1);
+        MainForm.SetMaxRBKazu(1000);
+        TMCtrlBoxForm = TTMCtrlBoxForm{};
+        TMCtrlBoxForm.FormCreate();
+    }
+    ~TimeMachineTest() override {
+        TMCtrlBoxForm = TTMCtrlBoxForm{};
+        MainForm.RbHistory.clear();
+        MainForm.SetMaxRBKazu(100);
+        BDG = savedSettings_;
+    }
+
+    /// The editor holds these lines (UTF-8; fields separated by tabs or blanks).
+    void Source(const std::vector<std::string> &text) {
+        std::vector<std::u16string> lines;
+        for (const auto &line : text)
+            lines.push_back(Utf8ToU16(line));
+        form.memoLines = lines;
+        form.mslNtab = PrepareSrcLines(lines);
+        form.preparedLineCount = static_cast<int>(form.mslNtab.size());
+    }
+
+    /// Assembles, starts the auto step and pauses it at the first instruction.
+    void StartPaused() {
+        MainForm.ActAutoStep();
+        ASSERT_EQ(MainForm.AsmErrKazu, 0);
+        ASSERT_NE(MainForm.mm, nullptr);
+        MainForm.ActOneStep(); // the pause: no clock yet
+    }
+    /// n clocks by One Step presses.
+    void Step(int n = 1) {
+        for (int i = 0; i < n && MainForm.mm; ++i)
+            MainForm.ActOneStep();
+    }
+    void Forwards(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            TMCtrlBoxForm.TimeGoesForwardBitBtnClick();
+    }
+    void Backwards(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            TMCtrlBoxForm.TimeGoesBackBitBtnClick();
+    }
+    [[nodiscard]] const comet2 &M() const { return *MainForm.mm; }
+    [[nodiscard]] const std::deque<RbRecord> &History() const { return MainForm.RbHistory; }
+
+    RecordingReportView view;
+    ScriptedRandom random;
+
+private:
+    TAssemblerSettings savedSettings_;
+    ScopedService<ReportView> viewScope_;
+    ScopedService<RandomSource> randomScope_;
+};
+
+} // namespace orvanta::test
