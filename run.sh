@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release build and starts Orvanta.
+# Installs what is missing, builds the release build and starts Orvanta in the project root.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-echo "Orvanta: the headless core is built; the main window is not there yet."
+exec build/release/src/app/orvanta

@@ -2,10 +2,10 @@
 # Installs the Debian 12 packages the build needs, only those missing. Quiet when all are there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
-if [[ "${1:-}" == "--gui" ]]; then
-    packages+=(qt6-base-dev)
-fi
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev libqt6printsupport6 qt6-translations-l10n fonts-noto-cjk)
+# Extra packages a caller needs for itself (tools/shot.sh adds xvfb and imagemagick).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

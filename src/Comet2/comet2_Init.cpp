@@ -154,10 +154,4 @@ void TMainForm::ResetAdrLineMap() {
     AsmState.Reset();
 }
 
-int TMainForm::GetScodeLineOfAdr(int address) const {
-    if (!TAsmState::IsAdrInMemory(address))
-        return -1;
-    return AsmState.GetScodeLineOfAdr(address);
-}
-
 } // namespace orvanta

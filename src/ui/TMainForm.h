@@ -4,6 +4,7 @@
 // run's stopwatch and the Esc gate of the fast runs, and speaks to the window only through the
 // run host and the main-form host.
 
+#include "foundation/MoziTool.h"
 #include "platform/Clock.h"
 #include "platform/RunHost.h"
 #include "ui/Enabler.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanta {
 
@@ -126,7 +128,8 @@ public:
     /// The address-to-line map lives in AsmState (the loader fills it); a new machine resets it
     /// through here.
     void ResetAdrLineMap();
-    /// The line of an address as AsmState holds it; -1 outside 0..6800.
+    /// The line of an address as AsmState holds it; an address beyond 6800 reads address 0
+    /// (QTMODEL).
     [[nodiscard]] int GetScodeLineOfAdr(int address) const;
 
     /// The time machine has stopped itself in this run (1) or not (0).
@@ -247,6 +250,97 @@ public:
     bool TMSavedUTimer = false;   ///< uTimer when the control box opened
     bool TMSavedUINTimer = false; ///< uIN_Timer when the control box opened
     // ... end TM
+    // Controller state, start-up and shutdown — QTMODEL
+    /// The controller's part of the window's creation: empty texts, lists made, no machine.
+    void Construct();
+    /// The controller's end: lists and texts released; a machine still held goes without
+    /// reporting to the window it would outlive.
+    void Destruct();
+    /// Whether the controller exists (from the window's creation to its destruction).
+    bool Alive = false;
+    void MakeStartLists();
+    void FormCreate();
+    void InitFields();
+    void SetSplittersAtStart();
+    void StopTimersAtStart();
+    void OnFormClose();
+    void OnFormDestroy();
+    void ReadSettingsAtIniFile();  ///< S2
+    void WriteSettingsAtIniFile(); ///< D1
+    void SetShortCutsMF();
+    void SetGridCellRects();
+    /// The enabler's code for a run situation, pushed onto the window's controls.
+    void MenuButtonItemEnabler(char code, const std::u16string &caller);
+
+    /// 0 and 1 stored; another value stores 0 after the correction message.
+    void setLanguage(int lang);
+    [[nodiscard]] static std::u16string GetSpecialFolderPath(int csidl);
+    void SetSelectedSelMode(int mode) { SelectedSelMode = mode; }
+    [[nodiscard]] int GetSelectedSelMode() const { return SelectedSelMode; }
+    void SetMoziKazuOrientedFindFlag(std::uint8_t flag);
+    [[nodiscard]] std::uint8_t GetMoziKazuOrientedFindFlag() const { return MoziKazuOrientedFindFlag[0]; }
+    void SetFlagPair1980(std::uint8_t flag);
+    [[nodiscard]] std::uint8_t GetFlag1980() const { return FlagPair1980[0]; }
+    void SetEscStopFlag(std::uint8_t flag) { EscStopFlag = flag; }
+    [[nodiscard]] std::uint8_t GetEscStopFlag() const { return static_cast<std::uint8_t>(EscStopFlag); }
+    /// Below 5 stored, else 0.
+    void SetRegShokikaIndex(unsigned index) { RegShokikaIndex = index < 5u ? static_cast<int>(index) : 0; }
+    void SetMryShokikaIndex(unsigned index) { MryShokikaIndex = index < 5u ? static_cast<int>(index) : 0; }
+    /// Stored unchecked.
+    void SetDSShokikaIndex(int index) { DSShokikaIndex = index; }
+    [[nodiscard]] int GetMaxDefinedMemory() const { return MaxDefinedMemory; }
+    /// The three per-line setters: a line above 351 writes entry 351.
+    void SetLineStartIndex(int value, unsigned line);
+    void SetLineCodeLen(int value, unsigned line);
+    void SetLineBlankLen(int value, unsigned line);
+    [[nodiscard]] int GetLineStartIndex(unsigned line) const;
+    [[nodiscard]] int GetLineCodeLen(unsigned line) const;
+    [[nodiscard]] int GetLineBlankLen(unsigned line) const;
+    /// 1 or 2 kept (column 5 of the three grids 275 px), else 0 (155 px); written to the
+    /// settings at once.
+    void SetMryDspStyle(unsigned style);
+    [[nodiscard]] unsigned GetMryDspStyle() const { return static_cast<unsigned>(MryDspStyle); }
+    /// Fills the frame checker's lines (one per editor line); their count.
+    int SetStlSrcFromTPO(const class TTakePrgOut &tpo);
+    /// Fills BD's source lines (one per editor line); their count.
+    int SetStlSrcFromBD(const class TBasicData &bd);
+    void KeepPrevMaxMemoryInFile() { PrevMaxMemoryInFile = MaxMemoryInFile; }
+    void SetMaxMemoryInFile(int n) { MaxMemoryInFile = n; }
+    void SetDspStyleFlag(int flag) { DspStyleFlag = flag; }
+    void SetFlagDsp2505(std::uint8_t flag) { FlagDsp2505 = flag; }
+    /// Every cell of the grid emptied.
+    static void ClearStrGrid(class TStringGrid &grid);
+
+    std::u16string CaptionText;
+    std::u16string LastFileName;
+    int PrevMaxMemoryInFile = 0;
+    int MaxMemoryInFile = 0;
+    std::array<std::uint8_t, 2> FlagPair1980{0, 1};
+    int EditPanelWidth = 440;
+    int DspStyleFlag = 3;
+    int MemoColorFlag = 2;
+    std::uint8_t FlagDsp2505 = 0;
+    int WarningKazu = 0;
+    int NoteKazu = 0;
+    int MemoKazu = 0;
+    static constexpr std::size_t kLineTableSize = 352;
+    std::array<int, kLineTableSize> LineStartIndex{};
+    std::array<int, kLineTableSize> LineCodeLen{};
+    std::array<int, kLineTableSize> LineBlankLen{};
+    int MryDspStyle = 0;
+    int FileInGuard = 0;
+    int MaxItemNr = 9;
+    static constexpr int kMaxItemNrLimit = 9;
+    int DSShokikaIndex = 0;
+    int DSShokikaVal = 0;
+    std::array<std::uint8_t, 2> MoziKazuOrientedFindFlag{0, 1};
+    int SelectedSelMode = 1;
+    /// The four lists of the views and a fifth that stays empty; null until made.
+    using LineList = std::vector<std::u16string>;
+    std::unique_ptr<LineList> TpoLineList, BdLineList, DspLineList, MergedLineList, FifthLineList;
+    /// The character-conversion object, made at start and deleted when the window closes.
+    std::unique_ptr<MoziTool> Mozi;
+    // ... end QTMODEL
 
 private:
     void EndRunIdle(); // RUNCTRL
@@ -266,5 +360,7 @@ private:
 
 /// The single controller object.
 extern TMainForm MainForm;
+/// The controller while it exists (QTMODEL), else null.
+TMainForm *GetMainForm();
 
 } // namespace orvanta

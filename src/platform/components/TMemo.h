@@ -1,0 +1,62 @@
+#pragma once
+// The editor: its lines, the selection (character index and length over the text with one
+// character between lines), read-only and modified flags, font and margin.
+
+#include "platform/components/TComponent.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+class TMemo : public TComponent {
+public:
+    explicit TMemo(std::u16string name) : TComponent(std::move(name), TComponentKind::Memo) {}
+
+    [[nodiscard]] const std::vector<std::u16string> &Lines() const { return lines_; }
+    void SetLines(std::vector<std::u16string> lines) {
+        lines_ = std::move(lines);
+        Changed();
+    }
+    [[nodiscard]] int LineCount() const { return static_cast<int>(lines_.size()); }
+    /// Character index of the start of line n (from 0); -1 beyond the last line.
+    [[nodiscard]] int LineStartIndex(int n) const;
+
+    [[nodiscard]] int SelStart() const { return selStart_; }
+    [[nodiscard]] int SelLength() const { return selLength_; }
+    void SetSelection(int start, int length) {
+        if (selStart_ == start && selLength_ == length)
+            return;
+        selStart_ = start;
+        selLength_ = length;
+        Changed();
+    }
+    /// The selection the user made, reported by the widget without calling the listener.
+    void ReportSelection(int start, int length) {
+        selStart_ = start;
+        selLength_ = length;
+    }
+
+    [[nodiscard]] bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool on) { Assign(readOnly_, on); }
+    [[nodiscard]] bool Modified() const { return modified_; }
+    void SetModified(bool on) { Assign(modified_, on); }
+    [[nodiscard]] const TFont &Font() const { return font_; }
+    void SetFont(const TFont &font) { Assign(font_, font); }
+    [[nodiscard]] int Color() const { return color_; }
+    void SetColor(int bgr) { Assign(color_, bgr); }
+    [[nodiscard]] int LeftMargin() const { return leftMargin_; }
+    void SetLeftMargin(int pixels) { Assign(leftMargin_, pixels); }
+
+private:
+    std::vector<std::u16string> lines_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    TFont font_;
+    int color_ = 0xFFFFFF;
+    int leftMargin_ = 0;
+};
+
+} // namespace orvanta

@@ -1,0 +1,86 @@
+#pragma once
+// A string grid: its size, fixed rows and columns, default row height, column widths, cells, the
+// one selection rectangle, the top row, the rows the widget reports visible, and the font.
+
+#include "platform/components/TComponent.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+/// The selected cells: columns Left..Right, rows Top..Bottom.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TGridRect &, const TGridRect &) = default;
+};
+
+class TStringGrid : public TComponent {
+public:
+    explicit TStringGrid(std::u16string name)
+        : TComponent(std::move(name), TComponentKind::StringGrid) {}
+
+    [[nodiscard]] int ColCount() const { return colCount_; }
+    [[nodiscard]] int RowCount() const { return rowCount_; }
+    /// Resizes; cells outside the new size are gone, new cells empty.
+    void SetSize(int cols, int rows);
+    [[nodiscard]] int FixedCols() const { return fixedCols_; }
+    [[nodiscard]] int FixedRows() const { return fixedRows_; }
+    void SetFixed(int cols, int rows) {
+        fixedCols_ = cols;
+        fixedRows_ = rows;
+        Changed();
+    }
+    [[nodiscard]] int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultRowHeight(int pixels) { Assign(defaultRowHeight_, pixels); }
+    [[nodiscard]] int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int pixels);
+    /// Width of column c; 0 outside the grid.
+    [[nodiscard]] int ColWidth(int c) const;
+    void SetColWidth(int c, int pixels);
+
+    /// The text of a cell; empty outside the grid.
+    [[nodiscard]] std::u16string Cell(int col, int row) const;
+    /// Writes a cell; a cell outside the grid is ignored. Calls OnCellChanged, not OnChanged.
+    void SetCell(int col, int row, const std::u16string &text);
+    /// Every cell empty.
+    void ClearCells();
+    /// Called after a cell was written (col, row); a view batches these.
+    std::function<void(int, int)> OnCellChanged;
+
+    [[nodiscard]] const TGridRect &Selection() const { return selection_; }
+    void SetSelection(const TGridRect &rect) { Assign(selection_, rect); }
+    [[nodiscard]] int TopRow() const { return topRow_; }
+    void SetTopRow(int row) { Assign(topRow_, row); }
+    /// How many rows the widget shows whole, reported after each layout.
+    [[nodiscard]] int VisibleRowCount() const { return visibleRowCount_; }
+    void ReportVisibleRowCount(int rows) { visibleRowCount_ = rows; }
+    /// The row and selection the user moved to, reported without calling the listener.
+    void ReportTopRow(int row) { topRow_ = row; }
+    void ReportSelection(const TGridRect &rect) { selection_ = rect; }
+
+    [[nodiscard]] const TFont &Font() const { return font_; }
+    void SetFont(const TFont &font) { Assign(font_, font); }
+
+private:
+    [[nodiscard]] bool Inside(int col, int row) const {
+        return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;
+    }
+    int colCount_ = 5;
+    int rowCount_ = 5;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultRowHeight_ = 24;
+    int defaultColWidth_ = 64;
+    std::vector<int> colWidths_ = std::vector<int>(5, 64);
+    std::vector<std::u16string> cells_ = std::vector<std::u16string>(25);
+    TGridRect selection_{1, 1, 1, 1};
+    int topRow_ = 1;
+    int visibleRowCount_ = 0;
+    TFont font_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,74 @@
+#include "platform/qt/QtConvert.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace orvanta {
+
+QString ToQString(const std::u16string &text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string FromQString(const QString &text) {
+    const auto *data = text.utf16();
+    return std::u16string(data, data + text.size());
+}
+
+namespace {
+
+/// The system colours the window names by number, on the palette's roles.
+QColor SystemColor(int number) {
+    const QPalette palette = QApplication::palette();
+    switch (number) {
+    case 0x05:
+        return palette.color(QPalette::Base); // window background
+    case 0x08:
+        return palette.color(QPalette::Text); // window text
+    case 0x0C:
+        return palette.color(QPalette::Dark); // application work space
+    case 0x0D:
+        return palette.color(QPalette::Highlight); // highlight
+    case 0x0E:
+        return palette.color(QPalette::HighlightedText); // highlighted text
+    case 0x0F:
+        return palette.color(QPalette::Button); // button face
+    default:
+        return palette.color(QPalette::Window);
+    }
+}
+
+} // namespace
+
+QColor ColorFromBgr(int bgr) {
+    const auto value = static_cast<unsigned>(bgr);
+    if ((value >> 24) == 0xFFU)
+        return SystemColor(static_cast<int>(value & 0xFFU));
+    return QColor(static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8) & 0xFFU),
+                  static_cast<int>((value >> 16) & 0xFFU));
+}
+
+QString MapFontFamily(const std::u16string &name) {
+    if (name.empty() || name == u"ＭＳ ゴシック" || name == u"MS Gothic") {
+        return QString::fromLatin1(kCjkMonoFamily);
+    }
+    return ToQString(name);
+}
+
+QFont FontFromModel(const TFont &font, const QFont &base) {
+    QFont result = base;
+    if (!font.Name.empty())
+        result.setFamily(MapFontFamily(font.Name));
+    if (font.Height < 0) {
+        result.setPixelSize(-font.Height);
+    } else if (font.Size > 0) {
+        result.setPointSize(font.Size);
+    }
+    result.setBold(font.Bold);
+    return result;
+}
+
+QString ShortCutText(const std::u16string &keys) {
+    return ToQString(keys);
+}
+
+} // namespace orvanta

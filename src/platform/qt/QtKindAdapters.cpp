@@ -1,0 +1,96 @@
+#include "platform/qt/QtKindAdapters.h"
+
+#include "platform/qt/QtAlignLayout.h"
+#include "platform/qt/QtControlAdapter.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtDispatch.h"
+
+#include <QHBoxLayout>
+#include <QPalette>
+
+namespace orvanta {
+
+QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget) {
+    widget->setAutoFillBackground(true);
+    return new QtControlAdapter(panel, widget, [&panel, widget] {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, ColorFromBgr(panel.Color()));
+        widget->setPalette(palette);
+        widget->setProperty("orvantaCaption", ToQString(panel.Caption()));
+    });
+}
+
+QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget) {
+    return new QtControlAdapter(box, widget,
+                                [&box, widget] { widget->setTitle(ToQString(box.Caption())); });
+}
+
+QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
+    return new QtControlAdapter(label, widget, [&label, widget] {
+        widget->setText(ToQString(label.Caption()));
+        widget->setFont(FontFromModel(label.Font(), widget->font()));
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, ColorFromBgr(label.Font().Color));
+        widget->setPalette(palette);
+    });
+}
+
+QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget) {
+    auto *adapter = new QtControlAdapter(box, widget, [&box, widget] {
+        widget->setText(ToQString(box.Caption()));
+        widget->setChecked(box.Checked());
+    });
+    QObject::connect(widget, &QCheckBox::toggled, adapter,
+                     [&box](bool on) { Dispatch([&box, on] { box.SetChecked(on); }); });
+    return adapter;
+}
+
+QtControlAdapter *BindButton(TButton &button, QAbstractButton *widget) {
+    auto *adapter = new QtControlAdapter(
+        button, widget, [&button, widget] { widget->setText(ToQString(button.Caption())); });
+    QObject::connect(widget, &QAbstractButton::clicked, adapter,
+                     [&button] { Dispatch([&button] { button.Click(); }); });
+    return adapter;
+}
+
+QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
+    widget->setSizeGripEnabled(false);
+    return new QtControlAdapter(bar, widget, [&bar, widget] {
+        QList<QLabel *> labels =
+            widget->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        while (labels.size() < bar.PanelCount()) {
+            auto *label = new QLabel(widget);
+            label->setObjectName(QStringLiteral("Panel%1").arg(labels.size()));
+            label->setMinimumWidth(160);
+            widget->addWidget(label);
+            labels.append(label);
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            labels[i]->setText(ToQString(bar.PanelText(i)));
+            labels[i]->setVisible(i < bar.PanelCount());
+        }
+        if (bar.PanelCount() == 0) {
+            widget->showMessage(ToQString(bar.SimpleText()));
+        } else {
+            widget->clearMessage();
+        }
+    });
+}
+
+QtControlAdapter *BindTrackBar(TTrackBar &bar, QtTrackBar *widget) {
+    widget->setTickPosition(QSlider::TicksBelow);
+    widget->setTickInterval(1);
+    auto *adapter = new QtControlAdapter(bar, widget, [&bar, widget] {
+        const QSignalBlocker block(widget);
+        widget->setRange(bar.Min(), bar.Max());
+        widget->setValue(bar.Position());
+        widget->setSingleStep(bar.LineSize());
+        widget->setPageStep(bar.PageSize());
+        widget->SetSelection(bar.SelStart(), bar.SelEnd());
+    });
+    QObject::connect(widget, &QSlider::valueChanged, adapter,
+                     [&bar](int pos) { Dispatch([&bar, pos] { bar.SetPosition(pos); }); });
+    return adapter;
+}
+
+} // namespace orvanta

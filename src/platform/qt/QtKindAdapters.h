@@ -1,0 +1,44 @@
+#pragma once
+// One binding per control kind: each makes the common control adapter with the kind's own
+// mirror and forwards the user's changes (a tick, a click, a moved thumb) to the model.
+
+#include "platform/components/TButton.h"
+#include "platform/components/TCheckBox.h"
+#include "platform/components/TGroupBox.h"
+#include "platform/components/TLabel.h"
+#include "platform/components/TPanel.h"
+#include "platform/components/TSplitter.h"
+#include "platform/components/TStatusBar.h"
+#include "platform/components/TTrackBar.h"
+#include "platform/qt/QtTrackBar.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QStatusBar>
+#include <QWidget>
+
+namespace orvanta {
+
+class QtControlAdapter;
+
+/// A panel: colour, caption (drawn centred when not empty) and placement.
+QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget);
+QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget);
+/// A label: caption and font (colour as BGR).
+QtControlAdapter *BindLabel(TLabel &label, QLabel *widget);
+/// A check box: the user's tick goes to the model.
+QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget);
+/// A button: the click runs the model's click.
+QtControlAdapter *BindButton(TButton &button, QAbstractButton *widget);
+/// A status bar: its panels as labels side by side, or the simple text.
+QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget);
+/// The track bar: range, position, selection band and step sizes; the user's move goes to the
+/// model.
+QtControlAdapter *BindTrackBar(TTrackBar &bar, QtTrackBar *widget);
+/// A splitter bar: dragging it resizes the control placed before it on the same edge.
+QtControlAdapter *BindSplitter(TSplitter &splitter, QWidget *widget);
+
+} // namespace orvanta

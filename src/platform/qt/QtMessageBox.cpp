@@ -1,0 +1,72 @@
+#include "platform/qt/QtMessageBox.h"
+
+#include "platform/qt/QtConvert.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace orvanta {
+
+namespace {
+
+QMessageBox::Icon IconOf(MsgBoxKind kind) {
+    switch (kind) {
+    case MsgBoxKind::Info:
+        return QMessageBox::Information;
+    case MsgBoxKind::Warning:
+        return QMessageBox::Warning;
+    case MsgBoxKind::Error:
+        return QMessageBox::Critical;
+    case MsgBoxKind::Question:
+        return QMessageBox::Question;
+    case MsgBoxKind::InternalError:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(MsgBoxButtons buttons) {
+    switch (buttons) {
+    case MsgBoxButtons::Ok:
+        return QMessageBox::Ok;
+    case MsgBoxButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgBoxButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgBoxButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgBoxAnswer AnswerOf(int button) {
+    switch (button) {
+    case QMessageBox::Cancel:
+        return MsgBoxAnswer::Cancel;
+    case QMessageBox::Yes:
+        return MsgBoxAnswer::Yes;
+    case QMessageBox::No:
+        return MsgBoxAnswer::No;
+    default:
+        return MsgBoxAnswer::Ok;
+    }
+}
+
+} // namespace
+
+MsgBoxAnswer QtMessageBox::Show(const std::u16string &text, const std::u16string &caption,
+                                MsgBoxKind kind, MsgBoxButtons buttons) {
+    // A box without caption shows the program's title, as the platform's simple dialog does.
+    const QString title =
+        caption.empty() ? QApplication::applicationDisplayName() : ToQString(caption);
+    QMessageBox box(IconOf(kind), title, ToQString(text), ButtonsOf(buttons), owner_.data());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    return AnswerOf(box.exec());
+}
+
+void QtBeep() {
+    QApplication::beep();
+}
+
+} // namespace orvanta

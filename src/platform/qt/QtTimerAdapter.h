@@ -1,0 +1,28 @@
+#pragma once
+// A timer model on QTimer: the clock runs while the model is enabled, at its interval, and each
+// tick runs the model's handler. Tests fire the model by hand instead.
+
+#include "platform/components/TTimer.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace orvanta {
+
+class QtTimerAdapter : public QObject {
+public:
+    QtTimerAdapter(TTimer &timer, QObject *parent);
+    ~QtTimerAdapter() override;
+    QtTimerAdapter(const QtTimerAdapter &) = delete;
+    QtTimerAdapter &operator=(const QtTimerAdapter &) = delete;
+
+    [[nodiscard]] QTimer *Clock() const { return clock_; }
+
+private:
+    void Mirror();
+
+    TTimer &timer_;
+    QTimer *clock_;
+};
+
+} // namespace orvanta

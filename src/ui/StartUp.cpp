@@ -1,0 +1,103 @@
+// The program's entry: the guard, the application, the seven forms, the loop and the end.
+#include "ui/StartUp.h"
+
+#include "driver/AssembleDriver.h"
+#include "platform/MessageBox.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/MsgForm.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+#include <exception>
+#include <memory>
+
+namespace orvanta {
+
+namespace {
+
+/// The main window, made by its slot and freed by it.
+std::unique_ptr<TMForm> &MainWindow() {
+    static std::unique_ptr<TMForm> form;
+    return form;
+}
+
+/// The window's run host, installed while the window lives.
+std::unique_ptr<ScopedService<RunHost>> &WindowRunHostSlot() {
+    static std::unique_ptr<ScopedService<RunHost>> slot;
+    return slot;
+}
+
+std::vector<AutoForm> MakeAutoForms() {
+    std::vector<AutoForm> forms;
+    forms.push_back({u"TMForm",
+                     [] {
+                         MainWindow() = std::make_unique<TMForm>();
+                         WindowRunHostSlot() = std::make_unique<ScopedService<RunHost>>(
+                             MainWindow()->WindowRunHost());
+                         // The window's actions run the real assembler, and its clocked
+                         // runs record the time machine's history.
+                         InstallRunActions(MainForm);
+                         MainForm.InstallTimeMachine();
+                         MainWindow()->OnFormCreate();
+                     },
+                     [] {
+                         if (MainWindow() == nullptr)
+                             return;
+                         MainWindow()->OnFormDestroy();
+                         WindowRunHostSlot().reset();
+                         MainWindow().reset();
+                     }});
+    forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
+    forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
+    forms.push_back({u"TTMCtrlBoxForm", nullptr, nullptr});
+    forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, nullptr});
+    forms.push_back({u"TMoveToMryValForm", nullptr, nullptr});
+    forms.push_back({u"TMoveToAdrForm", nullptr, nullptr});
+    return forms;
+}
+
+void DestroyForms(std::size_t made) {
+    std::vector<AutoForm> &forms = AutoForms();
+    // The last made goes first; the main window last of all.
+    for (std::size_t i = made; i-- > 0;) {
+        if (forms[i].destroy)
+            forms[i].destroy();
+    }
+}
+
+} // namespace
+
+std::vector<AutoForm> &AutoForms() {
+    static std::vector<AutoForm> forms = MakeAutoForms();
+    return forms;
+}
+
+int wWinMain(InstanceGuard &guard, AppPlatform &platform) {
+    if (guard.TryAcquire() == GuardResult::HeldByLiveProcess) {
+        // No window exists yet: the box has no owner.
+        (void)Current<MessageBox>().Show(std::u16string(kAlreadyRunningText),
+                                         std::u16string(kAppTitle), MsgBoxKind::Info,
+                                         MsgBoxButtons::Ok);
+        return 1;
+    }
+    std::size_t made = 0;
+    try {
+        platform.InitApplication(std::u16string(kAppTitle), std::u16string(kHelpFile));
+        for (AutoForm &form : AutoForms()) {
+            ++made;
+            if (form.create)
+                form.create();
+        }
+        platform.RunMessageLoop(*MainWindow());
+    } catch (const std::exception &e) {
+        platform.ShowException(Utf8ToU16(e.what()));
+    } catch (...) {
+        platform.ShowException(u"");
+    }
+    DestroyForms(made);
+    return 0;
+}
+
+} // namespace orvanta

@@ -1,0 +1,277 @@
+// The main window's model: its components, its creation, showing and painting.
+#include "ui/TMForm.h"
+
+#include "CorrectScode/CorrectScode.h"
+#include "TakePrgOut/TTakePrgOut.h"
+#include "foundation/AppInfo.h"
+#include "foundation/AssemblerSettings.h"
+#include "foundation/CToolVcl.h"
+#include "foundation/LangTool.h"
+#include "foundation/TBasicData.h"
+#include "foundation/TLabelStore.h"
+#include "foundation/TPrgTable.h"
+#include "foundation/TimeVcl.h"
+#include "platform/RunHost.h"
+#include "platform/Text.h"
+#include "ui/MsgForm.h"
+#include "ui/TMFormHost.h"
+#include "ui/TMFormTexts.h"
+#include "ui/TMainForm.h"
+
+#include <filesystem>
+
+namespace orvanta {
+
+namespace texts = mform_texts;
+
+TMForm *MForm = nullptr;
+int TMForm::FirstPaintKazu = 0;
+std::function<std::u16string()> TMForm::CurrentDirSource;
+
+std::vector<std::u16string> &SettingsMoments() {
+    static std::vector<std::u16string> moments;
+    return moments;
+}
+
+std::u16string TMForm::CurrentDir() {
+    if (CurrentDirSource)
+        return CurrentDirSource();
+    std::error_code error;
+    const std::filesystem::path dir = std::filesystem::current_path(error);
+    return error ? std::u16string() : Utf8ToU16(dir.string());
+}
+
+TMForm::TMForm() {
+    for (std::size_t i = 0; i < DropDownMenuItem.size(); ++i)
+        DropDownMenuItem[i] =
+            std::make_unique<TMenuItem>(u"DropDownMenuItem" + IntToU16(static_cast<int>(i)));
+    Register();
+    Design();
+    host_ = std::make_unique<TMFormHost>(*this);
+    hostSlot_ = std::make_unique<ScopedService<MainFormHost>>(*host_);
+    runHost_ = std::make_unique<TMFormRunHost>(*this);
+    MForm = this;
+}
+
+TMForm::~TMForm() {
+    if (MForm == this)
+        MForm = nullptr;
+}
+
+TComponent *TMForm::FindComponent(std::u16string_view name) const {
+    for (TComponent *c : components_) {
+        if (c->Name() == name)
+            return c;
+    }
+    return nullptr;
+}
+
+// ---- creation ---------------------------------------------------------------------------------
+
+void TMForm::OnFormCreate() {
+    SetPanelSizeAtStart();
+    SetRegPanelSizeAtStart();
+    Lang = 0;
+    RecentFileListMade = true;
+    Printer = nullptr;
+    CreateSrcBufs();
+    ErrorKazu = 0;
+    ReadLangAtIniFile();
+    for (TComponent *c : std::initializer_list<TComponent *>{
+             &EffAdrCntBitBtn, &EffAdrCntToolButton, &DspEffAdrCntFormMenuItem, &RollBackToolButton,
+             &RollBackBitBtn, &ClockCtrlBoxMenuItem})
+        c->SetEnabled(true);
+    WireActions();
+    for (TMenuItem *item : PopupMenu2.Items) {
+        item->Items.clear();
+        item->SetCaption(u"");
+    }
+    QueryPerformanceCountMenuItem.SetChecked(true);
+    MainForm.Construct();
+    CreateMainForm();
+    ApplyLangAndLayouts();
+    const int pos = SpeedTrackBar.Position();
+    SpeedTrackBar.SetSelStart(pos - 1);
+    SpeedTrackBar.SetSelEnd(pos + 1);
+    SpeedTrackBar.SetLineSize(9);
+    MenuItemJPN.SetVisible(true);
+    MenuItemENU.SetVisible(true);
+    // Items whose handlers stay bound but which the menus do not offer.
+    for (TMenuItem *item : {&AboutBoxLegacy6MenuItem, &SearchFindFirstMenuItem, &FindNextMenuItem,
+                            &AboutBoxGlobalAreaMenuItem, &ImportTxtMenuItem, &MemoRichMenuItem,
+                            &MenuItemHtmlHelp, &N21})
+        item->SetVisible(false);
+    SetCtrlPanelLook(0);
+}
+
+void TMForm::SetPanelSizeAtStart() {
+    MsgWarnPanel.SetHeight(5);
+    EditPanel.SetWidth(600);
+}
+
+void TMForm::SetRegPanelSizeAtStart() {
+    MsgErrorPanel.SetWidth(0);
+    RegPanel.SetHeight((RegAStrGrid.RowCount() + 2) * RegAStrGrid.DefaultRowHeight());
+}
+
+void TMForm::CreateMainForm() {
+    MainForm.setLanguage(Lang);
+    MainForm.MakeStartLists();
+    MainForm.FormCreate();
+    ReadIniFile();
+    MainForm.setLanguage(Lang);
+    MainForm.SetMoziKazuOrientedFindFlag(1);
+    MainForm.AsmErrKazu = ErrorKazu;
+    MainForm.OsFlag = 1;
+    MainForm.BusyFlag = 1;
+    SetFormRunMode(0);
+}
+
+void TMForm::ApplyLangAndLayouts() {
+    LangTool.SetLang(Lang);
+    if (Lang == 1)
+        OnMenuItemENUClick();
+    else
+        OnMenuItemJPNClick();
+    // The grid layouts and the start short-cuts belong to the grids' and the enabling's steps.
+    SetShortCutsAtStart();
+    uTimer.OnTimer = [this] { uTimerTimer(); };
+    uIN_Timer.OnTimer = [this] { uIN_TimerTimer(); };
+}
+
+void TMForm::CreateSrcBufs() {
+    SrcLineBufs.clear();
+    SrcStrList.clear();
+    MslNtab.clear();
+    SrcBufsMade = true;
+}
+
+void TMForm::DeleteSrcBufs() {
+    SrcLineBufs.clear();
+    MslNtab.clear();
+    SrcBufsMade = false;
+}
+
+void TMForm::WireActions() {
+    RunFastAction.OnExecute = [this] { RunFastActionExecute(); };
+    RunAutoStepAction.OnExecute = [] { MainForm.ActAutoStep(); };
+    RunOneStepAction.OnExecute = [] { MainForm.ActOneStep(); };
+    RunAutoStepAgainAction.OnExecute = [] { MainForm.ActAgain(); };
+    KExitAction.OnExecute = [this] { KExitActionExecute(); };
+    FileSaveAction.OnExecute = [this] { FileSaveActionExecute(); };
+    RunRiskyFastMenuItem.OnClick = [this] { RunRiskyFastMenuItemClick(); };
+    MenuItemJPN.OnClick = [this] { OnMenuItemJPNClick(); };
+    MenuItemENU.OnClick = [this] { OnMenuItemENUClick(); };
+    HaultToolButton.OnClick = [] { MainForm.SetEscStopFlag(1); };
+    MsgTimer.OnTimer = [] { MsgForm.MsgTimerTimer(); };
+}
+
+void TMForm::SetShortCutsAtStart() {
+    // The short-cuts that start-up replaces are the enabling's; the design's stay.
+}
+
+void TMForm::SetCtrlPanelLook(int /*look*/) {
+    // The control panel's look is the editor's operations' (its only look is the design's).
+}
+
+// ---- showing and painting ---------------------------------------------------------------------
+
+void TMForm::OnFormShow() {
+    LangTool.SetLang(Lang);
+    ToolVcl.SetLang(Lang);
+    TimeVcl.SetLang(Lang);
+    // The stopwatch starts on the high-resolution clock whatever the settings restored, as the
+    // tick of its menu item says.
+    TimeVcl.SetTimeFunction(0);
+    BDG.SetCompactAssembleFlag(0);
+    TakePrgOut.ResetLang();
+    BD.SetOffsetPointFromMainForm();
+    CS.SetLang(Lang);
+    CS.MainMsgList.clear();
+    LS.SetLang(Lang);
+    LS.MainMsgList.clear();
+    LS.SubMsgList.clear();
+    PrgTable.SetOffsetPoints();
+    AppInfo.SetVerStr(std::u16string(texts::kVersion));
+}
+
+void TMForm::OnFormPaint() {
+    if (FirstPaintKazu == 0) {
+        (void)TimeVcl.SetReadFileStart();
+        ReOpenCurrentFile();
+        Current<RunHost>().ShowView(RunHost::View::Error);
+        AssembleOnFirstPaint();
+    }
+    ++FirstPaintKazu;
+    // The effective-address window is shown again on every paint (its own step).
+}
+
+void TMForm::ReOpenCurrentFile() {
+    // Loading the current file into the editor is the file operations' step.
+}
+
+void TMForm::AssembleOnFirstPaint() {
+    if (GetFormRunMode() != 0)
+        return;
+    ErrorKazu = 0;
+    SetFormRunMode(0);
+    if (MainForm.RunActions.assemble)
+        MainForm.RunActions.assemble();
+}
+
+// ---- accessors --------------------------------------------------------------------------------
+
+int TMForm::GetFormRunMode() const {
+    return MainForm.MFormRunMode;
+}
+
+void TMForm::SetFormRunMode(int mode) {
+    MainForm.MFormRunMode = mode;
+}
+
+int TMForm::SetFileNameAtPresent(const std::u16string &path) {
+    FileNameAtPresent = path;
+    FullPathName = path;
+    if (path.empty()) {
+        FileName.clear();
+        FileDir.clear();
+        return 0;
+    }
+    const std::size_t slash = path.find_last_of(u'/');
+    FileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
+    const std::u16string dir = CurrentDir();
+    FileDir = !dir.empty() && path.starts_with(dir) ? path.substr(dir.size()) : std::u16string();
+    return 1;
+}
+
+void TMForm::SelectMemoLine(int n) {
+    const int start = Memo.LineStartIndex(n - 1);
+    if (start < 0)
+        return;
+    const std::u16string &line = Memo.Lines()[static_cast<std::size_t>(n - 1)];
+    const std::u16string code = TrimLeft(line);
+    const int blanks = static_cast<int>(line.size() - code.size());
+    Memo.SetSelection(start + blanks, static_cast<int>(code.size()));
+}
+
+void TMForm::SyncEnabler() {
+    const TEnabler &e = MainForm.Enabler;
+    AssembleAction.SetEnabled(e.IsEnabled(RunControl::Assemble));
+    RunAutoStepAction.SetEnabled(e.IsEnabled(RunControl::AutoStep));
+    RunOneStepAction.SetEnabled(e.IsEnabled(RunControl::OneStep));
+    RunAutoStepAgainAction.SetEnabled(e.IsEnabled(RunControl::Again));
+    KExitAction.SetEnabled(e.IsEnabled(RunControl::Kill));
+    HaultToolButton.SetEnabled(e.IsEnabled(RunControl::Hault));
+    RunFastAction.SetEnabled(e.IsEnabled(RunControl::FastRun));
+    RunRiskyFastMenuItem.SetEnabled(e.IsEnabled(RunControl::FastestRun));
+    const bool effAdr = e.IsEnabled(RunControl::EffAdr);
+    EffAdrCntBitBtn.SetEnabled(effAdr);
+    EffAdrCntToolButton.SetEnabled(effAdr);
+    DspEffAdrCntAction.SetEnabled(effAdr);
+    ReWriteMryValMenuItem.SetEnabled(e.IsEnabled(RunControl::RewriteMry));
+    ReWriteRegValMenuItem.SetEnabled(e.IsEnabled(RunControl::RewriteReg));
+    ClockCtrlBoxMenuItem.SetEnabled(e.IsEnabled(RunControl::TimeMachine));
+    RollBackToolButton.SetEnabled(e.IsEnabled(RunControl::RollBack));
+}
+
+} // namespace orvanta

@@ -1,0 +1,165 @@
+#include "ui/TMFormRunHost.h"
+
+#include "platform/MessageBox.h"
+#include "platform/ServiceSlot.h"
+#include "ui/StartUp.h"
+#include "ui/TMForm.h"
+
+#include <cstdlib>
+
+namespace orvanta {
+
+namespace {
+
+MsgBoxKind KindOf(BoxIcon icon) {
+    switch (icon) {
+    case BoxIcon::Warning:
+        return MsgBoxKind::Warning;
+    case BoxIcon::Error:
+        return MsgBoxKind::Error;
+    case BoxIcon::None:
+    case BoxIcon::Information:
+        break;
+    }
+    return MsgBoxKind::Info;
+}
+
+TTimer &TimerOf(TMForm &form, HostTimer timer) {
+    switch (timer) {
+    case HostTimer::uIN_Timer:
+        return form.uIN_Timer;
+    case HostTimer::StateTimer:
+        return form.StateTimer;
+    case HostTimer::MsgTimer:
+        return form.MsgTimer;
+    case HostTimer::uTimer:
+        break;
+    }
+    return form.uTimer;
+}
+
+constexpr int kDefaultLineHeight = 14;
+
+} // namespace
+
+void TMFormRunHost::ShowPlainDialog(const std::u16string &text) {
+    (void)Current<MessageBox>().Show(text, std::u16string(kAppTitle), MsgBoxKind::Info,
+                                     MsgBoxButtons::Ok);
+}
+
+void TMFormRunHost::ShowSystemBox(const std::u16string &text, const std::u16string &caption,
+                                  BoxIcon icon) {
+    (void)Current<MessageBox>().Show(text, caption, KindOf(icon), MsgBoxButtons::Ok);
+}
+
+void TMFormRunHost::ShowOwnedBox(const std::u16string &text, const std::u16string &caption,
+                                 BoxIcon icon) {
+    (void)Current<MessageBox>().Show(text, caption, KindOf(icon), MsgBoxButtons::Ok);
+}
+
+void TMFormRunHost::SetHaultToolButtonEnabled(bool enabled) {
+    form_.HaultToolButton.SetEnabled(enabled);
+}
+
+void TMFormRunHost::SetTimerEnabled(HostTimer timer, bool enabled) {
+    TimerOf(form_, timer).SetEnabled(enabled);
+}
+
+bool TMFormRunHost::IsTimerEnabled(HostTimer timer) const {
+    return TimerOf(form_, timer).Enabled();
+}
+
+void TMFormRunHost::ProcessMessages() {
+    if (pump)
+        pump();
+}
+
+int TMFormRunHost::GetStackStrGridTag() const {
+    return form_.StackStrGrid.Tag();
+}
+
+void TMFormRunHost::SetStackStrGridTag(int tag) {
+    form_.StackStrGrid.SetTag(tag);
+}
+
+int TMFormRunHost::GetMryStackPanelHeight() const {
+    return form_.MryStackPanel.Height();
+}
+
+void TMFormRunHost::SetMryStackPanelHeight(int height) {
+    form_.MryStackPanel.SetHeight(height);
+}
+
+void TMFormRunHost::SetClockLabel(const std::u16string &text, int colour) {
+    form_.jKazuLabel.SetCaption(text);
+    TFont font = form_.jKazuLabel.Font();
+    font.Color = colour;
+    form_.jKazuLabel.SetFont(font);
+}
+
+int TMFormRunHost::GetLineHeight() const {
+    const int height = form_.Memo.Font().Height;
+    return height != 0 ? std::abs(height) : kDefaultLineHeight;
+}
+
+int TMFormRunHost::GetMsgStrGridRowHeight() const {
+    return form_.MsgStrGrid.DefaultRowHeight();
+}
+
+bool TMFormRunHost::IsMryCheckBoxChecked() const {
+    return form_.MryCheckBox.Checked();
+}
+
+int TMFormRunHost::GetSpeedTrackBarPosition() const {
+    return form_.SpeedTrackBar.Position();
+}
+
+std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, int lang) {
+    return inForm ? inForm(preset, lang) : std::u16string();
+}
+
+void TMFormRunHost::ShowOutForm(const std::u16string &text) {
+    if (outForm)
+        outForm(text);
+}
+
+void TMFormRunHost::Beep() {
+    if (beep)
+        beep();
+}
+
+bool TMFormRunHost::IsMinimized() const {
+    return form_.Minimized;
+}
+
+void TMFormRunHost::SetTimerInterval(HostTimer timer, int msec) {
+    TimerOf(form_, timer).SetInterval(msec);
+}
+
+void TMFormRunHost::SetMryCell(int col, int row, const std::u16string &text) {
+    form_.MryStrGrid.SetCell(col, row, text);
+}
+
+std::u16string TMFormRunHost::GetMryCell(int col, int row) const {
+    return form_.MryStrGrid.Cell(col, row);
+}
+
+void TMFormRunHost::SetEditorReadOnly(bool readOnly) {
+    form_.Memo.SetReadOnly(readOnly);
+    if (!readOnly)
+        form_.Memo.SetModified(false);
+}
+
+void TMFormRunHost::ClearEditorSelection() {
+    form_.Memo.SetSelection(form_.Memo.SelStart(), 0);
+}
+
+void TMFormRunHost::SelectScodeLine(int line) {
+    form_.SelectMemoLine(line + 1);
+}
+
+void TMFormRunHost::SetStateLabel(const std::u16string &text) {
+    form_.StateLabel.SetCaption(text);
+}
+
+} // namespace orvanta

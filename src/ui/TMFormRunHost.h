@@ -1,0 +1,79 @@
+#pragma once
+// The run host of the real window: what the machine and the run control tell the window lands
+// in the window's models (timers, stop button, labels, memory cells, editor), boxes go through
+// the message box, and what only the widget layer can do (handle pending messages, the input
+// and output windows, the beep) goes to the hooks it installs. Views that later steps build
+// (register, memory and stack rows, the effective-address window, captions) do nothing yet.
+
+#include "platform/RunHost.h"
+
+#include <functional>
+
+namespace orvanta {
+
+class TMForm;
+
+class TMFormRunHost : public RunHost {
+public:
+    explicit TMFormRunHost(TMForm &form) : form_(form) {}
+
+    /// Handles the window's pending messages (the widget layer's event pump).
+    std::function<void()> pump;
+    /// The modal input window: the accepted text, "" when closed otherwise.
+    std::function<std::u16string(const std::u16string &, int)> inForm;
+    /// The modal output window.
+    std::function<void(const std::u16string &)> outForm;
+    std::function<void()> beep;
+
+    void ShowPlainDialog(const std::u16string &text) override;
+    void ShowSystemBox(const std::u16string &text, const std::u16string &caption,
+                       BoxIcon icon) override;
+    void ShowOwnedBox(const std::u16string &text, const std::u16string &caption,
+                      BoxIcon icon) override;
+    void SetCaption(CaptionSetter, const std::u16string &, const std::u16string &) override {}
+    void SetHaultToolButtonEnabled(bool enabled) override;
+    void SetTimerEnabled(HostTimer timer, bool enabled) override;
+    [[nodiscard]] bool IsTimerEnabled(HostTimer timer) const override;
+    void ProcessMessages() override;
+    [[nodiscard]] EscGate GetEscGate(bool fastestRun) const override {
+        return fastestRun ? kProductionFastestGate : kProductionFastGate;
+    }
+    void DspRegGR(int, int) override {}
+    void DspRegPR(int) override {}
+    void DspRegSP(int) override {}
+    void DspRegFlags(int, int, int) override {}
+    void DspWordAtMryRow(int, int) override {}
+    void DspWordAtStackRow(int, int) override {}
+    [[nodiscard]] int GetStackStrGridTag() const override;
+    void SetStackStrGridTag(int tag) override;
+    [[nodiscard]] int GetMryStackPanelHeight() const override;
+    void SetMryStackPanelHeight(int height) override;
+    void DspEffAdrInBox(int, const std::u16string &) override {}
+    void DspValAtEffAdrInBox(int) override {}
+    void ClearEffAdrInBox() override {}
+    void SetClockLabel(const std::u16string &text, int colour) override;
+    [[nodiscard]] int GetLineHeight() const override;
+    [[nodiscard]] int GetMsgStrGridRowHeight() const override;
+    [[nodiscard]] bool IsMryCheckBoxChecked() const override;
+    [[nodiscard]] int GetSpeedTrackBarPosition() const override;
+    [[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, int lang) override;
+    void ShowOutForm(const std::u16string &text) override;
+    void Beep() override;
+    [[nodiscard]] bool IsMinimized() const override;
+    void SetKeyPreview(bool on) override { keyPreview = on; }
+    void SetTimerInterval(HostTimer timer, int msec) override;
+    void SetMryCell(int col, int row, const std::u16string &text) override;
+    [[nodiscard]] std::u16string GetMryCell(int col, int row) const override;
+    void SetEditorReadOnly(bool readOnly) override;
+    void ClearEditorSelection() override;
+    void SelectScodeLine(int line) override;
+    void SetStateLabel(const std::u16string &text) override;
+
+    /// The window sees keys before its controls (the Esc key of a fast run).
+    bool keyPreview = false;
+
+private:
+    TMForm &form_;
+};
+
+} // namespace orvanta

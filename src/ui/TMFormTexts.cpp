@@ -1,0 +1,25 @@
+#include "ui/TMFormTexts.h"
+
+namespace orvanta::mform_texts {
+
+const std::u16string_view kSetLanguageHead =
+    u"Warnig at setLanguage(int) in Caption!\nArgument of lang = ";
+const std::u16string_view kSetLanguageTail =
+    u"\nThe argument was corrected to be zero as Japanese!";
+const std::u16string_view kStartCaption = u"Orvanta   ";
+// The samples the settings fall back to, and the start-up default before they are read.
+const std::u16string_view kSampleJpn = u"/SRC/CopyOrvantaJPN.txt";
+const std::u16string_view kSampleEnu = u"/SRC/CopyOrvantaENU.txt";
+const std::u16string_view kInitFieldsJpn = u"/SRC/copyOrvantaJPN.txt";
+const Pair kAskCloseRunning = {
+    u"Orvanta をすべて閉じますか？\n現在、COMET2 は演算実行中です。\n「はい」 を押すとCASL2 "
+    u"全体を安全に終了します。",
+    u"Do you want to close all the Orvanta? \nCOMET2 is running now.  When you click on "
+    u"[Yes],\nall the Orvanta will be safely closed."};
+const Pair kAskSaveChanges = {u"ソースコードが変更されています。\nソースコードを保存しますか？\n「"
+                              u"はい」 を押すと「上書き保存」をして終了します。",
+                              u"Your code has changed.\nDo you want to save the changes?"};
+const Pair kAskCaption = {u"確認の問い合わせ！", u"Orvanta"};
+const std::u16string_view kVersion = u"6.16.4";
+
+} // namespace orvanta::mform_texts

@@ -1,0 +1,142 @@
+// The main window's close: the question steps, the close and the destruction, and the close
+// asked for while a fast run lets the window handle its messages.
+#include "ui/TMForm.h"
+
+#include "platform/MessageBox.h"
+#include "ui/TMFormTexts.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace texts = mform_texts;
+
+namespace {
+
+constexpr int kFastRun = 28;
+
+MsgBoxAnswer Ask(const texts::Pair &text, int lang) {
+    const std::size_t i = lang != 0 ? 1 : 0;
+    return Current<MessageBox>().Show(std::u16string(text[i]),
+                                      std::u16string(texts::kAskCaption[i]), MsgBoxKind::Question,
+                                      MsgBoxButtons::YesNo);
+}
+
+} // namespace
+
+bool TMForm::Close() {
+    if (closed_)
+        return true;
+    // A fast run lets the window handle its messages from within its own handler: closing now
+    // would free what the run still uses. Stop the run and close once it has returned.
+    if (MainForm.AtWork == kFastRun) {
+        MainForm.SetEscStopFlag(1);
+        closePending_ = true;
+        return false;
+    }
+    closePending_ = false;
+    bool canClose = true;
+    OnFormCloseQuery(canClose);
+    if (!canClose)
+        return false;
+    TCloseAction action = TCloseAction::caFree;
+    OnFormClose(action);
+    closed_ = true;
+    if (OnClosed)
+        OnClosed();
+    return true;
+}
+
+void TMForm::FinishPendingClose() {
+    if (closePending_ && MainForm.AtWork != kFastRun)
+        (void)Close();
+}
+
+void TMForm::OnFormCloseQuery(bool &CanClose) {
+    // A minimised window is closed like any other: its settings are written and a changed text
+    // is asked about, so nothing is lost.
+    (void)SaveTimersAndStop();
+    (void)WriteIniFile();
+    AskCloseWhileRunning(CanClose);
+    if (!CanClose)
+        (void)RestoreTimers();
+}
+
+void TMForm::OnFormClose(TCloseAction & /*Action*/) {
+    MainForm.OnFormClose();
+    DeleteSrcBufs();
+    RecentFileListMade = false;
+}
+
+void TMForm::OnFormDestroy() {
+    MainForm.OnFormDestroy();
+    SrcStrList.clear();
+    MainForm.Destruct();
+    WriteLangAtIniFile();
+}
+
+int TMForm::SaveTimersAndStop() {
+    SavedUTimerOn = uTimer.Enabled();
+    SavedUINTimerOn = uIN_Timer.Enabled();
+    SavedStateTimerOn = StateTimer.Enabled();
+    uTimer.SetEnabled(false);
+    uIN_Timer.SetEnabled(false);
+    return 0;
+}
+
+int TMForm::RestoreTimers() {
+    uTimer.SetEnabled(SavedUTimerOn);
+    uIN_Timer.SetEnabled(SavedUINTimerOn);
+    StateTimer.SetEnabled(SavedStateTimerOn);
+    return 0;
+}
+
+void TMForm::AskCloseWhileRunning(bool &CanClose) {
+    if (MainForm.AtWork >= 5 && KExitToolButton.Enabled()) {
+        if (Ask(texts::kAskCloseRunning, Lang) != MsgBoxAnswer::Yes) {
+            CanClose = false;
+            return;
+        }
+        KExitActionExecute();
+        AskSaveChangesAtClose();
+        CanClose = true;
+        return;
+    }
+    AskSaveChangesAtClose();
+}
+
+void TMForm::AskSaveChangesAtClose() {
+    if (!Memo.Modified())
+        return;
+    if (Ask(texts::kAskSaveChanges, Lang) == MsgBoxAnswer::Yes)
+        FileSaveActionExecute();
+}
+
+// ---- handlers the close reaches ----------------------------------------------------------------
+
+void TMForm::KExitActionExecute() {
+    MainForm.ActKill();
+}
+
+void TMForm::FileSaveActionExecute() {
+    // Writing the editor's lines to the current file is the file operations' step.
+}
+
+void TMForm::RunFastActionExecute() {
+    MainForm.ActFastRun();
+    FinishPendingClose();
+}
+
+void TMForm::RunRiskyFastMenuItemClick() {
+    MainForm.ActFastestRun();
+    FinishPendingClose();
+}
+
+void TMForm::uTimerTimer() {
+    MainForm.OnUTimerTick();
+}
+
+void TMForm::uIN_TimerTimer() {
+    MainForm.OnUINTimerTick();
+}
+
+} // namespace orvanta

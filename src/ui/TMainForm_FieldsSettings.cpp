@@ -1,0 +1,147 @@
+// The controller's settings: read when the window is made (S2) and written when it is
+// destroyed (D1), each with the defaults and corrections of its keys.
+#include "ui/TMainForm.h"
+
+#include "foundation/TimeVcl.h"
+#include "platform/ServiceSlot.h"
+#include "platform/SettingsStore.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormTexts.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace texts = mform_texts;
+
+namespace {
+
+constexpr int kSystemWindowColour = -16777211; // the platform's window background colour
+constexpr int kMinEditWidth = 100;
+constexpr int kMaxEditWidth = 700;
+
+bool ReadBool(const SettingsStore &ini, std::u16string_view section, std::u16string_view key,
+              bool fallback) {
+    return ini.ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+int ReadTrackBarPosition(const SettingsStore &ini) {
+    const int pos = ini.ReadInteger(u"SpeedTrackBar", u"Position", 5);
+    // Out of the bar's range the position falls back to 4, one step slower than the default.
+    return pos < 0 || pos > 10 ? 4 : pos;
+}
+
+void ReadEditorSettings(const SettingsStore &ini, TMForm &form) {
+    form.Memo.SetColor(ini.ReadInteger(u"Memo", u"Color", kSystemWindowColour));
+    TFont font = form.Memo.Font();
+    (void)ini.ReadInteger(u"Memo->Font", u"Charset", 1);
+    font.Size = ini.ReadInteger(u"Memo->Font", u"Size", 14);
+    font.Color = ini.ReadInteger(u"Memo->Font", u"Color", 0);
+    if (ReadBool(ini, u"Memo->Font", u"StyleBold", false))
+        font.Bold = true;
+    form.Memo.SetFont(font);
+}
+
+void ReadTraceBoxes(const SettingsStore &ini, TMForm *form) {
+    const bool scode = ReadBool(ini, u"TraceGroupBox", u"ScodeCheckBox", true);
+    const bool mry = ReadBool(ini, u"TraceGroupBox", u"MryCheckBox", true);
+    const bool reg = ReadBool(ini, u"TraceGroupBox", u"RegCheckBox", true);
+    const bool stack = ReadBool(ini, u"TraceGroupBox", u"StackCheckBox", true);
+    if (form == nullptr)
+        return;
+    form->ScodeCheckBox.SetChecked(scode);
+    form->MryCheckBox.SetChecked(mry);
+    form->RegCheckBox.SetChecked(reg);
+    form->StackCheckBox.SetChecked(stack);
+}
+
+} // namespace
+
+void TMainForm::ReadSettingsAtIniFile() {
+    SettingsMoments().emplace_back(u"S2");
+    const SettingsStore &ini = Current<SettingsStore>();
+    setLanguage(ini.ReadString(u"MForm", u"Lang", u"JPN") == u"JPN" ? 0 : 1);
+    TimeVcl.SetTimeFunction(ini.ReadInteger(u"MForm", u"TimeFunction", 0));
+    const int maxItemNr = ini.ReadInteger(u"OpenMenu2", u"MaxItemNr", kMaxItemNrLimit);
+    MaxItemNr = maxItemNr < 5 || maxItemNr > kMaxItemNrLimit ? kMaxItemNrLimit : maxItemNr;
+    (void)ini.ReadInteger(u"Memo", u"dbUnitKazuATab", 16);
+    if (MForm != nullptr)
+        ReadEditorSettings(ini, *MForm);
+    MemoColorFlag = ini.ReadInteger(u"DspStyle", u"MemoColorFlag", 2);
+    DspStyleFlag = ini.ReadInteger(u"DspStyle", u"StyleFlag", 3);
+    const int position = ReadTrackBarPosition(ini);
+    if (MForm != nullptr)
+        MForm->SpeedTrackBar.SetPosition(position);
+    InMacroText = ini.ReadString(u"InOutMacro", u"IN_EditText", u"Orvanta");
+    const std::u16string sample(getLanguage() == 1 ? texts::kSampleEnu : texts::kSampleJpn);
+    LastFileName = ini.ReadString(u"Last", u"FileName", TMForm::CurrentDir() + sample);
+    SetMryDspStyle(
+        static_cast<unsigned>(ini.ReadInteger(u"MryDspStyleRadioGroup", u"ItemIndex", 0)));
+    ReadTraceBoxes(ini, MForm);
+    SetMryShokikaIndex(
+        static_cast<unsigned>(ini.ReadInteger(u"RegMrySetForm", u"MrySetRadioGroup", 0)));
+    SetDSShokikaIndex(ini.ReadInteger(u"RegMrySetForm", u"DSmSetRadioGroup", 0));
+    SetRegShokikaIndex(
+        static_cast<unsigned>(ini.ReadInteger(u"RegMrySetForm", u"RegSetRadioGroup", 0)));
+    SetBinCodeOffsetItemIndex(
+        ini.ReadInteger(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex", 0));
+    SetStackAreaOffsetItemIndex(
+        ini.ReadInteger(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex", 0));
+    const int width =
+        std::clamp(ini.ReadInteger(u"MemoPanel", u"Width", 500), kMinEditWidth, kMaxEditWidth);
+    EditPanelWidth = width;
+    if (MForm != nullptr)
+        MForm->EditPanel.SetWidth(width);
+    ReadRbSettings();
+    SetMoziKazuOrientedFindFlag(
+        ReadBool(ini, u"FindReplaceOption", u"MoziKazuOrientedFindFlag", false) ? 1 : 0);
+    SetSelectedSelMode(ini.ReadInteger(u"Memo", u"SelectedSelMode", 1));
+}
+
+void TMainForm::WriteSettingsAtIniFile() {
+    SettingsMoments().emplace_back(u"D1");
+    SettingsStore &ini = Current<SettingsStore>();
+    ini.WriteString(u"File", u"FileName", LastFileName);
+    ini.WriteInteger(u"OpenMenu2", u"MaxItemNr",
+                     MaxItemNr < 0 || MaxItemNr > kMaxItemNrLimit ? kMaxItemNrLimit : MaxItemNr);
+    ini.WriteInteger(u"MForm", u"TimeFunction", TimeVcl.GetTimeFunction());
+    ini.WriteString(u"MForm", u"Note1:",
+                    u"Select 0:QueryPerformanceCounter, 1:std::chrono 2:std::clock");
+    ini.WriteString(u"MForm", u"Note2:", u"0: QueryPerformanceCounter(MS SDK) (Recommended)");
+    ini.WriteInteger(u"Memo", u"TabKeyInUse", 1);
+    ini.WriteString(u"InOutMacro", u"IN_EditText", InMacroText);
+    const TMForm *form = MForm;
+    const bool bothLangItems =
+        form != nullptr && form->MenuItemJPN.Visible() && form->MenuItemENU.Visible();
+    ini.WriteString(u"System", u"MenuItemLang->Visible", bothLangItems ? u"#A1890" : u"0xA8250");
+    ini.WriteInteger(u"DspStyle", u"MemoColorFlag", MemoColorFlag);
+    if (form != nullptr) {
+        ini.WriteInteger(u"Memo", u"Color", form->Memo.Color());
+        ini.WriteInteger(u"Memo->Font", u"Size", form->Memo.Font().Size);
+        ini.WriteInteger(u"Memo->Font", u"Color", form->Memo.Font().Color);
+        ini.WriteInteger(u"Memo->Font", u"StyleBold", form->Memo.Font().Bold ? 1 : 0);
+        ini.WriteInteger(u"SpeedTrackBar", u"Position", form->SpeedTrackBar.Position());
+        ini.WriteInteger(u"TraceGroupBox", u"ScodeCheckBox", form->ScodeCheckBox.Checked() ? 1 : 0);
+        ini.WriteInteger(u"TraceGroupBox", u"MryCheckBox", form->MryCheckBox.Checked() ? 1 : 0);
+        ini.WriteInteger(u"TraceGroupBox", u"RegCheckBox", form->RegCheckBox.Checked() ? 1 : 0);
+        ini.WriteInteger(u"TraceGroupBox", u"StackCheckBox", form->StackCheckBox.Checked() ? 1 : 0);
+    }
+    ini.WriteInteger(u"DspStyle", u"StyleFlag", DspStyleFlag);
+    ini.WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", MryDspStyle);
+    ini.WriteInteger(u"OffsetPoint", u"BinCodeOffsetPoint", GetBinCodeOffset());
+    ini.WriteInteger(u"OffsetPoint", u"StackAreaOffsetPoint", GetStackTopSP());
+    ini.WriteInteger(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex",
+                     GetBinCodeOffsetItemIndex());
+    ini.WriteInteger(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex",
+                     GetStackAreaOffsetItemIndex());
+    ini.WriteInteger(u"TimeGoesBack", u"bRBonFlag", bRBonFlag != 0 ? 1 : 0);
+    ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MaxRBKazu);
+    ini.WriteInteger(u"FindReplaceOption", u"MoziKazuOrientedFindFlag",
+                     GetMoziKazuOrientedFindFlag());
+    ini.WriteInteger(u"Memo", u"SelectedSelMode", SelectedSelMode);
+    ini.WriteInteger(u"MemoPanel", u"Width",
+                     form != nullptr ? form->EditPanel.Width() : EditPanelWidth);
+    ini.Flush();
+}
+
+} // namespace orvanta

@@ -1,0 +1,171 @@
+// The controller's part of the window's start-up and shutdown: its making and release, the
+// start lists, the creation steps and the defaults they set.
+#include "ui/TMainForm.h"
+
+#include "Comet2/comet2.h"
+#include "foundation/MoziTool.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormTexts.h"
+
+namespace orvanta {
+
+namespace texts = mform_texts;
+
+namespace {
+
+constexpr int kTopStackPointer = 65535;
+constexpr int kBusy = 29;
+
+} // namespace
+
+void TMainForm::Construct() {
+    Reset();
+    AsmErrKazu = 0;
+    InMacroText.clear();
+    MFormRunMode = 0;
+    InPastFlag = 0;
+    CaptionText.clear();
+    LastFileName.clear();
+    PrevMaxMemoryInFile = MaxMemoryInFile = 0;
+    FlagPair1980 = {0, 1};
+    EditPanelWidth = 440;
+    DspStyleFlag = 3;
+    MemoColorFlag = 2;
+    MaxRBKazu = 100;
+    FlagDsp2505 = 0;
+    WarningKazu = NoteKazu = MemoKazu = 0;
+    LineStartIndex.fill(0);
+    LineCodeLen.fill(0);
+    LineBlankLen.fill(0);
+    MryDspStyle = 0;
+    FileInGuard = 0;
+    MaxItemNr = kMaxItemNrLimit;
+    DSShokikaIndex = DSShokikaVal = 0;
+    MoziKazuOrientedFindFlag = {0, 1};
+    SelectedSelMode = 1;
+    BreakPointRow = -1;
+    Alive = true;
+}
+
+void TMainForm::Destruct() {
+    {
+        // The machine reports its end to the window and may even show the stack box; the window
+        // is going, so its reports go nowhere.
+        ScriptedRunHost nowhere;
+        ScopedService<RunHost> quiet(nowhere);
+        mm.reset();
+    }
+    TpoLineList.reset();
+    BdLineList.reset();
+    DspLineList.reset();
+    MergedLineList.reset();
+    FifthLineList.reset();
+    Mozi.reset();
+    CaptionText.clear();
+    LastFileName.clear();
+    InMacroText.clear();
+    ClearRbHistory();
+    Alive = false;
+}
+
+void TMainForm::MakeStartLists() {
+    Mozi = std::make_unique<MoziTool>();
+    TpoLineList = std::make_unique<LineList>();
+    BdLineList = std::make_unique<LineList>();
+    DspLineList = std::make_unique<LineList>();
+    MergedLineList = std::make_unique<LineList>();
+    FifthLineList = std::make_unique<LineList>();
+    SetMoziKazuOrientedFindFlag(1);
+    if (MForm != nullptr) {
+        MForm->FileSaveAsMenuItem.SetShortCut(u"Ctrl+Shift+S");
+        MForm->Memo.SetLeftMargin(1);
+    }
+    ClearRbHistory();
+}
+
+void TMainForm::FormCreate() {
+    SetFlagPair1980(1);
+    mm.reset();
+    InitFields();
+    SetSplittersAtStart();
+    StopTimersAtStart();
+    ReadSettingsAtIniFile();
+    // The recent-file update with the last file puts it first in the list (the recent-file list
+    // is not built yet; the moment is kept).
+    SettingsMoments().emplace_back(u"S3");
+    SetFlagDsp2505(0);
+    MenuButtonItemEnabler('i', u"FormCreate();");
+    SetGridCellRects();
+    SetShortCutsMF();
+}
+
+void TMainForm::InitFields() {
+    if (MForm != nullptr) {
+        MForm->uTimer.SetEnabled(false);
+        MForm->uIN_Timer.SetEnabled(false);
+    }
+    ResetMinStackPointer(kTopStackPointer);
+    SetLastMinStackPointer(kTopStackPointer);
+    AtWork = 1;
+    OsFlag = 1;
+    RunMode = 0;
+    BusyFlag = kBusy;
+    LastFileName = TMForm::CurrentDir() +
+                   std::u16string(getLanguage() == 1 ? texts::kSampleEnu : texts::kInitFieldsJpn);
+    CaptionText = texts::kStartCaption;
+    if (MForm != nullptr)
+        MForm->Caption = CaptionText;
+    FileInGuard = 0;
+    SetShortCutsMF();
+}
+
+void TMainForm::SetSplittersAtStart() {
+    if (MForm == nullptr)
+        return;
+    MForm->MsgWarnPanel.SetCaption(u"");
+    MForm->MemoMrySplitter.SetAutoSnap(false);
+    MForm->MryStackSplitter.SetAutoSnap(false);
+    MForm->MsgSplitter.SetAutoSnap(false);
+}
+
+void TMainForm::StopTimersAtStart() {
+    if (MForm == nullptr)
+        return;
+    MForm->uTimer.SetEnabled(false);
+    MForm->uIN_Timer.SetEnabled(false);
+    MForm->MemoMrySplitter.SetAutoSnap(false);
+    MForm->MryStackSplitter.SetAutoSnap(false);
+    MForm->MsgSplitter.SetAutoSnap(false);
+}
+
+void TMainForm::SetShortCutsMF() {
+    // The short-cuts of the run commands are the enabling's (a later step sets them).
+}
+
+void TMainForm::SetGridCellRects() {
+    // The cell rectangles of the memory and stack grids are the grids' layout's.
+}
+
+void TMainForm::MenuButtonItemEnabler(char code, const std::u16string &caller) {
+    Enabler.Apply(code, caller);
+    if (MForm != nullptr)
+        MForm->SyncEnabler();
+}
+
+void TMainForm::OnFormClose() {
+    Mozi.reset();
+}
+
+void TMainForm::OnFormDestroy() {
+    WriteSettingsAtIniFile();
+    ClearRbHistory();
+    TpoLineList.reset();
+    BdLineList.reset();
+    DspLineList.reset();
+    MergedLineList.reset();
+    FifthLineList.reset();
+}
+
+} // namespace orvanta

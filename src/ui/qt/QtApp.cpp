@@ -1,0 +1,24 @@
+#include "ui/qt/QtApp.h"
+
+#include "platform/ServiceSlot.h"
+#include "platform/qt/QtLockFileGuard.h"
+#include "platform/qt/QtMessageBox.h"
+#include "ui/StartUp.h"
+#include "ui/qt/QtAppPlatform.h"
+
+#include <QApplication>
+
+namespace orvanta {
+
+int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QtMessageBox boxes;
+    ScopedService<MessageBox> boxService(boxes);
+    QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
+                                           : QString::fromStdString(lockPath));
+    QtAppPlatform platform(boxes);
+    return wWinMain(guard, platform);
+}
+
+} // namespace orvanta

@@ -1,0 +1,400 @@
+#include "ui/qt/QtFormBuilder.h"
+
+#include "platform/qt/QtAlignLayout.h"
+#include "platform/qt/QtCommandAdapter.h"
+#include "platform/qt/QtControlAdapter.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtKindAdapters.h"
+#include "platform/qt/QtMemoAdapter.h"
+#include "platform/qt/QtMenuItemAdapter.h"
+#include "platform/qt/QtSplitterBar.h"
+#include "platform/qt/QtStringGridAdapter.h"
+#include "platform/qt/QtTimerAdapter.h"
+#include "platform/qt/QtToolButtonAdapter.h"
+#include "ui/TMForm.h"
+#include "ui/qt/QtFormDesign.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+using K = TComponentKind;
+
+bool IsControl(K kind) {
+    switch (kind) {
+    case K::Panel:
+    case K::GroupBox:
+    case K::Label:
+    case K::TrackBar:
+    case K::CheckBox:
+    case K::Button:
+    case K::StringGrid:
+    case K::Memo:
+    case K::Splitter:
+    case K::StatusBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SetDesignCaption(TComponent &model, std::u16string_view caption) {
+    if (caption.empty())
+        return;
+    const std::u16string text(caption);
+    switch (model.Kind()) {
+    case K::GroupBox:
+        static_cast<TGroupBox &>(model).SetCaption(text);
+        break;
+    case K::Button:
+        static_cast<TButton &>(model).SetCaption(text);
+        break;
+    default:
+        break;
+    }
+}
+
+/// Writes a place into a model where nothing has sized the control yet.
+void SetDesignPlace(TComponent &model, const DesignPlace &d) {
+    switch (model.Align()) {
+    case TAlign::Top:
+    case TAlign::Bottom:
+        if (model.Height() == 0)
+            model.SetHeight(d.height);
+        break;
+    case TAlign::Left:
+    case TAlign::Right:
+        if (model.Width() == 0)
+            model.SetWidth(d.width);
+        break;
+    case TAlign::None:
+        if (model.Width() == 0 && model.Height() == 0) {
+            model.ReportBounds(d.left, d.top, d.width, d.height);
+        }
+        break;
+    case TAlign::Client:
+        break;
+    }
+}
+
+QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
+                            const TCommand *command) {
+    return command == nullptr ? nullptr : commands.value(ToQString(command->Name()), nullptr);
+}
+
+} // namespace
+
+QtFormBuilder::QtFormBuilder(TMForm &form, QMainWindow &window) : form_(form), window_(window) {}
+
+TComponent &QtFormBuilder::Model(std::u16string_view name, int kind) {
+    if (TComponent *found = form_.FindComponent(name); found != nullptr)
+        return *found;
+    const std::u16string made(name);
+    switch (static_cast<K>(kind)) {
+    case K::Command:
+        return form_.AddComponent<TCommand>(made);
+    case K::MenuItem:
+        return form_.AddComponent<TMenuItem>(made);
+    case K::PopupMenu:
+        return form_.AddComponent<TPopupMenu>(made);
+    case K::ToolButton:
+        return form_.AddComponent<TToolButton>(made);
+    case K::Memo:
+        return form_.AddComponent<TMemo>(made);
+    case K::StringGrid:
+        return form_.AddComponent<TStringGrid>(made);
+    case K::Splitter:
+        return form_.AddComponent<TSplitter>(made);
+    case K::TrackBar:
+        return form_.AddComponent<TTrackBar>(made);
+    case K::Timer:
+        return form_.AddComponent<TTimer>(made);
+    case K::Label:
+        return form_.AddComponent<TLabel>(made);
+    case K::CheckBox:
+        return form_.AddComponent<TCheckBox>(made);
+    case K::GroupBox:
+        return form_.AddComponent<TGroupBox>(made);
+    case K::Button:
+        return form_.AddComponent<TButton>(made);
+    case K::StatusBar:
+        return form_.AddComponent<TStatusBar>(made);
+    default:
+        return form_.AddComponent<TPanel>(made);
+    }
+}
+
+void QtFormBuilder::Build() {
+    ApplyDesign();
+    BuildCommands();
+    BuildMenus();
+    BuildToolBar();
+    BuildControls();
+    BuildObjects();
+}
+
+void QtFormBuilder::ApplyDesign() {
+    for (const auto &d : DesignExtras()) {
+        if (form_.FindComponent(d.name) != nullptr)
+            continue;
+        TComponent &model = Model(d.name, static_cast<int>(d.kind));
+        model.SetParent(form_.FindComponent(d.parent));
+        model.ReportBounds(d.left, d.top, d.width, d.height);
+        model.SetAlign(d.align);
+        SetDesignCaption(model, d.caption);
+        if (d.kind == K::StringGrid) {
+            auto &grid = static_cast<TStringGrid &>(model);
+            grid.SetSize(4, 2);
+            grid.SetFixed(0, 0);
+            grid.SetDefaultColWidth(80);
+            grid.SetDefaultRowHeight(20);
+            grid.SetTopRow(0);
+            grid.SetSelection({0, 0, 0, 0});
+        }
+    }
+    for (const auto &d : DesignPlaces()) {
+        if (TComponent *model = form_.FindComponent(d.name); model != nullptr)
+            SetDesignPlace(*model, d);
+    }
+    for (const auto &d : DesignCommands()) {
+        if (form_.FindComponent(d.name) != nullptr)
+            continue;
+        auto &command = static_cast<TCommand &>(Model(d.name, static_cast<int>(K::Command)));
+        command.SetCaption(std::u16string(d.caption));
+        command.SetShortCut(std::u16string(d.shortCut));
+    }
+    for (const auto &d : DesignPopupItems()) {
+        if (form_.FindComponent(d.name) != nullptr)
+            continue;
+        auto &item = static_cast<TMenuItem &>(Model(d.name, static_cast<int>(K::MenuItem)));
+        item.SetCaption(std::u16string(d.caption));
+        static_cast<TPopupMenu &>(Model(d.parent, static_cast<int>(K::PopupMenu)))
+            .Items.push_back(&item);
+    }
+    for (const auto &d : DesignToolButtons()) {
+        if (!d.name.empty())
+            (void)Model(d.name, static_cast<int>(K::ToolButton));
+    }
+}
+
+void QtFormBuilder::BuildCommands() {
+    for (TComponent *c : form_.Components()) {
+        if (c->Kind() != K::Command)
+            continue;
+        auto *adapter = new QtCommandAdapter(static_cast<TCommand &>(*c), &window_);
+        commands_.insert(ToQString(c->Name()), adapter);
+    }
+}
+
+void QtFormBuilder::AddMenuEntries(QMenu *menu, TMenuItem &item) {
+    new QtMenuItemAdapter(item, menu->menuAction(), AdapterOf(commands_, item.Action()));
+    menu->setObjectName(ToQString(item.Name()));
+    for (TMenuItem *child : item.Items) {
+        if (!child->Items.empty()) {
+            AddMenuEntries(menu->addMenu(QString()), *child);
+        } else {
+            new QtMenuItemAdapter(*child, menu->addAction(QString()),
+                                  AdapterOf(commands_, child->Action()));
+        }
+    }
+}
+
+void QtFormBuilder::BuildMenus() {
+    QMenuBar *bar = window_.menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    for (TMenuItem *root : form_.MainMenu)
+        AddMenuEntries(bar->addMenu(QString()), *root);
+    for (TComponent *c : form_.Components()) {
+        if (c->Kind() != K::PopupMenu)
+            continue;
+        auto &popup = static_cast<TPopupMenu &>(*c);
+        auto *menu = new QMenu(&window_);
+        menu->setObjectName(ToQString(popup.Name()));
+        for (TMenuItem *item : popup.Items) {
+            new QtMenuItemAdapter(*item, menu->addAction(QString()),
+                                  AdapterOf(commands_, item->Action()));
+        }
+        popups_.insert(menu->objectName(), menu);
+    }
+}
+
+void QtFormBuilder::BuildToolBar() {
+    auto *bar = new QToolBar(&window_);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    window_.addToolBar(Qt::TopToolBarArea, bar);
+    for (const auto &d : DesignToolButtons()) {
+        if (d.name.empty()) {
+            bar->addSeparator();
+            continue;
+        }
+        auto &model = static_cast<TToolButton &>(Model(d.name, static_cast<int>(K::ToolButton)));
+        auto *button = new QToolButton(bar);
+        button->setText(ToQString(std::u16string(d.text)));
+        bar->addWidget(button);
+        new QtToolButtonAdapter(model, button, AdapterOf(commands_, model.Action()));
+        if (model.DropdownMenu != nullptr || d.name == u"FileOpenToolButton") {
+            button->setMenu(popups_.value(QStringLiteral("PopupMenu2")));
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+}
+
+namespace {
+
+/// A string grid's view: the register grid paints its selected cells navy, and each grid shows
+/// the scroll bars of its design.
+QWidget *MakeGrid(TStringGrid &model, QWidget *parent) {
+    auto *w = new QTableView(parent);
+    if (model.Name() == u"RegAStrGrid") {
+        QPalette palette = w->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+            palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        }
+        w->setPalette(palette);
+    }
+    for (const auto &bars : DesignGridScrollBars()) {
+        if (bars.name != model.Name())
+            continue;
+        w->setHorizontalScrollBarPolicy(bars.horizontal ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
+        w->setVerticalScrollBarPolicy(bars.vertical ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
+    }
+    new QtStringGridAdapter(model, w);
+    return w;
+}
+
+} // namespace
+
+QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
+    switch (model.Kind()) {
+    case K::GroupBox: {
+        auto *w = new QGroupBox(parent);
+        new QtAlignLayout(w);
+        BindGroupBox(static_cast<TGroupBox &>(model), w);
+        return w;
+    }
+    case K::Label: {
+        auto *w = new QLabel(parent);
+        if (model.Name() == u"StateLabel")
+            w->setAlignment(Qt::AlignCenter);
+        BindLabel(static_cast<TLabel &>(model), w);
+        return w;
+    }
+    case K::TrackBar: {
+        auto *w = new QtTrackBar(parent);
+        BindTrackBar(static_cast<TTrackBar &>(model), w);
+        return w;
+    }
+    case K::CheckBox: {
+        auto *w = new QCheckBox(parent);
+        BindCheckBox(static_cast<TCheckBox &>(model), w);
+        return w;
+    }
+    case K::Button: {
+        auto *w = new QPushButton(parent);
+        BindButton(static_cast<TButton &>(model), w);
+        return w;
+    }
+    case K::StringGrid:
+        return MakeGrid(static_cast<TStringGrid &>(model), parent);
+    case K::Memo: {
+        auto *w = new QPlainTextEdit(parent);
+        new QtMemoAdapter(static_cast<TMemo &>(model), w);
+        return w;
+    }
+    case K::Splitter: {
+        auto *w = new QtSplitterBar(parent);
+        BindSplitter(static_cast<TSplitter &>(model), w);
+        return w;
+    }
+    case K::StatusBar: {
+        auto *w = new QStatusBar(parent);
+        BindStatusBar(static_cast<TStatusBar &>(model), w);
+        return w;
+    }
+    default: {
+        auto *w = new QWidget(parent);
+        new QtAlignLayout(w);
+        if (model.Kind() == K::Panel)
+            BindPanel(static_cast<TPanel &>(model), w);
+        return w;
+    }
+    }
+}
+
+void QtFormBuilder::BuildControls() {
+    auto *client = new QWidget(&window_);
+    client->setObjectName(QStringLiteral("MFormClient"));
+    new QtAlignLayout(client);
+    window_.setCentralWidget(client);
+    BuildChildren(nullptr, client);
+    // A group box made after the controls it frames must not cover them.
+    if (QWidget *box = widgets_.value(QStringLiteral("SpeedTrackBarGroupBox")))
+        box->lower();
+    auto connectPopup = [this](const QString &gridName, const QString &popupName) {
+        QWidget *grid = widgets_.value(gridName);
+        QMenu *popup = popups_.value(popupName);
+        if (grid == nullptr || popup == nullptr)
+            return;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
+                         [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
+    };
+    connectPopup(QStringLiteral("MsgStrGrid"), QStringLiteral("PopupMenuOnMsgStrGrid"));
+    connectPopup(QStringLiteral("MsgErrorStrGrid"), QStringLiteral("PopupMenuOnMsgErrorStrGrid"));
+}
+
+void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
+    // Siblings in the order the window declares them; a splitter goes after the controls on
+    // its edge, as it sits on their inner side.
+    std::vector<TComponent *> children;
+    for (TComponent *c : form_.Components()) {
+        if (IsControl(c->Kind()) && c->Parent() == parent)
+            children.push_back(c);
+    }
+    std::stable_partition(children.begin(), children.end(),
+                          [](const TComponent *c) { return c->Kind() != K::Splitter; });
+    for (TComponent *model : children) {
+        // Every control joins its parent's layout, whatever its alignment now: the views
+        // change alignments while the program runs.
+        QWidget *w = MakeControl(*model, container);
+        container->layout()->addWidget(w);
+        widgets_.insert(ToQString(model->Name()), w);
+        if (w->layout() != nullptr)
+            BuildChildren(model, w);
+    }
+}
+
+void QtFormBuilder::BuildObjects() {
+    for (TComponent *c : form_.Components()) {
+        if (c->Kind() == K::Timer)
+            new QtTimerAdapter(static_cast<TTimer &>(*c), &window_);
+    }
+    for (std::u16string_view name : kPlainObjects) {
+        auto *object = new QObject(&window_);
+        object->setObjectName(ToQString(std::u16string(name)));
+    }
+}
+
+} // namespace orvanta

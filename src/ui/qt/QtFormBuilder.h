@@ -1,0 +1,50 @@
+#pragma once
+// Builds the main window's widgets from the design and binds each to the model of its name:
+// the menus (from the models' item trees), the tool bar, the nested panels with their controls,
+// the pop-up menus and the timers. Models the window does not declare yet are made through
+// `TMForm::AddComponent`, and design values are written only into models nothing has set.
+
+#include <QHash>
+#include <QString>
+
+class QMainWindow;
+class QWidget;
+class QMenu;
+
+namespace orvanta {
+
+class TMForm;
+class TComponent;
+class TMenuItem;
+class QtCommandAdapter;
+
+class QtFormBuilder {
+public:
+    QtFormBuilder(TMForm &form, QMainWindow &window);
+
+    /// Makes every widget and adapter; the window owns them all.
+    void Build();
+
+    /// The command adapters by command name (menus and buttons follow them).
+    [[nodiscard]] const QHash<QString, QtCommandAdapter *> &Commands() const { return commands_; }
+
+private:
+    TComponent &Model(std::u16string_view name, int kind);
+    void ApplyDesign();
+    void BuildCommands();
+    void BuildMenus();
+    void AddMenuEntries(QMenu *menu, TMenuItem &item);
+    void BuildToolBar();
+    void BuildControls();
+    void BuildChildren(TComponent *parent, QWidget *container);
+    QWidget *MakeControl(TComponent &model, QWidget *parent);
+    void BuildObjects();
+
+    TMForm &form_;
+    QMainWindow &window_;
+    QHash<QString, QWidget *> widgets_;
+    QHash<QString, QtCommandAdapter *> commands_;
+    QHash<QString, QMenu *> popups_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,66 @@
+#pragma once
+// What the window's widgets need beyond the models: the tool bar's order and button texts, the
+// place of controls that sit at a fixed place in their panel, the thickness of bars, and the
+// controls, commands and menus of the design that the window model does not declare yet (made
+// through `TMForm::AddComponent` only when missing).
+
+#include "platform/components/TComponent.h"
+
+#include <span>
+#include <string_view>
+
+namespace orvanta {
+
+/// A control the builder makes when the model lacks it.
+struct DesignExtra {
+    std::u16string_view name;
+    TComponentKind kind;
+    std::u16string_view parent;
+    TAlign align;
+    int left, top, width, height;
+    std::u16string_view caption;
+};
+
+/// The place of a control; written into a model only where its size is still 0 x 0 (for an
+/// aligned control: where the size along its edge is 0).
+struct DesignPlace {
+    std::u16string_view name;
+    int left, top, width, height;
+};
+
+/// A menu item of a pop-up menu or a command the builder makes when missing.
+struct DesignEntry {
+    std::u16string_view name;
+    std::u16string_view parent; ///< the pop-up menu; empty for a command
+    std::u16string_view caption;
+    std::u16string_view shortCut;
+};
+
+struct DesignToolButton {
+    std::u16string_view name; ///< empty: a separator
+    std::u16string_view text; ///< what the button shows
+};
+
+/// The scroll bars a grid shows (the others show both when needed).
+struct DesignScrollBars {
+    std::u16string_view name;
+    bool horizontal;
+    bool vertical;
+};
+
+/// Objects without a widget or model (the action list, the dialogs, the application events).
+inline constexpr std::u16string_view kPlainObjects[] = {u"ApplicationEvents1", u"ActionList1",
+                                                        u"OpenDialog", u"SaveDialog"};
+
+[[nodiscard]] std::span<const DesignExtra> DesignExtras();
+[[nodiscard]] std::span<const DesignPlace> DesignPlaces();
+[[nodiscard]] std::span<const DesignEntry> DesignCommands();
+[[nodiscard]] std::span<const DesignEntry> DesignPopupItems();
+[[nodiscard]] std::span<const DesignToolButton> DesignToolButtons();
+[[nodiscard]] std::span<const DesignScrollBars> DesignGridScrollBars();
+
+/// The window's size at design.
+inline constexpr int kDesignWidth = 1500;
+inline constexpr int kDesignHeight = 930;
+
+} // namespace orvanta

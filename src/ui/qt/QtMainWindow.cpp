@@ -1,0 +1,105 @@
+#include "ui/qt/QtMainWindow.h"
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtMessageBox.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormRunHost.h"
+#include "ui/qt/QtFormBuilder.h"
+#include "ui/qt/QtFormDesign.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace orvanta {
+
+QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
+    setObjectName(QStringLiteral("MForm"));
+    resize(kDesignWidth, kDesignHeight);
+    QtFormBuilder(form_, *this).Build();
+    // Paints of any part of the window count: the model's paint step runs after them.
+    centralWidget()->installEventFilter(this);
+    form_.OnClosed = [this] {
+        closing_ = true;
+        if (OnCloseAccepted)
+            OnCloseAccepted();
+    };
+    // A fast run lets the window handle its events between instructions (the Esc key).
+    form_.WindowRunHost().pump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    form_.WindowRunHost().beep = [] { QtBeep(); };
+    // The IN and OUT macros' windows, until their own dialogs come: a line to type, a text to read.
+    form_.WindowRunHost().inForm = [this](const std::u16string &preset, int) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, QStringLiteral("IN"), QString(),
+                                                   QLineEdit::Normal, ToQString(preset), &ok);
+        return ok ? FromQString(text) : std::u16string();
+    };
+    form_.WindowRunHost().outForm = [this](const std::u16string &text) {
+        QMessageBox::information(this, QStringLiteral("OUT"), ToQString(text));
+    };
+    SetAfterDispatch([this] { MirrorCaption(); });
+    MirrorCaption();
+}
+
+QtMainWindow::~QtMainWindow() {
+    form_.WindowRunHost().pump = nullptr;
+    form_.WindowRunHost().beep = nullptr;
+    form_.WindowRunHost().inForm = nullptr;
+    form_.WindowRunHost().outForm = nullptr;
+    SetAfterDispatch({});
+    form_.OnClosed = nullptr;
+}
+
+void QtMainWindow::MirrorCaption() {
+    const QString caption = ToQString(form_.Caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+}
+
+void QtMainWindow::closeEvent(QCloseEvent *event) {
+    if (closing_ || form_.Closed()) {
+        event->accept();
+        return;
+    }
+    bool closed = false;
+    Dispatch([this, &closed] { closed = form_.Close(); });
+    if (!closed) {
+        // Refused, or deferred until a running fast run has returned (OnClosed then).
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+    if (OnCloseAccepted)
+        OnCloseAccepted();
+}
+
+void QtMainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::WindowStateChange)
+        form_.Minimized = isMinimized();
+    QMainWindow::changeEvent(event);
+}
+
+bool QtMainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Paint)
+        QueuePaintStep();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::QueuePaintStep() {
+    if (paintQueued_ || closing_)
+        return;
+    paintQueued_ = true;
+    // The paint step may show boxes and assemble: never inside the paint event itself.
+    QTimer::singleShot(0, this, [this] {
+        paintQueued_ = false;
+        if (!closing_)
+            Dispatch([this] { form_.OnFormPaint(); });
+    });
+}
+
+} // namespace orvanta

@@ -1,0 +1,152 @@
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+
+#include "platform/qt/QtCommandAdapter.h"
+#include "platform/qt/QtMemoAdapter.h"
+#include "platform/qt/QtMenuItemAdapter.h"
+#include "platform/qt/QtStringGridAdapter.h"
+#include "platform/qt/QtStringGridModel.h"
+#include "platform/qt/QtTimerAdapter.h"
+#include "platform/qt/QtToolButtonAdapter.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace orvanta {
+namespace {
+
+TEST(QtCommandAdapter, MenuItemAndToolButtonShareTheCommandsState) {
+    (void)test::QtApp();
+    TCommand command(u"RunAutoStepAction");
+    command.SetCaption(u"実行 (&R)");
+    command.SetShortCut(u"F5");
+    int runs = 0;
+    command.OnExecute = [&runs] { ++runs; };
+    TMenuItem item(u"RunAutoStepMenuItem", &command);
+    TToolButton button(u"RunAutoStepToolButton", &command);
+    {
+        QMainWindow window;
+        auto *adapter = new QtCommandAdapter(command, &window);
+        QMenu menu(&window);
+        new QtMenuItemAdapter(item, menu.addAction(QString()), adapter);
+        auto *tool = new QToolButton(&window);
+        new QtToolButtonAdapter(button, tool, adapter);
+
+        command.SetEnabled(false);
+        EXPECT_FALSE(adapter->Action()->isEnabled());
+        EXPECT_FALSE(
+            window.findChild<QAction *>(QStringLiteral("RunAutoStepMenuItem"))->isEnabled());
+        EXPECT_FALSE(tool->isEnabled());
+        adapter->Action()->trigger(); // the short-cut of a closed command does nothing
+        tool->click();
+        EXPECT_EQ(runs, 0);
+
+        command.SetEnabled(true);
+        EXPECT_TRUE(tool->isEnabled());
+        EXPECT_EQ(adapter->Action()->shortcut().toString().toStdString(), "F5");
+        // The menu item shows the key; only the command's action takes it.
+        EXPECT_TRUE(window.findChild<QAction *>(QStringLiteral("RunAutoStepMenuItem"))
+                        ->text()
+                        .endsWith(QStringLiteral("\tF5")));
+        adapter->Action()->trigger();
+        tool->click();
+        EXPECT_EQ(runs, 2);
+    }
+    EXPECT_FALSE(command.OnChanged); // the widgets are gone: nothing mirrors any more
+}
+
+TEST(QtCommandAdapter, AnExceptionLeavingAHandlerIsShownAndTheWindowGoesOn) {
+    (void)test::QtApp();
+    TCommand command(u"AssembleAction");
+    command.OnExecute = [] { throw std::runtime_error("disk full"); };
+    QMainWindow window;
+    auto *adapter = new QtCommandAdapter(command, &window);
+    adapter->Action()->trigger();
+    const auto calls = test::Boxes().TakeCalls();
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].text, u"disk full");
+    EXPECT_EQ(calls[0].kind, MsgBoxKind::Error);
+}
+
+TEST(QtStringGridAdapter, BatchesCellWritesAndSelectsWithoutScrolling) {
+    (void)test::QtApp();
+    TStringGrid grid(u"MryStrGrid");
+    grid.SetSize(9, 7000);
+    grid.SetFixed(0, 0);
+    grid.SetDefaultRowHeight(23);
+    grid.SetTopRow(0);
+    QTableView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(400, 23 * 10 + 12); // ten whole rows and part of one more
+    auto *adapter = new QtStringGridAdapter(grid, &view);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.VisibleRowCount(), 10);
+
+    // A full refresh writes thousands of cells; the view hears of them once.
+    const int before = adapter->TableModel()->FlushKazu();
+    for (int row = 0; row < 6800; ++row)
+        grid.SetCell(2, row, u"  " + IntToU16(row) + u":");
+    QApplication::processEvents();
+    EXPECT_EQ(adapter->TableModel()->FlushKazu(), before + 1);
+    EXPECT_EQ(view.model()->index(6799, 2).data().toString().toStdString(), "  6799:");
+
+    // The program's selection moves no row into view; the top row moves only when set.
+    grid.SetTopRow(100);
+    grid.SetSelection({1, 500, 7, 501});
+    EXPECT_EQ(view.verticalScrollBar()->value(), 100);
+    const auto selected = view.selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), 14);
+    view.verticalScrollBar()->setValue(40); // the user scrolls
+    EXPECT_EQ(grid.TopRow(), 40);
+}
+
+TEST(QtMemoAdapter, ShowsTheModelsSelectionAndReportsTyping) {
+    (void)test::QtApp();
+    TMemo memo(u"Memo");
+    memo.SetLines({u"MAIN START", u"  LD GR1,A"});
+    QPlainTextEdit edit;
+    new QtMemoAdapter(memo, &edit);
+    memo.SetSelection(13, 8);
+    EXPECT_EQ(edit.textCursor().selectedText().toStdString(), "LD GR1,A");
+    // The highlight stays visible while another control has the focus.
+    EXPECT_EQ(edit.palette().color(QPalette::Inactive, QPalette::Highlight),
+              edit.palette().color(QPalette::Active, QPalette::Highlight));
+
+    edit.moveCursor(QTextCursor::End);
+    edit.insertPlainText(QStringLiteral("\n  RET"));
+    EXPECT_EQ(memo.LineCount(), 3);
+    EXPECT_EQ(memo.Lines()[2], u"  RET");
+    EXPECT_TRUE(memo.Modified());
+    EXPECT_EQ(memo.SelStart(), 10 + 1 + 10 + 1 + 5);
+}
+
+TEST(QtTimerAdapter, RunsTheClockOnlyWhileTheModelIsEnabled) {
+    (void)test::QtApp();
+    TTimer timer(u"uTimer");
+    timer.SetEnabled(false);
+    timer.SetInterval(500);
+    QObject owner;
+    auto *adapter = new QtTimerAdapter(timer, &owner);
+    EXPECT_FALSE(adapter->Clock()->isActive());
+    timer.SetEnabled(true);
+    EXPECT_TRUE(adapter->Clock()->isActive());
+    EXPECT_EQ(adapter->Clock()->interval(), 500);
+    timer.SetInterval(10);
+    EXPECT_EQ(adapter->Clock()->interval(), 10);
+    timer.SetEnabled(false);
+    EXPECT_FALSE(adapter->Clock()->isActive());
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,51 @@
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+
+#include "platform/qt/QtConvert.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPalette>
+
+namespace orvanta {
+namespace {
+
+TEST(ColorFromBgr, ReadsRedFromTheLowestByte) {
+    struct Case {
+        const char *name;
+        int bgr;
+        QColor rgb;
+    };
+    const Case kCases[] = {
+        {"Red", 0x0000FF, QColor(255, 0, 0)},
+        {"Green", 0x008000, QColor(0, 128, 0)},
+        {"Yellow", 0x00FFFF, QColor(255, 255, 0)},
+        {"Navy", 0x800000, QColor(0, 0, 128)},
+        {"Black", 0, QColor(0, 0, 0)},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ColorFromBgr(c.bgr), c.rgb);
+    }
+    (void)test::QtApp();
+    // A system colour (here the application work space) takes the palette's.
+    EXPECT_EQ(ColorFromBgr(static_cast<int>(0xFF00000CU)),
+              QApplication::palette().color(QPalette::Dark));
+}
+
+TEST(FontFromModel, MapsTheJapaneseDesignFaceAndReadsNegativeHeightsAsPixels) {
+    (void)test::QtApp();
+    const QFont base = QApplication::font();
+    const QFont grid = FontFromModel(TFont{u"ＭＳ ゴシック", -16, 0, 0, true}, base);
+    EXPECT_EQ(grid.family().toStdString(), kCjkMonoFamily);
+    EXPECT_TRUE(QFontInfo(grid).family().contains(QStringLiteral("CJK")));
+    EXPECT_EQ(grid.pixelSize(), 16);
+    EXPECT_TRUE(grid.bold());
+    const QFont sized = FontFromModel(TFont{u"DejaVu Sans", 0, 11, 0, false}, base);
+    EXPECT_EQ(sized.family().toStdString(), "DejaVu Sans");
+    EXPECT_EQ(sized.pointSize(), 11);
+}
+
+} // namespace
+} // namespace orvanta

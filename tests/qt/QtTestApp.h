@@ -1,0 +1,28 @@
+#pragma once
+// The one QApplication of the Qt tests, made on first use on the offscreen platform, and a helper
+// that answers the next modal box and records what it showed.
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QApplication;
+
+namespace orvanta::test {
+
+/// The test process's application (offscreen unless the environment names another platform).
+QApplication &QtApp();
+
+/// What a modal box showed.
+struct SeenBox {
+    QString text;
+    QString title;
+    int buttons = 0;       ///< QMessageBox::StandardButtons
+    bool hasOwner = false; ///< it had a parent window
+};
+
+/// Answers every modal box that `action` opens with its default button and records each one.
+std::vector<SeenBox> AnswerBoxes(const std::function<void()> &action);
+
+} // namespace orvanta::test

@@ -1,0 +1,238 @@
+// The program's entry, the main window's creation and the state a learner finds after it.
+#include "ui/StartUp.h"
+
+#include "TMFormFixture.h"
+
+#include <stdexcept>
+
+namespace orvanta::test {
+namespace {
+
+/// The platform: records the set-up and runs the loop as the test scripts it (by default the
+/// window is shown, painted and closed).
+class ScriptedPlatform : public AppPlatform {
+public:
+    void InitApplication(const std::u16string &t, const std::u16string &help) override {
+        title = t;
+        helpFile = help;
+        ++inits;
+    }
+    void RunMessageLoop(TMForm &mainForm) override {
+        mainForm.OnFormShow();
+        mainForm.OnFormPaint();
+        if (loop)
+            loop(mainForm);
+        (void)mainForm.Close();
+    }
+    void ShowException(const std::u16string &text) override { exceptions.push_back(text); }
+
+    int inits = 0;
+    std::u16string title;
+    std::u16string helpFile;
+    std::function<void(TMForm &)> loop;
+    std::vector<std::u16string> exceptions;
+};
+
+class StartUpTest : public TMFormTest {};
+
+TEST_F(StartUpTest, ASecondStartShowsOneBoxAndEndsWithOne) {
+    ScriptedInstanceGuard guard;
+    guard.result = GuardResult::HeldByLiveProcess;
+    ScriptedPlatform platform;
+
+    EXPECT_EQ(wWinMain(guard, platform), 1);
+
+    const auto boxes = Boxes().TakeCalls();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, U("既に起動しています。\nWe have been already working on your PC.\n"));
+    EXPECT_EQ(boxes[0].caption, u"Orvanta");
+    EXPECT_EQ(boxes[0].buttons, MsgBoxButtons::Ok);
+    EXPECT_TRUE(host.Calls().empty());
+    EXPECT_EQ(platform.inits, 0);
+    EXPECT_EQ(MForm, nullptr);
+    EXPECT_TRUE(SettingsMoments().empty());
+}
+
+TEST_F(StartUpTest, AStaleLockOrAnUnusableFolderStillStartsTheProgram) {
+    for (GuardResult result : {GuardResult::Acquired, GuardResult::Unavailable}) {
+        SettingsMoments().clear();
+        host.Clear();
+        ScriptedInstanceGuard guard;
+        guard.result = result;
+        ScriptedPlatform platform;
+        bool windowSeen = false;
+        platform.loop = [&](TMForm &f) { windowSeen = MForm == &f && GetMainForm() != nullptr; };
+
+        EXPECT_EQ(wWinMain(guard, platform), 0);
+
+        EXPECT_TRUE(windowSeen);
+        EXPECT_EQ(platform.title, u"Orvanta");
+        EXPECT_EQ(platform.helpFile, u"Orvanta_JPN_Help.chm");
+        EXPECT_TRUE(Boxes().TakeCalls().empty());
+        EXPECT_EQ(SettingsMoments(),
+                  (std::vector<std::u16string>{u"S1", u"S2", u"S3", u"S4", u"C1", u"D1", u"D2"}));
+        EXPECT_EQ(MForm, nullptr);
+        EXPECT_EQ(GetMainForm(), nullptr);
+    }
+}
+
+TEST_F(StartUpTest, AnExceptionOfTheLoopIsShownAndTheFormsAreStillFreed) {
+    ScriptedInstanceGuard guard;
+    ScriptedPlatform platform;
+    platform.loop = [](TMForm &) { throw std::runtime_error("lost"); };
+
+    EXPECT_EQ(wWinMain(guard, platform), 0);
+
+    EXPECT_EQ(platform.exceptions, std::vector<std::u16string>{u"lost"});
+    EXPECT_EQ(MForm, nullptr);
+    EXPECT_EQ(GetMainForm(), nullptr);
+    EXPECT_EQ(SettingsMoments().back(), u"D2");
+}
+
+TEST_F(StartUpTest, TheControllersComponentsAreAllThereByNameAndKind) {
+    struct Case {
+        std::u16string_view name;
+        TComponentKind kind;
+    };
+    const Case cases[] = {
+        {u"Memo", TComponentKind::Memo},
+        {u"uIN_Timer", TComponentKind::Timer},
+        {u"ApplicationEvents1", TComponentKind::Other},
+        {u"MsgSplitter", TComponentKind::Splitter},
+        {u"SaveDialog", TComponentKind::Dialog},
+        {u"RegStrGrid", TComponentKind::StringGrid},
+        {u"TraceGroupBox", TComponentKind::GroupBox},
+        {u"NonMsgWarnPanel", TComponentKind::Panel},
+        {u"StatusBar2", TComponentKind::StatusBar},
+        {u"DspEffAdrCntAction", TComponentKind::Command},
+        {u"DropDownMenuItem14", TComponentKind::MenuItem},
+        {u"jKazuLabel", TComponentKind::Label},
+        {u"PopupMenu2", TComponentKind::PopupMenu},
+        {u"EffAdrCntToolButton", TComponentKind::ToolButton},
+        {u"SpeedTrackBar", TComponentKind::TrackBar},
+        {u"StackCheckBox", TComponentKind::CheckBox},
+    };
+    TMForm f;
+    for (const Case &c : cases) {
+        const TComponent *component = f.FindComponent(c.name);
+        ASSERT_NE(component, nullptr) << U16ToUtf8(std::u16string(c.name));
+        EXPECT_EQ(component->Kind(), c.kind) << U16ToUtf8(std::u16string(c.name));
+    }
+    std::vector<std::u16string> roots;
+    for (const TMenuItem *item : f.MainMenu)
+        roots.push_back(item->Caption());
+    EXPECT_EQ(roots,
+              (std::vector<std::u16string>{U("ファイル (&F)"), U("編集 (&E)"), U("検索 (&S)"),
+                                           U("表示 (&V)"), U("アセンブル (&A)"), U("実行 (&R)"),
+                                           U("ツール (&T)"), U("ヘルプ (&H)")}));
+    EXPECT_EQ(f.MenuItemENU.Caption(), U("英語　表示 (&E)"));
+    EXPECT_EQ(f.StackCheckBox.Caption(), U("スタック"));
+    EXPECT_EQ(f.MryStrGrid.ColCount(), 35);
+    EXPECT_EQ(f.MryStrGrid.RowCount(), 7000);
+    EXPECT_EQ(f.MryStrGrid.DefaultRowHeight(), 23);
+}
+
+TEST_F(StartUpTest, TheSevenFormsAreMadeInTheirOrder) {
+    std::vector<std::u16string> names;
+    for (const AutoForm &f : AutoForms())
+        names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"TMForm", u"TSettingAssemblerDialog20",
+                                                  u"TEffAdrCntForm", u"TTMCtrlBoxForm", u"TMsgForm",
+                                                  u"TMoveToMryValForm", u"TMoveToAdrForm"}));
+}
+
+TEST_F(StartUpTest, WithAnEmptyStoreTheWindowOpensIdleWithTheDefaults) {
+    TMForm &f = Create();
+
+    EXPECT_EQ(SettingsMoments(), (std::vector<std::u16string>{u"S1", u"S2", u"S3", u"S4"}));
+    EXPECT_EQ(MainForm.AtWork, 1);
+    EXPECT_EQ(MainForm.OsFlag, 1);
+    EXPECT_EQ(MainForm.RunMode, 0);
+    EXPECT_EQ(MainForm.BusyFlag, 1);
+    EXPECT_EQ(f.GetFormRunMode(), 0);
+    EXPECT_EQ(MainForm.mm, nullptr);
+    EXPECT_EQ(f.Caption, u"Orvanta   ");
+    EXPECT_FALSE(f.uTimer.Enabled());
+    EXPECT_FALSE(f.uIN_Timer.Enabled());
+    EXPECT_TRUE(f.RunAutoStepToolButton.Enabled());
+    EXPECT_TRUE(f.RunAutoStepMenuItem.Enabled());
+    EXPECT_FALSE(f.RunOneStepToolButton.Enabled());
+    EXPECT_FALSE(f.HaultToolButton.Enabled());
+    EXPECT_EQ(f.SpeedTrackBar.Position(), 5);
+    EXPECT_EQ(f.SpeedTrackBar.SelStart(), 4);
+    EXPECT_EQ(f.SpeedTrackBar.SelEnd(), 6);
+    EXPECT_EQ(f.SpeedTrackBar.LineSize(), 9);
+    for (const TMenuItem *item :
+         {&f.AboutBoxLegacy6MenuItem, &f.SearchFindFirstMenuItem, &f.FindNextMenuItem,
+          &f.AboutBoxGlobalAreaMenuItem, &f.ImportTxtMenuItem, &f.MemoRichMenuItem,
+          &f.MenuItemHtmlHelp, &f.N21, &f.ReWriteMryValMenuItem, &f.ReWriteRegValMenuItem})
+        EXPECT_FALSE(item->Visible()) << U16ToUtf8(item->Name());
+    EXPECT_TRUE(f.MenuItemJPN.Visible());
+    EXPECT_TRUE(f.MenuItemENU.Visible());
+    EXPECT_EQ(f.EditPanel.Width(), 500);
+    EXPECT_EQ(f.RegPanel.Height(), (11 + 2) * 23);
+    EXPECT_EQ(MainForm.GetMoziKazuOrientedFindFlag(), 1);
+    EXPECT_EQ(MainForm.GetInMacroText(), u"Orvanta");
+    EXPECT_EQ(MainForm.LastFileName, u"/home/user/w/SRC/CopyOrvantaJPN.txt");
+    EXPECT_EQ(f.GetFileNameAtPresent(), u"/home/user/w/SRC/CopyOrvantaJPN.txt");
+    EXPECT_TRUE(f.QueryPerformanceCountMenuItem.Checked());
+    EXPECT_EQ(store.SectionEntries(u"MryDspStyleRadioGroup"),
+              (MemorySettingsStore::Entries{{u"ItemIndex", u"0"}}));
+}
+
+TEST_F(StartUpTest, TheLocaleChoosesTheLanguageAndTheConsoleStaysEnglish) {
+    struct Case {
+        std::u16string locale;
+        int lang;
+    };
+    for (const Case &c : {Case{u"ja_JP.UTF-8", 0}, Case{u"C", 1}}) {
+        MainForm.Destruct();
+        SetLocale(c.locale);
+        TMForm &f = Create();
+        EXPECT_EQ(f.GetLang(), c.lang) << U16ToUtf8(c.locale);
+        EXPECT_EQ(MainForm.getLanguage(), c.lang) << U16ToUtf8(c.locale);
+        EXPECT_EQ(BDG.GetLang(), c.lang) << U16ToUtf8(c.locale);
+        EXPECT_EQ(f.MenuItemJPN.Checked(), c.lang == 0);
+        EXPECT_EQ(f.MenuItemENU.Checked(), c.lang == 1);
+        EXPECT_EQ(f.GetConsoleLang(), 1) << U16ToUtf8(c.locale);
+    }
+}
+
+TEST_F(StartUpTest, TheFirstPaintAssemblesOnceAndLaterPaintsNever) {
+    int assemblies = 0;
+    MainForm.RunActions.assemble = [&] { ++assemblies; };
+    TMForm &f = Create();
+    f.OnFormShow();
+
+    for (int i = 0; i < 3; ++i)
+        f.OnFormPaint();
+
+    EXPECT_EQ(assemblies, 1);
+    EXPECT_EQ(TMForm::FirstPaintKazu, 3);
+    EXPECT_EQ(TimeVcl.GetTimeFunction(), 0);
+}
+
+TEST_F(StartUpTest, StoredSettingsAreCorrectedAsTheyAreRead) {
+    struct Case {
+        std::u16string section, key, value;
+        int position, width;
+    };
+    const Case cases[] = {
+        {u"SpeedTrackBar", u"Position", u"11", 4, 500},
+        {u"SpeedTrackBar", u"Position", u"-1", 4, 500},
+        {u"SpeedTrackBar", u"Position", u"10", 10, 500},
+        {u"MemoPanel", u"Width", u"50", 5, 100},
+        {u"MemoPanel", u"Width", u"900", 5, 700},
+    };
+    for (const Case &c : cases) {
+        MainForm.Destruct();
+        store = WatchedSettingsStore{};
+        store.WriteString(c.section, c.key, c.value);
+        TMForm &f = Create();
+        EXPECT_EQ(f.SpeedTrackBar.Position(), c.position) << U16ToUtf8(c.value);
+        EXPECT_EQ(f.EditPanel.Width(), c.width) << U16ToUtf8(c.value);
+    }
+}
+
+} // namespace
+} // namespace orvanta::test
