@@ -144,8 +144,9 @@ public:
     /// One pass of a fast loop after ExecKazu was raised: PR check, fetch, register check,
     /// address counter, execution. Never allocates; boxes appear only on a stop.
     [[gnu::always_inline]] inline StepResult StepFast(const FastRunTexts &texts);
-    /// FetchAdrEf, then the word at AdrEf; false (nothing read) at the read limit.
-    inline bool FetchOperand(int x, int &value);
+    /// For the instruction at a: FetchAdrEf, then the word at AdrEf and PR past the second
+    /// word; false (nothing read, PR on the second word) at the read limit.
+    inline bool FetchOperand(int a, int x, int &value);
     inline void ExecCPAr1r2(int r1, int r2);
     inline void ExecJMI(int x);
     inline void ExecJZE(int x);
@@ -154,6 +155,8 @@ public:
     inline void ExecSRA(int r);
     inline void ExecSLL(int r);
     inline void ExecSRL(int r);
+    /// SLL (left) or SRL: the word's bits move, zeros enter, OF takes the last bit shifted out.
+    inline void ExecLogicalShift(int r, bool left);
     inline void SetFlagsArith(int s);
     inline void SetFlagsLogic(int s);
     inline void SetFlagsCmp(int v);
@@ -325,6 +328,7 @@ public:
 
 private:
     // The instruction groups of StepFast (comet2_Step.h), by the high digit of the op code.
+    [[gnu::always_inline]] inline int RegOperand(int a, int x);
     [[gnu::always_inline]] inline StepResult ExecLoadGroup(int op, int a, std::size_t r, int x);
     [[gnu::always_inline]] inline StepResult ExecArithGroup(int op, int a, std::size_t r, int x);
     [[gnu::always_inline]] inline StepResult ExecLogicGroup(int op, int a, std::size_t r, int x);

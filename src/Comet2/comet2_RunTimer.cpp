@@ -18,12 +18,6 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-/// Stamps the run's end on both stopwatches and returns the run time in milliseconds.
-int StampRunEnd() {
-    MainForm.SetRunEnd();
-    return MainForm.DetRunTime();
-}
-
 /// The selections of the grids and the editor go, as at every end of a program.
 void TurnNoRedAtRet() {
     Host().ClearEditorSelection();
@@ -186,7 +180,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
             return ClockEndAtRet();
         OS -= 1;
         if (ret581() != 0) {
-            StampRunEnd();
+            MainForm.StampRunEnd();
             return -99;
         }
         Host().DspRegSP(SP);
@@ -199,7 +193,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
 }
 
 int comet2::ClockUnknownOp() {
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     GoStopCh = 's';
     Host().ShowPlainDialog(DealUnknownOpMsg() + u"\nC4122C0B");
@@ -210,7 +204,7 @@ int comet2::ClockUnknownOp() {
 
 int comet2::ClockEndAtRet() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     MainForm.SetRunTime(t);
     const bool eng = EngFlag != 0;
     MainForm.SetMFormCaptionCOMET2(eng ? u"End of the programme." : u"実行 終了 ",
@@ -232,7 +226,7 @@ int comet2::ClockEndAtRet() {
 
 int comet2::ClockEndAtExit() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     MainForm.SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", MainForm.GetRunTimeText(t));
     TurnNoRedAtRet();
     HideTMCtrlBox();
@@ -253,7 +247,7 @@ int comet2::ClockEndAtExit() {
 int comet2::DspOneStep(int address) {
     if (DecodeAtPR(address) < 0)
         return -1;
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     DspAdrEfOfInstr(PR, XReg);
     MainForm.DspClockFrequencyHz(t);
     // Load, store, arithmetic, logical and shift instructions and POP show their register.

@@ -84,57 +84,46 @@ inline void comet2::ExecSRA(int r) {
     PR += 1;
 }
 
-inline void comet2::ExecSLL(int r) {
+// Beyond 16 places every bit has left and OF is 0. SLL keeps the register unsigned, SRL signed.
+inline void comet2::ExecLogicalShift(int r, bool left) {
     int &reg = GR[static_cast<std::size_t>(r)];
     const int old = Unsigned16(reg);
     const int n = AdrEf;
+    int word = 0;
+    OF = 0;
     if (n == 0) {
-        OF = 0;
-        SetSZFlags16(old);
-        reg = old;
+        word = old;
     } else if (n <= 16) {
-        const int word = static_cast<int>((static_cast<unsigned>(old) << n) & 0xFFFFu);
-        OF = (old >> (16 - n)) & 1;
-        SetSZFlags16(word);
-        reg = word;
-    } else {
-        OF = 0;
-        SF = 0;
-        ZF = 1;
-        reg = 0;
+        word = left ? static_cast<int>((static_cast<unsigned>(old) << n) & 0xFFFFu) : old >> n;
+        OF = (old >> (left ? 16 - n : n - 1)) & 1;
     }
+    SetSZFlags16(word);
+    reg = left ? word : Signed16(word);
     PR += 1;
+}
+
+inline void comet2::ExecSLL(int r) {
+    ExecLogicalShift(r, true);
 }
 
 inline void comet2::ExecSRL(int r) {
-    int &reg = GR[static_cast<std::size_t>(r)];
-    const int old = Unsigned16(reg);
-    const int n = AdrEf;
-    if (n == 0) {
-        OF = 0;
-        SetSZFlags16(old);
-        reg = Signed16(old);
-    } else if (n <= 16) {
-        const int word = old >> n;
-        OF = (old >> (n - 1)) & 1;
-        SF = 0;
-        ZF = word == 0 ? 1 : 0;
-        reg = Signed16(word);
-    } else {
-        OF = 0;
-        SF = 0;
-        ZF = 1;
-        reg = 0;
-    }
-    PR += 1;
+    ExecLogicalShift(r, false);
 }
 
-inline bool comet2::FetchOperand(int x, int &value) {
+inline bool comet2::FetchOperand(int a, int x, int &value) {
     FetchAdrEf(x);
     if (AdrEf >= kReadLimit)
         return false; // PR stays on the second word for the stop box
     value = memory[static_cast<std::size_t>(AdrEf)];
+    PR = a + 2;
     return true;
+}
+
+// Register x as the operand of the one-word form of a group: PR moves past the word.
+[[gnu::always_inline]] inline int comet2::RegOperand(int a, int x) {
+    const int value = GR[static_cast<std::size_t>(x)];
+    PR = a + 1;
+    return value;
 }
 
 // ---- instruction groups, by the high digit of the op code
@@ -147,11 +136,10 @@ inline bool comet2::FetchOperand(int x, int &value) {
     switch (op) {
     case 0x10: { // LD r,adr,x
         int m = 0;
-        if (!FetchOperand(x, m))
+        if (!FetchOperand(a, x, m))
             return StepResult::AdrEfOut;
         GR[r] = Signed16(m);
         SetFlagsCmp(GR[r]);
-        PR = a + 2;
         return StepResult::Go;
     }
     case 0x11: // ST r,adr,x
@@ -183,12 +171,10 @@ inline bool comet2::FetchOperand(int x, int &value) {
                                                                 int x) {
     int v = 0;
     if (op <= 0x23) {
-        if (!FetchOperand(x, v))
+        if (!FetchOperand(a, x, v))
             return StepResult::AdrEfOut;
-        PR = a + 2;
     } else if (op <= 0x27) {
-        v = GR[static_cast<std::size_t>(x)];
-        PR = a + 1;
+        v = RegOperand(a, x);
     } else {
         return StepResult::UnknownOp;
     }
@@ -223,12 +209,10 @@ inline bool comet2::FetchOperand(int x, int &value) {
                                                                 int x) {
     int v = 0;
     if (op <= 0x32) {
-        if (!FetchOperand(x, v))
+        if (!FetchOperand(a, x, v))
             return StepResult::AdrEfOut;
-        PR = a + 2;
     } else if (op >= 0x34 && op <= 0x36) {
-        v = GR[static_cast<std::size_t>(x)];
-        PR = a + 1;
+        v = RegOperand(a, x);
     } else {
         return StepResult::UnknownOp;
     }
@@ -244,15 +228,13 @@ inline bool comet2::FetchOperand(int x, int &value) {
                                                                   int x) {
     int v = 0;
     if (op <= 0x41) {
-        if (!FetchOperand(x, v))
+        if (!FetchOperand(a, x, v))
             return StepResult::AdrEfOut;
-        PR = a + 2;
     } else if (op == 0x44) {
         ExecCPAr1r2(static_cast<int>(r), x);
         return StepResult::Go;
     } else if (op == 0x45) {
-        v = GR[static_cast<std::size_t>(x)];
-        PR = a + 1;
+        v = RegOperand(a, x);
     } else {
         return StepResult::UnknownOp;
     }

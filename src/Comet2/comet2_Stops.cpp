@@ -16,12 +16,6 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-/// Stamps the run's end and returns the run time in milliseconds.
-int StampRunEnd() {
-    MainForm.SetRunEnd();
-    return MainForm.DetRunTime();
-}
-
 void ShowBox(const stop_texts::Box &box, BoxIcon icon) {
     Host().ShowSystemBox(box.text, box.caption, icon);
 }
@@ -38,7 +32,7 @@ int CellAt(const comet2 &m, int address) {
 } // namespace
 
 void comet2::DealMaxMemoryMsg(char kind, std::u16string_view tag) {
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     MainForm.SetRunTime(t);
     if (kind == 't') {
         MainForm.SetMFormCaption(kStopCaption, u"");
@@ -55,7 +49,7 @@ void comet2::DealMaxMemoryMsg(char kind, std::u16string_view tag) {
 
 int comet2::DealMaxAdrEfMsg() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     MainForm.SetRunTime(t);
     if (t >= 1) {
         MainForm.SetMFormCaptionCOMET2(u"中止 <- 演算実行  ", MainForm.GetRunTimeText(t));
@@ -68,7 +62,7 @@ int comet2::DealMaxAdrEfMsg() {
 }
 
 int comet2::DealPopSPOverMsg(std::u16string_view tag) {
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     MainForm.SetMFormCaptionCOMET2(stop_texts::PopSPOverCaption(EngFlag),
                                    MainForm.GetRunTimeText(t));
     ShowBox(stop_texts::PopSPOver(EngFlag, SP, tag), BoxIcon::Warning);
@@ -76,7 +70,7 @@ int comet2::DealPopSPOverMsg(std::u16string_view tag) {
 }
 
 void comet2::DealBadRegMsg(std::u16string_view tag) {
-    const int t = StampRunEnd();
+    const int t = MainForm.StampRunEnd();
     MainForm.SetRunTime(t);
     MainForm.SetMFormCaption(kStopCaption, MainForm.GetRunTimeText(t));
     Host().SetTimerEnabled(HostTimer::uTimer, false);

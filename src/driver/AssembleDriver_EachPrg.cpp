@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriverTexts.h"
+#include "driver/MacroWordKazu.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
@@ -31,17 +32,6 @@ std::u16string_view OpCodeField(std::u16string_view row) {
         return {};
     const std::size_t end = row.find_first_of(u" \t", k);
     return row.substr(k, end == std::u16string_view::npos ? std::u16string_view::npos : end - k);
-}
-
-/// Words a macro line expands to; 0 for any other op code.
-int MacroWords(std::u16string_view op) {
-    if (op == u"IN" || op == u"OUT")
-        return 12;
-    if (op == u"RPUSH")
-        return 14;
-    if (op == u"RPOP")
-        return 7;
-    return 0;
 }
 
 /// The non-zero result r is the step's answer; else the error total ends the loop with `onTotal`.
@@ -78,7 +68,7 @@ int AssembleDriver::GetPrgWordKazu(int i, comet2 &machine) {
     int code = 0;
     for (int k = CS.GetStartLine(i); k < CS.GetDefLine(i); ++k) {
         // The op code decides before the word count: a macro line's own count is not its size.
-        const int macro = MacroWords(CS.GetOpCodeStr(k));
+        const int macro = MacroWordKazu(CS.GetOpCodeStr(k));
         const int words = CS.GetWordKazu(k);
         if (macro > 0) {
             code += macro;

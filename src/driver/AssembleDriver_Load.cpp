@@ -8,6 +8,7 @@
 #include "CorrectScode/CorrectScode_ExplainersTexts.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriver_LinkTexts.h"
+#include "driver/MacroWordKazu.h"
 #include "foundation/AsmState.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/MemorySink.h"
@@ -35,17 +36,6 @@ public:
 private:
     MemorySink *saved_;
 };
-
-/// Words of a macro line; 0 for any other op code.
-int MacroWordKazu(std::u16string_view op) {
-    if (op == u"IN" || op == u"OUT")
-        return 12;
-    if (op == u"RPUSH")
-        return 14;
-    if (op == u"RPOP")
-        return 7;
-    return 0;
-}
 
 bool IsDcDs(std::u16string_view op) {
     return op == u"DC" || op == u"DS";

@@ -31,6 +31,29 @@ int PrgCount() {
     return std::min(BD.GetPrgKazuInFile(), TLabelStore::kTotalEntry);
 }
 
+/// Calls each(prg) for every program of the file that takes part in the assembly.
+template <class Each> void ForEachPrgInUse(Each each) {
+    for (int prg = 0; prg < PrgCount(); ++prg) {
+        if (BDG.GetPrgInUse(prg))
+            each(prg);
+    }
+}
+
+/// Calls visit(line) for the lines of program prg that hasLabel(line) accepts, at most `room`
+/// of them; returns how many it visited.
+template <class HasLabel, class Visit>
+int VisitLabelLines(int prg, int room, HasLabel hasLabel, Visit visit) {
+    int count = 0;
+    const LineRange r = LinesOfPrg(prg);
+    for (int line = r.first; line < r.end && count < room; ++line) {
+        if (!hasLabel(line))
+            continue;
+        visit(line);
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 void TLabelStore::ResetMsgAndLang() {
@@ -85,48 +108,37 @@ int TLabelStore::SetLabelAbAdr(int line, int adr) {
     return adr;
 }
 
+bool TLabelStore::CsHasLabel(int line) {
+    return IsLabelHead(CS.GetLabelMozi(line, 0));
+}
+
 int TLabelStore::SetAllLabels() {
     int total = 0;
-    for (int prg = 0; prg < PrgCount(); ++prg) {
-        if (!BDG.GetPrgInUse(prg))
-            continue;
-        int count = 0;
-        const LineRange r = LinesOfPrg(prg);
-        for (int k = r.first; k < r.end && total < kRows; ++k) {
-            if (!IsLabelHead(CS.GetLabelMozi(k, 0)))
-                continue;
-            LabelName.Set(total, CS.GetLabelStr(k));
-            LineLabel.Set(k, CS.GetLabelStr(k));
-            LabelLine.Set(total, k);
-            LabelAdr.Set(total, CS.GetLabelAbAdr(k));
-            LineRelAdr.Set(k, CS.GetLabelRelAdr(k));
-            LineRefKazu.Set(k, CS.GetRefKazuAtLine(k));
-            ++total;
-            ++count;
-        }
-        LabelKazu.Set(prg, count);
-    }
+    ForEachPrgInUse([&](int prg) {
+        LabelKazu.Set(prg, VisitLabelLines(prg, kRows - total, CsHasLabel, [&](int k) {
+                          LabelName.Set(total, CS.GetLabelStr(k));
+                          LineLabel.Set(k, CS.GetLabelStr(k));
+                          LabelLine.Set(total, k);
+                          LabelAdr.Set(total, CS.GetLabelAbAdr(k));
+                          LineRelAdr.Set(k, CS.GetLabelRelAdr(k));
+                          LineRefKazu.Set(k, CS.GetRefKazuAtLine(k));
+                          ++total;
+                      }));
+    });
     LabelKazu.Set(kTotalEntry, total);
     return total;
 }
 
 int TLabelStore::SetLabelsFromLines(const std::u16string & /*unused*/) {
     int total = 0;
-    for (int prg = 0; prg < PrgCount(); ++prg) {
-        if (!BDG.GetPrgInUse(prg))
-            continue;
-        int count = 0;
-        const LineRange r = LinesOfPrg(prg);
-        for (int k = r.first; k < r.end && total < kRows; ++k) {
-            if (!IsLabelHead(LineLabel.Mozi(k, 0)))
-                continue;
-            LabelName.Set(total, LineLabel.Get(k));
-            LabelLine.Set(total, k);
-            ++total;
-            ++count;
-        }
-        LabelKazu.Set(prg, count);
-    }
+    const auto hasLabel = [this](int line) { return IsLabelHead(LineLabel.Mozi(line, 0)); };
+    ForEachPrgInUse([&](int prg) {
+        LabelKazu.Set(prg, VisitLabelLines(prg, kRows - total, hasLabel, [&](int k) {
+                          LabelName.Set(total, LineLabel.Get(k));
+                          LabelLine.Set(total, k);
+                          ++total;
+                      }));
+    });
     LabelKazu.Set(kTotalEntry, total);
     return total;
 }
@@ -134,15 +146,11 @@ int TLabelStore::SetLabelsFromLines(const std::u16string & /*unused*/) {
 int TLabelStore::SetLineLabelsOfPrg(int i) {
     int count = 0;
     if (BDG.GetPrgInUse(i)) {
-        const LineRange r = LinesOfPrg(i);
-        for (int line = r.first; line < r.end; ++line) {
-            if (!IsLabelHead(CS.GetLabelMozi(line, 0)))
-                continue;
+        count = VisitLabelLines(i, kRows, CsHasLabel, [&](int line) {
             LineLabel.Set(line, CS.GetLabelStr(line));
             LineRelAdr.Set(line, CS.GetLabelRelAdr(line));
             LineRefKazu.Set(line, CS.GetRefKazuAtLine(line));
-            ++count;
-        }
+        });
     }
     LabelKazu.Set(i, count);
     return count;
@@ -150,19 +158,13 @@ int TLabelStore::SetLineLabelsOfPrg(int i) {
 
 int TLabelStore::SetLineValuesOfPrgs() {
     int count = 0;
-    for (int prg = 0; prg < PrgCount(); ++prg) {
-        if (!BDG.GetPrgInUse(prg))
-            continue;
-        const LineRange r = LinesOfPrg(prg);
-        for (int line = r.first; line < r.end; ++line) {
-            if (!IsLabelHead(CS.GetLabelMozi(line, 0)))
-                continue;
+    ForEachPrgInUse([&](int prg) {
+        count += VisitLabelLines(prg, kRows, CsHasLabel, [&](int line) {
             LineRefKazu.Set(line, CS.GetRefKazuAtLine(line));
             LineAbAdr.Set(line, BD.GetAbAdrAtLine(line));
             LineRelAdr.Set(line, CS.GetLabelRelAdr(line));
-            ++count;
-        }
-    }
+        });
+    });
     return count;
 }
 

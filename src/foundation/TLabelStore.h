@@ -75,6 +75,8 @@ public:
 
 private:
     [[nodiscard]] static bool IsLabelHead(char16_t c) { return c >= u'A' && c <= u'Z'; }
+    /// Whether the assembler holds a label on the line.
+    [[nodiscard]] static bool CsHasLabel(int line);
 
     int LineKazu = 0;
     int LsEngFlag = 0;

@@ -101,6 +101,11 @@ int TMainForm::DetRunTime() const {
     return static_cast<int>(std::clamp<long long>(ms.count(), 0, INT_MAX));
 }
 
+int TMainForm::StampRunEnd() {
+    SetRunEnd();
+    return DetRunTime();
+}
+
 void TMainForm::SetRunTime(int msec) {
     if (msec < 0) {
         Host().ShowPlainDialog(u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");

@@ -62,6 +62,8 @@ public:
     void SetRunEnd();
     /// Milliseconds from the run's start stamp to its end stamp (0 when the end lies before).
     [[nodiscard]] int DetRunTime() const;
+    /// SetRunEnd, then DetRunTime: how every end of a run stamps itself.
+    int StampRunEnd();
     /// Stores the run time; a negative value is reported and stored as 0.
     void SetRunTime(int msec);
     [[nodiscard]] int GetRunTime() const { return runTime_; }
@@ -152,9 +154,9 @@ public:
         std::function<void()> assembleAndRunFastWithRisk;
     };
     RunDriverActions RunActions;
-    int AsmErrKazu = 0;   ///< error total of the last assembly
+    int AsmErrKazu = 0;         ///< error total of the last assembly
     std::u16string InMacroText; ///< the last IN text, the next input window's preset
-    int MFormRunMode = 0; ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
+    int MFormRunMode = 0;       ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
     std::uint8_t bRBonFlag = 0;
     std::uint8_t InPastFlag = 0;
     TEnabler Enabler;
@@ -278,14 +280,22 @@ public:
     void SetSelectedSelMode(int mode) { SelectedSelMode = mode; }
     [[nodiscard]] int GetSelectedSelMode() const { return SelectedSelMode; }
     void SetMoziKazuOrientedFindFlag(std::uint8_t flag);
-    [[nodiscard]] std::uint8_t GetMoziKazuOrientedFindFlag() const { return MoziKazuOrientedFindFlag[0]; }
+    [[nodiscard]] std::uint8_t GetMoziKazuOrientedFindFlag() const {
+        return MoziKazuOrientedFindFlag[0];
+    }
     void SetFlagPair1980(std::uint8_t flag);
     [[nodiscard]] std::uint8_t GetFlag1980() const { return FlagPair1980[0]; }
     void SetEscStopFlag(std::uint8_t flag) { EscStopFlag = flag; }
-    [[nodiscard]] std::uint8_t GetEscStopFlag() const { return static_cast<std::uint8_t>(EscStopFlag); }
+    [[nodiscard]] std::uint8_t GetEscStopFlag() const {
+        return static_cast<std::uint8_t>(EscStopFlag);
+    }
     /// Below 5 stored, else 0.
-    void SetRegShokikaIndex(unsigned index) { RegShokikaIndex = index < 5u ? static_cast<int>(index) : 0; }
-    void SetMryShokikaIndex(unsigned index) { MryShokikaIndex = index < 5u ? static_cast<int>(index) : 0; }
+    void SetRegShokikaIndex(unsigned index) {
+        RegShokikaIndex = index < 5u ? static_cast<int>(index) : 0;
+    }
+    void SetMryShokikaIndex(unsigned index) {
+        MryShokikaIndex = index < 5u ? static_cast<int>(index) : 0;
+    }
     /// Stored unchecked.
     void SetDSShokikaIndex(int index) { DSShokikaIndex = index; }
     [[nodiscard]] int GetMaxDefinedMemory() const { return MaxDefinedMemory; }
@@ -343,11 +353,11 @@ public:
     // ... end QTMODEL
 
 private:
-    void EndRunIdle(); // RUNCTRL
+    void EndRunIdle();                    // RUNCTRL
     void RunFastLoopAction(bool fastest); // RUNCTRL
     void AfterStepClock(int result);      // RUNCTRL
     void JumpToFirstMsgLine();            // RUNCTRL
-    void ActKillBody(); // RUNCTRL
+    void ActKillBody();                   // RUNCTRL
     int runTime_ = 0;
     Clock::Duration runStart_{0};
     Clock::Duration runEnd_{0};

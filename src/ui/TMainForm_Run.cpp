@@ -27,11 +27,6 @@ void EditorWritable() {
     Host().SetEditorReadOnly(false);
 }
 
-int StampRunEnd() {
-    MainForm.SetRunEnd();
-    return MainForm.DetRunTime();
-}
-
 } // namespace
 
 void TMainForm::ResetRunControl() {

@@ -104,6 +104,17 @@ RbRecord Base(int word, int pr) {
     return rec;
 }
 
+/// A record of the SVC IN or OUT under way: its word, its number and where PR stands.
+RbRecord SvcRecord(std::uint32_t tag, int svcNumber, int pr) {
+    RbRecord rec;
+    rec.tag = tag;
+    rec.word = kSvcOp;
+    rec.opCode = kSvcOp;
+    rec.svcNumber = svcNumber;
+    rec.PR = pr;
+    return rec;
+}
+
 void KeepFlags(RbRecord &rec, const comet2 &m) {
     rec.FR = m.GetFR();
     rec.OF = m.GetOVFlag();
@@ -245,12 +256,7 @@ void TMainForm::RbInLenExe() {
     if (bRBonFlag == 0 || !mm)
         return;
     const comet2 &m = *mm;
-    RbRecord rec;
-    rec.tag = RbRecord::kTagInLen;
-    rec.word = kSvcOp;
-    rec.opCode = kSvcOp;
-    rec.svcNumber = kSvcIn;
-    rec.PR = m.GetInPR();
+    RbRecord rec = SvcRecord(RbRecord::kTagInLen, kSvcIn, m.GetInPR());
     rec.lenAdr = m.GR[2];
     rec.oldMryWord = m.GetMryValAtAdr(m.GR[2]);
     rec.inLenDone = 0;
@@ -262,12 +268,7 @@ void TMainForm::RbInMoziExe() {
     if (bRBonFlag == 0 || !mm)
         return;
     const comet2 &m = *mm;
-    RbRecord rec;
-    rec.tag = RbRecord::kTagInMozi;
-    rec.word = kSvcOp;
-    rec.opCode = kSvcOp;
-    rec.svcNumber = kSvcIn;
-    rec.PR = m.GetInPR();
+    RbRecord rec = SvcRecord(RbRecord::kTagInMozi, kSvcIn, m.GetInPR());
     rec.inAdr = m.InNextAdr;
     rec.oldMryWord = m.GetMryValAtAdr(m.InNextAdr);
     rec.inIndex = m.GetInMoziIndex();
@@ -277,12 +278,7 @@ void TMainForm::RbInMoziExe() {
 void TMainForm::RbOutRecordExe(const std::u16string &text) {
     if (bRBonFlag == 0 || !mm)
         return;
-    RbRecord rec;
-    rec.tag = RbRecord::kTagOut;
-    rec.word = kSvcOp;
-    rec.opCode = kSvcOp;
-    rec.svcNumber = kSvcOut;
-    rec.PR = mm->PR;
+    RbRecord rec = SvcRecord(RbRecord::kTagOut, kSvcOut, mm->PR);
     rec.text = std::make_shared<const std::u16string>(text);
     RbHistory.push_back(std::move(rec));
 }

@@ -5,6 +5,7 @@
 // the error counters end them through the pipeline's gate.
 
 #include "support/FrontPipeline.h"
+#include "support/LineBlocks.h"
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
@@ -120,25 +121,5 @@ private:
     std::optional<FrontPipeline> pipeline_;
     bool stopped_ = false;
 };
-
-/// True when `block` stands in `list` as consecutive entries.
-inline bool HasLines(const std::vector<std::u16string> &list,
-                     const std::vector<std::u16string> &block) {
-    if (block.size() > list.size())
-        return false;
-    for (std::size_t at = 0; at + block.size() <= list.size(); ++at) {
-        if (std::equal(block.begin(), block.end(), list.begin() + static_cast<long>(at)))
-            return true;
-    }
-    return false;
-}
-
-/// The list as readable lines for a failure message.
-inline std::string DumpLines(const std::vector<std::u16string> &list) {
-    std::string out;
-    for (const std::u16string &line : list)
-        out += "  [" + U16ToUtf8(line) + "]\n";
-    return out;
-}
 
 } // namespace orvanta::test

@@ -1,25 +1,15 @@
 // Which characters a field may hold: the yes/no tests, the lower-case explanation and the
 // hexadecimal constant check with its follow-up notes.
 
+#include "CorrectScode/FreshCs.h"
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
 #include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
 
-namespace orvanta {
+namespace orvanta::test {
 namespace {
-
-using Lines = std::vector<std::u16string>;
-
-constexpr int kJa = 0;
-constexpr int kEn = 1;
-
-void FreshCs(int lang) {
-    CS.Reset();
-    CS.SetLang(lang);
-    CS.EngFlag = lang;
-}
 
 using Answer = int (CorrectScode::*)(std::u16string_view) const;
 
@@ -174,4 +164,4 @@ TEST(CkHexMozi, OneCountedErrorThenTheHints) {
 }
 
 } // namespace
-} // namespace orvanta
+} // namespace orvanta::test

@@ -30,11 +30,11 @@ TEST_F(HandlersAdrTest, AddressInstructionsTakeTheirWords) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
         EXPECT_EQ(CS.GetFirstWord(kLine), c.firstWord);
         EXPECT_EQ(CS.GetWordKazu(kLine), c.wordKazu);
         EXPECT_EQ(CS.GetSecondWord(kLine), c.secondWord);
-        EXPECT_TRUE(opCkMsgs.empty()) << Dump(opCkMsgs);
+        EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(HandlersAdrTest, ShortWordCountAddsTheMembersInternalLine) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Assemble(InFrame(c.line), c.english), FrontPipeline::kErrors);
-        EXPECT_EQ(opCkErrors, c.errors) << Dump(opCkMsgs);
-        EXPECT_TRUE(HasBlock(opCkMsgs, c.internal)) << Dump(opCkMsgs);
+        EXPECT_EQ(opCkErrors, c.errors) << DumpLines(opCkMsgs);
+        EXPECT_TRUE(HasLines(opCkMsgs, c.internal)) << DumpLines(opCkMsgs);
         EXPECT_NE(CS.GetWordKazu(kLine), 2);
     }
 }
@@ -122,7 +122,7 @@ TEST_F(HandlersAdrTest, OnlyJumpKeepsItsThirdOperandForTheIndexParser) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         Assemble(InFrame(c.line), kEnglish, false);
-        EXPECT_EQ(HasBlock(opCkMsgs, {refused}), c.indexRefused) << Dump(opCkMsgs);
+        EXPECT_EQ(HasLines(opCkMsgs, {refused}), c.indexRefused) << DumpLines(opCkMsgs);
         EXPECT_EQ(CS.GetFirstWord(kLine), c.firstWord);
     }
 }
@@ -149,16 +149,16 @@ TEST_F(HandlersAdrTest, EverySvcIsWarnedAbout) {
     EXPECT_EQ(opCkMsgs, english);
 
     Assemble(InFrame(u"\tSVC\t#BB01"), kJapanese);
-    ASSERT_EQ(opCkMsgs.size(), 8u) << Dump(opCkMsgs);
+    ASSERT_EQ(opCkMsgs.size(), 8u) << DumpLines(opCkMsgs);
     EXPECT_EQ(opCkMsgs[0], U("警告： 2 行目： ") + recommendation);
     EXPECT_EQ(opCkMsgs[7], U("Orvanta の仕様に問題はありません。"));
 
     // A rejected address still draws the warning, after the internal line.
     Assemble(InFrame(u"\tSVC\t2 X"));
-    EXPECT_EQ(opCkWarnings, 1) << Dump(opCkMsgs);
-    EXPECT_TRUE(HasBlock(
+    EXPECT_EQ(opCkWarnings, 1) << DumpLines(opCkMsgs);
+    EXPECT_TRUE(HasLines(
         opCkMsgs, {u"    some error about word_kazu[i]; !", u"Warning: line=2: " + recommendation}))
-        << Dump(opCkMsgs);
+        << DumpLines(opCkMsgs);
 }
 
 } // namespace

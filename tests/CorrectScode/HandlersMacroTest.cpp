@@ -34,8 +34,8 @@ TEST_F(HandlersMacroTest, MacroLinesExpandToTheirWords) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << Dump(CS.MainMsgList);
-        EXPECT_TRUE(opCkMsgs.empty()) << Dump(opCkMsgs);
+        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
+        EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
         EXPECT_EQ(CS.GetWordKazu(kLine), c.wordKazu);
         EXPECT_EQ(CS.GetMacroWordsOfLine(kLine), c.words);
     }
@@ -90,7 +90,8 @@ TEST_F(HandlersMacroTest, CommaRulesOfInAndOut) {
 }
 
 TEST_F(HandlersMacroTest, NeedlessCommaIsDroppedAndTheLineAssembles) {
-    ASSERT_EQ(Assemble(InFrame(u"\tOUT\tBUF,LEN,")), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+    ASSERT_EQ(Assemble(InFrame(u"\tOUT\tBUF,LEN,")), FrontPipeline::kOk)
+        << DumpLines(CS.MainMsgList);
     EXPECT_EQ(CS.GetOprndStr(kLine, 2), u"LEN");
     EXPECT_EQ(CS.GetMacroWordsOfLine(kLine), InOutWords(0x0002, BufAdr(12), LenAdr(12)));
 }
@@ -100,7 +101,7 @@ TEST_F(HandlersMacroTest, EveryOfTwentyRpushLinesKeepsItsWords) {
     for (int k = 0; k < 20; ++k)
         text += u"\tRPUSH\n";
     text += u"\tRPOP\n\tRET\n\tEND";
-    ASSERT_EQ(Assemble(text), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+    ASSERT_EQ(Assemble(text), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(CS.GetWordKazu(n), 14);
@@ -115,7 +116,7 @@ TEST_F(HandlersMacroTest, EachProgramKeepsTheWordsOfItsOwnMacros) {
                                 u"BUF\tDS\t80\nLEN\tDS\t1\n\tEND\n"
                                 u"SUB\tSTART\n\tRPUSH\n\tOUT\tMSG,MLEN\n\tRET\n"
                                 u"MSG\tDS\t3\nMLEN\tDS\t1\n\tEND";
-    ASSERT_EQ(Assemble(text), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+    ASSERT_EQ(Assemble(text), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
     // MAIN: START 1, IN 12, CALL 2, RET 1; SUB: START 1, RPUSH 14, OUT 12, RET 1.
     EXPECT_EQ(CS.GetMacroWordsOfLine(1), InOutWords(0xBB01, 16, 96));
     EXPECT_EQ(CS.GetMacroWordsOfLine(8), kRpushWords);

@@ -25,7 +25,7 @@ TEST_F(HandlersRegTest, RegisterFormTakesOneWord) {
     };
     for (const WordCase &c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
         EXPECT_EQ(CS.GetFirstWord(kLine), c.firstWord);
         EXPECT_EQ(CS.GetWordKazu(kLine), c.wordKazu);
         EXPECT_EQ(CS.GetSecondWord(kLine), 0);
@@ -54,11 +54,11 @@ TEST_F(HandlersRegTest, AddressFormTakesTwoWords) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+        ASSERT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
         EXPECT_EQ(CS.GetFirstWord(kLine), c.firstWord);
         EXPECT_EQ(CS.GetWordKazu(kLine), 2);
         EXPECT_EQ(CS.GetSecondWord(kLine), c.secondWord);
-        EXPECT_TRUE(opCkMsgs.empty()) << Dump(opCkMsgs);
+        EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(HandlersRegTest, RegisterFormLeavesItsTextForTheDisplay) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Assemble(c.text), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+        ASSERT_EQ(Assemble(c.text), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
         ASSERT_TRUE(SrcLineList.HasLine(c.line));
         EXPECT_EQ(SrcLineList.GetLine(c.line), c.display);
     }
@@ -123,20 +123,20 @@ TEST_F(HandlersRegTest, RegisterWhereOnlyAddressIsAllowedIsOneError) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Assemble(InFrame(c.line)), FrontPipeline::kErrors);
-        EXPECT_EQ(opCkErrors, 1) << Dump(opCkMsgs);
+        EXPECT_EQ(opCkErrors, 1) << DumpLines(opCkMsgs);
         EXPECT_EQ(CS.GetWordKazu(kLine), 0);
         ASSERT_FALSE(opCkMsgs.empty());
         EXPECT_EQ(opCkMsgs[0], u"Error: line=2");
-        EXPECT_TRUE(HasBlock(
+        EXPECT_TRUE(HasLines(
             opCkMsgs, {u"    " + c.m + u" does not take a format of \"" + c.m + u" r1,r2\"."}))
-            << Dump(opCkMsgs);
+            << DumpLines(opCkMsgs);
     }
 }
 
 TEST_F(HandlersRegTest, LadWarnsThatGr9IsALabel) {
     Assemble(InFrame(u"\tLAD\tGR1,GR9"), kEnglish, false);
-    EXPECT_EQ(opCkWarnings, 1) << Dump(opCkMsgs);
-    EXPECT_EQ(opCkErrors, 0) << Dump(opCkMsgs);
+    EXPECT_EQ(opCkWarnings, 1) << DumpLines(opCkMsgs);
+    EXPECT_EQ(opCkErrors, 0) << DumpLines(opCkMsgs);
     ASSERT_FALSE(opCkMsgs.empty());
     EXPECT_EQ(opCkMsgs[0], u"Warning: line=2: GR9");
     // GR9 goes on as an address: the LAD word and two words.
@@ -190,8 +190,8 @@ TEST_F(HandlersRegTest, MissingSecondOperandIsTwoErrors) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Assemble(InFrame(c.line), c.english), FrontPipeline::kErrors);
-        EXPECT_EQ(opCkErrors, 2) << Dump(opCkMsgs);
-        ASSERT_GT(opCkMsgs.size(), c.handlerLines.size()) << Dump(opCkMsgs);
+        EXPECT_EQ(opCkErrors, 2) << DumpLines(opCkMsgs);
+        ASSERT_GT(opCkMsgs.size(), c.handlerLines.size()) << DumpLines(opCkMsgs);
         EXPECT_EQ(std::vector<std::u16string>(opCkMsgs.begin(),
                                               opCkMsgs.begin() +
                                                   static_cast<long>(c.handlerLines.size())),
@@ -203,7 +203,7 @@ TEST_F(HandlersRegTest, RegisterFollowedByIndexIsTakenAsAddress) {
     // GR2 with its comma is four characters: not the r1,r2 form, so the address form runs and
     // the third operand becomes the index.
     Assemble(InFrame(u"\tADDA\tGR1,GR2,GR3"), kEnglish, false);
-    EXPECT_TRUE(opCkMsgs.empty()) << Dump(opCkMsgs);
+    EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
     EXPECT_EQ(CS.GetFirstWord(kLine), 0x2013);
     EXPECT_EQ(CS.GetWordKazu(kLine), 2);
     EXPECT_EQ(SrcLineList.GetLine(kLine), u" ");

@@ -4,6 +4,7 @@
 // address pass. What the dispatcher reported is kept apart from what the address pass adds.
 
 #include "support/FrontPipeline.h"
+#include "support/LineBlocks.h"
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
@@ -105,25 +106,5 @@ private:
 
     std::optional<FrontPipeline> pipeline_;
 };
-
-/// True when `block` stands in `list` as consecutive entries.
-inline bool HasBlock(const std::vector<std::u16string> &list,
-                     const std::vector<std::u16string> &block) {
-    if (block.size() > list.size())
-        return false;
-    for (std::size_t at = 0; at + block.size() <= list.size(); ++at) {
-        if (std::equal(block.begin(), block.end(), list.begin() + static_cast<long>(at)))
-            return true;
-    }
-    return false;
-}
-
-/// The list as readable lines for a failure message.
-inline std::string Dump(const std::vector<std::u16string> &list) {
-    std::string out;
-    for (const std::u16string &line : list)
-        out += "  [" + U16ToUtf8(line) + "]\n";
-    return out;
-}
 
 } // namespace orvanta::test

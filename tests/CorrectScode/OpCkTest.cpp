@@ -31,11 +31,11 @@ TEST_F(OpCkTest, NoOperandInstructionsAndStartTakeTheirWords) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Assemble(c.text), FrontPipeline::kOk) << Dump(CS.MainMsgList);
+        ASSERT_EQ(Assemble(c.text), FrontPipeline::kOk) << DumpLines(CS.MainMsgList);
         EXPECT_EQ(CS.GetFirstWord(c.line), c.firstWord);
         EXPECT_EQ(CS.GetSecondWord(c.line), c.secondWord);
         EXPECT_EQ(CS.GetWordKazu(c.line), c.wordKazu);
-        EXPECT_TRUE(opCkMsgs.empty()) << Dump(opCkMsgs);
+        EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
     }
 }
 
@@ -44,8 +44,8 @@ TEST_F(OpCkTest, DcDsBlockIsPassedOverAndBlankLinesStaySilent) {
     // line take no word and no message.
     ASSERT_EQ(Assemble(u"MAIN\tSTART\n\n; note\n\tRET\nX\tDC\t5\nY\tDS\t2\n\tEND"),
               FrontPipeline::kOk)
-        << Dump(CS.MainMsgList);
-    EXPECT_TRUE(opCkMsgs.empty()) << Dump(opCkMsgs);
+        << DumpLines(CS.MainMsgList);
+    EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
     EXPECT_EQ(CS.GetWordKazu(1), 0);
     EXPECT_EQ(CS.GetWordKazu(2), 0);
     EXPECT_EQ(CS.GetWordKazu(3), 1);
@@ -65,7 +65,7 @@ TEST_F(OpCkTest, ProgramWhoseStartFollowsItsEndIsNotDispatched) {
     CS.SetOpCodeStr(3, u"NOP");
     CS.OpCk(0);
     EXPECT_EQ(CS.ErrKazu, 0);
-    EXPECT_TRUE(CS.MainMsgList.empty()) << Dump(CS.MainMsgList);
+    EXPECT_TRUE(CS.MainMsgList.empty()) << DumpLines(CS.MainMsgList);
     EXPECT_EQ(CS.GetWordKazu(2), 0);
     EXPECT_EQ(CS.GetWordKazu(3), 0);
 }
@@ -129,10 +129,10 @@ TEST_F(OpCkTest, UnknownOpCodeWithFullWidthLetterIsExplained) {
     CS.SetOpCodeStr(1, U("ＬD"));
     CS.SetOpCodeStr(2, u"END");
     CS.OpCk(0);
-    ASSERT_GE(CS.MainMsgList.size(), 4u) << Dump(CS.MainMsgList);
+    ASSERT_GE(CS.MainMsgList.size(), 4u) << DumpLines(CS.MainMsgList);
     EXPECT_EQ(CS.MainMsgList[0], U("Error: line=2: ＬD"));
     EXPECT_EQ(CS.MainMsgList[1], U("    There does not exist any instruction of ＬD in CASL2."));
-    EXPECT_EQ(CS.MainMsgList[3].rfind(u"NOTE: line=2", 0), 0u) << Dump(CS.MainMsgList);
+    EXPECT_EQ(CS.MainMsgList[3].rfind(u"NOTE: line=2", 0), 0u) << DumpLines(CS.MainMsgList);
     EXPECT_EQ(CS.ErrKazu, 1);
     EXPECT_EQ(CS.NoteKazu, 1);
 }

@@ -1,5 +1,6 @@
 // Op-code spacing: a semicolon or comma glued to the op code, and the letter O typed for zero.
 
+#include "CorrectScode/FreshCs.h"
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
@@ -8,19 +9,8 @@
 #include "foundation/CToolVcl.h"
 #include "foundation/TBasicData.h"
 
-namespace orvanta {
+namespace orvanta::test {
 namespace {
-
-using Lines = std::vector<std::u16string>;
-
-constexpr int kJa = 0;
-constexpr int kEn = 1;
-
-void FreshCs(int lang) {
-    CS.Reset();
-    CS.SetLang(lang);
-    CS.EngFlag = lang;
-}
 
 /// The memo on op codes without operand as the user interface shows it now.
 Lines Memo() {
@@ -332,4 +322,4 @@ TEST(LetterO, NotesAnOTypedForZero) {
 }
 
 } // namespace
-} // namespace orvanta
+} // namespace orvanta::test

@@ -2,6 +2,7 @@
 // A main window without widgets for the actions: scripted window values, run host, clock and
 // random source, a recording report view; the machine and the settings are put back afterwards.
 
+#include "support/EditorText.h"
 #include "support/TestSupport.h"
 
 #include "Comet2/comet2.h"
@@ -41,19 +42,7 @@ protected:
     }
 
     /// The editor holds `text` (lines split at '\n'), prepared as the Assemble command does.
-    void SetSource(std::u16string_view text) {
-        std::vector<std::u16string> lines;
-        std::size_t from = 0;
-        for (std::size_t nl = text.find(u'\n'); nl != std::u16string_view::npos;
-             nl = text.find(u'\n', from)) {
-            lines.emplace_back(text.substr(from, nl - from));
-            from = nl + 1;
-        }
-        lines.emplace_back(text.substr(from));
-        host.memoLines = lines;
-        host.mslNtab = PrepareSrcLines(lines);
-        host.preparedLineCount = static_cast<int>(host.mslNtab.size());
-    }
+    void SetSource(std::u16string_view text) { SetEditorLines(host, SplitEditorLines(text)); }
 
     /// Load offset 0, 5 or 10, as the window's choice sets it.
     void SetOffset(int offset) { MainForm.SetBinCodeOffsetItemIndex(offset / 5); }

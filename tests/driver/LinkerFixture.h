@@ -3,6 +3,7 @@
 // and random source: the machine it leaves, the address-to-line map and the stores are what the
 // tests read. The settings and the main form are put back when the test ends.
 
+#include "support/EditorText.h"
 #include "support/TestSupport.h"
 
 #include "Comet2/comet2.h"
@@ -43,17 +44,7 @@ protected:
     /// The editor's lines of `text` (split at "\n") assembled by a new driver at load offset
     /// `offset`; the action's result. The driver's gathered counters stay in `counts`.
     int Assemble(std::u16string_view text, int offset = 0) {
-        std::vector<std::u16string> lines;
-        std::size_t from = 0;
-        for (std::size_t nl = text.find(u'\n'); nl != std::u16string_view::npos;
-             nl = text.find(u'\n', from)) {
-            lines.emplace_back(text.substr(from, nl - from));
-            from = nl + 1;
-        }
-        lines.emplace_back(text.substr(from));
-        form.memoLines = lines;
-        form.mslNtab = PrepareSrcLines(lines);
-        form.preparedLineCount = static_cast<int>(form.mslNtab.size());
+        SetEditorLines(form, SplitEditorLines(text));
         form.binCodeOffset = offset;
         view.Clear();
         AssembleDriver driver;

@@ -3,6 +3,7 @@
 // recording report view, a memory array behind the fix-ups, a scripted clock and random source.
 // The settings are restored when the test ends.
 
+#include "support/ProgramFrames.h"
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
@@ -67,19 +68,7 @@ protected:
 
     /// Programs with their START and END lines, in every store that keeps the frames.
     static void SetFrames(const std::vector<std::pair<int, int>> &frames) {
-        const int n = static_cast<int>(frames.size());
-        BDG.SetPrgKazuInFile(n);
-        BD.SetPrgKazuInFile(n);
-        CS.SetPrgKazuInFile(n);
-        PrgTable.SetPrgKazuInFile(n);
-        for (int i = 0; i < n; ++i) {
-            const auto [s, e] = frames[static_cast<std::size_t>(i)];
-            BD.SetStartLine(i, s);
-            BD.SetEndLine(i, e);
-            CS.SetStartLine(s, i);
-            CS.SetEndLine(e, i);
-            PrgTable.SetRecordLine(i, s);
-        }
+        SetProgramFrames(frames);
     }
 
     /// Lines from line 0 on, into CS's label, op-code and operand tables.

@@ -1,4 +1,6 @@
 #include "support/FrontPipeline.h"
+#include "support/EditorText.h"
+#include "support/ProgramFrames.h"
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
@@ -61,15 +63,7 @@ FrontPipeline::~FrontPipeline() {
 }
 
 std::vector<std::u16string> FrontPipeline::Lines(std::u16string_view text) {
-    std::vector<std::u16string> lines;
-    std::size_t from = 0;
-    for (std::size_t nl = text.find(u'\n'); nl != std::u16string_view::npos;
-         nl = text.find(u'\n', from)) {
-        lines.emplace_back(text.substr(from, nl - from));
-        from = nl + 1;
-    }
-    lines.emplace_back(text.substr(from));
-    return lines;
+    return SplitEditorLines(text);
 }
 
 int FrontPipeline::Run(std::u16string_view text, Road road) {
@@ -138,19 +132,9 @@ bool FrontPipeline::FindFrames() {
         stoppedAt_ = "frames";
         return false;
     }
-    BDG.SetPrgKazuInFile(n);
-    BD.SetPrgKazuInFile(n);
-    CS.SetPrgKazuInFile(n);
-    PrgTable.SetPrgKazuInFile(n);
-    for (int i = 0; i < n; ++i) {
-        const auto [s, e] = frames[static_cast<std::size_t>(i)];
-        BD.SetStartLine(i, s);
-        BD.SetEndLine(i, e);
-        CS.SetStartLine(s, i);
-        CS.SetEndLine(e, i);
-        PrgTable.SetRecordLine(i, s);
-        PrgTable.SetRecordEndLine(i, e);
-    }
+    SetProgramFrames(frames);
+    for (int i = 0; i < n; ++i)
+        PrgTable.SetRecordEndLine(i, frames[static_cast<std::size_t>(i)].second);
     BDG.SetFirstPrgInUse();
     return Step("frames");
 }

@@ -5,6 +5,8 @@
 
 #include "RunControlFixture.h"
 
+#include "support/EditorText.h"
+
 #include "driver/AssembleDriver.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/PrepareSrcLines.h"
@@ -41,9 +43,7 @@ protected:
         std::vector<std::u16string> lines;
         for (const auto &line : text)
             lines.push_back(Utf8ToU16(line));
-        form.memoLines = lines;
-        form.mslNtab = PrepareSrcLines(lines);
-        form.preparedLineCount = static_cast<int>(form.mslNtab.size());
+        SetEditorLines(form, lines);
     }
 
     /// Assembles, starts the auto step and pauses it at the first instruction.
