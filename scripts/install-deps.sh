@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build needs, only those missing. Quiet when all are there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+# clang and its runtimes (sanitizers, libFuzzer) build the fuzz targets of tools/fuzz.sh.
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev libqt6printsupport6 qt6-translations-l10n fonts-noto-cjk)
 # Extra packages a caller needs for itself (tools/shot.sh adds xvfb and imagemagick).
 packages+=("$@")

@@ -19,6 +19,8 @@ template <> RunHost &DefaultService<RunHost>() {
 
 void ScriptedRunHost::Record(Kind kind, std::u16string text, std::u16string text2, int a, int b,
                              int c) {
+    if (!recordCalls)
+        return;
     calls_.push_back({kind, std::move(text), std::move(text2), a, b, c});
 }
 

@@ -10,8 +10,8 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -276,6 +276,8 @@ public:
     [[nodiscard]] std::vector<Call> CallsOf(Kind kind) const;
     void Clear() { calls_.clear(); }
 
+    /// False: calls are not kept, so that a headless tool's endless run does not fill memory.
+    bool recordCalls = true;
     /// Pumps so far; `onPump` gets the number of the pump that is running (1 for the first).
     int pumpCount = 0;
     std::function<void(int)> onPump;

@@ -2,6 +2,7 @@
 // editor lines, and the register and memory lines it prints.
 #include "BatchApp.h"
 
+#include "platform/Text.h"
 #include "support/TestSupport.h"
 
 #include <array>
@@ -262,6 +263,30 @@ TEST(BatchRun, EachInTakesTheNextLineAndEachOutPrintsOne) {
     EXPECT_EQ(outcome.exit, BatchExit::Ok);
     EXPECT_EQ(outcome.out, "first\n二番目\n\n"); // the third IN met the end of input
     EXPECT_TRUE(outcome.err.starts_with("Successfully Assembled!  (")) << outcome.err;
+}
+
+// An endless program that prints must not pile its output up until memory runs out: each OUT
+// reaches the sink before the program goes on, and nothing of it stays in the outcome.
+TEST(BatchRun, OutTextsReachTheSinkWhileTheProgramRuns) {
+    const std::vector<std::u16string> lines = {
+        u"MAIN\tSTART", u"\tIN\tBUF,LEN", u"\tOUT\tBUF,LEN", u"\tIN\tBUF,LEN", u"\tOUT\tBUF,LEN",
+        u"\tRET",       u"BUF\tDS\t10",   u"LEN\tDS\t1",     u"\tEND"};
+    std::string printed;
+    std::vector<std::string> printedAtEachIn;
+    const LineSource source = [&]() -> std::optional<std::u16string> {
+        printedAtEachIn.push_back(printed);
+        return u"line" + IntToU16(static_cast<int>(printedAtEachIn.size()));
+    };
+    const TextSink sink = [&](std::string_view text) { printed += text; };
+    BatchOptions options;
+    options.run = true;
+
+    const BatchOutcome outcome = RunBatch(options, lines, source, sink);
+
+    EXPECT_EQ(outcome.exit, BatchExit::Ok);
+    EXPECT_EQ(printedAtEachIn, (std::vector<std::string>{"", "line1\n"}));
+    EXPECT_EQ(printed, "line1\nline2\n");
+    EXPECT_EQ(outcome.out, "");
 }
 
 TEST(BatchRun, StopBoxesFollowTheReportAndTheRunStillPrints) {

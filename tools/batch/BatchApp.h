@@ -75,25 +75,29 @@ struct RegSnapshot {
 /// The next line of standard input without its end, or none at its end.
 using LineSource = std::function<std::optional<std::u16string>()>;
 
+/// Where the text of each OUT goes as the program prints it; empty: into BatchOutcome::out.
+using TextSink = std::function<void(std::string_view)>;
+
 /// What one batch run prints and how it exits.
 struct BatchOutcome {
     BatchExit exit = BatchExit::Ok;
-    std::string out; ///< stdout, UTF-8
+    std::string out; ///< stdout, UTF-8 (without the OUT texts a sink took)
     std::string err; ///< stderr, UTF-8
 };
 
 /// Assembles `lines` (and runs them with --run) on a headless window: English or Japanese,
 /// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
-/// draws 0. IN reads the next line of `input` (an empty text at its end); OUT prints its text.
+/// draws 0. IN reads the next line of `input` (an empty text at its end); OUT prints its text
+/// (to `outSink` at once when there is one, so that an endless program's output never piles up).
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
-                                    const LineSource &input);
+                                    const LineSource &input, const TextSink &outSink = {});
 
 /// The whole program: arguments, FILE read through `readFile` (none when unreadable), then
 /// RunBatch; a refused command prints one line on stderr and exits 3.
 [[nodiscard]] BatchOutcome
 BatchMain(const std::vector<std::string> &args,
           const std::function<std::optional<std::string>(const std::string &)> &readFile,
-          const LineSource &input);
+          const LineSource &input, const TextSink &outSink = {});
 
 } // namespace orvanta::batch

@@ -38,7 +38,10 @@ public:
 // everything else is recorded and forgotten.
 class BatchRunHost : public ScriptedRunHost {
 public:
-    BatchRunHost(BoxTexts &boxes, const LineSource &input) : boxes_(boxes), input_(input) {
+    BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink)
+        : boxes_(boxes), input_(input), outSink_(outSink) {
+        // A run may last for ever: nothing may pile up per instruction or per call.
+        recordCalls = false;
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
     }
@@ -55,13 +58,19 @@ public:
         std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
         return line ? std::move(*line) : std::u16string{};
     }
-    void ShowOutForm(const std::u16string &text) override { out += U16ToUtf8(text) + "\n"; }
+    void ShowOutForm(const std::u16string &text) override {
+        if (outSink_)
+            outSink_(U16ToUtf8(text) + "\n");
+        else
+            out += U16ToUtf8(text) + "\n";
+    }
 
     std::string out;
 
 private:
     BoxTexts &boxes_;
     const LineSource &input_;
+    const TextSink &outSink_;
 };
 
 RegSnapshot Snapshot(const comet2 &m, bool afterRun) {
@@ -92,7 +101,7 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 } // namespace
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
-                      const LineSource &input) {
+                      const LineSource &input, const TextSink &outSink) {
     FakeMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
@@ -104,7 +113,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     RecordingReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
-    BatchRunHost runHost(boxes, input);
+    BatchRunHost runHost(boxes, input, outSink);
     ScopedService<MainFormHost> hostScope(host);
     ScopedService<ReportView> viewScope(view);
     ScopedService<RandomSource> randomScope(random);
@@ -150,7 +159,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 BatchOutcome
 BatchMain(const std::vector<std::string> &args,
           const std::function<std::optional<std::string>(const std::string &)> &readFile,
-          const LineSource &input) {
+          const LineSource &input, const TextSink &outSink) {
     const ParsedArgs parsed = ParseArgs(args);
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n"};
@@ -161,7 +170,7 @@ BatchMain(const std::vector<std::string> &args,
         return {BatchExit::BadCommand,
                 {},
                 "orvanta-batch: cannot read '" + parsed.options->file + "'\n"};
-    return RunBatch(*parsed.options, DecodeLines(*bytes), input);
+    return RunBatch(*parsed.options, DecodeLines(*bytes), input, outSink);
 }
 
 } // namespace orvanta::batch

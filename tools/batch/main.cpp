@@ -43,8 +43,10 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     const orvanta::batch::LineSource input = ReadStdinLine;
+    // OUT texts go to stdout as the program prints them.
+    const orvanta::batch::TextSink out = [](std::string_view text) { std::cout << text; };
     const orvanta::batch::BatchOutcome outcome =
-        orvanta::batch::BatchMain(args, ReadWholeFile, input);
+        orvanta::batch::BatchMain(args, ReadWholeFile, input, out);
     std::cout << outcome.out << std::flush;
     std::cerr << outcome.err << std::flush;
     return static_cast<int>(outcome.exit);
