@@ -58,7 +58,7 @@ comet2::comet2() {
     InLenDone = 0;
     GoStopCh = 'g';
     MainForm.SetTMStoppedFlag(0);
-    MainForm.ClearRbHistory(); // — TM: a new machine starts with no past
+    MainForm.ClearRbHistory(); // a new machine starts with no past
     const int height = Current<RunHost>().GetLineHeight();
     LineHeight = height > 0 ? height : 14;
 }

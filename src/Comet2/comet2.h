@@ -167,7 +167,7 @@ public:
     [[nodiscard]] std::int64_t GetExecKazuAtAdr(int address) const;
     void ClearExecKazu();
 
-    // Supervisor call of the fast runs (comet2_Svc.cpp) — BATCH
+    // Supervisor call of the fast runs (comet2_Svc.cpp)
     static constexpr int kSvcIn = 0xBB01; ///< the SVC number of the IN macro
     static constexpr int kSvcOut = 2;     ///< the SVC number of the OUT macro
     static constexpr int kInOutMaxMozi = 256;
@@ -189,9 +189,8 @@ public:
     void SvcInFast();
     /// Guarded write of one IN word, shown in the memory-grid row that received it.
     void SvcWriteWord(int value, int address);
-    // ... end BATCH
 
-    // Stack area and stops (comet2_Stack.cpp, comet2_Stops.cpp, comet2_Run.cpp) — RUNLOOPS
+    // Stack area and stops (comet2_Stack.cpp, comet2_Stops.cpp, comet2_Run.cpp)
     // ---- stack area ---------------------------------------------------------------------
     /// PUSH: SP - 1, the word AdrEf there, its stack-grid row shown; 0. A push that would leave
     /// the stack area (SP rewritten by hand) changes nothing, shows the RET box and gives 99.
@@ -261,9 +260,8 @@ public:
     template <bool kFastestRun> int LeaveFastLoop(StepResult result);
     /// Stamps the end, hands the run time to the window and shows the end-of-run caption.
     template <bool kFastestRun> void EndFastRun();
-    // ... end RUNLOOPS
 
-    // Run control — RUNCTRL
+    // Run control
     /// One clock of the clocked run: 0 go on, -1 the program ended, -99 the run was stopped.
     int RunTimer();
     /// The views after a clock and the breakpoint pause; -1 when PR cannot be decoded.
@@ -288,7 +286,6 @@ private:
     int ClockEndAtExit();
 
 public:
-    // ... end RUNCTRL
 
     // ---- fields, in the machine's order -------------------------------------------------
     int EngFlag = 0;                          ///< 1 English, 0 Japanese; fixed at construction

@@ -19,7 +19,7 @@ int comet2::svc5f0(int adrEf) {
         SvcInFast();
         break;
     default:
-        // Any other number acts as NOP, with a notice the first two times (RUNCTRL).
+        // Any other number acts as NOP, with a notice the first two times.
         SvcUndefinedNote(adrEf & 0xFFFF, true);
         break;
     }

@@ -56,9 +56,8 @@ void CorrectScode::ReadMainFormSettings() {
 
 void CorrectScode::Reset() {
     ClearTables();
-    // Macro words of the lines (CorrectScode_Macro.cpp) — ADRCONST
+    // Macro words of the lines (CorrectScode_Macro.cpp)
     ClearMacroWordsOfLines();
-    // ... end ADRCONST
     ReadMainFormSettings();
     Tool::Reset();
 }

@@ -212,9 +212,8 @@ public:
     void CkOhInHex(std::u16string_view text, int n, std::u16string_view traceText = {});
     /// A note when an operand begins with GR and the letter O.
     void CkOhInGRO(std::u16string_view text, int n, std::u16string_view traceText = {});
-    // ... end of character explainers
 
-    // Frame checks (TTakePrgOut_Frames*.cpp) — FRAMES
+    // Frame checks (TTakePrgOut_Frames*.cpp)
     /// The first row between two programs that holds anything but blanks and control
     /// characters, as one counted error (and notes on its full-width characters); -1 then,
     /// else 0.
@@ -223,9 +222,8 @@ public:
     /// it: 0 acceptable (a first-letter error may have been counted), -2 a character other
     /// than A to Z and 0 to 9, -3 longer than the label limit, -4 a register name.
     int CkPrgName(int i);
-    // ... end FRAMES
 
-    // Operand parsers (CorrectScode_Operands*.cpp, CorrectScode_Literals*.cpp) — OPERANDS
+    // Operand parsers (CorrectScode_Operands*.cpp, CorrectScode_Literals*.cpp)
     // n is a line index from 0 (shown as n + 1), k an operand slot (0 the whole field, 1 to 3
     // the operands, 4 what follows them). m is the mnemonic the handler passes. The three
     // operand-1 checks return the whole ErrKazu of CS, not a verdict on line n: a handler stops
@@ -299,9 +297,8 @@ public:
     /// True when text does not begin with A to Z, or equals the label of a line of the current
     /// program (START line up to its END line). n takes no part.
     [[nodiscard]] bool CkLabelInPrg(int n, std::u16string_view text) const;
-    // ... end OPERANDS
 
-    // Source road (CorrectScode_Source*.cpp) — SOURCE
+    // Source road (CorrectScode_Source*.cpp)
     // Program i's code lines are its START line up to its DC/DS line (GetDefLine); line numbers
     // in messages count from 1.
     /// Four passes over program i's code lines in bd, each at one "=" of a line: blanks and
@@ -337,9 +334,8 @@ public:
     /// The first pair of equal labels of program i (END line excluded): one error and -1;
     /// else 0.
     int CkLabelDouble(int i);
-    // ... end SOURCE
 
-    // Address constants and the operand pass (CorrectScode_AdrConst*.cpp, CorrectScode_InOut*.cpp) — ADRCONST
+    // Address constants and the operand pass (CorrectScode_AdrConst*.cpp, CorrectScode_InOut*.cpp)
     // n is a line index from 0 (shown as n + 1), k an operand slot; bd is the source store.
     /// The operand pass over program prg: code words counted, the literal pool restarted, then
     /// per line by op code and word count the address-constant check, the IN/OUT checks and
@@ -404,9 +400,8 @@ private:
     std::vector<std::vector<int>> macroWordsOfLine_ = std::vector<std::vector<int>>(kLineRows);
 
 public:
-    // ... end ADRCONST
 
-    // Instruction handlers (CorrectScode_OpCk*.cpp, CorrectScode_Handlers*.cpp) — HANDLERS
+    // Instruction handlers (CorrectScode_OpCk*.cpp, CorrectScode_Handlers*.cpp)
     // n is a line index from 0 (shown as n + 1). A handler writes the words and word count of
     // line n anew each time it runs and returns 0 when the line assembled, above 0 after a
     // failed check; the errors themselves are counted in ErrKazu.
@@ -452,9 +447,8 @@ public:
     int macro1(int n);
     /// RPUSH 14 words, RPOP 7, after the no-operand rule whatever it finds; returns 0.
     int macro_r1(int n);
-    // ... end HANDLERS
 
-    // DC and DS blocks (CorrectScode_DcDs*.cpp) — DCDS
+    // DC and DS blocks (CorrectScode_DcDs*.cpp)
     // Program p's DC/DS block is its lines GetDefLine(p) to GetEndLine(p) - 1; r is a row of
     // the DC-line table, h a constant of that row; line numbers in messages count from 1.
     /// A source line index, for the look-up of a DC line's row; GetDcLine(int) reads the table
@@ -515,7 +509,6 @@ public:
     /// The words of DS line `line`: the leading digits of its operand text (0 without),
     /// saturated at the int limit.
     [[nodiscard]] int GetDsWordKazu(int line) const;
-    // ... end DCDS
 
 private:
     [[nodiscard]] static const std::u16string &OprndStrOutOfRange(int line, int slot);

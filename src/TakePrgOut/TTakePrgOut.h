@@ -53,9 +53,8 @@ public:
                              std::u16string_view traceText = {});
     /// Appends the three lines on full-width characters in CASL2 to list; counts nothing.
     void AddMsg_ZenKakuRule(std::vector<std::u16string> &list) const;
-    // ... end of character explainers
 
-    // Frame checks (TTakePrgOut_Frames*.cpp) — FRAMES
+    // Frame checks (TTakePrgOut_Frames*.cpp)
     /// START and END exist anywhere at all and the last END is not above the last START:
     /// 0, else one counted error and 1 (no START), 3 (no END) or 4 (END before START).
     int CkStartEndAriNasi(const class TBasicData &bd);
@@ -80,14 +79,12 @@ public:
     /// Reports the first row of bd that holds text (a keyword glued to its neighbour) as one
     /// counted error and returns 1; 0 when no row holds it.
     int CkBlankAroundKeyword(const class TBasicData &bd, std::u16string_view text);
-    // ... end FRAMES
 
-    // Source road (TTakePrgOut_Source.cpp) — SOURCE
+    // Source road (TTakePrgOut_Source.cpp)
     /// The line table into bd's source rows: the first two runs of blanks and tabs of a row
     /// become one blank each, the rest from the third run is copied as it is; then comment rows
     /// are emptied. 0, or 1 with one error when no row holds anything but blanks and tabs.
     int CopyLinesToBD(class TBasicData &bd);
-    // ... end SOURCE
 
 protected:
     TextRows LineTab{u"LineTab", kRows, kRowChars};
@@ -101,14 +98,13 @@ protected:
 private:
     int engFlag_ = 0;
 
-    // Frame checks (TTakePrgOut_Frames*.cpp) — FRAMES
+    // Frame checks (TTakePrgOut_Frames*.cpp)
     // The steps of CkStartEndKazu after both keywords were found.
     void CkLastEndRow(const class TBasicData &bd);
     void CkPrgLimit(int s, int e);
     void CkFrameOrder(const class TBasicData &bd, int s);
     void AcceptFrames(class TBasicData &bd, int s);
     int CkRowsOutsidePrgs(const class TBasicData &bd);
-    // ... end FRAMES
 };
 
 /// The single frame checker.

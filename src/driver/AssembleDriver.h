@@ -28,7 +28,7 @@ public:
     static constexpr int kPassAgain = 5656;   ///< a step left errors: the action runs one more pass
     static constexpr int kPassRefused = 9999; ///< file input refused (the second pass): stop
 
-    // ---- the four actions (AssembleDriver_Actions.cpp) — DRIVER --------------------------------
+    // ---- the four actions (AssembleDriver_Actions.cpp) -----------------------------------------
     // Each resets the assembler objects, replaces MainForm.mm with a new machine and runs the
     // pass until it stops answering kPassAgain. 0 on success, 9999 when the source has errors
     // (the new machine stays in MainForm.mm then; the report is in the grids).
@@ -44,7 +44,7 @@ public:
     /// The pass runs by an action counted from its construction (tests read it).
     [[nodiscard]] int GetPassKazu() const { return passKazu_; }
 
-    // ---- the pass (AssembleDriver_Pass*.cpp) — DRIVER -----------------------------------------
+    // ---- the pass (AssembleDriver_Pass*.cpp) --------------------------------------------------
     /// One pass of the pipeline: 0, 5656 or 9999.
     int AssemblePass();
     /// Errors (only) of TakePrgOut, CS, BD, LS and PrgTable.
@@ -71,7 +71,7 @@ public:
     /// result, or 5656 when it left errors.
     int RepeatEachPrgQuietly();
 
-    // ---- per-program assembly (AssembleDriver_EachPrg*.cpp) — DRIVER ---------------------------
+    // ---- per-program assembly (AssembleDriver_EachPrg*.cpp) ------------------------------------
     /// Every program through the per-program steps; 0 when all went through (also after a stop
     /// by the error total: callers test the total too), else the stopping step's result.
     int AssembleEachPrg();
@@ -80,7 +80,7 @@ public:
     /// First line of program i's DC/DS block (op-code field DC or DS), else its END line; 0.
     static int SetDcdsStartLine(int i);
 
-    // ---- labels, linking, loading (AssembleDriver_Labels*/_Link*/_Load*.cpp) — LINKER ----------
+    // ---- labels, linking, loading (AssembleDriver_Labels*/_Link*/_Load*.cpp) -------------------
     /// Relative address of every label of program i.
     void SetLabelRelAdr(int i);
     /// Absolute address of program i's START line and of its labels (CS, BD, LS).
@@ -116,7 +116,6 @@ public:
     int LoadCodeLine(int line, int a, MemorySink &memory);
     /// SetMemoryAbAdr for every program in use of the first n, in file order.
     void LoadPrgsInUse(int n, comet2 &machine);
-    // ... end LINKER
 
     /// Appends the first n lines of `lines` (all when n exceeds them, none when n <= 0).
     void AddMsgLines(const std::vector<std::u16string> &lines, int n);

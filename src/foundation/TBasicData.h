@@ -129,7 +129,7 @@ private:
     CheckedTable<int> AbAdrAtLine{u"AbAdrAtLine", kLineRows};
     int BinCodeOffsetPoint = 0;
 
-    // Frame checks (TTakePrgOut_Frames*.cpp) — FRAMES
+    // Frame checks (TTakePrgOut_Frames*.cpp)
     // The frame check records every START and END row of the file, however many there are,
     // so that the counts and the order check see them all; the program slots above only have
     // room for the programs a file may hold.
@@ -158,16 +158,14 @@ public:
 private:
     CheckedTable<int> FrameStartLine{u"FrameStartLine", kFrameEntries};
     CheckedTable<int> FrameEndLine{u"FrameEndLine", kFrameEntries};
-    // ... end FRAMES
 
-    // Placement of the programs (src/driver/AssembleDriver_LinkPlacement.cpp) — LINKER
+    // Placement of the programs (src/driver/AssembleDriver_LinkPlacement.cpp)
 public:
     /// Every program in use gets its start and end address, one after the other from the load
     /// offset in file order (others 0); the file-input counter becomes 1. 0 placed; 1 more than
     /// 6,800 words (error lines, one error counted); -1 a negative total (a message box only).
     int SetAbAdrAtStart();
     void SetFileInKazu(int n) { FileInKazu = n; }
-    // ... end LINKER
 };
 
 /// The single source store.

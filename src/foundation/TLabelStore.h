@@ -63,7 +63,7 @@ public:
     /// Reference counts and addresses of every labelled line of the programs in use.
     int SetLineValuesOfPrgs();
 
-    // Unreferenced labels and the per-line names (TLabelStore_Unref.cpp) — LINKER
+    // Unreferenced labels and the per-line names (TLabelStore_Unref.cpp)
     /// One warning in the secondary list (WarnKazu + 1) for every line of program i (CS's
     /// START line up to its END line) whose per-line label is referenced nowhere. Returns 0.
     int DspUnrefLabel(int i);
@@ -71,7 +71,6 @@ public:
     int DspUnrefLabelAllPrg();
     /// The per-line label of the line := name (cut to the row's width).
     void SetLineLabelName(int line, std::u16string_view name) { LineLabel.Set(line, name); }
-    // ... end LINKER
 
 private:
     [[nodiscard]] static bool IsLabelHead(char16_t c) { return c >= u'A' && c <= u'Z'; }

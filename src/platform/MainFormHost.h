@@ -34,29 +34,26 @@ public:
     /// Sets the main-window object's language (0 Japanese, 1 English).
     virtual void setLanguage(int lang) = 0;
 
-    // Source road (file reading) — SOURCE
+    // Source road (file reading)
     /// The prepared source list file reading consumes (on the first-paint road the editor's
     /// lines as they are).
     [[nodiscard]] virtual const std::vector<std::u16string> &GetMslNtab() const = 0;
     /// Guards file reading within one action: 0 set by the assemble action, 99 by file reading.
     [[nodiscard]] virtual int GetFileInGuard() const = 0;
     virtual void SetFileInGuard(int guard) = 0;
-    // ... end SOURCE
 
-    // Load offset and stack top choices — DRIVER
+    // Load offset and stack top choices
     /// The window's load-offset choice 0, 1, 2 (offset 0, 5, 10; another choice gives 0) and
     /// stack choice 0, 1, 2 (top 65535, 65530, 65520). The window's radio buttons own them.
     virtual void SetBinCodeOffsetItemIndex(int /*choice*/) {}
     virtual void SetStackAreaOffsetItemIndex(int /*choice*/) {}
-    // ... end DRIVER
 
-    // Initial value of DS areas — DCDS
+    // Initial value of DS areas
     /// The DS mode as the user chose it, unchecked: 0 zero, 1 random, 2 #ABCD, 3 the user's
     /// value, 4 nothing written.
     [[nodiscard]] virtual int GetDSShokikaIndex() const { return 0; }
     /// The user's value for DS areas (mode 3).
     [[nodiscard]] virtual int GetDSShokikaValue() const { return 0; }
-    // ... end DCDS
 };
 
 /// A host whose values are plain fields; the default when no window exists.
@@ -70,23 +67,20 @@ public:
     std::u16string GetFileNameMF() const override { return fileName; }
     int GetPreparedLineCount() const override { return preparedLineCount; }
     void setLanguage(int language) override { setLanguageCalls.push_back(language); }
-    // Source road (file reading) — SOURCE
+    // Source road (file reading)
     const std::vector<std::u16string> &GetMslNtab() const override { return mslNtab; }
     int GetFileInGuard() const override { return FileInGuard; }
     void SetFileInGuard(int guard) override { FileInGuard = guard; }
-    // ... end SOURCE
-    // Load offset and stack top choices — DRIVER
+    // Load offset and stack top choices
     void SetBinCodeOffsetItemIndex(int choice) override {
         binCodeOffset = choice == 1 ? 5 : choice == 2 ? 10 : 0;
     }
     void SetStackAreaOffsetItemIndex(int choice) override {
         stackTopSP = choice == 1 ? 65530 : choice == 2 ? 65520 : 65535;
     }
-    // ... end DRIVER
-    // Initial value of DS areas — DCDS
+    // Initial value of DS areas
     int GetDSShokikaIndex() const override { return dsShokikaIndex; }
     int GetDSShokikaValue() const override { return dsShokikaValue; }
-    // ... end DCDS
 
     int lang = 1;
     std::vector<std::u16string> memoLines;
@@ -95,14 +89,12 @@ public:
     std::u16string fileName;
     int preparedLineCount = 0;
     std::vector<int> setLanguageCalls; ///< every setLanguage argument, in order
-    // Source road (file reading) — SOURCE
+    // Source road (file reading)
     std::vector<std::u16string> mslNtab; ///< the prepared source list
     int FileInGuard = 0;
-    // ... end SOURCE
-    // Initial value of DS areas — DCDS
+    // Initial value of DS areas
     int dsShokikaIndex = 0;
     int dsShokikaValue = 0;
-    // ... end DCDS
 };
 
 } // namespace orvanta

@@ -116,7 +116,7 @@ void ScriptedRunHost::SetClockLabel(const std::u16string &text, int colour) {
     Record(Kind::ClockLabel, text, {}, colour);
 }
 
-// IN and OUT windows — BATCH
+// IN and OUT windows
 std::u16string ScriptedRunHost::ShowInForm(const std::u16string &preset, int lang) {
     Record(Kind::InForm, preset, {}, lang);
     if (inAnswers.empty())
@@ -129,7 +129,6 @@ std::u16string ScriptedRunHost::ShowInForm(const std::u16string &preset, int lan
 void ScriptedRunHost::ShowOutForm(const std::u16string &text) {
     Record(Kind::OutForm, text);
 }
-// ... end BATCH
 
 std::vector<ScriptedRunHost::Call> ScriptedRunHost::CallsOf(Kind kind) const {
     std::vector<Call> out;

@@ -111,7 +111,7 @@ public:
     /// Height in pixels of a line of the editor's font.
     [[nodiscard]] virtual int GetLineHeight() const = 0;
 
-    // Views refreshed by an assembly and the run starts — DRIVER
+    // Views refreshed by an assembly and the run starts
     /// One view routine of the main window, with its number (height, position, mode).
     virtual void DspAsmView(AsmView /*view*/, int /*value*/) {}
     /// Default row height of MsgStrGrid in pixels.
@@ -120,18 +120,16 @@ public:
     [[nodiscard]] virtual bool IsMryCheckBoxChecked() const { return false; }
     /// Position of SpeedTrackBar.
     [[nodiscard]] virtual int GetSpeedTrackBarPosition() const { return 0; }
-    // ... end DRIVER
 
-    // IN and OUT windows — BATCH
+    // IN and OUT windows
     /// The modal input window of the IN macro, its edit preset with `preset` and its texts in
     /// language `lang` (0 Japanese, 1 English); the text accepted with OK, or "" when the window
     /// was closed any other way.
     [[nodiscard]] virtual std::u16string ShowInForm(const std::u16string &preset, int lang) = 0;
     /// The modal output window of the OUT macro showing `text`; returns when it is closed.
     virtual void ShowOutForm(const std::u16string &text) = 0;
-    // ... end BATCH
 
-    // Run control — RUNCTRL
+    // Run control
     /// The platform's beep.
     virtual void Beep() {}
     /// Whether the main window is minimised; the run actions do nothing then.
@@ -161,7 +159,7 @@ public:
     /// Selects in the editor the line a cell of the error grid reports: 0 done, -1 none there.
     virtual int JumpToMsgLine(int /*col*/, int /*row*/) { return -1; }
     /// The mouse position (x, y) as a memory-grid cell; false when on none.
-    // Time machine — TM
+    // Time machine
     /// The input window as a reminder: its edit holds `text`, OK and Help are disabled and its
     /// label reads `label` in blue; closing it gives nothing back.
     virtual void ShowInReminder(const std::u16string & /*text*/, const std::u16string & /*label*/) {}
@@ -178,13 +176,11 @@ public:
     [[nodiscard]] virtual int GetNonCtrlPanelWidth() const { return 800; }
     /// The help topic with this context number.
     virtual void ShowHelpContext(int /*context*/) {}
-    // ... end TM
     [[nodiscard]] virtual bool MryCellAt(int x, int y, int &col, int &row) const {
         col = x;
         row = y;
         return x >= 0 && y >= 0;
     }
-    // ... end RUNCTRL
 };
 
 /// Records every call in order, answers every box with OK at once, and pumps by calling the
@@ -209,12 +205,11 @@ public:
         EffAdrVal,
         EffAdrClear,
         ClockLabel,
-        AsmViewCall, ///< a = the AsmView, b = its value (DRIVER)
-        // IN and OUT windows — BATCH
+        AsmViewCall, ///< a = the AsmView, b = its value
+        // IN and OUT windows
         InForm,  ///< text = preset, a = language
         OutForm, ///< text = the output
-        // ... end BATCH
-        Beep, ///< RUNCTRL
+        Beep,
         InReminder, ///< TM: text = the IN text, text2 = the label
         HelpContext, ///< TM: a = the context number
     };
@@ -261,11 +256,10 @@ public:
     [[nodiscard]] int GetSpeedTrackBarPosition() const override { return speedTrackBarPosition; }
     /// The AsmView calls in order, as (view, value) pairs.
     [[nodiscard]] std::vector<std::pair<AsmView, int>> AsmViews() const;
-    // IN and OUT windows — BATCH
+    // IN and OUT windows
     /// Answers with the next of `inAnswers`; "" (closed without OK) when none is left.
     std::u16string ShowInForm(const std::u16string &preset, int lang) override;
     void ShowOutForm(const std::u16string &text) override;
-    // ... end BATCH
 
     /// Calls the tick handler of an enabled timer, as the window's message loop would; false when
     /// the timer is off or has no handler.
@@ -290,11 +284,10 @@ public:
     int msgStrGridRowHeight = 18;
     bool mryCheckBoxChecked = false;
     int speedTrackBarPosition = 0;
-    // IN and OUT windows — BATCH
+    // IN and OUT windows
     std::deque<std::u16string> inAnswers; ///< texts the input window accepts, in order
-    // ... end BATCH
 
-    // Run control — RUNCTRL
+    // Run control
     void Beep() override { Record(Kind::Beep); }
     [[nodiscard]] bool IsMinimized() const override { return minimized; }
     void SetKeyPreview(bool on) override { keyPreview = on; }
@@ -334,9 +327,8 @@ public:
     std::u16string stateLabel;
     std::array<int, kHostTimerCount> timerInterval{};
     std::map<std::pair<int, int>, std::u16string> mryCells;
-    // ... end RUNCTRL
 
-    // Time machine — TM
+    // Time machine
     void ShowInReminder(const std::u16string &text, const std::u16string &label) override {
         Record(Kind::InReminder, text, label);
     }
@@ -351,7 +343,6 @@ public:
     WindowRect effAdrRect{};
     int mainFormHeight = 600;
     int nonCtrlPanelWidth = 800;
-    // ... end TM
 
 private:
     void Record(Kind kind, std::u16string text = {}, std::u16string text2 = {}, int a = 0,

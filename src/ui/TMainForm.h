@@ -106,7 +106,7 @@ public:
 
     static constexpr int kStackOverflowLimit = 65085;
 
-    // Machine and initial values (comet2 construction, initial values, load offset) — MACHINE
+    // Machine and initial values (comet2 construction, initial values, load offset)
     /// Load-offset choice 0, 1, 2 (another value: 0); the load offset becomes 0, 5 or 10.
     void SetBinCodeOffsetItemIndex(int choice);
     /// Stack-area choice 0, 1, 2 (another value: 0); the stack top becomes 65535, 65530, 65520.
@@ -131,7 +131,7 @@ public:
     /// through here.
     void ResetAdrLineMap();
     /// The line of an address as AsmState holds it; an address beyond 6800 reads address 0
-    /// (QTMODEL).
+    ///.
     [[nodiscard]] int GetScodeLineOfAdr(int address) const;
 
     /// The time machine has stopped itself in this run (1) or not (0).
@@ -143,9 +143,8 @@ public:
     int MaxDefinedMemory = 0;
     /// The fields of this block as a freshly opened window has them (choices 0, modes 0).
     void ResetMachineSettings();
-    // ... end MACHINE
 
-    // Run control — RUNCTRL
+    // Run control
     /// The assembly driver's actions the run entries start; the driver sets them.
     struct RunDriverActions {
         std::function<void()> assemble; ///< the window's assembly (sets AsmErrKazu)
@@ -213,9 +212,8 @@ public:
     void SetBreakPointRow(int row);
     void ClearBreakPoint(int row);
     [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
-    // ... end RUNCTRL
 
-    // Time machine — TM
+    // Time machine
     std::deque<RbRecord> RbHistory; ///< newest last
     int MaxRBKazu = 100;            ///< 10, 100, 1000 or 10000
     void SetRBonFlag(std::uint8_t on) { bRBonFlag = on != 0 ? 1 : 0; }
@@ -251,8 +249,7 @@ public:
     void PlaceDialog(int formWidth, int a, int b, int &left, int &top) const;
     bool TMSavedUTimer = false;   ///< uTimer when the control box opened
     bool TMSavedUINTimer = false; ///< uIN_Timer when the control box opened
-    // ... end TM
-    // Controller state, start-up and shutdown — QTMODEL
+    // Controller state, start-up and shutdown
     /// The controller's part of the window's creation: empty texts, lists made, no machine.
     void Construct();
     /// The controller's end: lists and texts released; a machine still held goes without
@@ -350,14 +347,13 @@ public:
     std::unique_ptr<LineList> TpoLineList, BdLineList, DspLineList, MergedLineList, FifthLineList;
     /// The character-conversion object, made at start and deleted when the window closes.
     std::unique_ptr<MoziTool> Mozi;
-    // ... end QTMODEL
 
 private:
-    void EndRunIdle();                    // RUNCTRL
-    void RunFastLoopAction(bool fastest); // RUNCTRL
-    void AfterStepClock(int result);      // RUNCTRL
-    void JumpToFirstMsgLine();            // RUNCTRL
-    void ActKillBody();                   // RUNCTRL
+    void EndRunIdle();
+    void RunFastLoopAction(bool fastest);
+    void AfterStepClock(int result);
+    void JumpToFirstMsgLine();
+    void ActKillBody();
     int runTime_ = 0;
     Clock::Duration runStart_{0};
     Clock::Duration runEnd_{0};
@@ -370,7 +366,7 @@ private:
 
 /// The single controller object.
 extern TMainForm MainForm;
-/// The controller while it exists (QTMODEL), else null.
+/// The controller while it exists, else null.
 TMainForm *GetMainForm();
 
 } // namespace orvanta

@@ -45,7 +45,7 @@ void TMainForm::ActAutoStep() {
     if (!Host().IsMinimized())
         RunAutoStep();
     MFormRunMode = 3;
-    ClearTMCtrlBoxCounts(); // — TM
+    ClearTMCtrlBoxCounts(); //
 }
 
 void TMainForm::ActFastRun() {
@@ -72,7 +72,7 @@ void TMainForm::ActOneStep() {
     MFormRunMode = 2;
     if (!Host().IsMinimized())
         StepJExecute();
-    ClearTMCtrlBoxCounts(); // — TM
+    ClearTMCtrlBoxCounts(); //
     if (MFormRunMode < 2)
         ActKill();
 }
@@ -84,7 +84,7 @@ void TMainForm::ActAgain() {
         RunAgain();
     StopStateLabel();
     MFormRunMode = 2;
-    ClearTMCtrlBoxCounts(); // — TM
+    ClearTMCtrlBoxCounts(); //
 }
 
 void TMainForm::ActKill() {
