@@ -99,7 +99,6 @@ int AssembleInput(const FuzzInput &in, bool run) {
     host.fileName = u"fuzz.casl";
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);
-    host.preparedLineCount = static_cast<int>(host.mslNtab.size());
     RecordingReportView view;
     ScriptedRandom random;
     ScriptedClock clock;

@@ -87,8 +87,6 @@ public:
     void SetLabelAbAdrOfPrg(int i);
     /// Label texts of the programs in use into BD and LS; the labels counted.
     void CopyLabelNames();
-    /// LS.DspUnrefLabel(i): one warning per unreferenced label of program i; 0.
-    int DspUnrefLabel(int i);
     /// Link counts and address words of the program names program i names; 0.
     int DetUnLinkedPrg(int i);
     /// What CallPrgNameToAdr and LadPrgNameToAdr answer when no program has the name.
@@ -102,9 +100,6 @@ public:
     /// growing; in compact mode, if it grew, RepeatEachPrgQuietly once more. 0, else the repeat's
     /// result (the pass stops).
     int CloseLinkedSet();
-    /// BD.SetAbAdrAtStart(): placement of the programs in use: 0; 1 they do not fit (error
-    /// counted); -1 negative total.
-    int SetAbAdrAtStart();
     /// First load, repeated per-program runs, second load, label and CALL address words; 0 or
     /// 5656.
     int LoadAllPrg(comet2 &machine);

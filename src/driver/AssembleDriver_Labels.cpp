@@ -75,8 +75,5 @@ void AssembleDriver::CopyLabelNames() {
     LS.SetLabelKazu(count);
 }
 
-int AssembleDriver::DspUnrefLabel(int i) {
-    return LS.DspUnrefLabel(i);
-}
 
 } // namespace orvanta

@@ -56,8 +56,5 @@ int TBasicData::SetAbAdrAtStart() {
     return 1;
 }
 
-int AssembleDriver::SetAbAdrAtStart() {
-    return BD.SetAbAdrAtStart();
-}
 
 } // namespace orvanta

@@ -24,10 +24,10 @@ bool AssembleDriver::PlacementSteps() {
     host.DspAsmView(AsmView::SetStlSrcFromBD, 0);
     if (!Gate(0))
         return false;
-    if (!Gate(SetAbAdrAtStart()))
+    if (!Gate(BD.SetAbAdrAtStart()))
         return false;
     for (int i = 0; i < BD.PeekPrgKazuInFile(); ++i)
-        (void)DspUnrefLabel(i);
+        (void)LS.DspUnrefLabel(i);
     (void)BD.DspUnrefPrgName();
     if (!Gate(0))
         return false;

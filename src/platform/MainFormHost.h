@@ -65,7 +65,7 @@ public:
     int GetBinCodeOffset() const override { return binCodeOffset; }
     int GetStackTopSP() const override { return stackTopSP; }
     std::u16string GetFileNameMF() const override { return fileName; }
-    int GetPreparedLineCount() const override { return preparedLineCount; }
+    int GetPreparedLineCount() const override { return static_cast<int>(mslNtab.size()); }
     void setLanguage(int language) override { setLanguageCalls.push_back(language); }
     // Source road (file reading)
     const std::vector<std::u16string> &GetMslNtab() const override { return mslNtab; }
@@ -87,7 +87,6 @@ public:
     int binCodeOffset = 0;
     int stackTopSP = 65535;
     std::u16string fileName;
-    int preparedLineCount = 0;
     std::vector<int> setLanguageCalls; ///< every setLanguage argument, in order
     // Source road (file reading)
     std::vector<std::u16string> mslNtab; ///< the prepared source list

@@ -86,7 +86,7 @@ TEST_F(TLabelStoreTest, ResetsEmptyTheTablesAndListsButLeaveTheCounters) {
     LS.SetAllLabels();
     LS.SubMsgList.push_back(u"Warning: line=2: A: Unreferenced Label");
     LS.WarnKazu = 1;
-    host.preparedLineCount = 12;
+    host.mslNtab.assign(12, u"");
     BDG.SetLang(0);
     LS.Reset();
     EXPECT_EQ(LS.GetLabelKazu(), 0);

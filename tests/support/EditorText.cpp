@@ -19,7 +19,6 @@ std::vector<std::u16string> SplitEditorLines(std::u16string_view text) {
 void SetEditorLines(FakeMainFormHost &host, const std::vector<std::u16string> &lines) {
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);
-    host.preparedLineCount = static_cast<int>(host.mslNtab.size());
 }
 
 } // namespace orvanta::test

@@ -75,7 +75,6 @@ int FrontPipeline::RunLines(const std::vector<std::u16string> &editorLines, Road
     stoppedAt_.clear();
     host.memoLines = editorLines;
     host.mslNtab = road == Road::Assemble ? PrepareSrcLines(editorLines) : editorLines;
-    host.preparedLineCount = static_cast<int>(host.mslNtab.size());
     host.FileInGuard = 0;
 
     ResetForPass();

@@ -35,7 +35,6 @@ protected:
             lines.push_back(Utf8ToU16(line));
         form.memoLines = lines;
         form.mslNtab = PrepareSrcLines(lines);
-        form.preparedLineCount = static_cast<int>(form.mslNtab.size());
         return true;
     }
 

@@ -109,7 +109,6 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     host.fileName = Utf8ToU16(options.file);
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);
-    host.preparedLineCount = static_cast<int>(host.mslNtab.size());
     RecordingReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
