@@ -1,44 +1,86 @@
 #!/usr/bin/env bash
-# Screenshots for a person to check: builds the release program, starts it under a virtual X
-# server (1600x1000), saves the window as build/shots/window.png, then starts it a second time and
-# saves the already-running box over the window as build/shots/second-start.png.
+# Screenshots for a person to check. Builds the release program, starts a virtual X server and runs
+# each named scenario of tools/shots/ (all of them when none is named); the pictures land in
+# build/shots/. A scenario is a bash file that uses the helpers below:
+#   start_orvanta [WxH]   starts a fresh copy of the program (its own folder, so no settings of a
+#                         developer leak in) and waits for its window; the size is optional
+#   shot NAME             saves the whole screen as build/shots/NAME.png
+#   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
+#   stop_orvanta          ends the program
+# Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 
-scripts/install-deps.sh xvfb xauth imagemagick
+scripts/install-deps.sh xvfb xauth imagemagick xdotool
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
-out=build/shots
+out="$root/build/shots"
 mkdir -p "$out"
-program=build/release/src/app/orvanta
-lock=$(mktemp -u /tmp/orvanta-shot-XXXXXX.lock)
-display=:97
+program="$root/build/release/src/app/orvanta"
+display=${SHOT_DISPLAY:-:97}
+work=$(mktemp -d /tmp/orvanta-shot-XXXXXX)
+lock="$work/orvanta.lock"
 
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp &
 xvfb=$!
-first=""
-second=""
+pids=()
 cleanup() {
-    [[ -n "$second" ]] && kill "$second" 2>/dev/null || true
-    [[ -n "$first" ]] && kill "$first" 2>/dev/null || true
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     kill "$xvfb" 2>/dev/null || true
-    rm -f "$lock"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 sleep 1
-
 export DISPLAY=$display ORVANTA_LOCK_FILE=$lock QT_QPA_PLATFORM=xcb
-"$program" &
-first=$!
-sleep 4
-import -display "$display" -window root "$out/window.png"
 
-"$program" &
-second=$!
-sleep 3
-import -display "$display" -window root "$out/second-start.png"
-if kill -0 "$second" 2>/dev/null; then
-    echo "second start is showing its box (as expected)"
+# A copy of the program in a folder of its own: its settings file and sample folder stay there.
+run_dir="$work/run"
+mkdir -p "$run_dir"
+cp "$program" "$run_dir/orvanta"
+[[ -d "$root/SRC" ]] && cp -r "$root/SRC" "$run_dir/"
+[[ -d "$root/Help_html" ]] && cp -r "$root/Help_html" "$run_dir/"
+
+window_id() { xdotool search --onlyvisible --name "Orvanta" 2>/dev/null | head -1; }
+
+start_orvanta() {
+    (cd "$run_dir" && exec ./orvanta) &
+    pids+=($!)
+    for _ in $(seq 50); do
+        [[ -n "$(window_id)" ]] && break
+        sleep 0.2
+    done
+    sleep 1
+    if [[ $# -ge 1 ]]; then
+        xdotool windowsize "$(window_id)" "${1%x*}" "${1#*x}"
+        sleep 0.5
+    fi
+}
+stop_orvanta() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    pids=()
+    sleep 0.5
+}
+shot() {
+    import -display "$display" -window root "$out/$1.png"
+    echo "saved: $out/$1.png"
+}
+keys() {
+    local w
+    w=$(window_id)
+    xdotool windowactivate --sync "$w" 2>/dev/null || true
+    xdotool key --window "$w" "$@"
+    sleep 0.5
+}
+
+scenarios=("$@")
+if [[ ${#scenarios[@]} -eq 0 ]]; then
+    for f in tools/shots/*.sh; do scenarios+=("$(basename "$f" .sh)"); done
 fi
-echo "saved: $out/window.png $out/second-start.png"
+for s in "${scenarios[@]}"; do
+    echo "scenario: $s"
+    # shellcheck source=/dev/null
+    source "tools/shots/$s.sh"
+    stop_orvanta
+done
