@@ -296,11 +296,4 @@ void TMainForm::WriteRbSettings() {
     ini.Flush();
 }
 
-void TMainForm::PlaceDialog(int formWidth, int a, int b, int &left, int &top) const {
-    const RunHost &host = Current<RunHost>();
-    const int h = host.GetMainFormHeight();
-    top = (a <= 0 || b <= 0) ? h / 5 : a * h / b;
-    left = host.GetNonCtrlPanelWidth() / 2 - formWidth / 2;
-}
-
 } // namespace orvanta

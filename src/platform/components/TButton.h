@@ -1,6 +1,7 @@
 #pragma once
 // A push button (also the bitmap buttons).
 
+#include "platform/components/TCommandGate.h"
 #include "platform/components/TComponent.h"
 
 namespace orvanta {
@@ -12,7 +13,7 @@ public:
     void SetCaption(const std::u16string &text) { Assign(caption_, text); }
     std::function<void()> OnClick;
     void Click() {
-        if (Enabled() && OnClick)
+        if (Enabled() && OnClick && CommandAllowed(*this))
             OnClick();
     }
 

@@ -48,6 +48,26 @@ public:
     [[nodiscard]] int LeftMargin() const { return leftMargin_; }
     void SetLeftMargin(int pixels) { Assign(leftMargin_, pixels); }
 
+    /// The first line the widget shows (from 0) and how many lines it shows, reported after
+    /// every scroll and resize.
+    [[nodiscard]] int TopLine() const { return topLine_; }
+    [[nodiscard]] int VisibleLineCount() const { return visibleLineCount_; }
+    void ReportView(int topLine, int lineCount) {
+        topLine_ = topLine;
+        visibleLineCount_ = lineCount;
+    }
+
+    /// The user's events, as the widget reports them: keys (virtual key code, TShiftFlag bits),
+    /// a double click, a press of a mouse button, a click, the mouse entering, the window
+    /// activated by a click into the editor.
+    std::function<void(int, int)> OnKeyDown;
+    std::function<void(int, int)> OnKeyUp;
+    std::function<void()> OnDblClick;
+    std::function<void()> OnMouseDown;
+    std::function<void()> OnClick;
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseActivate;
+
 private:
     std::vector<std::u16string> lines_;
     int selStart_ = 0;
@@ -57,6 +77,8 @@ private:
     TFont font_;
     int color_ = 0xFFFFFF;
     int leftMargin_ = 0;
+    int topLine_ = 0;
+    int visibleLineCount_ = 0;
 };
 
 } // namespace orvanta

@@ -32,4 +32,10 @@ inline constexpr const char *kCjkMonoFamily = "Noto Sans Mono CJK JP";
 /// "Ctrl+Shift+S" as the models write short-cuts, into Qt's key sequence text.
 [[nodiscard]] QString ShortCutText(const std::u16string &keys);
 
+/// The virtual key code the handlers test for a Qt key (Esc 27, letters and digits their
+/// capital ASCII code, F1 112 ...); 0 for a key they never test.
+[[nodiscard]] int VirtualKeyOf(int qtKey);
+/// The modifier keys as TShiftFlag bits.
+[[nodiscard]] int ShiftOf(Qt::KeyboardModifiers modifiers);
+
 } // namespace orvanta

@@ -2,8 +2,12 @@
 
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtDispatch.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -27,11 +31,78 @@ QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
     QObject::connect(widget_, &QPlainTextEdit::cursorPositionChanged, this,
                      [this] { ReportSelection(); });
     memo_.OnChanged = [this](TComponent &) { Mirror(); };
+    memo_.OnFocusRequest = [this] { widget_->setFocus(Qt::OtherFocusReason); };
+    QObject::connect(widget_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this] { ReportView(); });
+    widget_->installEventFilter(this);
+    viewport_ = widget_->viewport();
+    viewport_->installEventFilter(this);
     Mirror();
 }
 
 QtMemoAdapter::~QtMemoAdapter() {
     memo_.OnChanged = nullptr;
+    memo_.OnFocusRequest = nullptr;
+}
+
+bool QtMemoAdapter::eventFilter(QObject *watched, QEvent *event) {
+    // Compared by pointer only: while the editor is being destroyed it must not be asked.
+    if (watched == widget_ || watched == viewport_)
+        ReportEvent(watched, event);
+    return QObject::eventFilter(watched, event);
+}
+
+void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
+    const auto key = [event](const std::function<void(int, int)> &handler) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (handler)
+            Dispatch([&] { handler(VirtualKeyOf(k->key()), ShiftOf(k->modifiers())); });
+    };
+    const auto plain = [](const std::function<void()> &handler) {
+        if (handler)
+            Dispatch(handler);
+    };
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == widget_)
+            key(memo_.OnKeyDown);
+        break;
+    case QEvent::KeyRelease:
+        if (watched == widget_ && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            key(memo_.OnKeyUp);
+        break;
+    case QEvent::FocusIn:
+        memo_.ReportFocus();
+        break;
+    case QEvent::MouseButtonDblClick:
+        plain(memo_.OnDblClick);
+        break;
+    case QEvent::MouseButtonPress:
+        if (!widget_->window()->isActiveWindow())
+            plain(memo_.OnMouseActivate);
+        plain(memo_.OnMouseDown);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            plain(memo_.OnClick);
+        break;
+    case QEvent::Enter:
+        if (watched == viewport_)
+            plain(memo_.OnMouseEnter);
+        break;
+    case QEvent::Resize:
+        if (watched == viewport_)
+            ReportView();
+        break;
+    default:
+        break;
+    }
+}
+
+void QtMemoAdapter::ReportView() {
+    const int lineHeight = std::max(widget_->fontMetrics().lineSpacing(), 1);
+    const int first = widget_->cursorForPosition(QPoint(0, 0)).blockNumber();
+    memo_.ReportView(first, widget_->viewport()->height() / lineHeight);
 }
 
 void QtMemoAdapter::Mirror() {
@@ -77,6 +148,7 @@ void QtMemoAdapter::ReportText() {
     memo_.SetModified(true);
     reporting_ = false;
     ReportSelection();
+    ReportView();
 }
 
 void QtMemoAdapter::ReportSelection() {

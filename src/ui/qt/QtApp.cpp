@@ -1,6 +1,7 @@
 #include "ui/qt/QtApp.h"
 
 #include "platform/ServiceSlot.h"
+#include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/StartUp.h"
@@ -15,6 +16,12 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
+    QtHelpService help;
+    ScopedService<HelpService> helpService(help);
+    QtShellService shell;
+    ScopedService<ShellService> shellService(shell);
+    QtFontDialog fonts;
+    ScopedService<FontDialog> fontService(fonts);
     QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
                                            : QString::fromStdString(lockPath));
     QtAppPlatform platform(boxes);

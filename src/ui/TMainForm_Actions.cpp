@@ -1,0 +1,133 @@
+// The controller's part of the window's commands: the run actions around the run control, the
+// rewrite commands and their refusals, the start of the time machine and the Esc key.
+
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/components/TKeys.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormCommandTexts.h"
+#include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
+
+namespace orvanta {
+
+namespace texts = command_texts;
+
+namespace {
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+std::u16string Pick(const texts::Pair &pair, int lang) {
+    return std::u16string(pair[lang != 0 ? 1 : 0]);
+}
+
+/// A stepped run is paused: every one of its six controls is open.
+bool PausedStepControlsOpen(const TMForm &f) {
+    for (const TComponent *c :
+         std::initializer_list<const TComponent *>{&f.RunOneStepMenuItem, &f.RunOneStepToolButton,
+          &f.RunAutoStepAgainMenuItem, &f.RunAutoStepAgainToolButton, &f.KExitMenuItem,
+          &f.KExitToolButton}) {
+        if (!c->Enabled())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TMainForm::AfterRunCommandForTMBox() {
+    if (TMCtrlBoxForm.Visible) {
+        (void)TMCtrlBoxForm.ClearStepKazuLabels();
+        if (MForm != nullptr) {
+            MForm->RollBackToolButton.SetEnabled(true);
+            MForm->ClockCtrlBoxMenuItem.SetEnabled(true);
+        }
+    }
+}
+
+void TMainForm::RunAutoStepActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    if (MForm != nullptr)
+        MForm->FileSaveActionExecute();
+    SetInPastFlag(0);
+    RunAutoStep();
+    AfterRunCommandForTMBox();
+    if (MForm != nullptr)
+        MForm->EffAdrCntToolButton.SetEnabled(true);
+}
+
+void TMainForm::RunOneStepActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    SetInPastFlag(0);
+    StepJExecute();
+    AfterRunCommandForTMBox();
+}
+
+void TMainForm::RunAutoStepAgainActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    SetInPastFlag(0);
+    RunAgain();
+    AfterRunCommandForTMBox();
+}
+
+void TMainForm::KExitActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    KExitExe();
+    if (MForm != nullptr)
+        MForm->Memo.SetModified(false);
+}
+
+void TMainForm::RegRewriteMenuItemClick() {
+    if (MForm == nullptr)
+        return;
+    if (PausedStepControlsOpen(*MForm)) {
+        // The rewrite-registers dialog is its own step.
+        return;
+    }
+    const int lang = getLanguage();
+    Host().ShowOwnedBox(Pick(texts::kRegRewriteRefused, lang),
+                        Pick(texts::kRewriteRefusedCaption, lang), BoxIcon::Information);
+}
+
+void TMainForm::MryRewriteMenuItemClick() {
+    if (MForm == nullptr)
+        return;
+    if (PausedStepControlsOpen(*MForm)) {
+        // The rewrite-memory dialog is its own step.
+        return;
+    }
+    const int lang = getLanguage();
+    Host().ShowOwnedBox(Pick(texts::kMryRewriteRefused, lang),
+                        Pick(texts::kRewriteRefusedCaption, lang), BoxIcon::Information);
+}
+
+void TMainForm::StartTimeMachine() {
+    if (!mm || MForm == nullptr)
+        return;
+    if (!MForm->KExitMenuItem.Enabled() && !MForm->KExitToolButton.Enabled())
+        return;
+    if (bRBonFlag == 1) {
+        RunOneStepActionExecute();
+        (void)ShowTMCtrlBox();
+        return;
+    }
+    const int lang = getLanguage();
+    Host().ShowOwnedBox(Pick(texts::kTimeMachineOff, lang),
+                        Pick(texts::kTimeMachineOffCaption, lang), BoxIcon::Information);
+}
+
+void TMainForm::OnKeyDownMF(int key) {
+    if (key != vkEscape || MForm == nullptr)
+        return;
+    // A print job under way would be aborted here first (printing is its own step).
+    if (!MForm->RunFastToolButton.Enabled() || !MForm->RunFastMenuItem.Enabled())
+        EscStopFlag = 1;
+}
+
+} // namespace orvanta
