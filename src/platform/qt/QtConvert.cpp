@@ -87,6 +87,12 @@ int VirtualKeyOf(int qtKey) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         return vkOemPlus;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:
