@@ -24,13 +24,21 @@ public:
 
     [[nodiscard]] int SelStart() const { return selStart_; }
     [[nodiscard]] int SelLength() const { return selLength_; }
+    /// A new selection; a widget with OnSelectionChanged mirrors it alone (the executing line
+    /// moves at every clock).
     void SetSelection(int start, int length) {
         if (selStart_ == start && selLength_ == length)
             return;
         selStart_ = start;
         selLength_ = length;
-        Changed();
+        if (!OnSelectionChanged) {
+            Changed();
+            return;
+        }
+        ChangedQuietly();
+        OnSelectionChanged();
     }
+    std::function<void()> OnSelectionChanged;
     /// The selection the user made, reported by the widget without calling the listener.
     void ReportSelection(int start, int length) {
         selStart_ = start;

@@ -31,6 +31,7 @@ QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
     QObject::connect(widget_, &QPlainTextEdit::cursorPositionChanged, this,
                      [this] { ReportSelection(); });
     memo_.OnChanged = [this](TComponent &) { Mirror(); };
+    memo_.OnSelectionChanged = [this] { MirrorSelection(); };
     memo_.OnFocusRequest = [this] { widget_->setFocus(Qt::OtherFocusReason); };
     QObject::connect(widget_->verticalScrollBar(), &QScrollBar::valueChanged, this,
                      [this] { ReportView(); });
@@ -42,6 +43,7 @@ QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
 
 QtMemoAdapter::~QtMemoAdapter() {
     memo_.OnChanged = nullptr;
+    memo_.OnSelectionChanged = nullptr;
     memo_.OnFocusRequest = nullptr;
 }
 
@@ -124,6 +126,13 @@ void QtMemoAdapter::Mirror() {
     QtAlignLayout::SetPlacement(widget_, memo_);
     widget_->setVisible(memo_.Visible());
 
+    MirrorSelection();
+    reporting_ = false;
+}
+
+void QtMemoAdapter::MirrorSelection() {
+    const bool was = reporting_;
+    reporting_ = true;
     const int length = widget_->document()->characterCount() - 1;
     const int start = std::clamp(memo_.SelStart(), 0, std::max(length, 0));
     const int end = std::clamp(start + std::max(memo_.SelLength(), 0), start, std::max(length, 0));
@@ -133,7 +142,7 @@ void QtMemoAdapter::Mirror() {
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         widget_->setTextCursor(cursor);
     }
-    reporting_ = false;
+    reporting_ = was;
 }
 
 void QtMemoAdapter::ReportText() {

@@ -23,6 +23,7 @@ protected:
 
 private:
     void Mirror();
+    void MirrorSelection();
     void ReportText();
     void ReportSelection();
     /// The first line in view and how many lines the editor shows.
