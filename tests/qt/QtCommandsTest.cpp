@@ -10,6 +10,7 @@
 #include "ui/TMainForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -101,6 +102,35 @@ TEST(QtKeys, EachShortCutRunsOneCommand) {
             EXPECT_TRUE(spy.fired.empty());
         }
         EXPECT_EQ(form.GetFormRunMode(), 0);
+    });
+}
+
+TEST(QtKeys, TheMenusShowTheKeysOfBothTables) {
+    struct Item {
+        const char *name;
+        const char *keys;
+    };
+    const Item kItems[] = {
+        {"AssembleMenuItem", "F4"},          {"RunAutoStepMenuItem", "F5"},
+        {"RunOneStepMenuItem", "F6"},        {"RunAutoStepAgainMenuItem", "F7"},
+        {"KExitMenuItem", "F9"},             {"RunFastMenuItem", "Ctrl+F5"},
+        {"FileOpenMenuItem", "Ctrl+O"},      {"MryPrintMenuItem", "Ctrl+P"},
+        {"FileSaveAsMenuItem", "Ctrl+Shift+S"}, {"AllLinesUpperCaseMenuItem", "Ctrl+Shift+O"},
+        {"DspEffAdrCntFormMenuItem", "Ctrl+Shift+E"}, {"UndoMenuItem", "Ctrl+U"},
+        {"FileNewMenuItem", "Ctrl+N"},       {"FileSaveMenuItem", "Ctrl+S"},
+    };
+    (void)WithWindow([&kItems](TMForm &, QtMainWindow &window) {
+        for (const Item &item : kItems) {
+            SCOPED_TRACE(item.name);
+            auto *action = window.findChild<QAction *>(QString::fromLatin1(item.name));
+            ASSERT_NE(action, nullptr);
+            const QString keys = QKeySequence::fromString(QString::fromLatin1(item.keys))
+                                     .toString(QKeySequence::NativeText);
+            // Either the item shows its command's key after a tab, or the item holds the key.
+            EXPECT_TRUE(action->text().endsWith(QLatin1Char('\t') + keys) ||
+                        action->shortcut().toString(QKeySequence::NativeText) == keys)
+                << action->text().toStdString();
+        }
     });
 }
 

@@ -50,6 +50,7 @@ TEST_F(RunControlTest, TheRunPausesBeforeTheBreakPointEachTimeItRunsThere) {
     EXPECT_EQ(MainForm.ClickMryStrGridMF(0, 6), -1); // busy while running
     Tick(3);
     EXPECT_EQ(LastCaption(), U("ブレイクポイント"));
+    EXPECT_EQ(Of(Kind::Caption).back().a, static_cast<int>(CaptionSetter::Comet2));
     EXPECT_EQ(MainForm.AtWork, 13);
     EXPECT_FALSE(TimerOn(HostTimer::uTimer));
     EXPECT_EQ(MainForm.mm->PR, 5);

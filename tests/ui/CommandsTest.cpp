@@ -135,6 +135,22 @@ TEST_F(WindowTest, TheClockRunsACountdownToItsEndShowingEachLine) {
     }
 }
 
+TEST_F(WindowTest, TheStackGridFollowsSpOnlyWhileItsBoxIsTicked) {
+    for (const bool follow : {true, false}) {
+        SCOPED_TRACE(follow);
+        TMForm &f = Open();
+        f.StackCheckBox.SetChecked(follow);
+        f.StackStrGrid.SetTopRow(0);
+        f.StackStrGrid.ReportVisibleRowCount(5);
+        Type(CountDown());
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        ASSERT_TRUE(Tick(f.uTimer));
+        // SP is 65535: row 499, shown from the row above it.
+        EXPECT_EQ(f.StackStrGrid.TopRow(), follow ? 498 : 0);
+        EXPECT_EQ(f.StackStrGrid.Selection(), (TGridRect{1, 499, 7, 499}));
+    }
+}
+
 TEST_F(WindowTest, OneStepPausesBlinksItsLabelAndEndsLikeAForcedEnd) {
     TMForm &f = Open();
     Type(CountDown());

@@ -201,5 +201,52 @@ TEST_F(WindowTest, TheCaptionSettersShowTheNameAfterThePathsLastSlash) {
     EXPECT_EQ(f.Caption, u"Orvanta   b.cas   Assembled!");
 }
 
+TEST_F(WindowTest, TheFirstPaintAssemblesTheEditorsLinesAsTheyStand) {
+    TMForm &f = Create();
+    ScopedService<RunHost> runHost(f.WindowRunHost());
+    ScopedService<ReportView> report(f.WindowReportView());
+    InstallRunActions(MainForm);
+    const std::vector<std::u16string> typed{u"MAIN\tSTART   ", u"; a comment", u"\tRET",
+                                            u"\tEND"};
+    f.Memo.SetLines(typed);
+    f.OnFormShow();
+    f.OnFormPaint();
+    EXPECT_EQ(f.MslNtab, typed); // not trimmed, no comment removed
+    EXPECT_EQ(f.SrcStrList, typed);
+    EXPECT_EQ(f.ErrorKazu, 0);
+    EXPECT_EQ(f.StateLabel.Caption(), U("  アセンブル済み "));
+    EXPECT_EQ(f.RegMryMainPanel.Align(), TAlign::Client);
+    EXPECT_FALSE(f.HaultToolButton.Enabled());
+    EXPECT_FALSE(f.Memo.ReadOnly());
+    f.OnFormPaint(); // later paints assemble nothing
+    EXPECT_EQ(TMForm::FirstPaintKazu, 2);
+    f.SetFormRunMode(2);
+    EXPECT_EQ(f.AssembleOnFirstPaint(), -1);
+}
+
+TEST_F(WindowTest, TheReportFillsColumnOneOfItsGridAndTheCounts) {
+    TMForm &f = Open();
+    ReportView &report = f.WindowReportView();
+    report.WriteLines(ReportGrid::MsgErrorStrGrid, {u"one", u"two", u"three"});
+    report.WriteLines(ReportGrid::MsgErrorStrGrid, {u"new"});
+    EXPECT_EQ(f.MsgErrorStrGrid.Cell(1, 0), u"new");
+    EXPECT_EQ(f.MsgErrorStrGrid.Cell(1, 1), u""); // the older report is gone
+    EXPECT_EQ(f.MsgErrorStrGrid.Cell(1, 2), u"");
+    report.CopyLines(ReportGrid::MsgStrGrid, 2, {u"x", u"y"});
+    EXPECT_EQ(f.MsgStrGrid.Cell(1, 2), u"x");
+    EXPECT_EQ(f.MsgStrGrid.Cell(1, 3), u"y");
+    EXPECT_EQ(f.MsgStrGrid.Cell(0, 2), u"");
+    report.SetAsmCounts(2, 3, 4, 5);
+    EXPECT_EQ(f.ErrorKazu, 2);
+    EXPECT_EQ(MainForm.AsmErrKazu, 2);
+    EXPECT_EQ(MainForm.WarningKazu, 3);
+    EXPECT_EQ(MainForm.NoteKazu, 4);
+    EXPECT_EQ(MainForm.MemoKazu, 5);
+    report.SetMFormCaptionCASL2(u"Assembled!", u"");
+    EXPECT_EQ(f.Caption, u"Orvanta      Assembled!");
+    report.ClearSelOfStrGrid(ReportGrid::MsgStrGrid);
+    EXPECT_EQ(f.MsgStrGrid.Selection(), (TGridRect{1, 39, 1, 39}));
+}
+
 } // namespace
 } // namespace orvanta::test
