@@ -4,6 +4,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -133,10 +134,14 @@ SourceReadResult SourceFile::ReadNative(const std::string &path) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0)
         return ReadRefused(Fault(ReadFaultOf(errno), errno));
-    // One byte more than the limit shows a file that grew after the size was taken.
-    std::string bytes(static_cast<std::size_t>(kMaxSourceFileBytes) + 1, '\0');
+    // Room for one byte more than the size shows a file that grew after the size was taken; it
+    // is read on up to one byte beyond the limit.
+    constexpr auto kCap = static_cast<std::size_t>(kMaxSourceFileBytes) + 1;
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    while (got < kCap) {
+        if (got == bytes.size())
+            bytes.resize(std::min(kCap, 2 * bytes.size()));
         const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;

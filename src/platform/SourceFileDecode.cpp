@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
+#include <utility>
 
 #include <iconv.h>
 
@@ -30,22 +30,24 @@ template <class Char> std::size_t LineAt(std::basic_string_view<Char> text, std:
     return line;
 }
 
-std::vector<std::u16string> SplitLines(std::u16string_view text) {
+/// The lines of a text, each converted by `convert`: line ends are LF, CR LF or a lone CR, and a
+/// final line end starts no further line.
+template <class Char, class Convert>
+std::vector<std::u16string> SplitLines(std::basic_string_view<Char> text, Convert convert) {
     std::vector<std::u16string> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n')) + 1);
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), Char('\n'))) + 1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c != u'\n' && c != u'\r')
+        const Char c = text[i];
+        if (c != Char('\n') && c != Char('\r'))
             continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        lines.push_back(convert(text.substr(start, i - start)));
+        if (c == Char('\r') && i + 1 < text.size() && text[i + 1] == Char('\n'))
             ++i;
         start = i + 1;
     }
-    // A final line end starts no further line.
     if (start < text.size())
-        lines.emplace_back(text.substr(start));
+        lines.push_back(convert(text.substr(start)));
     return lines;
 }
 
@@ -56,11 +58,15 @@ SourceReadResult Refused(SourceFileFault fault, std::size_t line) {
     return r;
 }
 
-SourceReadResult Accepted(std::u16string_view text, SourceEncoding encoding) {
+SourceReadResult Accepted(std::vector<std::u16string> lines, SourceEncoding encoding) {
     SourceReadResult r;
-    r.lines = SplitLines(text);
+    r.lines = std::move(lines);
     r.encoding = encoding;
     return r;
+}
+
+std::vector<std::u16string> SplitUnits(std::u16string_view text) {
+    return SplitLines(text, [](std::u16string_view line) { return std::u16string(line); });
 }
 
 /// The index of the first unpaired surrogate; kNone when every one is paired.
@@ -92,7 +98,7 @@ SourceReadResult DecodeUtf16(std::string_view bytes, SourceEncoding encoding) {
         return Refused(SourceFileFault::NoEncoding, LineAt(text, units.size()));
     if (const std::size_t lone = FindLoneSurrogate(text); lone != kNone)
         return Refused(SourceFileFault::NoEncoding, LineAt(text, lone));
-    return Accepted(text, encoding);
+    return Accepted(SplitUnits(text), encoding);
 }
 
 /// CP932 through the C library's converter. `badAt` is the offset of the first byte it does not
@@ -130,14 +136,16 @@ SourceReadResult SourceFile::Decode(std::string_view bytes) {
     if (const std::size_t nul = bytes.find('\0'); nul != kNone)
         return Refused(SourceFileFault::NulByte, LineAt(bytes, nul));
     const std::size_t badUtf8 = FindBadUtf8(bytes);
+    // CR and LF never occur inside a multi-byte UTF-8 character: the lines are cut first and
+    // converted one by one, without a copy of the whole text.
     if (badUtf8 == kNone)
-        return Accepted(Utf8ToU16(bytes), SourceEncoding::Utf8);
+        return Accepted(SplitLines(bytes, Utf8ToU16), SourceEncoding::Utf8);
     if (utf8Mark) // the mark says UTF-8: reading it as anything else would garble the text
         return Refused(SourceFileFault::NoEncoding, LineAt(bytes, badUtf8));
     std::size_t badCp932 = kNone;
     const std::u16string cp932 = Cp932ToU16(bytes, badCp932);
     if (badCp932 == kNone)
-        return Accepted(cp932, SourceEncoding::Cp932);
+        return Accepted(SplitUnits(cp932), SourceEncoding::Cp932);
     // The encoding that went farther is the likelier one: its first bad byte is the one to show.
     return Refused(SourceFileFault::NoEncoding, LineAt(bytes, std::max(badUtf8, badCp932)));
 }
