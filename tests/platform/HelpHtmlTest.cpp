@@ -30,7 +30,7 @@ std::vector<fs::path> FilesUnder(const fs::path &root) {
 }
 
 /// Valid UTF-8 survives the trip through UTF-16 unchanged; a malformed, overlong or surrogate
-/// sequence comes back as U+FFFD.
+/// sequence does not come back the same.
 bool IsValidUtf8(const std::string &bytes) {
     return U16ToUtf8(Utf8ToU16(bytes)) == bytes;
 }
