@@ -26,7 +26,7 @@ TEST(Samples, AssembleWithoutFindingsAndRunToTheirEnd) {
     const std::regex span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
     for (const auto &c : kCases) {
         SCOPED_TRACE(std::string(c.file) + (c.lang == 0 ? " ja" : " en"));
-        const std::string path = std::string(ORVANTA_SAMPLES_DIR) + "/" + c.file;
+        const std::string path = std::string(ORVANTA_PROJECT_DIR) + "/SRC/" + c.file;
         const SourceReadResult source = SourceFile::ReadNative(path);
         ASSERT_TRUE(source.Ok());
         EXPECT_EQ(source.encoding, SourceEncoding::Utf8);

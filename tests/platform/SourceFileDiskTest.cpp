@@ -36,6 +36,13 @@ std::vector<std::string> Names(const fs::path &folder) {
     return names;
 }
 
+/// A path and the fault it meets.
+struct PathCase {
+    const char *name;
+    std::string path;
+    SourceFileFault fault;
+};
+
 bool RunsAsRoot() {
     return ::geteuid() == 0;
 }
@@ -46,12 +53,7 @@ TEST(SourceFileRead, RefusesPathsThatHoldNoReadableFile) {
     WriteBytes(dir / "large.txt", std::string(kMaxSourceFileBytes + 1, 'A'));
     fs::create_directory(dir / "SRC");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    struct Case {
-        const char *name;
-        std::string path;
-        SourceFileFault fault;
-    };
-    const Case kCases[] = {
+    const PathCase kCases[] = {
         {"Missing", dir / "gone.txt", SourceFileFault::NotFound},
         {"MissingFolder", dir / "gone/a.txt", SourceFileFault::NotFound},
         {"FileAsFolder", dir / "plain.txt/a.txt", SourceFileFault::NotFound},
@@ -60,7 +62,7 @@ TEST(SourceFileRead, RefusesPathsThatHoldNoReadableFile) {
         {"Pipe", dir / "pipe", SourceFileFault::NotRegular},
         {"OverOneMiB", dir / "large.txt", SourceFileFault::TooLarge},
     };
-    for (const Case &c : kCases) {
+    for (const PathCase &c : kCases) {
         SCOPED_TRACE(c.name);
         const SourceReadResult r = SourceFile::ReadNative(c.path);
         EXPECT_EQ(r.error.fault, c.fault);
@@ -149,18 +151,13 @@ TEST(SourceFileWrite, AFailureSaysWhyAndLeavesEverythingAsItWas) {
     fs::create_directory(dir / "SRC");
     fs::create_directory(dir / "gone");
     fs::remove(dir / "gone"); // the folder of the current file was removed meanwhile
-    struct Case {
-        const char *name;
-        std::string path;
-        SourceFileFault fault;
-    };
-    const Case kCases[] = {
+    const PathCase kCases[] = {
         {"RemovedFolder", dir / "gone/a.txt", SourceFileFault::FolderMissing},
         {"FileAsFolder", dir / "keep.txt/a.txt", SourceFileFault::FolderMissing},
         {"Folder", dir / "SRC", SourceFileFault::Folder},
         {"EmptyPath", "", SourceFileFault::FolderMissing},
     };
-    for (const Case &c : kCases) {
+    for (const PathCase &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SourceFile::WriteNative(c.path, {u"new"}).fault, c.fault);
     }
