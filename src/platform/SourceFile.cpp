@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -168,8 +169,9 @@ SourceFileError SourceFile::WriteNative(const std::string &path,
         return Fault(SourceFileFault::FolderMissing);
     // Through a symbolic link the file it names is replaced and the link stays.
     std::string target = path;
-    if (char resolved[PATH_MAX]; ::realpath(path.c_str(), resolved) != nullptr)
-        target = resolved;
+    std::error_code ec;
+    if (const std::filesystem::path real = std::filesystem::canonical(path, ec); !ec)
+        target = real.string();
 
     mode_t mode = 0;
     struct stat st {};
