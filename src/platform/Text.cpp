@@ -188,6 +188,11 @@ std::u16string Utf8ToU16(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        if (const auto b0 = static_cast<unsigned char>(text[i]); b0 < 0x80) {
+            out.push_back(b0);
+            ++i;
+            continue;
+        }
         const Utf8Step step = DecodeUtf8At(text, i);
         // One replacement for a whole broken run; resume at the byte that broke it.
         AppendUtf16(out, step.ok ? step.cp : kReplacement);
