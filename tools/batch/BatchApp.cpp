@@ -1,7 +1,5 @@
 #include "BatchApp.h"
 
-#include "platform/Text.h"
-
 #include <cstddef>
 #include <cstdio>
 
