@@ -4,6 +4,7 @@
 
 #include "BatchApp.h"
 #include "platform/HelpHtmlFiles.h"
+#include "platform/SourceFile.h"
 
 #include <regex>
 #include <string>
@@ -30,7 +31,7 @@ TEST(HelpExample, GettingStartedProgramAssemblesRunsAndPrintsHello) {
         options.run = true;
         options.regs = true;
 
-        const BatchOutcome outcome = RunBatch(options, DecodeLines(program), nullptr);
+        const BatchOutcome outcome = RunBatch(options, SourceFile::Decode(program).lines, nullptr);
 
         EXPECT_EQ(outcome.exit, BatchExit::Ok) << outcome.err;
         // Every finding of the assembler names its line; the example has none.
