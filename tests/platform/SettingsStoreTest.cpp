@@ -18,8 +18,8 @@ TEST(MemorySettingsStore, ReadsWhatWasWrittenAndFallsBackOtherwise) {
     EXPECT_EQ(ini.ReadString(u"Assembler", u"MaxNoRefLabelWarnKazuAtDsp", u""), u"-3");
     EXPECT_EQ(ini.ReadInteger(u"Assembler", u"Broken", 7), 7);
     EXPECT_EQ(ini.ReadInteger(u"Assembler", u"Missing", 7), 7);
-    // Section and key names are compared exactly.
-    EXPECT_EQ(ini.ReadString(u"file", u"LastFile", u"dflt"), u"dflt");
+    // Section and key names match whatever the case of their ASCII letters.
+    EXPECT_EQ(ini.ReadString(u"file", u"LASTFILE", u"dflt"), u"/home/user/casl/SRC/ａ.txt");
 }
 
 TEST(MemorySettingsStore, RewritingAKeyKeepsItsPlaceAndSectionsKeepTheirOrder) {
