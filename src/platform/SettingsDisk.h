@@ -3,6 +3,7 @@
 // beside it, then a rename), so a failed write leaves the old file as it was; tests use a disk in
 // memory that can be told to fail.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
