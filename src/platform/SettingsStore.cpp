@@ -61,15 +61,14 @@ int SettingsStore::ReadInteger(std::u16string_view section, std::u16string_view 
     return r.ok && r.end == text.size() ? r.value : fallback;
 }
 
-void SettingsStore::WriteInteger(std::u16string_view section, std::u16string_view key,
-                                 int value) {
+void SettingsStore::WriteInteger(std::u16string_view section, std::u16string_view key, int value) {
     WriteString(section, key, IntToU16(value));
 }
 
 void SettingsStore::WriteDateTime(std::u16string_view section, std::u16string_view key) {
     const auto wall = Current<Clock>().WallNow();
-    const auto secs = static_cast<std::time_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(wall).count());
+    const auto secs =
+        static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(wall).count());
     std::tm local{};
     if (localtime_r(&secs, &local) == nullptr)
         local = std::tm{};
@@ -97,15 +96,13 @@ auto *MemorySettingsStore::FindKeyIn(Self &self, std::u16string_view section,
     return static_cast<decltype(&self.sections_.front().lines.front())>(nullptr);
 }
 
-std::u16string MemorySettingsStore::ReadString(std::u16string_view section,
-                                               std::u16string_view key,
+std::u16string MemorySettingsStore::ReadString(std::u16string_view section, std::u16string_view key,
                                                std::u16string_view fallback) const {
     const Line *line = FindKeyIn(*this, section, key);
     return line != nullptr ? line->value : std::u16string(fallback);
 }
 
-bool MemorySettingsStore::ValueExists(std::u16string_view section,
-                                      std::u16string_view key) const {
+bool MemorySettingsStore::ValueExists(std::u16string_view section, std::u16string_view key) const {
     return FindKeyIn(*this, section, key) != nullptr;
 }
 
@@ -130,7 +127,8 @@ void MemorySettingsStore::WriteString(std::u16string_view section, std::u16strin
     // After the section's last key, so that blank lines and comments before the next section
     // stay where they are.
     std::vector<Line> &lines = it->lines;
-    auto lastKey = std::find_if(lines.rbegin(), lines.rend(), [](const Line &l) { return l.isKey; });
+    auto lastKey =
+        std::find_if(lines.rbegin(), lines.rend(), [](const Line &l) { return l.isKey; });
     lines.insert(lastKey.base(), std::move(line));
 }
 
@@ -140,9 +138,8 @@ std::vector<std::u16string> MemorySettingsStore::ReadSection(std::u16string_view
         if (!SameName(s.name, section))
             continue;
         for (const Line &line : s.lines) {
-            if (line.isKey && std::none_of(names.begin(), names.end(), [&](const auto &n) {
-                    return SameName(n, line.text);
-                }))
+            if (line.isKey && std::none_of(names.begin(), names.end(),
+                                           [&](const auto &n) { return SameName(n, line.text); }))
                 names.emplace_back(TrimView(line.text));
         }
     }
@@ -182,8 +179,9 @@ void MemorySettingsStore::AssignContent(const MemorySettingsStore &other) {
 void MemorySettingsStore::AddLine(std::u16string_view text) {
     const std::u16string_view trimmed = TrimView(text);
     if (trimmed.size() >= 2 && trimmed.front() == u'[' && trimmed.back() == u']') {
-        sections_.push_back(
-            {std::u16string(TrimView(trimmed.substr(1, trimmed.size() - 2))), std::u16string(text), {}});
+        sections_.push_back({std::u16string(TrimView(trimmed.substr(1, trimmed.size() - 2))),
+                             std::u16string(text),
+                             {}});
         return;
     }
     Line line{std::u16string(text), {}, false};

@@ -113,7 +113,7 @@ void TMForm::WriteLangAtIniFile() {
     const auto ini = OpenSettings();
     ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
     ini->WriteString(u"System", u"Lang(Console)",
-                    ConsoleLang == 1 ? u"ENU(Console)" : u"JPN(Console)");
+                     ConsoleLang == 1 ? u"ENU(Console)" : u"JPN(Console)");
     ini->Flush();
 }
 

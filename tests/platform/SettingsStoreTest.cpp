@@ -90,7 +90,8 @@ TEST(MemorySettingsStore, NamesMatchTrimmedAndWhateverTheCaseOfTheirAsciiLetters
         {"blank inside", u"Memo -> Font", u"StyleBold", false},
         {"full-width letters", u"Ｍｅｍｏ->Font", u"StyleBold", false},
     };
-    const MemorySettingsStore ini = MemorySettingsStore::FromUtf8("[Memo->Font]\n  StyleBold = 1\n");
+    const MemorySettingsStore ini =
+        MemorySettingsStore::FromUtf8("[Memo->Font]\n  StyleBold = 1\n");
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ini.ValueExists(c.section, c.key), c.found);
@@ -172,9 +173,9 @@ TEST(MemorySettingsStore, NumbersAndBooleansFollowOneRule) {
         bool boolean;
     };
     const Case kCases[] = {
-        {u"12", 12, true},   {u" -3 ", -3, true}, {u"+5", 5, true},    {u"0", 0, false},
-        {u"2", 2, true},     {u"12x", 7, true},   {u"0x10", 7, true},  {u"", 7, true},
-        {u"true", 7, true},  {std::nullopt, 7, true},
+        {u"12", 12, true},  {u" -3 ", -3, true},     {u"+5", 5, true},   {u"0", 0, false},
+        {u"2", 2, true},    {u"12x", 7, true},       {u"0x10", 7, true}, {u"", 7, true},
+        {u"true", 7, true}, {std::nullopt, 7, true},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.text ? U16ToUtf8(*c.text) : "missing");

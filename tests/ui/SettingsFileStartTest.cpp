@@ -156,7 +156,8 @@ TEST_F(SettingsFileStartTest, CompactAssemblyFromTheFileActsAfterTheShowAndKeeps
               0);
     const Entries entries = file.SectionEntries(u"Assembler");
     EXPECT_EQ(entries.size(), 6u);
-    EXPECT_EQ(entries[0], (std::pair<std::u16string, std::u16string>{u"bcompactassembleflag", u"1"}));
+    EXPECT_EQ(entries[0],
+              (std::pair<std::u16string, std::u16string>{u"bcompactassembleflag", u"1"}));
 }
 
 TEST_F(SettingsFileStartTest, TheInitialValuesDialogsChoicesAndValueHoldFromTheStart) {
@@ -254,8 +255,7 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
 
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.moments, std::vector<std::u16string>{u"S1"});
-        EXPECT_EQ(boxes.Calls()[0].text,
-                  U(c.head + ini.Path().string() + "\nIs a directory"));
+        EXPECT_EQ(boxes.Calls()[0].text, U(c.head + ini.Path().string() + "\nIs a directory"));
         EXPECT_TRUE(fs::is_directory(ini.Path()));
     }
 }

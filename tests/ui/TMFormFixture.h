@@ -1,7 +1,7 @@
 #pragma once
-// The main window's model with every service scripted: an empty settings file in memory, a locale the
-// test picks, a fixed current directory, and the global objects the language switch touches
-// put back as they were after each test.
+// The main window's model with every service scripted: an empty settings file in memory, a locale
+// the test picks, a fixed current directory, and the global objects the language switch touches put
+// back as they were after each test.
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
