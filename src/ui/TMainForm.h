@@ -244,7 +244,6 @@ public:
     void TimeGoesForwardStep();
     /// "TimeGoesBack" keys of the settings store: read at start-up, written at exit.
     void ReadRbSettings();
-    void WriteRbSettings();
     /// Where the window's dialogs go: top = a × main height / b, centred on the work panel.
     void PlaceDialog(int formWidth, int a, int b, int &left, int &top) const;
     bool TMSavedUTimer = false;   ///< uTimer when the control box opened
