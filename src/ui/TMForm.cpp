@@ -4,7 +4,6 @@
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "foundation/AppInfo.h"
-#include "foundation/AssemblerSettings.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
 #include "foundation/TBasicData.h"
@@ -174,7 +173,7 @@ void TMForm::OnFormShow() {
     // The stopwatch starts on the high-resolution clock whatever the settings restored, as the
     // tick of its menu item says.
     TimeVcl.SetTimeFunction(0);
-    BDG.SetCompactAssembleFlag(0);
+    // The assembler options stay as the settings left them: compact assembly included.
     TakePrgOut.ResetLang();
     BD.SetOffsetPointFromMainForm();
     CS.SetLang(Lang);

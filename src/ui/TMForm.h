@@ -111,8 +111,9 @@ public:
     int AssembleOnFirstPaint();
 
     // ---- settings moments --------------------------------------------------------------------
-    /// "JPN" when the user's locale is Japanese, else "ENU".
-    [[nodiscard]] std::u16string GetLangByLocale() const;
+    /// "JPN" when the user's locale is Japanese, else "ENU"; needs no window (the settings
+    /// file's failure box asks it too).
+    [[nodiscard]] static std::u16string GetLangByLocale();
     void ReadLangAtIniFile();  ///< S1
     int ReadIniFile();         ///< S4
     int WriteIniFile();        ///< C1

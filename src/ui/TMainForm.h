@@ -258,7 +258,6 @@ public:
     void TimeGoesForwardStep();
     /// "TimeGoesBack" keys of the settings store: read at start-up, written at exit.
     void ReadRbSettings();
-    void WriteRbSettings();
     // Controller state, start-up and shutdown
     /// The controller's part of the window's creation: empty texts, lists made, no machine.
     void Construct();

@@ -6,7 +6,7 @@
 #include "Comet2/comet2.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 
@@ -284,16 +284,9 @@ void TMainForm::RbOutRecordExe(const std::u16string &text) {
 }
 
 void TMainForm::ReadRbSettings() {
-    const SettingsStore &ini = Current<SettingsStore>();
-    SetRBonFlag(ini.ReadInteger(u"TimeGoesBack", u"bRBonFlag", 1) != 0 ? 1 : 0);
-    SetMaxRBKazu(ini.ReadInteger(u"TimeGoesBack", u"MaxRBKazu", 100));
-}
-
-void TMainForm::WriteRbSettings() {
-    SettingsStore &ini = Current<SettingsStore>();
-    ini.WriteString(u"TimeGoesBack", u"bRBonFlag", bRBonFlag != 0 ? u"1" : u"0");
-    ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MaxRBKazu);
-    ini.Flush();
+    const auto ini = OpenSettings();
+    SetRBonFlag(ini->ReadBool(u"TimeGoesBack", u"bRBonFlag", true) ? 1 : 0);
+    SetMaxRBKazu(ini->ReadInteger(u"TimeGoesBack", u"MaxRBKazu", 100));
 }
 
 } // namespace orvanta

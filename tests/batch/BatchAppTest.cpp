@@ -1,5 +1,5 @@
-// The batch program's own logic without a process: its command line, how a file's bytes become
-// editor lines, and the register and memory lines it prints.
+// The batch program's own logic without a process: its command line, the refusals it prints, and
+// the register and memory lines it prints.
 #include "BatchApp.h"
 
 #include "platform/Text.h"
@@ -164,37 +164,6 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
     }
 }
 
-struct DecodeCase {
-    const char *name;
-    std::string bytes;
-    std::vector<std::u16string> lines;
-};
-
-TEST(BatchDecode, SplitsUtf8IntoEditorLines) {
-    const DecodeCase cases[] = {
-        {"Lf", "A\tSTART\n\tRET\n", {u"A\tSTART", u"\tRET"}},
-        {"CrLf", "A\r\nB\r\n", {u"A", u"B"}},
-        {"NoFinalEnd", "A\nB", {u"A", u"B"}},
-        {"EmptyLinesKept", "A\n\n\nB\n", {u"A", u"", u"", u"B"}},
-        {"LastEmptyLineKept", "A\n\n", {u"A", u""}},
-        {"BomSkipped",
-         "\xEF\xBB\xBF"
-         "A\n",
-         {u"A"}},
-        {"BadBytesReplaced",
-         "A\xFF"
-         "B\n",
-         {u"A\uFFFDB"}},
-        {"JapaneseKept", "\xE3\x81\x82\n", {u"あ"}},
-        {"LoneCrStaysInItsLine", "A\rB\n", {u"A\rB"}},
-        {"Empty", "", {}},
-    };
-    for (const DecodeCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeLines(c.bytes), c.lines);
-    }
-}
-
 TEST(BatchFormat, RegistersShowLowSixteenBitsAndStepsAfterARun) {
     RegSnapshot r;
     r.gr = {0, 12, -1, 0x1ABCD, 0, 0, 0, 0x8000};
@@ -221,8 +190,10 @@ TEST(BatchFormat, DumpPrintsEightWordsALineFromFrom) {
 }
 
 TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
-    const auto unreadable = [](const std::string &) -> std::optional<std::string> {
-        return std::nullopt;
+    const auto unreadable = [](const std::string &) {
+        SourceReadResult missing;
+        missing.error.fault = SourceFileFault::NotFound;
+        return missing;
     };
     const LineSource noInput = [] { return std::optional<std::u16string>{}; };
 
@@ -233,7 +204,8 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
 
     const BatchOutcome noFile = BatchMain({"missing.casl"}, unreadable, noInput);
     EXPECT_EQ(noFile.exit, BatchExit::BadCommand);
-    EXPECT_EQ(noFile.err, "orvanta-batch: cannot read 'missing.casl'\n");
+    EXPECT_EQ(noFile.err,
+              "orvanta-batch: cannot read 'missing.casl': There is no file at this path.\n");
     EXPECT_TRUE(noFile.out.empty());
 }
 

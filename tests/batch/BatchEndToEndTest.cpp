@@ -316,5 +316,32 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
     }
 }
 
+// Files a Windows or an old Mac editor wrote, made here byte by byte: they assemble and run as
+// the same program; a folder is refused with the reason.
+TEST(BatchEndToEnd, ReadsUtf16AndLoneCrFilesAndRefusesAFolder) {
+    const std::string program = "MAIN\tSTART\r\tLD\tGR1,A\r\tADDA\tGR1,B\r\tST\tGR1,C\r"
+                                "\tRET\rA\tDC\t5\rB\tDC\t7\rC\tDS\t1\r\tEND\r";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : program)
+        utf16 += std::string{c, '\0'};
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("orvanta-batch-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "utf16.casl", std::ios::binary) << utf16;
+    std::ofstream(dir / "mac.casl", std::ios::binary) << program;
+    for (const char *name : {"utf16.casl", "mac.casl"}) {
+        SCOPED_TRACE(name);
+        const ExeRun run = RunExe({"--run", "--regs", (dir / name).string()});
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_NE(run.out.find(" GR1=#000C "), std::string::npos) << run.out;
+        EXPECT_EQ(MaskSpans(run.err), kOkLine + "\n");
+    }
+    const ExeRun folder = RunExe({dir.string()});
+    EXPECT_EQ(folder.exit, 3);
+    EXPECT_EQ(folder.err,
+              "orvanta-batch: cannot read '" + dir.string() + "': This is a folder, not a file.\n");
+    fs::remove_all(dir);
+}
+
 } // namespace
 } // namespace orvanta::test

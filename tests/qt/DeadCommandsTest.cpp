@@ -11,7 +11,7 @@
 #include "platform/FontDialog.h"
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/ShellService.h"
 #include "platform/qt/QtConvert.h"
 #include "ui/MsgForm.h"
@@ -293,7 +293,8 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingHelpService help;
     RecordingShellService shell;
     RecordingFontDialog fonts;
-    ScopedService<SettingsStore> storeSlot(store);
+    MemorySettingsFile file(store);
+    ScopedService<SettingsFile> fileSlot(file);
     ScopedService<HelpService> helpSlot(help);
     ScopedService<ShellService> shellSlot(shell);
     ScopedService<FontDialog> fontSlot(fonts);

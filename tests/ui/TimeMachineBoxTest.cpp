@@ -102,11 +102,12 @@ TEST_F(TimeMachineTest, TheRunEndingHidesTheBoxAndItsButtonsThenOnlyCloseIt) {
 
 class RbSetteiTest : public TimeMachineTest {
 protected:
-    RbSetteiTest() : iniSlot_(ini) {}
+    RbSetteiTest() : iniSlot_(file_) {}
     MemorySettingsStore ini;
 
 private:
-    ScopedService<SettingsStore> iniSlot_;
+    MemorySettingsFile file_{ini};
+    ScopedService<SettingsFile> iniSlot_;
 };
 
 TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
@@ -137,7 +138,8 @@ TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
         EXPECT_EQ(dlg.RbKazuSetGroupBoxVisible, row.flag == 1);
         EXPECT_EQ(dlg.OnCaptionRedBold, row.flag == 1);
     }
-    MainForm.WriteRbSettings();
+    // The controller's settings at the window's end write the values back.
+    MainForm.WriteSettingsAtIniFile();
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), u"1000");
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"bRBonFlag", u""), u"1");
 }

@@ -12,7 +12,7 @@
 #include "foundation/PrepareSrcLines.h"
 #include "platform/RandomSource.h"
 #include "platform/ReportView.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "ui/TTMCtrlBoxForm.h"
 
 #include <string>

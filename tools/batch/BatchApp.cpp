@@ -1,7 +1,5 @@
 #include "BatchApp.h"
 
-#include "platform/Text.h"
-
 #include <cstddef>
 #include <cstdio>
 
@@ -107,23 +105,6 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     if (!haveFile)
         return Refuse("no FILE");
     return {o, {}};
-}
-
-std::vector<std::u16string> DecodeLines(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    std::vector<std::u16string> lines;
-    while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
-        if (lf != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(Utf8ToU16(line));
-        if (lf == std::string_view::npos)
-            break;
-        bytes.remove_prefix(lf + 1);
-    }
-    return lines;
 }
 
 std::string FormatRegs(const RegSnapshot &regs) {

@@ -1,7 +1,9 @@
 #pragma once
-// orvanta-batch without a process: the command line, the source file's bytes turned into editor
-// lines, one assemble (or assemble-and-run) action on a headless window, and the texts the
-// program prints. main() only reads the file and stdin and writes the streams.
+// orvanta-batch without a process: the command line, the source file read into editor lines as
+// the window reads it, one assemble (or assemble-and-run) action on a headless window, and the
+// texts the program prints. main() only supplies the reader and stdin and writes the streams.
+
+#include "platform/SourceFile.h"
 
 #include <array>
 #include <cstdint>
@@ -50,10 +52,6 @@ inline constexpr std::string_view kUsage =
 /// "FROM-TO" with decimal numbers or hexadecimal ones after "#" or "0x"; FROM <= TO <= 6800.
 [[nodiscard]] bool ParseDumpRange(std::string_view text, int &from, int &to);
 
-/// UTF-8 bytes as editor lines: a leading byte-order mark is skipped, malformed bytes become
-/// U+FFFD, lines end at LF or CR LF, and a final line end starts no further line.
-[[nodiscard]] std::vector<std::u16string> DecodeLines(std::string_view bytes);
-
 /// The registers as the machine holds them when the action ends.
 struct RegSnapshot {
     std::array<int, 8> gr{};
@@ -93,11 +91,14 @@ struct BatchOutcome {
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {});
 
-/// The whole program: arguments, FILE read through `readFile` (none when unreadable), then
-/// RunBatch; a refused command prints one line on stderr and exits 3.
-[[nodiscard]] BatchOutcome
-BatchMain(const std::vector<std::string> &args,
-          const std::function<std::optional<std::string>(const std::string &)> &readFile,
-          const LineSource &input, const TextSink &outSink = {});
+/// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
+using SourceReader = std::function<SourceReadResult(const std::string &)>;
+
+/// The whole program: arguments, FILE read through `readSource`, then RunBatch. A refused
+/// command prints one line on stderr and exits 3; a file that is no source text prints its
+/// reason on that line ("orvanta-batch: cannot read 'FILE': " + reason).
+[[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
+                                     const SourceReader &readSource, const LineSource &input,
+                                     const TextSink &outSink = {});
 
 } // namespace orvanta::batch

@@ -155,21 +155,20 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     return outcome;
 }
 
-BatchOutcome
-BatchMain(const std::vector<std::string> &args,
-          const std::function<std::optional<std::string>(const std::string &)> &readFile,
-          const LineSource &input, const TextSink &outSink) {
+BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
+                       const LineSource &input, const TextSink &outSink) {
     const ParsedArgs parsed = ParseArgs(args);
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n"};
     // The "Read File" span of the report starts when the file is opened, as in the window.
     (void)TimeVcl.SetReadFileStart();
-    const std::optional<std::string> bytes = readFile(parsed.options->file);
-    if (!bytes)
+    const SourceReadResult source = readSource(parsed.options->file);
+    if (!source.Ok())
         return {BatchExit::BadCommand,
                 {},
-                "orvanta-batch: cannot read '" + parsed.options->file + "'\n"};
-    return RunBatch(*parsed.options, DecodeLines(*bytes), input, outSink);
+                "orvanta-batch: cannot read '" + parsed.options->file +
+                    "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
+    return RunBatch(*parsed.options, source.lines, input, outSink);
 }
 
 } // namespace orvanta::batch

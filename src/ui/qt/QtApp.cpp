@@ -1,10 +1,13 @@
 #include "ui/qt/QtApp.h"
 
+#include "platform/IniSettingsFile.h"
 #include "platform/ServiceSlot.h"
+#include "platform/SettingsLocation.h"
 #include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/StartUp.h"
+#include "ui/TMForm.h"
 #include "ui/qt/QtAppPlatform.h"
 
 #include <QApplication>
@@ -22,6 +25,10 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<ShellService> shellService(shell);
     QtFontDialog fonts;
     ScopedService<FontDialog> fontService(fonts);
+    LocalSettingsDisk disk;
+    IniSettingsFile settings(SettingsFilePath(), disk,
+                             [] { return TMForm::GetLangByLocale() == u"JPN"; });
+    ScopedService<SettingsFile> settingsService(settings);
     QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
                                            : QString::fromStdString(lockPath));
     QtAppPlatform platform(boxes);
