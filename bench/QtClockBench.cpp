@@ -29,9 +29,9 @@ using namespace orvanta;
 using SteadyClock = std::chrono::steady_clock;
 
 // A loop that moves the executing line, the registers and the stack at every clock.
-const std::vector<std::u16string> kLoop{u"MAIN\tSTART",    u"L\tLAD\tGR1,1", u"\tADDA\tGR1,GR1",
-                                        u"\tPUSH\t0,GR1", u"\tPOP\tGR2",     u"\tJUMP\tL",
-                                        u"\tRET",          u"\tEND"};
+const std::vector<std::u16string> kLoop{u"MAIN\tSTART",   u"L\tLAD\tGR1,1", u"\tADDA\tGR1,GR1",
+                                        u"\tPUSH\t0,GR1", u"\tPOP\tGR2",    u"\tJUMP\tL",
+                                        u"\tRET",         u"\tEND"};
 const std::vector<std::u16string> kEndless{u"MAIN\tSTART", u"L\tJUMP\tL", u"\tRET", u"\tEND"};
 
 /// The real window, made once, on Qt's offscreen platform.

@@ -119,8 +119,7 @@ void TMForm::RunRiskyFastMenuItemClick() {
     if (GetFormRunMode() >= 2 || Minimized)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel(
-            {Pick(texts::kFastestRunLabel, Lang), true, kRed, kYellow, kFastBlink});
+        (void)SetStateLabel({Pick(texts::kFastestRunLabel, Lang), true, kRed, kYellow, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.SetInPastFlag(0);
@@ -138,8 +137,9 @@ void TMForm::EndOfFastRun() {
     Memo.SetReadOnly(false);
     Memo.SetModified(false);
     EnableFileItems(true);
-    for (TComponent *c : std::initializer_list<TComponent *>{
-             &DspEffAdrCntFormMenuItem, &EffAdrCntBitBtn, &RollBackToolButton, &ClockCtrlBoxMenuItem})
+    for (TComponent *c :
+         std::initializer_list<TComponent *>{&DspEffAdrCntFormMenuItem, &EffAdrCntBitBtn,
+                                             &RollBackToolButton, &ClockCtrlBoxMenuItem})
         c->SetEnabled(true);
     SetFormRunMode(0);
 }

@@ -25,10 +25,9 @@ std::u16string Pick(const texts::Pair &pair, int lang) {
 
 /// A stepped run is paused: every one of its six controls is open.
 bool PausedStepControlsOpen(const TMForm &f) {
-    for (const TComponent *c :
-         std::initializer_list<const TComponent *>{&f.RunOneStepMenuItem, &f.RunOneStepToolButton,
-          &f.RunAutoStepAgainMenuItem, &f.RunAutoStepAgainToolButton, &f.KExitMenuItem,
-          &f.KExitToolButton}) {
+    for (const TComponent *c : std::initializer_list<const TComponent *>{
+             &f.RunOneStepMenuItem, &f.RunOneStepToolButton, &f.RunAutoStepAgainMenuItem,
+             &f.RunAutoStepAgainToolButton, &f.KExitMenuItem, &f.KExitToolButton}) {
         if (!c->Enabled())
             return false;
     }

@@ -109,11 +109,10 @@ bool TMainForm::CkMryStrGridClickable() const {
     if (BusyFlag == 29 || MForm == nullptr)
         return false;
     const TMForm &f = *MForm;
-    for (const TComponent *c :
-         std::initializer_list<const TComponent *>{&f.AssembleToolButton, &f.RunAutoStepToolButton,
-          &f.RunOneStepToolButton, &f.RunAutoStepAgainToolButton, &f.KExitToolButton,
-          &f.AssembleMenuItem, &f.RunOneStepMenuItem, &f.RunAutoStepAgainMenuItem,
-          &f.KExitMenuItem}) {
+    for (const TComponent *c : std::initializer_list<const TComponent *>{
+             &f.AssembleToolButton, &f.RunAutoStepToolButton, &f.RunOneStepToolButton,
+             &f.RunAutoStepAgainToolButton, &f.KExitToolButton, &f.AssembleMenuItem,
+             &f.RunOneStepMenuItem, &f.RunAutoStepAgainMenuItem, &f.KExitMenuItem}) {
         if (c->Enabled())
             return true;
     }

@@ -43,8 +43,8 @@ void TMainForm::SelectScodeLine(int n) {
         return;
     }
     const std::size_t i = static_cast<std::size_t>(n);
-    const std::u16string &s = MergedLineList && i < MergedLineList->size() ? (*MergedLineList)[i]
-                                                                           : memo.Lines()[i];
+    const std::u16string &s =
+        MergedLineList && i < MergedLineList->size() ? (*MergedLineList)[i] : memo.Lines()[i];
     const std::u16string t = TrimLeft(s);
     start += static_cast<int>(s.size() - t.size());
     memo.SetSelection(start, static_cast<int>(t.size()));

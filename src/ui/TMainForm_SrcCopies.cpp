@@ -58,8 +58,8 @@ std::u16string DropBlanksBeforeCommas(const std::u16string &line) {
             // A character constant goes over unchanged, its closing apostrophe included.
             TStrTool scan;
             scan.MoziConstStart = static_cast<int>(i);
-            const auto end = std::min(line.size(), static_cast<std::size_t>(
-                                                       std::max(scan.ScanMoziConst(line), 0)));
+            const auto end = std::min(
+                line.size(), static_cast<std::size_t>(std::max(scan.ScanMoziConst(line), 0)));
             out.append(line, i, std::max(end, i + 1) - i);
             i = std::max(end, i + 1);
             continue;
@@ -102,7 +102,8 @@ std::u16string MergeLine(std::u16string_view s, std::u16string_view t) {
 } // namespace
 
 void TMainForm::EnsureLineLists() {
-    for (std::unique_ptr<LineList> *list : {&TpoLineList, &BdLineList, &DspLineList, &MergedLineList}) {
+    for (std::unique_ptr<LineList> *list :
+         {&TpoLineList, &BdLineList, &DspLineList, &MergedLineList}) {
         if (!*list)
             *list = std::make_unique<LineList>();
     }

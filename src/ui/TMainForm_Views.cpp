@@ -80,7 +80,8 @@ void TMainForm::DspFastRunView() {
     HintMemoMF('1');
     HintMryBBMF('3');
     f.MsgWarnPanel.SetHeight(kMsgPanelRun);
-    if (GetMinStackPointer() <= kLowestSpOfAPush && f.MryStackPanel.Height() <= kStackPanelRaised - 1)
+    if (GetMinStackPointer() <= kLowestSpOfAPush &&
+        f.MryStackPanel.Height() <= kStackPanelRaised - 1)
         f.MryStackPanel.SetHeight(kStackPanelRaised);
     f.ClearSelOfStrGrid(f.MryStrGrid);
     f.ClearSelOfStrGrid(f.StackStrGrid);

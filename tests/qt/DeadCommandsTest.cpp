@@ -136,13 +136,14 @@ const std::map<std::string, std::string> kLaterIssues = {
 
 /// Controls that belong to a paused step run; pressed from a fresh pause each.
 const std::set<std::string> kPausedRunControls = {
-    "RunOneStepMenuItem",         "RunOneStepToolButton",     "RunAutoStepAgainMenuItem",
-    "RunAutoStepAgainToolButton", "KExitMenuItem",            "KExitToolButton",
-    "ReWriteMryValMenuItem",      "ReWriteRegValMenuItem",    "ClockCtrlBoxMenuItem",
+    "RunOneStepMenuItem",         "RunOneStepToolButton",  "RunAutoStepAgainMenuItem",
+    "RunAutoStepAgainToolButton", "KExitMenuItem",         "KExitToolButton",
+    "ReWriteMryValMenuItem",      "ReWriteRegValMenuItem", "ClockCtrlBoxMenuItem",
     "RollBackToolButton",         "RollBackBitBtn"};
 
-const std::vector<std::u16string> kProgram{u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1",
-                                           u"L\tSUBA\tGR1,GR2", u"\tJNZ\tL", u"\tRET", u"\tEND"};
+const std::vector<std::u16string> kProgram{
+    u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
+    u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
 
 /// One thing to press: its name and how.
 struct Trigger {
@@ -166,8 +167,7 @@ public:
     DeadCommandWalk(TMForm &form, QtMainWindow &window, RecordingHelpService &help,
                     RecordingShellService &shell, RecordingFontDialog &fonts,
                     MemorySettingsStore &store)
-        : form_(form), window_(window), help_(help), shell_(shell), fonts_(fonts),
-          store_(store) {}
+        : form_(form), window_(window), help_(help), shell_(shell), fonts_(fonts), store_(store) {}
 
     /// Every visible, enabled leaf of the main menu, in menu order.
     void CollectMenu(QMenu *menu, std::vector<Trigger> &out) {
@@ -341,8 +341,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
             walk.Press(t);
         }
 
-        walk.Press({"FileExitMenuItem",
-                    [&window] {
+        walk.Press({"FileExitMenuItem", [&window] {
                         window.findChild<QAction *>(QStringLiteral("FileExitMenuItem"))->trigger();
                     }});
         EXPECT_TRUE(form.Closed());

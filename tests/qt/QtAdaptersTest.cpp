@@ -136,7 +136,8 @@ TEST(QtStringGridAdapter, ASelectionOrTopRowChangeRedrawsNoCell) {
     EXPECT_EQ(view.verticalScrollBar()->value(), 49);
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 14);
     EXPECT_EQ(grid.Revision(), revision + 100); // each change still counts
-    grid.SetColWidth(3, 99); // any other change mirrors the grid as before
+    // Any other change mirrors the grid as before.
+    grid.SetColWidth(3, 99);
     EXPECT_EQ(view.columnWidth(3), 99);
 }
 

@@ -40,9 +40,9 @@ private:
     QObject context_;
 };
 
-const std::vector<std::u16string> kCountDown{u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1",
-                                             u"L\tSUBA\tGR1,GR2", u"\tJNZ\tL", u"\tRET",
-                                             u"\tEND"};
+const std::vector<std::u16string> kCountDown{
+    u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
+    u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
 
 /// The window painted once and holding a program, the clock at its slowest.
 void Prepare(TMForm &form, QtMainWindow &window, const std::vector<std::u16string> &program) {
@@ -72,8 +72,7 @@ TEST(QtKeys, EachShortCutRunsOneCommand) {
         {"Ctrl+F5", Qt::Key_F5, Qt::ControlModifier, false, "RunFastAction"},
         {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, false, "FileOpenMenuItem"},
         {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, false, "MryPrintMenuItem"},
-        {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false,
-         "FileSaveAs1"},
+        {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false, "FileSaveAs1"},
         {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, false,
          "AllLineUpperCaseAction"},
         {"Ctrl+Shift+E", Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier, false,
@@ -111,13 +110,20 @@ TEST(QtKeys, TheMenusShowTheKeysOfBothTables) {
         const char *keys;
     };
     const Item kItems[] = {
-        {"AssembleMenuItem", "F4"},          {"RunAutoStepMenuItem", "F5"},
-        {"RunOneStepMenuItem", "F6"},        {"RunAutoStepAgainMenuItem", "F7"},
-        {"KExitMenuItem", "F9"},             {"RunFastMenuItem", "Ctrl+F5"},
-        {"FileOpenMenuItem", "Ctrl+O"},      {"MryPrintMenuItem", "Ctrl+P"},
-        {"FileSaveAsMenuItem", "Ctrl+Shift+S"}, {"AllLinesUpperCaseMenuItem", "Ctrl+Shift+O"},
-        {"DspEffAdrCntFormMenuItem", "Ctrl+Shift+E"}, {"UndoMenuItem", "Ctrl+U"},
-        {"FileNewMenuItem", "Ctrl+N"},       {"FileSaveMenuItem", "Ctrl+S"},
+        {"AssembleMenuItem", "F4"},
+        {"RunAutoStepMenuItem", "F5"},
+        {"RunOneStepMenuItem", "F6"},
+        {"RunAutoStepAgainMenuItem", "F7"},
+        {"KExitMenuItem", "F9"},
+        {"RunFastMenuItem", "Ctrl+F5"},
+        {"FileOpenMenuItem", "Ctrl+O"},
+        {"MryPrintMenuItem", "Ctrl+P"},
+        {"FileSaveAsMenuItem", "Ctrl+Shift+S"},
+        {"AllLinesUpperCaseMenuItem", "Ctrl+Shift+O"},
+        {"DspEffAdrCntFormMenuItem", "Ctrl+Shift+E"},
+        {"UndoMenuItem", "Ctrl+U"},
+        {"FileNewMenuItem", "Ctrl+N"},
+        {"FileSaveMenuItem", "Ctrl+S"},
     };
     (void)WithWindow([&kItems](TMForm &, QtMainWindow &window) {
         for (const Item &item : kItems) {

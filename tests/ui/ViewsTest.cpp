@@ -67,8 +67,7 @@ TEST_F(WindowTest, TheMemoryViewSizesTheMessagePanelByTheReport) {
         int errors, warnings;
         int height;
     };
-    const Case kCases[] = {
-        {"errors", 1, 0, 55}, {"no message", 0, 0, 40}, {"a warning", 0, 1, 77}};
+    const Case kCases[] = {{"errors", 1, 0, 55}, {"no message", 0, 0, 40}, {"a warning", 0, 1, 77}};
     TMForm &f = Open();
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -102,9 +101,9 @@ TEST_F(WindowTest, TheDisplayCopiesDropBlanksBeforeCommasAndFollowTheEditorsChar
     struct Copy {
         std::u16string in, out;
     };
-    for (const Copy &c : {Copy{u"  LD GR1 ,A", u"  LD GR1,A"},
-                          Copy{u"X DC 'A ,B' ,3", u"X DC 'A ,B',3"},
-                          Copy{u"X DC 'A'' ,B ,3", u"X DC 'A'' ,B ,3"}, Copy{u"  RET  ", u"  RET"}}) {
+    for (const Copy &c :
+         {Copy{u"  LD GR1 ,A", u"  LD GR1,A"}, Copy{u"X DC 'A ,B' ,3", u"X DC 'A ,B',3"},
+          Copy{u"X DC 'A'' ,B ,3", u"X DC 'A'' ,B ,3"}, Copy{u"  RET  ", u"  RET"}}) {
         TMainForm::LineList out;
         EXPECT_EQ(MainForm.RemoveBlankBeforeCommaStl({c.in}, out), 0);
         EXPECT_EQ(out, TMainForm::LineList{c.out});
@@ -206,8 +205,7 @@ TEST_F(WindowTest, TheFirstPaintAssemblesTheEditorsLinesAsTheyStand) {
     ScopedService<RunHost> runHost(f.WindowRunHost());
     ScopedService<ReportView> report(f.WindowReportView());
     InstallRunActions(MainForm);
-    const std::vector<std::u16string> typed{u"MAIN\tSTART   ", u"; a comment", u"\tRET",
-                                            u"\tEND"};
+    const std::vector<std::u16string> typed{u"MAIN\tSTART   ", u"; a comment", u"\tRET", u"\tEND"};
     f.Memo.SetLines(typed);
     f.OnFormShow();
     f.OnFormPaint();

@@ -76,7 +76,7 @@ protected:
     /// A countdown: GR1 from 3 to 0, the JNZ at line 4, RET at line 5.
     static std::vector<std::string> CountDown() {
         return {"MAIN\tSTART", "\tLAD\tGR1,3", "\tLAD\tGR2,1", "L\tSUBA\tGR1,GR2",
-                "\tJNZ\tL", "\tRET", "\tEND"};
+                "\tJNZ\tL",    "\tRET",        "\tEND"};
     }
     /// A program that never ends.
     static std::vector<std::string> EndlessJump() {

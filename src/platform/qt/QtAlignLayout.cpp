@@ -80,8 +80,7 @@ void QtAlignLayout::SetPlacement(QWidget *widget, TAlign align, int left, int to
     if (it != placements.end() && *it == placement)
         return;
     if (it == placements.end()) {
-        QObject::connect(widget, &QObject::destroyed,
-                         [widget] { Placements().remove(widget); });
+        QObject::connect(widget, &QObject::destroyed, [widget] { Placements().remove(widget); });
     }
     placements.insert(widget, placement);
     // A control at a fixed place keeps its size: a new text in it (the clock label at every

@@ -6,9 +6,9 @@
 #include "platform/qt/QtStringGridModel.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -73,7 +73,8 @@ bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
         ReportVisibleRows();
     if (watched == view_ && event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        Dispatch([this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftOf(key->modifiers())); });
+        Dispatch(
+            [this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftOf(key->modifiers())); });
     }
     if (watched == view_ && event->type() == QEvent::FocusIn)
         grid_.ReportFocus();

@@ -11,11 +11,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 namespace orvanta {
@@ -129,7 +129,8 @@ void QtMainWindow::PreviewKey(QObject *watched, QEvent *event) {
     if (focus != nullptr && focus->window() != this)
         return;
     const auto *key = static_cast<QKeyEvent *>(event);
-    Dispatch([this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftOf(key->modifiers())); });
+    Dispatch(
+        [this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftOf(key->modifiers())); });
 }
 
 void QtMainWindow::QueuePaintStep() {
