@@ -34,6 +34,15 @@ bool PausedStepControlsOpen(const TMForm &f) {
     return true;
 }
 
+/// A rewrite is for a paused stepped run only; at any other time a box says so.
+void RefuseRewriteUnlessPaused(const texts::Pair &refusal) {
+    if (MForm == nullptr || PausedStepControlsOpen(*MForm))
+        return;
+    const int lang = MainForm.getLanguage();
+    Host().ShowOwnedBox(Pick(refusal, lang), Pick(texts::kRewriteRefusedCaption, lang),
+                        BoxIcon::Information);
+}
+
 } // namespace
 
 void TMainForm::AfterRunCommandForTMBox() {
@@ -83,27 +92,13 @@ void TMainForm::KExitActionExecute() {
 }
 
 void TMainForm::RegRewriteMenuItemClick() {
-    if (MForm == nullptr)
-        return;
-    if (PausedStepControlsOpen(*MForm)) {
-        // The rewrite-registers dialog is its own step.
-        return;
-    }
-    const int lang = getLanguage();
-    Host().ShowOwnedBox(Pick(texts::kRegRewriteRefused, lang),
-                        Pick(texts::kRewriteRefusedCaption, lang), BoxIcon::Information);
+    // The rewrite-registers dialog, while a stepped run is paused, is its own step.
+    RefuseRewriteUnlessPaused(texts::kRegRewriteRefused);
 }
 
 void TMainForm::MryRewriteMenuItemClick() {
-    if (MForm == nullptr)
-        return;
-    if (PausedStepControlsOpen(*MForm)) {
-        // The rewrite-memory dialog is its own step.
-        return;
-    }
-    const int lang = getLanguage();
-    Host().ShowOwnedBox(Pick(texts::kMryRewriteRefused, lang),
-                        Pick(texts::kRewriteRefusedCaption, lang), BoxIcon::Information);
+    // The rewrite-memory dialog, while a stepped run is paused, is its own step.
+    RefuseRewriteUnlessPaused(texts::kMryRewriteRefused);
 }
 
 void TMainForm::StartTimeMachine() {
