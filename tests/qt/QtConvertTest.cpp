@@ -5,6 +5,7 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
 
@@ -45,6 +46,30 @@ TEST(FontFromModel, MapsTheJapaneseDesignFaceAndReadsNegativeHeightsAsPixels) {
     const QFont sized = FontFromModel(TFont{u"DejaVu Sans", 0, 11, 0, false}, base);
     EXPECT_EQ(sized.family().toStdString(), "DejaVu Sans");
     EXPECT_EQ(sized.pointSize(), 11);
+}
+
+TEST(MapFontFamily, GivesTheDialogsDesignFacesFacesThisSystemHas) {
+    (void)test::QtApp();
+    struct Case {
+        const char *name;
+        std::u16string design;
+        QString family;
+    };
+    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const Case kCases[] = {
+        {"ProportionalJapanese", u"ＭＳ Ｐゴシック", QStringLiteral("Noto Sans CJK JP")},
+        {"ProportionalLatinName", u"MS PGothic", QStringLiteral("Noto Sans CJK JP")},
+        {"FixedJapanese", u"ＭＳ ゴシック", QStringLiteral("Noto Sans Mono CJK JP")},
+        {"Tahoma", u"Tahoma", sans},
+        {"Other", u"DejaVu Serif", QStringLiteral("DejaVu Serif")},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MapFontFamily(c.design), c.family);
+    }
+    // The proportional face is installed: Japanese captions are drawn with it.
+    const QFont dialog = FontFromModel(TFont{u"ＭＳ Ｐゴシック", -12, 0, 0, false}, QFont());
+    EXPECT_EQ(QFontInfo(dialog).family(), QStringLiteral("Noto Sans CJK JP"));
 }
 
 } // namespace

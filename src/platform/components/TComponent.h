@@ -28,6 +28,9 @@ enum class TComponentKind {
     GroupBox,
     Button,
     StatusBar,
+    RadioButton,
+    RadioGroup,
+    Form,
     Dialog,
     Other,
 };
@@ -69,6 +72,13 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     void SetWidth(int w) { Assign(width_, w); }
     void SetHeight(int h) { Assign(height_, h); }
+    /// Moves and sizes the control (a design step, or a form that moves one of its controls).
+    void SetBounds(int left, int top, int width, int height) {
+        if (left_ == left && top_ == top && width_ == width && height_ == height)
+            return;
+        ReportBounds(left, top, width, height);
+        Changed();
+    }
     /// The place the widget reports back after a layout; it does not call the listener.
     void ReportBounds(int left, int top, int width, int height) {
         left_ = left;
@@ -83,6 +93,11 @@ public:
 
     [[nodiscard]] TAlign Align() const { return align_; }
     void SetAlign(TAlign align) { Assign(align_, align); }
+
+    /// The control's place in the Tab key's order among its siblings; -1 (the default) follows
+    /// the layout, top to bottom, left to right, after the controls that have a number.
+    [[nodiscard]] int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { Assign(tabOrder_, order); }
 
     /// Called after every change of a property, with the component; one listener (the widget).
     std::function<void(TComponent &)> OnChanged;
@@ -115,6 +130,7 @@ private:
     int height_ = 0;
     TComponent *parent_ = nullptr;
     TAlign align_ = TAlign::None;
+    int tabOrder_ = -1;
     unsigned long revision_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 
 namespace orvanta {
@@ -51,6 +52,10 @@ QString MapFontFamily(const std::u16string &name) {
     if (name.empty() || name == u"ＭＳ ゴシック" || name == u"MS Gothic") {
         return QString::fromLatin1(kCjkMonoFamily);
     }
+    if (name == u"ＭＳ Ｐゴシック" || name == u"MS PGothic")
+        return QString::fromLatin1(kCjkPropFamily);
+    if (name == u"Tahoma")
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     return ToQString(name);
 }
 
