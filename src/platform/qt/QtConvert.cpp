@@ -1,5 +1,7 @@
 #include "platform/qt/QtConvert.h"
 
+#include "platform/components/TKeys.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
@@ -74,6 +76,49 @@ QFont FontFromModel(const TFont &font, const QFont &base) {
 
 QString ShortCutText(const std::u16string &keys) {
     return ToQString(keys);
+}
+
+int VirtualKeyOf(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey; // the same codes
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return vkF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vkReturn;
+    case Qt::Key_Escape:
+        return vkEscape;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
+    }
+}
+
+int ShiftFlagsOf(Qt::KeyboardModifiers modifiers) {
+    int flags = ssNone;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        flags |= ssShift;
+    if (modifiers.testFlag(Qt::AltModifier))
+        flags |= ssAlt;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        flags |= ssCtrl;
+    return flags;
 }
 
 } // namespace orvanta

@@ -36,4 +36,10 @@ inline constexpr const char *kCjkPropFamily = "Noto Sans CJK JP";
 /// "Ctrl+Shift+S" as the models write short-cuts, into Qt's key sequence text.
 [[nodiscard]] QString ShortCutText(const std::u16string &keys);
 
+/// A Qt key as the models' key handlers number it (vkReturn, vkEscape, vkF1, letters and digits
+/// by their ASCII codes); 0 for a key they do not know.
+[[nodiscard]] int VirtualKeyOf(int qtKey);
+/// Qt's modifier keys as TShiftFlag bits.
+[[nodiscard]] int ShiftFlagsOf(Qt::KeyboardModifiers modifiers);
+
 } // namespace orvanta

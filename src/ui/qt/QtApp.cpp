@@ -1,6 +1,7 @@
 #include "ui/qt/QtApp.h"
 
 #include "platform/ServiceSlot.h"
+#include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/StartUp.h"
@@ -17,7 +18,10 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<MessageBox> boxService(boxes);
     QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
                                            : QString::fromStdString(lockPath));
+    QtFormHost forms;
+    ScopedService<FormHost> formService(forms);
     QtAppPlatform platform(boxes);
+    platform.SetFormHost(&forms);
     return wWinMain(guard, platform);
 }
 
