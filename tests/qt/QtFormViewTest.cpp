@@ -26,13 +26,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <functional>
 
 namespace orvanta {
 namespace {
 
 using test::SampleForm;
+
+/// Not a measure: only what keeps a broken modal showing from hanging the suite.
+constexpr int kWatchdogMsec = 20000;
 
 class QtFormViewTest : public testing::Test {
 protected:
@@ -52,40 +54,33 @@ protected:
     }
 
     /// Shows `form` modally and runs `act` on its window once the window is the active one. A
-    /// showing still open after many turns of the event loop ends with mrAbort, and the test
-    /// fails.
+    /// showing that never ends would hang the test: a watchdog ends it with mrAbort instead.
     TModalResult ShowModalWhile(TForm &form, const std::function<void(QtFormView &)> &act) {
         bool acted = false;
-        int turns = 0;
         QTimer ticker;
         ticker.setInterval(0);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
-            if (!form.Modal() || form.ModalResult() == TModalResult::mrAbort)
-                return;
             QtFormView *view = host.FindView(form);
-            if (!acted && view != nullptr && QApplication::activeWindow() == view) {
+            if (!acted && form.Modal() && view != nullptr && QApplication::activeWindow() == view) {
                 acted = true;
                 act(*view);
-            } else if (view != nullptr && ButtonDown(*view)) {
-                // An access key presses its button as a click that shows: wait for its end.
-            } else if (++turns > 500) {
-                ADD_FAILURE() << "the modal showing did not end";
-                form.SetModalResult(TModalResult::mrAbort);
             }
         });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&form] {
+            ADD_FAILURE() << "the modal showing did not end";
+            form.SetModalResult(TModalResult::mrAbort);
+        });
         ticker.start();
+        watchdog.start(kWatchdogMsec);
         const TModalResult result = form.ShowModal();
         ticker.stop();
+        watchdog.stop();
         return result;
     }
 
     bool appMade_ = (test::QtApp(), true); // before the first widget
-    static bool ButtonDown(const QWidget &view) {
-        const auto buttons = view.findChildren<QAbstractButton *>();
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [](const QAbstractButton *b) { return b->isDown(); });
-    }
-
     QMainWindow owner;
     QLineEdit *editor = new QLineEdit(&owner);
     QtFormHost host;
@@ -125,8 +120,13 @@ TEST_F(QtFormViewTest, EveryComponentIsARealWidgetFoundByItsName) {
     EXPECT_EQ(one->toolTip(), QStringLiteral("One"));
     EXPECT_EQ(one->statusTip(), QStringLiteral("The first"));
 
+    int paints = 0;
+    form.OnPaint = [&paints] { ++paints; };
     form.Show();
-    QApplication::processEvents();
+    // The paint step runs after the paint event, at a later turn of the event loop.
+    for (int turn = 0; turn < 20 && paints == 0; ++turn)
+        QApplication::processEvents();
+    EXPECT_GE(paints, 1);
     EXPECT_EQ(view.size(), QSize(380, 230));
     EXPECT_EQ(view.minimumSize(), view.maximumSize()); // a dialog's frame is fixed
     EXPECT_EQ(Find<QPushButton>(view, "OkButton")->geometry(), QRect(200, 170, 80, 28));
@@ -331,6 +331,35 @@ TEST_F(QtFormViewTest, ABoxFromAShownFormStandsOverItAndDoesNotActivateItAgain) 
     EXPECT_EQ(result, TModalResult::mrCancel);
     EXPECT_EQ(boxOwner, host.FindView(form));
     EXPECT_EQ(form.Count(u"Activate"), 1);
+}
+
+TEST_F(QtFormViewTest, AButtonsBoxComesBeforeTheEndOfTheShowingItsModalResultAsks) {
+    QtMessageBox boxes;
+    ScopedService<MessageBox> boxSlot(boxes);
+    SampleForm form;
+    bool shownUnderTheBox = false;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shownUnderTheBox = form.Modal() && host.FindView(form)->isVisible();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start();
+    // As the input window warns about a long text in its OK button's handler.
+    form.OkButton.OnClick = [&form] {
+        ShowMessage(u"Note:\nYour input character length is 300.");
+        form.log.push_back(u"Warned");
+    };
+    const TModalResult result = ShowModalWhile(form, [](QtFormView &view) {
+        QTest::keyClick(view.findChild<QWidget *>(QStringLiteral("OptionCheckBox")),
+                        Qt::Key_Return);
+    });
+    answer.stop();
+    EXPECT_EQ(result, TModalResult::mrOk);
+    EXPECT_TRUE(shownUnderTheBox);
+    EXPECT_EQ(form.Count(u"Warned"), 1);
 }
 
 TEST_F(QtFormViewTest, AToolWindowShownWithoutActivationLeavesTheKeyboardWhereItWas) {
