@@ -2,6 +2,7 @@
 
 #include "QtTestApp.h"
 
+#include "platform/components/TKeys.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
@@ -46,6 +47,28 @@ TEST(FontFromModel, MapsTheJapaneseDesignFaceAndReadsNegativeHeightsAsPixels) {
     const QFont sized = FontFromModel(TFont{u"DejaVu Sans", 0, 11, 0, false}, base);
     EXPECT_EQ(sized.family().toStdString(), "DejaVu Sans");
     EXPECT_EQ(sized.pointSize(), 11);
+}
+
+TEST(VirtualKeyOf, NumbersQtsKeysAsTheKeyHandlersTestThem) {
+    struct Case {
+        const char *name;
+        int qtKey;
+        int key;
+    };
+    const Case kCases[] = {
+        {"Return", Qt::Key_Return, vkReturn}, {"KeypadEnter", Qt::Key_Enter, vkReturn},
+        {"Esc", Qt::Key_Escape, vkEscape},    {"F1", Qt::Key_F1, vkF1},
+        {"F6", Qt::Key_F6, 117},              {"Letter", Qt::Key_E, 'E'},
+        {"Digit", Qt::Key_7, '7'},            {"Down", Qt::Key_Down, 40},
+        {"Unknown", Qt::Key_Home, 0},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VirtualKeyOf(c.qtKey), c.key);
+    }
+    EXPECT_EQ(ShiftFlagsOf(Qt::ShiftModifier | Qt::ControlModifier), ssShift | ssCtrl);
+    EXPECT_EQ(ShiftFlagsOf(Qt::AltModifier), ssAlt);
+    EXPECT_EQ(ShiftFlagsOf(Qt::NoModifier), ssNone);
 }
 
 TEST(MapFontFamily, GivesTheDialogsDesignFacesFacesThisSystemHas) {

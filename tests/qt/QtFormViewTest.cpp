@@ -7,6 +7,7 @@
 
 #include "QtTestApp.h"
 
+#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
@@ -222,6 +223,32 @@ TEST_F(QtFormViewTest, ClicksReachTheRadioKindsAndModelChangesAreMirrored) {
     Find<QRadioButton>(view, "ChoiceRadioGroup_1")->click();
     EXPECT_EQ(form.ChoiceRadioGroup.ItemIndex(), 0);
     EXPECT_TRUE(Find<QRadioButton>(view, "ChoiceRadioGroup_0")->isChecked());
+}
+
+TEST_F(QtFormViewTest, KeysReachTheFormsKeyHandlerFirstAndF1OpensItsHelp) {
+    ScriptedRunHost run;
+    ScopedService<RunHost> runSlot(run);
+    SampleForm form;
+    std::vector<int> seen;
+    form.OnKeyDown = [&seen](int &key, int shift) {
+        seen.push_back(shift == ssCtrl ? -key : key);
+        if (key == vkReturn)
+            key = 0; // kept from the default button
+    };
+    form.SetKeyPreview(true);
+    form.Show();
+    QtFormView &view = *host.FindView(form);
+    QApplication::processEvents();
+    QWidget *box = Find<QCheckBox>(view, "OptionCheckBox");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_F1);
+    EXPECT_EQ(seen, (std::vector<int>{-'A', vkReturn, vkF1}));
+    EXPECT_EQ(form.Count(u"Ok"), 0);
+    const auto help = run.CallsOf(ScriptedRunHost::Kind::HelpContext);
+    ASSERT_EQ(help.size(), 1U);
+    EXPECT_EQ(help[0].a, 74);
 }
 
 TEST_F(QtFormViewTest, TabFollowsTheLayoutAndNumberedControlsComeFirst) {

@@ -28,11 +28,11 @@ enum class TComponentKind {
     GroupBox,
     Button,
     StatusBar,
+    Dialog,
+    Other,
     RadioButton,
     RadioGroup,
     Form,
-    Dialog,
-    Other,
 };
 
 /// A font as the window describes it; a negative height is in pixels, a positive size in points.
@@ -65,6 +65,10 @@ public:
     void SetHint(const std::u16string &text) { Assign(hint_, text); }
     [[nodiscard]] int Tag() const { return tag_; }
     void SetTag(int tag) { Assign(tag_, tag); }
+    /// The control's place in the Tab key's order among its siblings; -1 (the default) follows
+    /// the layout, top to bottom, left to right, after the controls that have a number.
+    [[nodiscard]] int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { Assign(tabOrder_, order); }
 
     [[nodiscard]] int Left() const { return left_; }
     [[nodiscard]] int Top() const { return top_; }
@@ -93,11 +97,6 @@ public:
 
     [[nodiscard]] TAlign Align() const { return align_; }
     void SetAlign(TAlign align) { Assign(align_, align); }
-
-    /// The control's place in the Tab key's order among its siblings; -1 (the default) follows
-    /// the layout, top to bottom, left to right, after the controls that have a number.
-    [[nodiscard]] int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int order) { Assign(tabOrder_, order); }
 
     /// Called after every change of a property, with the component; one listener (the widget).
     std::function<void(TComponent &)> OnChanged;

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include <utility>
+
 namespace orvanta {
 
 QString ToQString(const std::u16string &text) {
@@ -78,36 +80,28 @@ QString ShortCutText(const std::u16string &keys) {
     return ToQString(keys);
 }
 
+namespace {
+
+/// The keys whose numbers differ from Qt's (the letters and digits have the same).
+constexpr std::pair<int, int> kVirtualKeys[] = {
+    {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape},
+    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},          {Qt::Key_Space, 32},
+    {Qt::Key_Left, 37},         {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},         {Qt::Key_Delete, 46},
+};
+
+} // namespace
+
 int VirtualKeyOf(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey; // the same codes
+        return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return vkF1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vkReturn;
-    case Qt::Key_Escape:
-        return vkEscape;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
+    for (const auto &[qt, vk] : kVirtualKeys) {
+        if (qt == qtKey)
+            return vk;
     }
+    return 0;
 }
 
 int ShiftFlagsOf(Qt::KeyboardModifiers modifiers) {

@@ -25,11 +25,35 @@ namespace {
 
 using K = TComponentKind;
 
-/// A container whose children take their design places.
-template <class Widget> Widget *MakeContainer(QWidget *parent) {
+/// The kind's widget made on `parent` and bound to the model through the kind's adapter.
+template <class Widget, class Model, class Bind>
+QWidget *Bound(TComponent &model, QWidget *parent, Bind bind) {
+    auto *w = new Widget(parent);
+    bind(static_cast<Model &>(model), w);
+    return w;
+}
+
+/// A container: the controls on it take their design places.
+template <class Widget, class Model, class Bind>
+QWidget *Holding(TComponent &model, QWidget *parent, Bind bind) {
     auto *w = new Widget(parent);
     new QtAlignLayout(w);
+    bind(static_cast<Model &>(model), w);
     return w;
+}
+
+/// A label's text starts at its top, however tall the label is.
+void BindFormLabel(TLabel &label, QLabel *w) {
+    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BindLabel(label, w);
+}
+
+void BindMemo(TMemo &memo, QPlainTextEdit *w) {
+    new QtMemoAdapter(memo, w);
+}
+
+void BindGrid(TStringGrid &grid, QTableView *w) {
+    new QtStringGridAdapter(grid, w);
 }
 
 } // namespace
@@ -40,58 +64,26 @@ bool HoldsControls(TComponentKind kind) {
 
 QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     switch (model.Kind()) {
-    case K::Label: {
-        auto *w = new QLabel(parent);
-        // A label's text starts at its top, however tall the label is.
-        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        BindLabel(static_cast<TLabel &>(model), w);
-        return w;
-    }
-    case K::Button: {
-        auto *w = new QPushButton(parent);
-        BindButton(static_cast<TButton &>(model), w);
-        return w;
-    }
-    case K::CheckBox: {
-        auto *w = new QCheckBox(parent);
-        BindCheckBox(static_cast<TCheckBox &>(model), w);
-        return w;
-    }
-    case K::RadioButton: {
-        auto *w = new QRadioButton(parent);
-        BindRadioButton(static_cast<TRadioButton &>(model), w);
-        return w;
-    }
-    case K::RadioGroup: {
-        auto *w = new QGroupBox(parent);
-        BindRadioGroup(static_cast<TRadioGroup &>(model), w);
-        return w;
-    }
-    case K::GroupBox: {
-        auto *w = MakeContainer<QGroupBox>(parent);
-        BindGroupBox(static_cast<TGroupBox &>(model), w);
-        return w;
-    }
-    case K::Panel: {
-        auto *w = MakeContainer<QWidget>(parent);
-        BindPanel(static_cast<TPanel &>(model), w);
-        return w;
-    }
-    case K::Memo: {
-        auto *w = new QPlainTextEdit(parent);
-        new QtMemoAdapter(static_cast<TMemo &>(model), w);
-        return w;
-    }
-    case K::StringGrid: {
-        auto *w = new QTableView(parent);
-        new QtStringGridAdapter(static_cast<TStringGrid &>(model), w);
-        return w;
-    }
-    case K::StatusBar: {
-        auto *w = new QStatusBar(parent);
-        BindStatusBar(static_cast<TStatusBar &>(model), w);
-        return w;
-    }
+    case K::Label:
+        return Bound<QLabel, TLabel>(model, parent, BindFormLabel);
+    case K::Button:
+        return Bound<QPushButton, TButton>(model, parent, BindButton);
+    case K::CheckBox:
+        return Bound<QCheckBox, TCheckBox>(model, parent, BindCheckBox);
+    case K::RadioButton:
+        return Bound<QRadioButton, TRadioButton>(model, parent, BindRadioButton);
+    case K::RadioGroup:
+        return Bound<QGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
+    case K::Memo:
+        return Bound<QPlainTextEdit, TMemo>(model, parent, BindMemo);
+    case K::StringGrid:
+        return Bound<QTableView, TStringGrid>(model, parent, BindGrid);
+    case K::StatusBar:
+        return Bound<QStatusBar, TStatusBar>(model, parent, BindStatusBar);
+    case K::GroupBox:
+        return Holding<QGroupBox, TGroupBox>(model, parent, BindGroupBox);
+    case K::Panel:
+        return Holding<QWidget, TPanel>(model, parent, BindPanel);
     case K::Timer:
         new QtTimerAdapter(static_cast<TTimer &>(model), parent);
         return nullptr;

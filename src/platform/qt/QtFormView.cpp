@@ -76,8 +76,6 @@ QtFormView::QtFormView(TForm &form, QWidget *owner)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     firstFocus_ = chain.empty() ? nullptr : chain.front();
     form_.OnChanged = [this](TComponent &) { MirrorForm(); };
-    // Key preview: the keys of every control of this window pass here first.
-    qApp->installEventFilter(this);
 }
 
 QtFormView::~QtFormView() {
@@ -137,6 +135,12 @@ void QtFormView::MirrorForm() {
             show();
     }
     setAttribute(Qt::WA_ShowWithoutActivating, form_.ShowWithoutActivating());
+    // Key preview: the keys of every control of this window pass here first.
+    if (form_.KeyPreview()) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+    }
     if (form_.Font() != TFont{})
         setFont(FontFromModel(form_.Font(), QApplication::font()));
     MirrorBackground(this, form_.Color());
