@@ -332,6 +332,30 @@ TEST_F(QtFormViewTest, APlaceAFrameAndALayerForEachForm) {
     }
 }
 
+TEST_F(QtFormViewTest, AWindowTheUserMovedAndSizedStaysSoAndTheModelLearnsIt) {
+    TForm form(u"SizeableForm");
+    form.SetBorderStyle(TBorderStyle::bsSizeable);
+    form.SetClientSize(628, 329);
+    form.Place(50, 40);
+    form.Show();
+    QtFormView &view = *host.FindView(form);
+    QApplication::processEvents();
+    // The user drags and sizes the window; the model changes its caption at once.
+    view.move(200, 150);
+    view.resize(700, 400);
+    form.SetCaption(u"Initialization");
+    EXPECT_EQ(view.pos(), QPoint(200, 150));
+    EXPECT_EQ(view.size(), QSize(700, 400));
+    QApplication::processEvents();
+    EXPECT_EQ(QRect(form.Left(), form.Top(), form.ClientWidth(), form.ClientHeight()),
+              QRect(200, 150, 700, 400));
+    // The program places and sizes it again.
+    form.Place(60, 70);
+    form.SetClientSize(640, 340);
+    EXPECT_EQ(view.pos(), QPoint(60, 70));
+    EXPECT_EQ(view.size(), QSize(640, 340));
+}
+
 TEST_F(QtFormViewTest, ABoxFromAShownFormStandsOverItAndDoesNotActivateItAgain) {
     QtMessageBox boxes;
     boxes.SetOwner(&owner);

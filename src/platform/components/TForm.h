@@ -114,8 +114,8 @@ public:
     void Show();
     void Hide();
     /// The user's or the program's close: a modal form takes mrCancel and ends at its next
-    /// check; another asks OnCloseQuery, then OnClose decides (hidden by default). True when it
-    /// was hidden.
+    /// check; another asks OnCloseQuery, then OnClose decides: caNone keeps it, any other action
+    /// hides it (its owner frees a form). True when it was hidden.
     bool Close();
     /// Runs OnDestroy once (after hiding a shown form) and lets the form host drop its window.
     void Destroy();

@@ -147,9 +147,12 @@ void QtFormView::MirrorForm() {
     setToolTip(HintShortPart(form_.Hint()));
     setStatusTip(HintLongPart(form_.Hint()));
     MirrorSize();
-    if (isVisible() && form_.Position() == TPosition::poDesigned &&
-        pos() != QPoint(form_.Left(), form_.Top()))
-        move(form_.Left(), form_.Top());
+    // Only a place the model was given moves the window, never one it has not heard of yet.
+    const QPoint place(form_.Left(), form_.Top());
+    if (isVisible() && form_.Position() == TPosition::poDesigned && place != modelPlace_) {
+        modelPlace_ = place;
+        move(place);
+    }
     QueueModalCheck();
 }
 
@@ -161,12 +164,12 @@ void QtFormView::MirrorSize() {
     if (style == TBorderStyle::bsSizeable || style == TBorderStyle::bsSizeToolWin) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (size() != client)
+        if (client != modelSize_) // the user's own resizing stays
             resize(client);
-        return;
-    }
-    if (minimumSize() != client || maximumSize() != client)
+    } else if (minimumSize() != client || maximumSize() != client) {
         setFixedSize(client);
+    }
+    modelSize_ = client;
 }
 
 void QtFormView::ReportBounds() {
@@ -176,6 +179,8 @@ void QtFormView::ReportBounds() {
     // While a window is shown its frame's place settles over several events: read it after.
     QTimer::singleShot(0, this, [this] {
         boundsQueued_ = false;
+        modelPlace_ = pos();
+        modelSize_ = size();
         form_.ReportBounds(x(), y(), width(), height());
     });
 }
@@ -194,7 +199,8 @@ void QtFormView::resizeEvent(QResizeEvent *event) {
 
 void QtFormView::PlaceForShowing() {
     if (form_.Position() == TPosition::poDesigned) {
-        move(form_.Left(), form_.Top());
+        modelPlace_ = QPoint(form_.Left(), form_.Top());
+        move(modelPlace_);
         return;
     }
     QRect area;

@@ -62,6 +62,9 @@ private:
     bool paintQueued_ = false;
     bool boundsQueued_ = false;
     int modalLoopLevel_ = 0;
+    /// The place and size last taken from the model or reported to it.
+    QPoint modelPlace_;
+    QSize modelSize_;
     /// The window that had the keyboard when a window that never takes it was shown.
     QPointer<QWidget> keyboardOwner_;
 };
