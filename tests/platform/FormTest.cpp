@@ -44,17 +44,20 @@ TEST_F(FormTest, AModalShowingEndsAsTheScriptedUserEndsIt) {
         return On([button](SampleForm &f) { (f.*button).Click(); });
     };
     const auto key = [](int k) { return On([k](SampleForm &f) { (void)f.PressKey(k); }); };
-    const std::vector<std::u16string> okLog = {u"Create", u"Show",  u"Activate", u"Ok",
+    const std::vector<std::u16string> okLog = {u"Create",     u"Show",  u"Activate", u"Ok",
                                                u"CloseQuery", u"Close", u"Hide"};
     const std::vector<std::u16string> cancelLog = {u"Create",     u"Show",  u"Activate",
                                                    u"CloseQuery", u"Close", u"Hide"};
     const ModalCase kCases[] = {
         {"OkButton", 0, {click(&SampleForm::OkButton)}, TModalResult::mrOk, okLog, false},
-        {"CancelButton", 0, {click(&SampleForm::CancelButton)}, TModalResult::mrCancel,
-         cancelLog, false},
-        {"EnterPressesTheDefaultButton", 0, {key(vkReturn)}, TModalResult::mrOk, okLog, false},
-        {"EscPressesTheCancelButton", 0, {key(vkEscape)}, TModalResult::mrCancel, cancelLog,
+        {"CancelButton",
+         0,
+         {click(&SampleForm::CancelButton)},
+         TModalResult::mrCancel,
+         cancelLog,
          false},
+        {"EnterPressesTheDefaultButton", 0, {key(vkReturn)}, TModalResult::mrOk, okLog, false},
+        {"EscPressesTheCancelButton", 0, {key(vkEscape)}, TModalResult::mrCancel, cancelLog, false},
         {"ApplyKeepsTheDialogOpen",
          0,
          {click(&SampleForm::ApplyButton), key(vkReturn)},
@@ -170,9 +173,9 @@ TEST_F(FormTest, ABoxShownWhileAFormIsShownStandsOverThatForm) {
     closeButton.SetModalResult(TModalResult::mrCancel);
     closeButton.SetCancel(true);
     forms.ScriptModal(u"InnerForm", {[](TForm &f) {
-                                         ShowMessage(u"inner");
-                                         (void)f.PressKey(vkEscape);
-                                     }});
+                          ShowMessage(u"inner");
+                          (void)f.PressKey(vkEscape);
+                      }});
     forms.ScriptModal(u"SampleForm", {On([&inner](SampleForm &f) {
                                           ShowMessage(u"before");
                                           EXPECT_EQ(inner.ShowModal(), TModalResult::mrCancel);
@@ -234,12 +237,12 @@ TEST_F(FormTest, TheShowingSequenceOfAWindowBesideTheMainWindow) {
     form.Hide();
     form.Destroy();
     form.Destroy();
-    EXPECT_EQ(form.log, (std::vector<std::u16string>{u"Create", u"Show", u"Activate", u"Hide",
-                                                     u"Destroy"}));
-    EXPECT_EQ(forms.TakeEvents(), (std::vector<ScriptedFormHost::Event>{
-                                      {Kind::Shown, u"SampleForm"},
-                                      {Kind::Shown, u"SampleForm"},
-                                      {Kind::Hidden, u"SampleForm"}}));
+    EXPECT_EQ(form.log,
+              (std::vector<std::u16string>{u"Create", u"Show", u"Activate", u"Hide", u"Destroy"}));
+    EXPECT_EQ(forms.TakeEvents(),
+              (std::vector<ScriptedFormHost::Event>{{Kind::Shown, u"SampleForm"},
+                                                    {Kind::Shown, u"SampleForm"},
+                                                    {Kind::Hidden, u"SampleForm"}}));
 }
 
 TEST_F(FormTest, KeysReachTheKeyHandlerFirstWhenTheFormPreviewsThem) {

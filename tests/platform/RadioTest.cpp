@@ -17,9 +17,9 @@ TEST(TRadioGroup, TheChoiceStartsAtNoneAndRunsOnClickWhenAnotherItemIsChosen) {
         int clicks;
     };
     const Case kCases[] = {
-        {"NoneToFirst", -1, 0, 0, 1},    {"SameItem", 1, 1, 1, 0},
-        {"ToNone", 1, -1, -1, 0},        {"BelowNone", 2, -7, -1, 0},
-        {"PastTheLast", -1, 9, 2, 1},    {"PastTheLastFromLast", 2, 3, 2, 0},
+        {"NoneToFirst", -1, 0, 0, 1}, {"SameItem", 1, 1, 1, 0},
+        {"ToNone", 1, -1, -1, 0},     {"BelowNone", 2, -7, -1, 0},
+        {"PastTheLast", -1, 9, 2, 1}, {"PastTheLastFromLast", 2, 3, 2, 0},
         {"AnotherItem", 0, 2, 2, 1},
     };
     for (const auto &c : kCases) {

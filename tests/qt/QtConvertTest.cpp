@@ -56,10 +56,14 @@ TEST(VirtualKeyOf, NumbersQtsKeysAsTheKeyHandlersTestThem) {
         int key;
     };
     const Case kCases[] = {
-        {"Return", Qt::Key_Return, vkReturn}, {"KeypadEnter", Qt::Key_Enter, vkReturn},
-        {"Esc", Qt::Key_Escape, vkEscape},    {"F1", Qt::Key_F1, vkF1},
-        {"F6", Qt::Key_F6, 117},              {"Letter", Qt::Key_E, 'E'},
-        {"Digit", Qt::Key_7, '7'},            {"Down", Qt::Key_Down, 40},
+        {"Return", Qt::Key_Return, vkReturn},
+        {"KeypadEnter", Qt::Key_Enter, vkReturn},
+        {"Esc", Qt::Key_Escape, vkEscape},
+        {"F1", Qt::Key_F1, vkF1},
+        {"F6", Qt::Key_F6, 117},
+        {"Letter", Qt::Key_E, 'E'},
+        {"Digit", Qt::Key_7, '7'},
+        {"Down", Qt::Key_Down, 40},
         {"Unknown", Qt::Key_Home, 0},
     };
     for (const Case &c : kCases) {

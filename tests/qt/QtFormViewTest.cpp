@@ -145,10 +145,10 @@ TEST_F(QtFormViewTest, EnterEscAltKeysAndTheCloseBoxEndTheModalShowingThroughThe
         long okClicks;
     };
     const Case kCases[] = {
-        {"EnterOnACheckBox", "OptionCheckBox", Qt::Key_Return, Qt::NoModifier,
-         TModalResult::mrOk, 1},
-        {"EnterOnTheKeypad", "OnRadioButton", Qt::Key_Enter, Qt::KeypadModifier,
-         TModalResult::mrOk, 1},
+        {"EnterOnACheckBox", "OptionCheckBox", Qt::Key_Return, Qt::NoModifier, TModalResult::mrOk,
+         1},
+        {"EnterOnTheKeypad", "OnRadioButton", Qt::Key_Enter, Qt::KeypadModifier, TModalResult::mrOk,
+         1},
         {"EnterOnAFocusedButton", "CancelButton", Qt::Key_Return, Qt::NoModifier,
          TModalResult::mrCancel, 0},
         {"Esc", "OkButton", Qt::Key_Escape, Qt::NoModifier, TModalResult::mrCancel, 0},
@@ -169,8 +169,7 @@ TEST_F(QtFormViewTest, EnterEscAltKeysAndTheCloseBoxEndTheModalShowingThroughThe
         EXPECT_FALSE(form.Visible());
     }
     SampleForm form;
-    EXPECT_EQ(ShowModalWhile(form, [](QtFormView &view) { view.close(); }),
-              TModalResult::mrCancel);
+    EXPECT_EQ(ShowModalWhile(form, [](QtFormView &view) { view.close(); }), TModalResult::mrCancel);
     EXPECT_EQ(form.Count(u"CloseQuery"), 1);
 }
 
@@ -187,9 +186,9 @@ TEST_F(QtFormViewTest, ClicksReachTheRadioKindsAndModelChangesAreMirrored) {
     EXPECT_FALSE(form.OnRadioButton.Checked());
     EXPECT_FALSE(Find<QRadioButton>(view, "OnRadioButton")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(view, "SmallRadioButton")->isChecked());
-    EXPECT_EQ(form.log, (std::vector<std::u16string>{u"Create", u"Show", u"Activate",
-                                                     u"ChoiceClick", u"OffMouseDown",
-                                                     u"OffClick"}));
+    EXPECT_EQ(form.log,
+              (std::vector<std::u16string>{u"Create", u"Show", u"Activate", u"ChoiceClick",
+                                           u"OffMouseDown", u"OffClick"}));
 
     // The model speaks, the window follows: a choice taken back, items of another language,
     // captions, a tick, a disabled button, a new size.
@@ -261,9 +260,9 @@ TEST_F(QtFormViewTest, TabFollowsTheLayoutAndNumberedControlsComeFirst) {
     TGroupBox &box = form.AddComponent<TGroupBox>(u"GroupBox1");
     TCheckBox &inner = form.AddComponent<TCheckBox>(u"InnerCheckBox");
     static constexpr TDesignPlace kPlaces[] = {
-        {u"FirstButton", u"", 10, 10, 80, 25},     {u"SecondButton", u"", 100, 10, 80, 25},
-        {u"GroupBox1", u"", 10, 50, 200, 60},      {u"InnerCheckBox", u"GroupBox1", 10, 20, 90, 20},
-        {u"ThirdButton", u"", 10, 120, 80, 25},    {u"NumberedButton", u"", 100, 120, 80, 25},
+        {u"FirstButton", u"", 10, 10, 80, 25},  {u"SecondButton", u"", 100, 10, 80, 25},
+        {u"GroupBox1", u"", 10, 50, 200, 60},   {u"InnerCheckBox", u"GroupBox1", 10, 20, 90, 20},
+        {u"ThirdButton", u"", 10, 120, 80, 25}, {u"NumberedButton", u"", 100, 120, 80, 25},
     };
     form.Design(kPlaces);
     numbered.SetTabOrder(0);
@@ -306,8 +305,8 @@ TEST_F(QtFormViewTest, APlaceAFrameAndALayerForEachForm) {
          QPoint(354, 99), true, Qt::Dialog},
         {"CentredSizeable", TPosition::poMainFormCenter, TBorderStyle::bsSizeable,
          TFormStyle::fsNormal, QPoint(500 - 130, 380 - 114), false, Qt::Dialog},
-        {"OnTopTool", TPosition::poDesigned, TBorderStyle::bsToolWindow,
-         TFormStyle::fsStayOnTop, QPoint(354, 99), true, Qt::Tool | Qt::WindowStaysOnTopHint},
+        {"OnTopTool", TPosition::poDesigned, TBorderStyle::bsToolWindow, TFormStyle::fsStayOnTop,
+         QPoint(354, 99), true, Qt::Tool | Qt::WindowStaysOnTopHint},
         {"Frameless", TPosition::poDesigned, TBorderStyle::bsNone, TFormStyle::fsNormal,
          QPoint(354, 99), true, Qt::Tool | Qt::FramelessWindowHint},
     };

@@ -305,7 +305,7 @@ bool QtFormView::eventFilter(QObject *watched, QEvent *event) {
 
 void QtFormView::keyPressEvent(QKeyEvent *event) {
     const int key = VirtualKeyOf(event->key());
-    const int shift = ShiftFlagsOf(event->modifiers() & ~Qt::KeypadModifier);
+    const int shift = ShiftFlagsOf(event->modifiers());
     if (key != vkReturn && key != vkEscape && key != vkF1) {
         QDialog::keyPressEvent(event);
         return;
