@@ -9,6 +9,7 @@
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
+#include "platform/components/TFormTypes.h"
 #include "platform/components/TGroupBox.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TMemo.h"
@@ -37,9 +38,6 @@ struct TCaretPos {
     int y = 0;
     friend bool operator==(const TCaretPos &, const TCaretPos &) = default;
 };
-
-/// What the platform does with a window once its close is accepted.
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 class TMForm {
 public:

@@ -3,6 +3,8 @@
 #include "platform/IniSettingsFile.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsLocation.h"
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/StartUp.h"
@@ -24,7 +26,12 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<SettingsFile> settingsService(settings);
     QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
                                            : QString::fromStdString(lockPath));
+    QtFileDialogs fileDialogs;
+    ScopedService<FileDialogs> fileDialogService(fileDialogs);
+    QtFormHost forms;
+    ScopedService<FormHost> formService(forms);
     QtAppPlatform platform(boxes);
+    platform.SetFormHost(&forms);
     return wWinMain(guard, platform);
 }
 
