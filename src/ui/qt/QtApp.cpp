@@ -3,6 +3,8 @@
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPrintDialog.h"
+#include "platform/qt/QtPrinterJob.h"
 #include "ui/StartUp.h"
 #include "ui/qt/QtAppPlatform.h"
 
@@ -15,6 +17,10 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
+    QtPrinterJob printer;
+    ScopedService<PrinterJob> printerService(printer);
+    QtPrintDialog printDialog(&printer);
+    ScopedService<PrintDialog> printDialogService(printDialog);
     QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
                                            : QString::fromStdString(lockPath));
     QtAppPlatform platform(boxes);
