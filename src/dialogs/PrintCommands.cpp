@@ -84,6 +84,8 @@ void TMForm::OnMrySelectPrintMEenuItemClick() {
     dialog.HelpContext = kMryPrintHelpContext;
     MryPrintDlg1.HelpType = THelpType::htContext;
     MryPrintDlg1.HelpContext = kMryPrintHelpContext;
+    // The dialog may choose a file to print to; it names it after the source.
+    Current<PrinterJob>().SetSourcePath(GetFullPathName());
     (void)MryPrintDlg1.ExecuteDialog();
 }
 

@@ -17,7 +17,8 @@ public:
     /// The job's name in the printer queue (and a PDF file's title).
     virtual void SetTitle(const std::u16string &title) = 0;
     [[nodiscard]] virtual std::u16string Title() const = 0;
-    /// The source file the job prints from, which names a PDF file the job may write.
+    /// The source file the next job prints from, which names a PDF file the job (or the print
+    /// dialog before it) may offer.
     virtual void SetSourcePath(const std::u16string &path) = 0;
 
     /// Starts a job; false when none could start (a job still printing, no place to print to,

@@ -196,8 +196,10 @@ TEST_F(PrintPdfTest, PrintDialogOffersTheRangeChoicesAndItsFileIsUsed) {
     const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
     QAbstractPrintDialog::PrintRange firstRange = QAbstractPrintDialog::AllPages;
     std::array<int, 4> bounds{};
+    QString offeredFile;
     OnPrintDialog([&](QPrintDialog &d) {
         firstRange = d.printRange();
+        offeredFile = d.findChild<QLineEdit *>(QStringLiteral("filename"))->text();
         bounds = {d.minPage(), d.maxPage(), d.fromPage(), d.toPage()};
         d.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -211,6 +213,7 @@ TEST_F(PrintPdfTest, PrintDialogOffersTheRangeChoicesAndItsFileIsUsed) {
     form->OnMrySelectPrintMEenuItemClick();
     EXPECT_EQ(firstRange, QAbstractPrintDialog::Selection);
     EXPECT_EQ(bounds, (std::array<int, 4>{1, 55, 1, 55}));
+    EXPECT_EQ(offeredFile, QStringLiteral("/w/SRC/x.pdf"));
     const auto helps = host.CallsOf(ScriptedRunHost::Kind::HelpContext);
     ASSERT_EQ(helps.size(), 1u);
     EXPECT_EQ(helps[0].a, 104);
@@ -229,6 +232,15 @@ TEST_F(PrintPdfTest, PrintDialogOffersTheRangeChoicesAndItsFileIsUsed) {
     form->OnMrySelectPrintMEenuItemClick();
     EXPECT_EQ(secondRange, QAbstractPrintDialog::PageRange);
     EXPECT_EQ(asked, 0);
+
+    // A folder typed as the file is no file: the job asks for one.
+    OnPrintDialog([this](QPrintDialog &d) {
+        d.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(dir.path());
+        d.accept();
+    });
+    form->OnMrySelectPrintMEenuItemClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(StartsWithPdf(answer));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QShortcut>
 
 #include <algorithm>
@@ -42,6 +43,9 @@ TPrintRange FromQt(QAbstractPrintDialog::PrintRange range) {
 
 bool QtPrintDialog::Execute(TPrintDialogData &data) {
     QPrinter printer(QPrinter::HighResolution);
+    // Without a printer the dialog can only print to a file: offer the source's name for it.
+    if (job_ != nullptr && QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(job_->SuggestedPdfPath());
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, data.Options.poPageNums);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, data.Options.poSelection);

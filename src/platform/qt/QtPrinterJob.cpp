@@ -75,7 +75,7 @@ void QtPrinterJob::SetSourcePath(const std::u16string &path) {
 void QtPrinterJob::UseChoice(const QString &printerName, const QString &pdfFile,
                              const QPageLayout &layout) {
     choicePrinter_ = printerName;
-    choiceFile_ = pdfFile;
+    choiceFile_ = QFileInfo(pdfFile).isDir() ? QString() : pdfFile;
     choiceLayout_ = layout;
     hasChoice_ = true;
 }

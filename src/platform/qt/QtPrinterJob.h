@@ -53,14 +53,16 @@ public:
         submitToPrinter;
 
     /// The printer or file chosen in the print dialog, used by the next job instead of the
-    /// default printer and without asking for a file.
+    /// default printer and without asking for a file (a folder given as the file is no choice:
+    /// the job asks).
     void UseChoice(const QString &printerName, const QString &pdfFile, const QPageLayout &layout);
 
     /// The file the running or last job writes or wrote.
     [[nodiscard]] QString PdfPath() const { return pdfPath_; }
+    /// "<source name>.pdf" beside the source file.
+    [[nodiscard]] QString SuggestedPdfPath() const;
 
 private:
-    [[nodiscard]] QString SuggestedPdfPath() const;
     /// Where this job draws: false when the user cancelled the file choice.
     bool ChooseTarget();
     void Finish();
