@@ -19,6 +19,17 @@ constexpr int kMryPrintHelpContext = 104;
 constexpr int kToPageAtMost = 100;
 constexpr int kImageIndex = 66;
 
+/// The memory printouts wait while a program runs or a job prints.
+bool MryPrintRefused(const TMForm &form) {
+    return form.GetFormRunMode() >= 2 || form.PrintingNow();
+}
+
+/// After a printout the editor is writable again unless a program runs.
+void MemoWritableWhenIdle(TMForm &form) {
+    if (form.GetFormRunMode() < 2)
+        form.Memo.SetReadOnly(false);
+}
+
 } // namespace
 
 bool TMForm::PrintingNow() const {
@@ -58,20 +69,18 @@ void TMForm::OnScodePrintMenuItemClick() {
         return;
     Memo.SetReadOnly(true);
     PrintSrcCode();
-    if (GetFormRunMode() < 2)
-        Memo.SetReadOnly(false);
+    MemoWritableWhenIdle(*this);
 }
 
 void TMForm::OnMryPrintMenuItemClick() {
-    if (GetFormRunMode() >= 2 || PrintingNow())
+    if (MryPrintRefused(*this))
         return;
     PrintMryAllCells();
-    if (GetFormRunMode() < 2)
-        Memo.SetReadOnly(false);
+    MemoWritableWhenIdle(*this);
 }
 
 void TMForm::OnMrySelectPrintMEenuItemClick() {
-    if (GetFormRunMode() >= 2 || PrintingNow())
+    if (MryPrintRefused(*this))
         return;
     const int maxPage = MainForm.GetMaxDefinedMemory() + 5;
     TPrintDialogData &dialog = MryPrintDlg1.Dialog;
@@ -104,13 +113,11 @@ void TMForm::OnMryPrintDlg1Accept() {
         PrintMryAllCells();
         break;
     }
-    if (GetFormRunMode() < 2)
-        Memo.SetReadOnly(false);
+    MemoWritableWhenIdle(*this);
 }
 
 void TMForm::OnMryPrintDlg1Cancel() {
-    if (GetFormRunMode() < 2)
-        Memo.SetReadOnly(false);
+    MemoWritableWhenIdle(*this);
 }
 
 void TMForm::OnMryPrintDlg1Hint(std::u16string &HintStr, bool &CanShow) {

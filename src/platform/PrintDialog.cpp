@@ -10,8 +10,7 @@ template <> PrintDialog &DefaultService<PrintDialog>() {
 }
 
 bool ScriptedPrintDialog::Execute(TPrintDialogData &data) {
-    shown.push_back({data.Options, data.MinPage, data.MaxPage, data.FromPage, data.ToPage,
-                     data.PrintRange, data.HelpContext});
+    shown.push_back(data);
     if (answers.empty())
         return true;
     const Answer answer = answers.front();

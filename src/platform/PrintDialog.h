@@ -57,21 +57,11 @@ public:
         int to = 0;
         bool pressHelp = false;
     };
-    /// What one showing offered.
-    struct Shown {
-        TPrintDialogOptions options;
-        int minPage = 0;
-        int maxPage = 0;
-        int fromPage = 0;
-        int toPage = 0;
-        TPrintRange range = TPrintRange::prAllPages;
-        int helpContext = 0;
-    };
-
     [[nodiscard]] bool Execute(TPrintDialogData &data) override;
 
     std::deque<Answer> answers;
-    std::vector<Shown> shown;
+    /// What each showing offered, in order.
+    std::vector<TPrintDialogData> shown;
 };
 
 } // namespace orvanta

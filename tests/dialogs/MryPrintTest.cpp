@@ -13,10 +13,6 @@ using Line = RecordingPrinterJob::Line;
 
 constexpr int kX = 380;
 
-int Y(int line) {
-    return 200 + line * 50;
-}
-
 class MryPrintTest : public PrintTest {};
 
 TEST_F(MryPrintTest, WholeMemoryPrintsHeaderRegistersMemoryAndStackOnTheirLines) {
@@ -25,20 +21,20 @@ TEST_F(MryPrintTest, WholeMemoryPrintsHeaderRegistersMemoryAndStackOnTheirLines)
 
     EXPECT_EQ(job.Title(), u"x.txtPrinting of Main Memoy and General Registers");
     std::vector<Line> expected = {
-        {0, kX, Y(0),
+        {0, kX, LineY(0),
          std::u16string(15, u' ') + u"Main Memory and General Registers:" +
              std::u16string(kEnglishDate) + u" " + u"   fontsize=10"},
-        {0, kX, Y(2), u"Src File: /SRC/x.txt"},
-        {0, kX, Y(4), u"General Registers: "},
+        {0, kX, LineY(2), u"Src File: /SRC/x.txt"},
+        {0, kX, LineY(4), u"General Registers: "},
     };
     for (int r = 0; r <= 10; ++r)
-        expected.push_back({0, kX, Y(5 + r), RegRowText(r, true)});
-    expected.push_back({0, kX, Y(15 + 3), u"Main Memory:"});
+        expected.push_back({0, kX, LineY(5 + r), RegRowText(r, true)});
+    expected.push_back({0, kX, LineY(15 + 3), u"Main Memory:"});
     for (int a = 0; a <= 14; ++a)
-        expected.push_back({0, kX, Y(20 + a), MryRowText(a)});
-    expected.push_back({0, kX, Y(35 + 2), u"Stack Area in Main Memory: "});
+        expected.push_back({0, kX, LineY(20 + a), MryRowText(a)});
+    expected.push_back({0, kX, LineY(35 + 2), u"Stack Area in Main Memory: "});
     for (int a = 0xFFF9; a <= 0xFFFF; ++a)
-        expected.push_back({0, kX, Y(39 + a - 0xFFF9), StackRowText(a)});
+        expected.push_back({0, kX, LineY(39 + a - 0xFFF9), StackRowText(a)});
     EXPECT_EQ(job.Printed(), expected);
     EXPECT_EQ(job.fontName, u"MS Gothic");
     EXPECT_EQ(job.endKazu, 1);
@@ -90,8 +86,8 @@ TEST_F(MryPrintTest, HeadingsFollowTheLanguageAndTheRangeIsJapaneseInBoth) {
                                 u"   fontsize=10");
         EXPECT_EQ(texts[1], c.fileLine);
         EXPECT_EQ(texts[2], c.regHeading);
-        EXPECT_EQ(YOf(c.mryHeading), Y(18));
-        EXPECT_GT(YOf(c.stackHeading), Y(18));
+        EXPECT_EQ(YOf(c.mryHeading), LineY(18));
+        EXPECT_GT(YOf(c.stackHeading), LineY(18));
     }
 }
 
@@ -101,10 +97,10 @@ TEST_F(MryPrintTest, FileOutsideTheCurrentFolderTakesTwoFileLines) {
     form->PrintMryAllCells();
     const auto &lines = job.Printed();
     ASSERT_GT(lines.size(), 4u);
-    EXPECT_EQ(lines[1], (Line{0, kX, Y(2), u"Src File: x.txt"}));
-    EXPECT_EQ(lines[2], (Line{0, kX, Y(3), u"/elsewhere/x.txt"}));
-    EXPECT_EQ(lines[3], (Line{0, kX, Y(5), u"General Registers: "}));
-    EXPECT_EQ(lines[4], (Line{0, kX, Y(6), RegRowText(0, true)}));
+    EXPECT_EQ(lines[1], (Line{0, kX, LineY(2), u"Src File: x.txt"}));
+    EXPECT_EQ(lines[2], (Line{0, kX, LineY(3), u"/elsewhere/x.txt"}));
+    EXPECT_EQ(lines[3], (Line{0, kX, LineY(5), u"General Registers: "}));
+    EXPECT_EQ(lines[4], (Line{0, kX, LineY(6), RegRowText(0, true)}));
 }
 
 struct AskCase {

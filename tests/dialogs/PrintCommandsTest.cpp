@@ -55,21 +55,21 @@ TEST_F(PrintCommandsTest, DialogOffersAddressesUpToEPlus5AndKeepsTheRangeChosenL
         Item(u"MrySelectPrintMEenuItem").Click();
         ASSERT_EQ(dialog.shown.size(), 1u);
         const auto &s = dialog.shown[0];
-        EXPECT_EQ(s.options, (TPrintDialogOptions{true, true, false}));
-        EXPECT_EQ(s.minPage, 1);
-        EXPECT_EQ(s.fromPage, 1);
-        EXPECT_EQ(s.toPage, c.toPage);
-        EXPECT_EQ(s.maxPage, c.e + 5);
-        EXPECT_EQ(s.helpContext, 104);
+        EXPECT_EQ(s.Options, (TPrintDialogOptions{true, true, false}));
+        EXPECT_EQ(s.MinPage, 1);
+        EXPECT_EQ(s.FromPage, 1);
+        EXPECT_EQ(s.ToPage, c.toPage);
+        EXPECT_EQ(s.MaxPage, c.e + 5);
+        EXPECT_EQ(s.HelpContext, 104);
         EXPECT_EQ(form->MryPrintDlg1.HelpType, THelpType::htContext);
         EXPECT_EQ(form->MryPrintDlg1.HelpContext, 104);
     }
-    EXPECT_EQ(dialog.shown[0].range, TPrintRange::prSelection);
+    EXPECT_EQ(dialog.shown[0].PrintRange, TPrintRange::prSelection);
     dialog.answers = {Answer{true, TPrintRange::prPageNums, 3, 9}};
     Item(u"MrySelectPrintMEenuItem").Click();
     dialog.answers = {Answer{false}};
     Item(u"MrySelectPrintMEenuItem").Click();
-    EXPECT_EQ(dialog.shown.back().range, TPrintRange::prPageNums);
+    EXPECT_EQ(dialog.shown.back().PrintRange, TPrintRange::prPageNums);
 }
 
 struct AcceptCase {

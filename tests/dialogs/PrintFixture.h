@@ -76,6 +76,11 @@ private:
     ScopedService<Clock> clockSlot_{clock};
 };
 
+/// The y of line k of a page (lines 50 high from y 200).
+[[nodiscard]] constexpr int LineY(int k) {
+    return 200 + k * 50;
+}
+
 /// The header's date text of 2024-03-05 07:08:09 UTC in English.
 inline constexpr std::u16string_view kEnglishDate = u"2024-3-5  7:8:9 ";
 

@@ -13,10 +13,6 @@ using Line = RecordingPrinterJob::Line;
 
 constexpr int kX = 500;
 
-int Y(int line) {
-    return 200 + line * 50;
-}
-
 class ScodePrintTest : public PrintTest {};
 
 TEST_F(ScodePrintTest, PrintsTheHeaderAndEveryLineWithTabsExpandedAndTrailingBlanksGone) {
@@ -25,14 +21,14 @@ TEST_F(ScodePrintTest, PrintsTheHeaderAndEveryLineWithTabsExpandedAndTrailingBla
 
     EXPECT_EQ(job.Title(), U("x.txt：ソースコードの印刷"));
     const std::vector<Line> expected = {
-        {0, kX, Y(0),
+        {0, kX, LineY(0),
          std::u16string(40, u' ') + std::u16string(kEnglishDate) + U("印刷  ") + u"fontsize=10"},
-        {0, kX, Y(2), U("ファイル名：/SRC/x.txt")},
-        {0, kX, Y(4), u"A      B    C"},
-        {0, kX, Y(5), u"       LD GR1,0"},
-        {0, kX, Y(6), u""},
-        {0, kX, Y(7), u"END"},
-        {0, kX, Y(8), U("; 全角のコメント")},
+        {0, kX, LineY(2), U("ファイル名：/SRC/x.txt")},
+        {0, kX, LineY(4), u"A      B    C"},
+        {0, kX, LineY(5), u"       LD GR1,0"},
+        {0, kX, LineY(6), u""},
+        {0, kX, LineY(7), u"END"},
+        {0, kX, LineY(8), U("; 全角のコメント")},
     };
     EXPECT_EQ(job.Printed(), expected);
     EXPECT_EQ(job.endKazu, 1);
@@ -46,11 +42,11 @@ TEST_F(ScodePrintTest, JapaneseDateAndTwoFileLinesOutsideTheCurrentFolder) {
     form->Memo.SetLines({u"X"});
     form->PrintSrcCode();
     const std::vector<Line> expected = {
-        {0, kX, Y(0),
+        {0, kX, LineY(0),
          std::u16string(40, u' ') + U("2024年 3月 5日  7時8分9秒 印刷  ") + u"fontsize=10"},
-        {0, kX, Y(2), U("ファイル名：y.txt")},
-        {0, kX, Y(3), u"/elsewhere/y.txt"},
-        {0, kX, Y(5), u"X"},
+        {0, kX, LineY(2), U("ファイル名：y.txt")},
+        {0, kX, LineY(3), u"/elsewhere/y.txt"},
+        {0, kX, LineY(5), u"X"},
     };
     EXPECT_EQ(job.Printed(), expected);
 }
