@@ -3,10 +3,11 @@
 // window tests while a job prints.
 
 #include "dialogs/MryPrintTexts.h"
+#include "platform/PrinterJob.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
-#include "ui/TMForm.h"
 #include "ui/StartUp.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
