@@ -5,6 +5,7 @@
 // decision is made here or in the controller.
 
 #include "platform/MainFormHost.h"
+#include "platform/PrinterJob.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
@@ -16,6 +17,7 @@
 #include "platform/components/TMenuItem.h"
 #include "platform/components/TPanel.h"
 #include "platform/components/TPopupMenu.h"
+#include "platform/components/TPrintDlg.h"
 #include "platform/components/TSplitter.h"
 #include "platform/components/TStatusBar.h"
 #include "platform/components/TStringGrid.h"
@@ -157,9 +159,29 @@ public:
     std::vector<std::u16string> MslNtab;
     bool SrcBufsMade = false;
     bool RecentFileListMade = false;
-    void *Printer = nullptr;
+    /// The printer job of the printout under way or last made; null until the first one.
+    PrinterJob *Printer = nullptr;
     /// The window's menu flags read at S4 and written at C1.
     bool MemoFlag = true;
+
+    // ---- printing ----------------------------------------------------------------------------
+    void PrintMryAllCells();
+    void PrintMrySelectedCells();
+    void PrintMryAdrRange(int From, int To);
+    void PrintSrcCode();
+    void OnScodePrintMenuItemClick();
+    void OnMryPrintMenuItemClick();
+    void OnMrySelectPrintMEenuItemClick();
+    void OnMryPrintDlg1Accept();
+    void OnMryPrintDlg1Cancel();
+    void OnMryPrintDlg1Hint(std::u16string &HintStr, bool &CanShow);
+    /// Binds the three print menu items (Ctrl+P on the whole memory) and the print dialog's
+    /// handlers.
+    void WirePrintCommands();
+    /// True while a print job prints: the window then leaves every command but Esc alone.
+    [[nodiscard]] bool PrintingNow() const;
+    /// The print-dialog action of the memory printouts (executed only by its handler).
+    TPrintDlg MryPrintDlg1{u"MryPrintDlg1"};
 
     // ---- commands ----------------------------------------------------------------------------
     TCommand FileNew1Action{u"FileNew1Action"};
@@ -304,6 +326,7 @@ private:
     void DesignControls();
     void DesignPanels();
     void DesignCtrlPanel();
+    void DesignPrinting();
     void SetLanguageFlags(int lang);
     void FinishPendingClose();
 

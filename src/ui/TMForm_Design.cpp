@@ -123,6 +123,7 @@ void TMForm::Register() {
         components_.push_back(item.get());
         PopupMenu2.Items.push_back(item.get());
     }
+    components_.push_back(&MryPrintDlg1);
 }
 
 void TMForm::RegisterMenusAndButtons() {
@@ -163,6 +164,7 @@ void TMForm::Design() {
         }
     }
     DesignControls();
+    DesignPrinting();
 }
 
 void TMForm::DesignControls() {

@@ -21,6 +21,8 @@ QMessageBox::Icon IconOf(MsgBoxKind kind) {
         return QMessageBox::Question;
     case MsgBoxKind::InternalError:
         return QMessageBox::Warning;
+    case MsgBoxKind::Plain:
+        break;
     }
     return QMessageBox::NoIcon;
 }

@@ -7,6 +7,8 @@
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPrintDialog.h"
+#include "platform/qt/QtPrinterJob.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/qt/QtAppPlatform.h"
@@ -24,6 +26,10 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     IniSettingsFile settings(SettingsFilePath(), disk,
                              [] { return TMForm::GetLangByLocale() == u"JPN"; });
     ScopedService<SettingsFile> settingsService(settings);
+    QtPrinterJob printer;
+    ScopedService<PrinterJob> printerService(printer);
+    QtPrintDialog printDialog(&printer);
+    ScopedService<PrintDialog> printDialogService(printDialog);
     QtLockFileGuard guard(lockPath.empty() ? QtLockFileGuard::DefaultLockPath()
                                            : QString::fromStdString(lockPath));
     QtFileDialogs fileDialogs;
