@@ -5,17 +5,20 @@
 // decision is made here or in the controller.
 
 #include "platform/MainFormHost.h"
+#include "platform/PrinterJob.h"
 #include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
+#include "platform/components/TFormTypes.h"
 #include "platform/components/TGroupBox.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TMemo.h"
 #include "platform/components/TMenuItem.h"
 #include "platform/components/TPanel.h"
 #include "platform/components/TPopupMenu.h"
+#include "platform/components/TPrintDlg.h"
 #include "platform/components/TSplitter.h"
 #include "platform/components/TStatusBar.h"
 #include "platform/components/TStringGrid.h"
@@ -38,9 +41,6 @@ struct TCaretPos {
     int y = 0;
     friend bool operator==(const TCaretPos &, const TCaretPos &) = default;
 };
-
-/// What the platform does with a window once its close is accepted.
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 /// The text, blinking and colours of the state label (`TMForm::SetStateLabel`).
 struct StateLabelSetting {
@@ -187,9 +187,29 @@ public:
     std::vector<std::u16string> MslNtab;
     bool SrcBufsMade = false;
     bool RecentFileListMade = false;
-    void *Printer = nullptr;
+    /// The printer job of the printout under way or last made; null until the first one.
+    PrinterJob *Printer = nullptr;
     /// The window's menu flags read at S4 and written at C1.
     bool MemoFlag = true;
+
+    // ---- printing ----------------------------------------------------------------------------
+    void PrintMryAllCells();
+    void PrintMrySelectedCells();
+    void PrintMryAdrRange(int From, int To);
+    void PrintSrcCode();
+    void OnScodePrintMenuItemClick();
+    void OnMryPrintMenuItemClick();
+    void OnMrySelectPrintMEenuItemClick();
+    void OnMryPrintDlg1Accept();
+    void OnMryPrintDlg1Cancel();
+    void OnMryPrintDlg1Hint(std::u16string &HintStr, bool &CanShow);
+    /// Binds the three print menu items (Ctrl+P on the whole memory) and the print dialog's
+    /// handlers.
+    void WirePrintCommands();
+    /// True while a print job prints: the window then leaves every command but Esc alone.
+    [[nodiscard]] bool PrintingNow() const;
+    /// The print-dialog action of the memory printouts (executed only by its handler).
+    TPrintDlg MryPrintDlg1{u"MryPrintDlg1"};
 
     // ---- commands ----------------------------------------------------------------------------
     TCommand FileNew1Action{u"FileNew1Action"};
@@ -436,8 +456,6 @@ public:
     /// that differs from it.
     void NoteTextWritten();
     [[nodiscard]] bool TextChangedSinceWritten() const;
-    /// The print job under way (none until printing comes).
-    [[nodiscard]] bool Printing() const { return false; }
 
     // ---- commands, tool buttons and controls the handlers reach --------------------------------
     TCommand FileOpen1{u"FileOpen1"};
@@ -457,7 +475,6 @@ public:
     TCommand SettingOfAssemblerAction{u"SettingOfAssemblerAction"};
     TCommand ZenToHanSpaceAction{u"ZenToHanSpaceAction"};
     TCommand TimeAnalysisAction{u"TimeAnalysisAction"};
-    TCommand MryPrintDlg1{u"MryPrintDlg1"};
     TCommand FileSrcPrintSetup1{u"FileSrcPrintSetup1"};
     TCommand HelpTopicSearch1{u"HelpTopicSearch1"};
     TCommand HelpOnHelp1{u"HelpOnHelp1"};
@@ -510,6 +527,7 @@ private:
     void DesignControls();
     void DesignPanels();
     void DesignCtrlPanel();
+    void DesignPrinting();
     void SetLanguageFlags(int lang);
     void FinishPendingClose();
 

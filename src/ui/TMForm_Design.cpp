@@ -124,6 +124,7 @@ void TMForm::Register() {
         components_.push_back(item.get());
         PopupMenu2.Items.push_back(item.get());
     }
+    components_.push_back(&MryPrintDlg1);
 }
 
 void TMForm::RegisterMenusAndButtons() {
@@ -154,8 +155,7 @@ void TMForm::RegisterCommandsAndTools() {
         &FileOpen1, &FileSaveAs1, &EditUndo1, &EditCut1, &EditCopy1, &EditPaste1,
         &EditSelectAll1, &EditDelete1, &SearchFindFirst1, &SearchFind1, &SearchFindNext1,
         &SearchReplace1, &SearchFindAFileInFilesAction, &DialogFontEdit1,
-        &SettingOfAssemblerAction, &ZenToHanSpaceAction, &TimeAnalysisAction, &MryPrintDlg1,
-        &FileSrcPrintSetup1, &HelpTopicSearch1, &HelpOnHelp1, &HelpContextAction1,
+        &SettingOfAssemblerAction, &ZenToHanSpaceAction, &TimeAnalysisAction, &FileSrcPrintSetup1, &HelpTopicSearch1, &HelpOnHelp1, &HelpContextAction1,
         &FileNewTemplateToolButton, &FileOpenToolButton, &CutToolButton, &CopyToolButton,
         &PasteToolButton, &FileInFilesToolButton, &GoToLineToolButton, &MoveToMryAdrToolButton,
         &MoveToMryValToolButton, &HelpToolButton, &RichEdit1};
@@ -180,6 +180,7 @@ void TMForm::Design() {
     }
     DesignControls();
     SetShortCutsOfDesign();
+    DesignPrinting();
 }
 
 void TMForm::DesignControls() {
@@ -262,6 +263,10 @@ void TMForm::DesignCtrlPanel() {
     jKazuLabel.SetParent(&CtrlPanel);
     jKazuLabel.SetCaption(u"Clock and Time Counter\nClock Frequency");
     StateLabel.SetParent(&CtrlPanel);
+    // Both labels change while a program runs: painted on the panel's colour, a new text
+    // repaints the label alone and not the controls beneath it.
+    jKazuLabel.SetColor(CtrlPanel.Color());
+    StateLabel.SetColor(CtrlPanel.Color());
     EffAdrCntBitBtn.SetParent(&CtrlPanel);
     EffAdrCntBitBtn.SetCaption(u"実効アドレス\nと\nその指し示す値 の\n\nダイアログを起動");
     RollBackBitBtn.SetParent(&CtrlPanel);

@@ -9,6 +9,7 @@
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -187,6 +188,7 @@ void TMForm::WireActions() {
     Memo.SetAlign(TAlign::Client);
     BindHandlers();
     BindMenuHandlers();
+    WirePrintCommands();
     InstallCommandGate();
 }
 
@@ -265,9 +267,12 @@ void TMForm::SetShortCutsAtStart() {
 
 void TMForm::InstallCommandGate() {
     // While a fast run lets the window handle its messages, only its stop and the close pass
-    // (the Esc key, timers, paints and scrolling are no commands and go on).
+    // (the Esc key, timers, paints and scrolling are no commands and go on). The windows the run
+    // itself opens (input, output) are not this window's and keep their buttons.
     CommandGate() = [this](const TComponent &c) {
         if (MainForm.AtWork != kFastRun)
+            return true;
+        if (std::find(components_.begin(), components_.end(), &c) == components_.end())
             return true;
         return &c == &HaultToolButton || c.Name() == u"FileExitMenuItem";
     };

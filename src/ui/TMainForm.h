@@ -97,6 +97,11 @@ public:
         return CkEscKeyJf() != 0;
     }
 
+    // ---- the Esc key during a printout ----------------------------------------------------------
+    /// The key handler's first step for Esc: a job that is printing is aborted and the user is
+    /// told so in the controller's language; true then. The printout stops before its next row.
+    bool AbortPrintJobAtEsc();
+
     // ---- the lowest stack pointer --------------------------------------------------------------
     /// Lowest SP := min(it, sp); at 65085 or less the stack-overflow box names `where`; 1 then.
     int SetMinStackPointer(int sp, std::u16string_view where);

@@ -119,7 +119,7 @@ void TMainForm::StartTimeMachine() {
 void TMainForm::OnKeyDownMF(int key) {
     if (key != vkEscape || MForm == nullptr)
         return;
-    // A print job under way would be aborted here first (printing is its own step).
+    (void)AbortPrintJobAtEsc();
     if (!MForm->RunFastToolButton.Enabled() || !MForm->RunFastMenuItem.Enabled())
         EscStopFlag = 1;
 }

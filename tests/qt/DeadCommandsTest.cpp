@@ -122,10 +122,7 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"FindAFileInFilesMenuItem", "27 dialogs: find in files"},
     {"FileInFilesToolButton", "27 dialogs: find in files"},
     {"SearchFindAFileInFilesAction", "27 dialogs: find in files"},
-    // 28 print, help, about
-    {"ScodePrintMenuItem", "28 print"},
-    {"MryPrintMenuItem", "28 print"},
-    {"MrySelectPrintMEenuItem", "28 print"},
+    // 28 help, about (the printouts have come)
     {"HelpAboutMenuItem", "28 about"},
     {"MenuItemHelpGenereal", "28 help"},
     {"MenuItemHelpJPN", "28 help"},

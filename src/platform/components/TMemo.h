@@ -51,6 +51,10 @@ public:
     void SetModified(bool on) { Assign(modified_, on); }
     [[nodiscard]] const TFont &Font() const { return font_; }
     void SetFont(const TFont &font) { Assign(font_, font); }
+    /// Long lines continue on the next screen line (a dialog's guide text); the editor keeps
+    /// each line on one.
+    [[nodiscard]] bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on) { Assign(wordWrap_, on); }
     [[nodiscard]] int Color() const { return color_; }
     void SetColor(int bgr) { Assign(color_, bgr); }
     [[nodiscard]] int LeftMargin() const { return leftMargin_; }
@@ -82,6 +86,7 @@ private:
     int selLength_ = 0;
     bool readOnly_ = false;
     bool modified_ = false;
+    bool wordWrap_ = false;
     TFont font_;
     int color_ = 0xFFFFFF;
     int leftMargin_ = 0;

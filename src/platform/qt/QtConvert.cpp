@@ -3,7 +3,10 @@
 #include "platform/components/TKeys.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
+
+#include <utility>
 
 namespace orvanta {
 
@@ -53,6 +56,10 @@ QString MapFontFamily(const std::u16string &name) {
     if (name.empty() || name == u"ＭＳ ゴシック" || name == u"MS Gothic") {
         return QString::fromLatin1(kCjkMonoFamily);
     }
+    if (name == u"ＭＳ Ｐゴシック" || name == u"MS PGothic")
+        return QString::fromLatin1(kCjkPropFamily);
+    if (name == u"Tahoma")
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     return ToQString(name);
 }
 
@@ -73,64 +80,42 @@ QString ShortCutText(const std::u16string &keys) {
     return ToQString(keys);
 }
 
+namespace {
+
+/// The keys whose numbers differ from Qt's (the letters and digits have the same).
+constexpr std::pair<int, int> kVirtualKeys[] = {
+    {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape},
+    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},          {Qt::Key_Space, 32},
+    {Qt::Key_Left, 37},         {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},         {Qt::Key_Delete, 46},
+    // The modifier keys themselves, and the "+" key of the comment toggle.
+    {Qt::Key_Shift, 16},        {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},
+    {Qt::Key_Plus, vkOemPlus},  {Qt::Key_Equal, vkOemPlus},
+};
+
+} // namespace
+
 int VirtualKeyOf(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey; // the same codes
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return vkF1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Escape:
-        return vkEscape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vkReturn;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return vkOemPlus;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
+    for (const auto &[qt, vk] : kVirtualKeys) {
+        if (qt == qtKey)
+            return vk;
     }
+    return 0;
 }
 
-int ShiftOf(Qt::KeyboardModifiers modifiers) {
-    int shift = ssNone;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    return shift;
+int ShiftFlagsOf(Qt::KeyboardModifiers modifiers) {
+    int flags = ssNone;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        flags |= ssShift;
+    if (modifiers.testFlag(Qt::AltModifier))
+        flags |= ssAlt;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        flags |= ssCtrl;
+    return flags;
 }
 
 } // namespace orvanta

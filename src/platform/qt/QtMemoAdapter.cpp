@@ -18,7 +18,6 @@ namespace orvanta {
 QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
     : QObject(widget), memo_(memo), widget_(widget) {
     widget_->setObjectName(ToQString(memo.Name()));
-    widget_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The executing line is shown as the selection: it must stay visible without the focus.
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
@@ -58,7 +57,7 @@ void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
     const auto key = [event](const std::function<void(int, int)> &handler) {
         const auto *k = static_cast<QKeyEvent *>(event);
         if (handler)
-            Dispatch([&] { handler(VirtualKeyOf(k->key()), ShiftOf(k->modifiers())); });
+            Dispatch([&] { handler(VirtualKeyOf(k->key()), ShiftFlagsOf(k->modifiers())); });
     };
     const auto plain = [](const std::function<void()> &handler) {
         if (handler)
@@ -118,6 +117,8 @@ void QtMemoAdapter::Mirror() {
     if (widget_->toPlainText() != text)
         widget_->setPlainText(text);
     widget_->setReadOnly(memo_.ReadOnly());
+    widget_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
+                                              : QPlainTextEdit::NoWrap);
     widget_->document()->setModified(memo_.Modified());
     widget_->setFont(FontFromModel(memo_.Font(), widget_->font()));
     if (memo_.LeftMargin() > 0)

@@ -74,7 +74,7 @@ bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == view_ && event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
         const auto *key = static_cast<QKeyEvent *>(event);
         Dispatch(
-            [this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftOf(key->modifiers())); });
+            [this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
     }
     if (watched == view_ && event->type() == QEvent::FocusIn)
         grid_.ReportFocus();

@@ -130,7 +130,7 @@ void QtMainWindow::PreviewKey(QObject *watched, QEvent *event) {
         return;
     const auto *key = static_cast<QKeyEvent *>(event);
     Dispatch(
-        [this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftOf(key->modifiers())); });
+        [this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
 }
 
 void QtMainWindow::QueuePaintStep() {
