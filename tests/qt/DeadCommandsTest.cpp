@@ -10,6 +10,8 @@
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
 #include "platform/HelpService.h"
+#include "platform/PrintDialog.h"
+#include "platform/PrinterJob.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/ShellService.h"
@@ -151,7 +153,8 @@ struct Trigger {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
     bool tmBox = false, notice = false, closed = false;
@@ -161,10 +164,17 @@ struct Seen {
 
 class DeadCommandWalk {
 public:
-    DeadCommandWalk(TMForm &form, QtMainWindow &window, RecordingHelpService &help,
-                    RecordingShellService &shell, RecordingFontDialog &fonts,
-                    MemorySettingsStore &store)
-        : form_(form), window_(window), help_(help), shell_(shell), fonts_(fonts), store_(store) {}
+    /// The services whose calls count as an effect.
+    struct Services {
+        RecordingHelpService &help;
+        RecordingShellService &shell;
+        RecordingFontDialog &fonts;
+        RecordingPrinterJob &printer;
+        ScriptedPrintDialog &printDialog;
+        MemorySettingsStore &store;
+    };
+    DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
+        : form_(form), window_(window), services_(services) {}
 
     /// Every visible, enabled leaf of the main menu, in menu order.
     void CollectMenu(QMenu *menu, std::vector<Trigger> &out) {
@@ -214,16 +224,18 @@ public:
         for (const TComponent *c : form_.Components())
             s.revisions += c->Revision();
         s.boxes = test::Boxes().Calls().size();
-        s.help = help_.calls.size();
-        s.shell = shell_.calls.size();
-        s.fonts = fonts_.started.size();
+        s.help = services_.help.calls.size();
+        s.shell = services_.shell.calls.size();
+        s.fonts = services_.fonts.started.size();
+        s.printJobs = services_.printer.beginKazu;
+        s.printDialogs = services_.printDialog.shown.size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
         s.tmBox = TMCtrlBoxForm.Visible;
         s.notice = MsgForm.Visible;
         s.closed = form_.Closed();
         s.timeKind = TimeVcl.GetTimeFunction();
-        s.flushes = store_.flushKazu;
+        s.flushes = services_.store.flushKazu;
         s.atWork = MainForm.AtWork;
         return s;
     }
@@ -274,10 +286,7 @@ public:
 private:
     TMForm &form_;
     QtMainWindow &window_;
-    RecordingHelpService &help_;
-    RecordingShellService &shell_;
-    RecordingFontDialog &fonts_;
-    MemorySettingsStore &store_;
+    Services services_;
 };
 
 TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
@@ -290,11 +299,16 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingHelpService help;
     RecordingShellService shell;
     RecordingFontDialog fonts;
+    RecordingPrinterJob printer;
+    ScriptedPrintDialog printDialog;
+    printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
     ScopedService<HelpService> helpSlot(help);
     ScopedService<ShellService> shellSlot(shell);
     ScopedService<FontDialog> fontSlot(fonts);
+    ScopedService<PrinterJob> printerSlot(printer);
+    ScopedService<PrintDialog> printDialogSlot(printDialog);
     std::set<std::string> pressed;
     std::set<std::string> dead;
     (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
@@ -303,7 +317,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window, help, shell, fonts, store);
+        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();

@@ -151,7 +151,7 @@ TEST(QtMemoAdapter, ReportsKeysClicksTheLinesInViewAndTakesTheFocusWhenAsked) {
     std::vector<std::pair<int, int>> keyUps;
     int doubleClicks = 0;
     memo.OnKeyUp = [&keyUps](int key, int shift) {
-        if (key < 16 || key > 18) // the modifier keys themselves come and go too
+        if (key != 0) // the modifier keys themselves come and go too
             keyUps.emplace_back(key, shift);
     };
     memo.OnDblClick = [&doubleClicks] { ++doubleClicks; };
