@@ -14,15 +14,25 @@ namespace texts = command_texts;
 
 // ---- dialogs and settings ----------------------------------------------------------------------
 
-void TMForm::SettingOfAssemblerActionExecute() {}
+void TMForm::SettingOfAssemblerActionExecute() {
+    // The assembler settings dialog.
+}
 
-void TMForm::BinaryCodeOffsetMenuItemClick() {}
+void TMForm::BinaryCodeOffsetMenuItemClick() {
+    // The load offset and initial stack pointer dialog.
+}
 
-void TMForm::MoveToMryAdrActionExecute() {}
+void TMForm::MoveToMryAdrActionExecute() {
+    // The go-to-address window, shown without blocking.
+}
 
-void TMForm::MoveToMryValActionExecute() {}
+void TMForm::MoveToMryValActionExecute() {
+    // The find-a-value window, shown without blocking.
+}
 
-void TMForm::DspEffAdrCntActionExecute() {}
+void TMForm::DspEffAdrCntActionExecute() {
+    // The effective-address window in the window's language.
+}
 
 void TMForm::EffAdrCntBitBtnClick() {
     DspEffAdrCntActionExecute();
@@ -31,11 +41,13 @@ void TMForm::EffAdrCntBitBtnClick() {
 void TMForm::OnStyleMenuItemClick() {
     if (GetFormRunMode() >= 2)
         return;
+    // The display-style dialog.
 }
 
 void TMForm::SearchFindAFileInFilesActionExecute() {
     if (GetFormRunMode() >= 2)
         return;
+    // The find-in-files dialog.
 }
 
 void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
@@ -48,17 +60,27 @@ void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
     // Its window, shown modally, comes with the time machine's windows.
 }
 
-void TMainForm::RegMryIniSetMenuItemClick() {}
+void TMainForm::RegMryIniSetMenuItemClick() {
+    // The initial-value dialog, while RunAutoStepToolButton is enabled.
+}
 
-void TMainForm::GotoLineActionExecute() {}
+void TMainForm::GotoLineActionExecute() {
+    // The controller's go-to-line dialog.
+}
 
 // ---- hints -------------------------------------------------------------------------------------
 
-void TMForm::ApplicationEvents1Hint() {}
+void TMForm::ApplicationEvents1Hint() {
+    // StatusBar2 shows the long part of the application's hint.
+}
 
-void TMainForm::HintMemoMF(char /*mode*/) {}
+void TMainForm::HintMemoMF(char /*mode*/) {
+    // The editor's hint of the phase.
+}
 
-void TMainForm::HintMryBBMF(char /*mode*/) {}
+void TMainForm::HintMryBBMF(char /*mode*/) {
+    // The memory grid's hint of the phase.
+}
 
 // ---- editor ------------------------------------------------------------------------------------
 
@@ -74,27 +96,36 @@ void TMForm::ALineUpperCaseActionExecute() {
     MainForm.ALineUpperCaseActionExecute();
 }
 
-void TMainForm::ALineUpperCaseActionExecute() {}
+void TMainForm::ALineUpperCaseActionExecute() {
+    // The caret's line in capitals while RunAutoStepToolButton is enabled.
+}
 
-void TMainForm::AllLineUpperCaseActionExecute() {}
+void TMainForm::AllLineUpperCaseActionExecute() {
+    // Every line in capitals while RunAutoStepToolButton is enabled.
+}
 
 void TMForm::OnCommentMenuItemClick() {
     if (GetFormRunMode() >= 2)
         return;
+    // The leading ";" of the selected lines toggled.
 }
 
-void TMForm::ZenToHanSpaceActionExecute() {}
+void TMForm::ZenToHanSpaceActionExecute() {
+    // Full-width blanks into ASCII blanks.
+}
 
 // ---- files -------------------------------------------------------------------------------------
 
 void TMForm::FileNew1ActionExecute() {
     if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
         return;
+    // File New.
 }
 
 void TMForm::OnFileNewTemplateToolButtonClick() {
     if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
         return;
+    // A new program from the template, saved at once.
 }
 
 void TMForm::OnFileOpenMenuItemClick() {
@@ -107,17 +138,26 @@ void TMForm::OnFileOpenMenuItemClick() {
     (void)FileOpen1.Execute();
 }
 
-void TMForm::FileOpen1BeforeExecute() {}
+void TMForm::FileOpen1BeforeExecute() {
+    // Open: the file dialog, then OnFileOpen1Accept.
+}
 
-void TMForm::OnFileOpen1Accept() {}
+void TMForm::OnFileOpen1Accept() {
+    // Open: the chosen file into the editor.
+}
 
-void TMForm::FileSaveAs1BeforeExecute() {}
+void TMForm::FileSaveAs1BeforeExecute() {
+    // Save As: the file dialog, then FileSaveAs1Accept.
+}
 
-void TMForm::FileSaveAs1Accept() {}
+void TMForm::FileSaveAs1Accept() {
+    // Save As: the editor's lines into the chosen file.
+}
 
 void TMForm::DropDownMenuItemClick(int /*index*/) {
     if (!RunAutoStepToolButton.Enabled())
         return;
+    // The chosen recent file into the editor.
 }
 
 void TMForm::OnSearchReplace1ReplaceDialogClose() {
