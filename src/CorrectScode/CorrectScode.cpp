@@ -122,22 +122,16 @@ void CorrectScode::SetWordsOfSTART(int line) {
     SetOprndStr(line, 3, u"");
 }
 
-namespace {
-void ReportNegative(const char16_t *what, int k) {
-    ReportInternalError(u"Prg Error: k < 0\n" + std::u16string(what) + u"(" + IntToU16(k) +
-                        u")\nGetSetCS");
-}
-} // namespace
-
+// The box names the setter and its argument "k", not the value: the text is the system's own.
 void CorrectScode::SetPrgKazuInFile(int k) {
     if (k < 0)
-        ReportNegative(u"SetPrgKazuInFile", k);
+        ReportInternalError(u"Prg Error: k < 0\nSetPrgKazuInFile(k)\nGetSetCS");
     PrgKazuInFile = k;
 }
 
 void CorrectScode::SetPrgNrAtPresent(int k) {
     if (k < 0)
-        ReportNegative(u"SetPrgNrAtPresent", k);
+        ReportInternalError(u"Prg Error: k < 0\nSetPrgNrAtPresent(k)\nGetSetCS");
     PrgNrAtPresent = k;
 }
 
