@@ -90,6 +90,13 @@ public:
             return false;
         return CkEscKeyJf() != 0;
     }
+    /// Brings the gate's next look forward to `passes` passes from now (never later than it
+    /// stands); a driver that ends a run after an exact number of instructions calls it from
+    /// its pump.
+    void ShortenEscCountdown(int passes) {
+        if (passes >= 1 && passes < escCountdown_)
+            escCountdown_ = passes;
+    }
 
     // ---- the lowest stack pointer --------------------------------------------------------------
     /// Lowest SP := min(it, sp); at 65085 or less the stack-overflow box names `where`; 1 then.
