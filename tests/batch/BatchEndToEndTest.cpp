@@ -249,8 +249,8 @@ const EndToEndCase kCases[] = {
      .fixture = "endlessout",
      .args = {"--run", "--max-steps", "1000"},
      .exit = 4,
-     // 1,000 instructions: the START word, then 125 rounds of the OUT's seven instructions
-     // (its SVC fifth) and the JUMP.
+     // The START word, then rounds of eight: the OUT's seven instructions (its SVC fifth) and
+     // the JUMP; the SVC of round 125 is instruction 998, that of round 126 would be 1,006.
      .out = Times("Hi\n", 125),
      .errTail = {"orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
     {.name = "Max330Assembles", .fixture = "max330", .out = "", .errHead = {kOkLine}},
