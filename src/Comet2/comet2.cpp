@@ -53,7 +53,7 @@ comet2::comet2() {
     SF = 0;
     ZF = 1;
     MainForm.ResetAdrLineMap();
-    ExecKazuAtAdr.fill(0);
+    // The execution counters start at 0 with the rest of the new machine's storage.
     RefreshRegisterPanel(*this, 0);
     InLenDone = 0;
     GoStopCh = 'g';
@@ -244,6 +244,7 @@ void comet2::IncExecKazuAtAdr(int address) {
         ReportInternalError(u"Prg Error: IncExecKazuAtAdr(address), address=" + IntToU16(address));
         return;
     }
+    execKazuWritten_ = true;
     ++ExecKazuAtAdr[static_cast<std::size_t>(address)];
 }
 
@@ -254,7 +255,12 @@ std::int64_t comet2::GetExecKazuAtAdr(int address) const {
 }
 
 void comet2::ClearExecKazu() {
+    // A machine that has counted nothing since the last clear has nothing to clear (a run
+    // started right after the assembly meets the counters of the new machine, all 0).
+    if (!execKazuWritten_)
+        return;
     ExecKazuAtAdr.fill(0);
+    execKazuWritten_ = false;
 }
 
 } // namespace orvanta

@@ -165,6 +165,7 @@ public:
     // ---- execution counters -------------------------------------------------------------
     void IncExecKazuAtAdr(int address);
     [[nodiscard]] std::int64_t GetExecKazuAtAdr(int address) const;
+    /// All counters := 0; nothing to do when none was counted since the last clear.
     void ClearExecKazu();
 
     // Supervisor call of the fast runs (comet2_Svc.cpp)
@@ -324,6 +325,8 @@ public:
     std::int64_t St511Kazu = 0; ///< calls of the store guards since construction
 
 private:
+    bool execKazuWritten_ = false; ///< ExecKazuAtAdr may hold counts: the next clear has work
+
     // The instruction groups of StepFast (comet2_Step.h), by the high digit of the op code.
     [[gnu::always_inline]] inline int RegOperand(int a, int x);
     [[gnu::always_inline]] inline StepResult ExecLoadGroup(int op, int a, std::size_t r, int x);
