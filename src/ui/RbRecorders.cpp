@@ -2,26 +2,23 @@
 
 #include "Comet2/comet2.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 namespace orvanta {
 
 namespace {
 
 constexpr int kSvcOp = 0xF000;
 
-/// A record that starts with every number 0: only what the recorder writes is set.
-RbRecord Plain(int kind, int pr, int word) {
-    RbRecord rec;
-    rec.kind = kind;
-    rec.word = word;
-    rec.opCode = word & 0xFF00;
-    rec.PR = pr;
-    return rec;
-}
+/// How a record starts: every number 0, or InitRbRecord's fill.
+enum class From { Zero, Fill };
 
-/// A record that starts from InitRbRecord's fill.
-RbRecord Filled(int kind, int pr, int word) {
+/// The record of `kind` for the instruction `word` at `pr`.
+RbRecord Start(From from, int kind, int pr, int word) {
     RbRecord rec;
-    InitRbRecord(rec);
+    if (from == From::Fill)
+        InitRbRecord(rec);
     rec.kind = kind;
     rec.word = word;
     rec.opCode = word & 0xFF00;
@@ -61,30 +58,22 @@ void KeepPushCell(RbRecord &rec, const comet2 &m) {
 
 void InitRbRecord(RbRecord &rec) {
     rec.valid = 0;
-    rec.kind = RbRecord::kNone;
-    rec.PR = RbRecord::kNone;
-    rec.SP = RbRecord::kNone;
-    rec.oldStackWord = RbRecord::kNone;
-    rec.AdrEf = RbRecord::kNone;
-    rec.inAdr = RbRecord::kNone;
-    rec.oldMryWord = RbRecord::kNone;
-    rec.r = RbRecord::kNone;
-    rec.oldReg = RbRecord::kNone;
-    rec.FR = RbRecord::kNone;
-    rec.OF = RbRecord::kNone;
-    rec.SF = RbRecord::kNone;
-    rec.ZF = RbRecord::kNone;
+    for (std::int32_t *field : {&rec.kind, &rec.PR, &rec.SP, &rec.oldStackWord, &rec.AdrEf,
+                                &rec.inAdr, &rec.oldMryWord, &rec.r, &rec.oldReg, &rec.FR,
+                                &rec.OF, &rec.SF, &rec.ZF}) {
+        *field = RbRecord::kNone;
+    }
 }
 
 RbRecord RbReg(const comet2 &m, int pr, int word) {
-    RbRecord rec = Filled(1, pr, word);
+    RbRecord rec = Start(From::Fill, 1, pr, word);
     KeepRegister(rec, m, word);
     KeepFlags(rec, m);
     return rec;
 }
 
 RbRecord RbST(const comet2 &m, int pr, int word) {
-    RbRecord rec = Plain(2, pr, word);
+    RbRecord rec = Start(From::Zero, 2, pr, word);
     const int x = word & 0xF;
     int adr = m.GetMryValAtAdr(pr + 1);
     if (x != 0 && x < comet2::kRegKazu)
@@ -100,35 +89,35 @@ RbRecord RbST(const comet2 &m, int pr, int word) {
 }
 
 RbRecord RbLAD(const comet2 &m, int pr, int word) {
-    RbRecord rec = Plain(3, pr, word);
+    RbRecord rec = Start(From::Zero, 3, pr, word);
     KeepRegister(rec, m, word);
     return rec;
 }
 
 RbRecord RbRET(const comet2 &m, int pr, int word) {
-    RbRecord rec = Plain(4, pr, word);
+    RbRecord rec = Start(From::Zero, 4, pr, word);
     rec.OS = m.OS;
     rec.SP = m.SP;
     return rec;
 }
 
 RbRecord RbFlags(const comet2 &m, int pr, int word) {
-    RbRecord rec = Filled(5, pr, word);
+    RbRecord rec = Start(From::Fill, 5, pr, word);
     rec.valid = 1;
     KeepFlags(rec, m);
     return rec;
 }
 
 RbRecord RbPR(const comet2 & /*m*/, int pr, int word) {
-    return Filled(6, pr, word);
+    return Start(From::Fill, 6, pr, word);
 }
 
 RbRecord RbSVCOut(const comet2 & /*m*/, int pr, int /*word*/) {
-    return Filled(6, pr, kSvcOp);
+    return Start(From::Fill, 6, pr, kSvcOp);
 }
 
 RbRecord RbPUSH(const comet2 &m, int pr, int word) {
-    RbRecord rec = Plain(7, pr, word);
+    RbRecord rec = Start(From::Zero, 7, pr, word);
     KeepPushCell(rec, m);
     return rec;
 }
@@ -140,7 +129,7 @@ RbRecord RbCall(const comet2 &m, int pr, int word) {
 }
 
 RbRecord RbPOP(const comet2 &m, int pr, int word) {
-    RbRecord rec = Plain(8, pr, word);
+    RbRecord rec = Start(From::Zero, 8, pr, word);
     KeepRegister(rec, m, word);
     rec.SP = m.SP;
     return rec;
