@@ -102,9 +102,12 @@ private:
     [[nodiscard]] std::size_t Leading(int count) const {
         return count < 0 ? 0 : std::min(rows_.size(), static_cast<std::size_t>(count));
     }
+    // Most writes fall inside the span already: then nothing is stored.
     void Written(std::size_t i) {
-        writtenFrom_ = std::min(writtenFrom_, i);
-        writtenTo_ = std::max(writtenTo_, i + 1);
+        if (i < writtenFrom_)
+            writtenFrom_ = i;
+        if (i >= writtenTo_)
+            writtenTo_ = i + 1;
     }
 
     std::u16string_view name_;
