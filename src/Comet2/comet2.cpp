@@ -33,8 +33,11 @@ bool InMemory(int address) {
 } // namespace
 
 comet2::comet2() {
-    // Memory, stack area and registers start at zero (member initialisers): a mode that writes
-    // nothing then shows zeros, never the previous owner's bytes.
+    // Memory, stack area, counters and registers start at zero: a mode that writes nothing then
+    // shows zeros, never the previous machine's words.
+    memory.fill(0);
+    StackArea.fill(0);
+    ExecKazuAtAdr.fill(0);
     EngFlag = MainForm.getLanguage() != 0 ? 1 : 0;
     MaxLabelKazu = 350;
     ZenLabelKazu = 1;
@@ -53,7 +56,6 @@ comet2::comet2() {
     SF = 0;
     ZF = 1;
     MainForm.ResetAdrLineMap();
-    // The execution counters start at 0 with the rest of the new machine's storage.
     RefreshRegisterPanel(*this, 0);
     InLenDone = 0;
     GoStopCh = 'g';
@@ -244,7 +246,6 @@ void comet2::IncExecKazuAtAdr(int address) {
         ReportInternalError(u"Prg Error: IncExecKazuAtAdr(address), address=" + IntToU16(address));
         return;
     }
-    execKazuWritten_ = true;
     ++ExecKazuAtAdr[static_cast<std::size_t>(address)];
 }
 
@@ -255,12 +256,7 @@ std::int64_t comet2::GetExecKazuAtAdr(int address) const {
 }
 
 void comet2::ClearExecKazu() {
-    // A machine that has counted nothing since the last clear has nothing to clear (a run
-    // started right after the assembly meets the counters of the new machine, all 0).
-    if (!execKazuWritten_)
-        return;
     ExecKazuAtAdr.fill(0);
-    execKazuWritten_ = false;
 }
 
 } // namespace orvanta

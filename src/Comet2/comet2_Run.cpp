@@ -53,7 +53,6 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     MainForm.SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
                                    MainForm.GetFileNameMF());
     ClearExecKazu();
-    execKazuWritten_ = true; // the loop counts every address it runs
     MainForm.SetRunStart();
     MainForm.StartEscGate(kFastestRun);
 
