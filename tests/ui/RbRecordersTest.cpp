@@ -99,7 +99,6 @@ TEST(RbRecorders, EachRecordHoldsItsFieldsAndZeroOrTheFillElsewhere) {
     m.SP = 65530;
     m.StackArea[6] = 606; // the cell a push at SP 65530 writes
     m.memory[222] = 777;  // 200 + GR2
-    m.max_memory_inFile = 400;
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         m.PR = 100;

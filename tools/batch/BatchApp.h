@@ -94,8 +94,9 @@ struct BatchOutcome {
 /// Assembles `lines` (and runs them with --run) on a headless window: English or Japanese,
 /// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
 /// draws 0. With --max-steps N the run ends after exactly N instructions, says so on stderr
-/// and exits StepLimit. IN reads the next line of `input` (an empty text at its end); OUT prints its text
-/// (to `outSink` at once when there is one, so that an endless program's output never piles up).
+/// and exits StepLimit. IN reads the next line of `input` (an empty text at its end); OUT
+/// prints its text (to `outSink` at once when there is one, so that an endless program's
+/// output never piles up).
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {});
