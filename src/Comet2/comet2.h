@@ -294,8 +294,8 @@ public:
     int LineHeight = 14;                      ///< pixel height of a line of the editor's font
     std::vector<std::u16string> ZenLabelName; ///< empty until the label copy
     int ZenLabelKazu = 1;
-    std::vector<int> ZenLabelAdr;           ///< same index as ZenLabelName
-    std::int64_t ExecKazu = 0;              ///< instructions of the last fast run
+    std::vector<int> ZenLabelAdr; ///< same index as ZenLabelName
+    std::int64_t ExecKazu = 0;    ///< instructions of the last fast run
     // Memory, stack area and counters are kept across machines, as the assembler's tables are:
     // one machine exists at a time, and a new one clears the words of the machine before it
     // instead of taking 85 KB of fresh storage per assembly (page faults, a cold cache).

@@ -58,9 +58,9 @@ void KeepPushCell(RbRecord &rec, const comet2 &m) {
 
 void InitRbRecord(RbRecord &rec) {
     rec.valid = 0;
-    for (std::int32_t *field : {&rec.kind, &rec.PR, &rec.SP, &rec.oldStackWord, &rec.AdrEf,
-                                &rec.inAdr, &rec.oldMryWord, &rec.r, &rec.oldReg, &rec.FR,
-                                &rec.OF, &rec.SF, &rec.ZF}) {
+    for (std::int32_t *field :
+         {&rec.kind, &rec.PR, &rec.SP, &rec.oldStackWord, &rec.AdrEf, &rec.inAdr, &rec.oldMryWord,
+          &rec.r, &rec.oldReg, &rec.FR, &rec.OF, &rec.SF, &rec.ZF}) {
         *field = RbRecord::kNone;
     }
 }

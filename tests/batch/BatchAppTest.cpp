@@ -169,7 +169,7 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
 TEST(BatchArgs, MaxStepsTakesADecimalCountFromOneTo10To15) {
     const struct {
         const char *name;
-        const char *value; ///< nullptr: the option ends the command line
+        const char *value;  ///< nullptr: the option ends the command line
         std::int64_t steps; ///< 0: refused
     } cases[] = {
         {"One", "1", 1},
@@ -356,8 +356,8 @@ namespace {
 // The limit counts instructions exactly, also across the gate's looks every 1,024 passes: an
 // endless loop that counts its LADs in GR1 stops with N steps and the LADs among them.
 TEST(BatchRun, MaxStepsEndsTheRunAfterExactlyThatManyInstructions) {
-    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"L\tLAD\tGR1,1,GR1",
-                                               u"\tJUMP\tL", u"\tEND"};
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"L\tLAD\tGR1,1,GR1", u"\tJUMP\tL",
+                                               u"\tEND"};
     for (const std::int64_t n : {1, 2, 1023, 1024, 1025, 2049, 100001}) {
         SCOPED_TRACE(n);
         BatchOptions options;
@@ -383,8 +383,7 @@ TEST(BatchRun, MaxStepsEndsTheRunAfterExactlyThatManyInstructions) {
 
 // A program that ends before the limit is not touched by it.
 TEST(BatchRun, MaxStepsAboveTheRunChangesNothing) {
-    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"\tLAD\tGR1,5", u"\tRET",
-                                               u"\tEND"};
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"\tLAD\tGR1,5", u"\tRET", u"\tEND"};
     BatchOptions options;
     options.run = true;
     options.regs = true;

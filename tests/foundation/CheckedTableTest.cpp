@@ -20,11 +20,11 @@ TEST(CheckedTableTest, AResetLeavesWhatClearingEveryRowOfTheBlockWould) {
         int value;
     };
     const Step steps[] = {
-        {Op::Set, 5, 50},  {Op::Add, 9, 3},    {Op::Reset, 7, 0},  // row 9 outlives the reset
-        {Op::Set, 2, 20},  {Op::Reset, 3, 0},  {Op::Reset, 12, 0}, // the tail goes at last
-        {Op::Set, 11, 1},  {Op::Set, 0, 2},    {Op::Reset, 0, 0},  {Op::Reset, -1, 0},
-        {Op::Reset, 100, 0}, {Op::Fill, 4, 7}, {Op::Set, 8, 80},   {Op::Reset, 6, 0},
-        {Op::Reset, 9, 0}, {Op::Add, 3, 4},    {Op::Add, 3, 4},    {Op::Reset, 4, 0},
+        {Op::Set, 5, 50},    {Op::Add, 9, 3},   {Op::Reset, 7, 0},  // row 9 outlives the reset
+        {Op::Set, 2, 20},    {Op::Reset, 3, 0}, {Op::Reset, 12, 0}, // the tail goes at last
+        {Op::Set, 11, 1},    {Op::Set, 0, 2},   {Op::Reset, 0, 0},  {Op::Reset, -1, 0},
+        {Op::Reset, 100, 0}, {Op::Fill, 4, 7},  {Op::Set, 8, 80},   {Op::Reset, 6, 0},
+        {Op::Reset, 9, 0},   {Op::Add, 3, 4},   {Op::Add, 3, 4},    {Op::Reset, 4, 0},
     };
     constexpr int kFill = -1;
     CheckedTable<int> table(u"table", 12, kFill);
