@@ -30,17 +30,6 @@ namespace {
 using namespace orvanta;
 using SteadyClock = std::chrono::steady_clock;
 
-QApplication &App() {
-    static int argc = 1;
-    static char name[] = "orvanta_print_bench";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 std::u16string Fmt(const char *format, int a, int b = 0, int c = 0, int d = 0) {
     char buffer[96];
@@ -102,7 +91,6 @@ int PdfPages(const QString &path) {
 }
 
 void BM_WholeMemoryOf6800WordsToPdf(benchmark::State &state) {
-    (void)App();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("memory.pdf"));
     QtPrinterJob job;

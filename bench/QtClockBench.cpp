@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -64,18 +65,24 @@ struct Window {
     std::unique_ptr<QtMainWindow> window;
 };
 
+/// Made at the first benchmark, under the QApplication of the benchmarks' entry, and gone with
+/// that application (before the models it shows).
 Window &TheWindow() {
-    static int argc = 1;
-    static char name[] = "orvanta_qt_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-    static Window window;
-    return window;
+    static std::unique_ptr<Window> window;
+    if (!window) {
+        window = std::make_unique<Window>();
+        qAddPostRoutine([] { window.reset(); });
+    }
+    return *window;
 }
+
+#ifdef ORVANTA_BENCH_SMALL
+constexpr int kEscRuns = 1;
+constexpr int kClockSpanMs = 200;
+#else
+constexpr int kEscRuns = 10;
+constexpr int kClockSpanMs = 1000;
+#endif
 
 /// Clocks of a running auto step, each with the repaint of what it changed (`wholeWindow`: of the
 /// whole window, for comparison).
@@ -138,14 +145,21 @@ void EscToRunEnd(benchmark::State &state, bool fastest) {
 void BM_EscToFastRunEnd(benchmark::State &state) {
     EscToRunEnd(state, false);
 }
-BENCHMARK(BM_EscToFastRunEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EscToFastRunEnd)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kEscRuns);
 
 void BM_EscToFastestRunEnd(benchmark::State &state) {
     EscToRunEnd(state, true);
 }
-BENCHMARK(BM_EscToFastestRunEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EscToFastestRunEnd)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations((kEscRuns + 1) / 2);
 
-/// The clock at position 10 (1 ms) for one second of the window's own event loop.
+/// The clock at position 10 (1 ms) for one second of the window's own event loop, in clocks per
+/// second.
 void BM_ClocksPerSecondAtPosition10(benchmark::State &state) {
     Window &w = TheWindow();
     for (auto _ : state) {
@@ -158,10 +172,10 @@ void BM_ClocksPerSecondAtPosition10(benchmark::State &state) {
         }
         const auto before = MainForm.GetStepClockKazu();
         QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kClockSpanMs, &loop, &QEventLoop::quit);
         loop.exec();
         state.counters["clocks_per_second"] =
-            static_cast<double>(MainForm.GetStepClockKazu() - before);
+            static_cast<double>(MainForm.GetStepClockKazu() - before) * 1000.0 / kClockSpanMs;
         w.Idle();
         w.form.SpeedTrackBar.SetPosition(0);
     }

@@ -96,6 +96,13 @@ public:
             return false;
         return CkEscKeyJf() != 0;
     }
+    /// Brings the gate's next look forward to `passes` passes from now (never later than it
+    /// stands); a driver that ends a run after an exact number of instructions calls it from
+    /// its pump.
+    void ShortenEscCountdown(int passes) {
+        if (passes >= 1 && passes < escCountdown_)
+            escCountdown_ = passes;
+    }
 
     // ---- the Esc key during a printout ----------------------------------------------------------
     /// The key handler's first step for Esc: a job that is printing is aborted and the user is

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,13 @@ const std::string kOkLine =
     "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) Time,  ";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
                               "GR6=#0000 GR7=#0000 ";
+
+std::string Times(const std::string &text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i)
+        all += text;
+    return all;
+}
 
 struct EndToEndCase {
     const char *name = "";
@@ -231,6 +239,22 @@ const EndToEndCase kCases[] = {
      .out = "GR0=#0000 GR1=#0007 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 GR6=#0000 GR7=#0000 "
             "PR=#0003 SP=#FFFF OF=0 SF=0 ZF=1 steps=12\n",
      .err = {{kOkLine}}},
+    {.name = "EndlessJumpEndsAtTheLimit",
+     .fixture = "endless",
+     .args = {"--run", "--max-steps", "1000", "--regs"},
+     .exit = 4,
+     .out = kZeroRegs + "PR=#0001 SP=#FFFF OF=0 SF=0 ZF=1 steps=1000\n",
+     .errHead = {kOkLine},
+     .errTail = {"Warning(s): 1",
+                 "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
+    {.name = "EndlessOutEndsAtTheLimit",
+     .fixture = "endlessout",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 4,
+     // The START word, then rounds of eight: the OUT's seven instructions (its SVC fifth) and
+     // the JUMP; the SVC of round 125 is instruction 998, that of round 126 would be 1,006.
+     .out = Times("Hi\n", 125),
+     .errTail = {"orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
     {.name = "Max330Assembles", .fixture = "max330", .out = "", .errHead = {kOkLine}},
     {.name = "Max331Refused",
      .fixture = "max331",
@@ -267,6 +291,10 @@ TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
     for (const EndToEndCase &c : kCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
+        // A run that a fault made endless ends at a limit far above every fixture's steps,
+        // instead of hanging the tests or filling the disk.
+        if (std::ranges::count(args, "--run") != 0 && std::ranges::count(args, "--max-steps") == 0)
+            args.insert(args.end(), {"--max-steps", "1000000"});
         args.push_back(Fixture(c.fixture));
         const ExeRun run = RunExe(args, c.input);
         const std::string err = MaskSpans(run.err);

@@ -30,6 +30,7 @@ TEST(HelpExample, GettingStartedProgramAssemblesRunsAndPrintsHello) {
         options.lang = lang;
         options.run = true;
         options.regs = true;
+        options.maxSteps = 1'000'000; // an example made endless by a fault ends, not hangs
 
         const BatchOutcome outcome = RunBatch(options, SourceFile::Decode(program).lines, nullptr);
 

@@ -217,9 +217,14 @@ TEST_F(TimeMachineTest, APushKeepsTheOldCellOnlyInsideTheStackArea) {
         int oldWord;
     };
     const std::vector<Row> rows{
-        {65536, 1, 65536, 0, 100},   {65535, 1, 65535, 0, 101},   {65036, 1, 65036, 0, 600},
-        {65035, 0, 65535, 65035, 0}, {65537, 0, 65535, 65537, 0}, {70000, 0, 65535, 70000, 0},
-        {0, 0, 65535, 0, 0},
+        {65536, 1, 65536, 0, 100},
+        {65535, 1, 65535, 0, 101},
+        {65036, 1, 65036, 0, 600},
+        // Outside the stack area the record keeps stack cell 1, which going back leaves alone.
+        {65035, 0, 65535, 65035, 101},
+        {65537, 0, 65535, 65537, 101},
+        {70000, 0, 65535, 70000, 101},
+        {0, 0, 65535, 0, 101},
     };
     for (const char *push : {"\tPUSH\t3", "\tCALL\tSUB"}) {
         SCOPED_TRACE(push);

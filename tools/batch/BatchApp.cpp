@@ -70,6 +70,22 @@ bool ParseDumpRange(std::string_view text, int &from, int &to) {
     return true;
 }
 
+bool ParseMaxSteps(std::string_view text, std::int64_t &steps) {
+    constexpr std::int64_t kMaxSteps = 1'000'000'000'000'000;
+    if (text.empty() || text.size() > 16)
+        return false;
+    std::int64_t v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > kMaxSteps)
+        return false;
+    steps = v;
+    return true;
+}
+
 ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     BatchOptions o;
     bool haveFile = false;
@@ -88,6 +104,12 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
             if (!hasValue || (args[i + 1] != "0" && args[i + 1] != "5" && args[i + 1] != "10"))
                 return Refuse("--offset takes 0, 5 or 10");
             o.offset = std::stoi(args[++i]);
+        } else if (a == "--max-steps") {
+            std::int64_t steps = 0;
+            if (!hasValue || !ParseMaxSteps(args[i + 1], steps))
+                return Refuse("--max-steps takes a number of instructions from 1 to 10^15");
+            o.maxSteps = steps;
+            ++i;
         } else if (a == "--dump") {
             if (!hasValue || !ParseDumpRange(args[i + 1], o.dumpFrom, o.dumpTo))
                 return Refuse("--dump takes FROM-TO with FROM <= TO <= 6800");
