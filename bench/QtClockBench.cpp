@@ -145,10 +145,7 @@ void EscToRunEnd(benchmark::State &state, bool fastest) {
 void BM_EscToFastRunEnd(benchmark::State &state) {
     EscToRunEnd(state, false);
 }
-BENCHMARK(BM_EscToFastRunEnd)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kEscRuns);
+BENCHMARK(BM_EscToFastRunEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kEscRuns);
 
 void BM_EscToFastestRunEnd(benchmark::State &state) {
     EscToRunEnd(state, true);
