@@ -4,6 +4,7 @@
 
 #include "dialogs/MryPrintTexts.h"
 #include "platform/PrinterJob.h"
+#include "platform/HelpService.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "ui/StartUp.h"
@@ -44,7 +45,7 @@ void TMForm::DesignPrinting() {
     MryPrintDlg1.Dialog.PrintRange = TPrintRange::prSelection;
     MryPrintDlg1.HelpType = THelpType::htContext;
     MryPrintDlg1.ImageIndex = kImageIndex;
-    MryPrintDlg1.Dialog.OnHelp = [](int context) { Current<RunHost>().ShowHelpContext(context); };
+    MryPrintDlg1.Dialog.OnHelp = [](int context) { Current<HelpService>().ShowContext(context); };
 }
 
 void TMForm::WirePrintCommands() {
@@ -124,7 +125,7 @@ void TMForm::OnMryPrintDlg1Cancel() {
 void TMForm::OnMryPrintDlg1Hint(std::u16string &HintStr, bool &CanShow) {
     CanShow = true;
     HintStr = std::u16string(print_texts::kMryPrintDlgHint);
-    Current<RunHost>().ShowHelpContext(kMryPrintHelpContext);
+    Current<HelpService>().ShowContext(kMryPrintHelpContext);
 }
 
 bool TMainForm::AbortPrintJobAtEsc() {

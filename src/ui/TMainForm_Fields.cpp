@@ -126,7 +126,7 @@ int TMainForm::SetStlSrcFromBD(const TBasicData &bd) {
     BdLineList->clear();
     const int n = Current<MainFormHost>().GetMemoLineCount();
     for (int i = 0; i < n; ++i)
-        BdLineList->push_back(i <= TTakePrgOut::kMaxRow ? bd.GetSrcLineCopy(i) : std::u16string());
+        BdLineList->push_back(i <= TBasicData::MaxLine ? bd.GetPSc4(i) : std::u16string());
     return static_cast<int>(BdLineList->size());
 }
 

@@ -113,11 +113,4 @@ void TMainForm::ReadRbSettings() {
     SetMaxRBKazu(ini->ReadInteger(u"TimeGoesBack", u"MaxRBKazu", 100));
 }
 
-void TMainForm::PlaceDialog(int formWidth, int a, int b, int &left, int &top) const {
-    const RunHost &host = Current<RunHost>();
-    const int h = host.GetMainFormHeight();
-    top = (a <= 0 || b <= 0) ? h / 5 : a * h / b;
-    left = host.GetNonCtrlPanelWidth() / 2 - formWidth / 2;
-}
-
 } // namespace orvanta

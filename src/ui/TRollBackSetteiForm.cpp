@@ -3,7 +3,7 @@
 #include "ui/TRollBackSetteiForm.h"
 
 #include "foundation/AssemblerSettings.h"
-#include "platform/RunHost.h"
+#include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "ui/TMainForm.h"
@@ -61,7 +61,7 @@ void TRollBackSetteiForm::OkBitBtnClick() {
 }
 
 void TRollBackSetteiForm::HelpBitBtnClick() {
-    Current<RunHost>().ShowHelpContext(kHelpContext);
+    Current<HelpService>().ShowContext(kHelpContext);
 }
 
 } // namespace orvanta

@@ -265,7 +265,7 @@ TEST_F(RunLoopsTest, RetAtDepthZeroEndsWithTheEndOfRunCaption) {
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
         form.lang = c.lang;
-        form.fileName = u"sum.cas";
+        MainForm.FileNameMF = u"sum.cas"; // the name the last caption showed
         comet2 &m = Make();
         Load(m, 0, {0x8100});
         host.Clear();

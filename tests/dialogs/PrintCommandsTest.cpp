@@ -3,6 +3,7 @@
 // a job prints.
 
 #include "dialogs/PrintFixture.h"
+#include "platform/HelpService.h"
 
 namespace orvanta::test {
 
@@ -107,15 +108,17 @@ TEST_F(PrintCommandsTest, AcceptPrintsTheChosenRangeAndCancelPrintsNothing) {
 }
 
 TEST_F(PrintCommandsTest, HelpKeyAndHintAskForContext104) {
+    RecordingHelpService helpService;
+    ScopedService<HelpService> helpSlot(helpService);
     dialog.answers = {Answer{false, TPrintRange::prAllPages, 0, 0, true}};
     Item(u"MrySelectPrintMEenuItem").Click();
     std::u16string hint = u"old";
     bool canShow = false;
     form->MryPrintDlg1.OnHint(hint, canShow);
-    const auto helps = host.CallsOf(ScriptedRunHost::Kind::HelpContext);
+    const auto &helps = helpService.calls;
     ASSERT_EQ(helps.size(), 2u);
-    EXPECT_EQ(helps[0].a, 104);
-    EXPECT_EQ(helps[1].a, 104);
+    EXPECT_EQ(helps[0].context, 104);
+    EXPECT_EQ(helps[1].context, 104);
     EXPECT_TRUE(canShow);
     EXPECT_EQ(hint, U("印刷範囲はメモリのアドレス番号で指定します。|印刷範囲はメモリのアドレス番号で指定"
                       "します。"));

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/FormHost.h"
+#include "platform/HelpService.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 
@@ -246,6 +247,8 @@ TEST_F(FormTest, TheShowingSequenceOfAWindowBesideTheMainWindow) {
 }
 
 TEST_F(FormTest, KeysReachTheKeyHandlerFirstWhenTheFormPreviewsThem) {
+    RecordingHelpService helpService;
+    ScopedService<HelpService> helpSlot(helpService);
     SampleForm form;
     std::vector<int> seen;
     form.OnKeyDown = [&seen](int &key, int) {
@@ -261,9 +264,9 @@ TEST_F(FormTest, KeysReachTheKeyHandlerFirstWhenTheFormPreviewsThem) {
     EXPECT_EQ(seen, (std::vector<int>{vkReturn, vkF1, vkEscape}));
     EXPECT_EQ(form.Count(u"Ok"), 0);
     // F1 opened the form's help topic.
-    const auto help = run.CallsOf(ScriptedRunHost::Kind::HelpContext);
+    const auto &help = helpService.calls;
     ASSERT_EQ(help.size(), 1U);
-    EXPECT_EQ(help[0].a, 74);
+    EXPECT_EQ(help[0].context, 74);
 
     // Without preview the handler hears nothing from the controls' keys.
     seen.clear();

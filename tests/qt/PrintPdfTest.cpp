@@ -4,6 +4,7 @@
 
 #include "QtTestApp.h"
 #include "dialogs/PrintFixture.h"
+#include "platform/HelpService.h"
 
 #include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtPrinterJob.h"
@@ -189,6 +190,8 @@ void OnPrintDialog(const std::function<void(QPrintDialog &)> &act) {
 }
 
 TEST_F(PrintPdfTest, PrintDialogOffersTheRangeChoicesAndItsFileIsUsed) {
+    RecordingHelpService helpService;
+    ScopedService<HelpService> helpSlot(helpService);
     QtPrintDialog qtDialog(&pdf);
     ScopedService<PrintDialog> dialogSlot(qtDialog);
     form->WirePrintCommands();
@@ -214,9 +217,9 @@ TEST_F(PrintPdfTest, PrintDialogOffersTheRangeChoicesAndItsFileIsUsed) {
     EXPECT_EQ(firstRange, QAbstractPrintDialog::Selection);
     EXPECT_EQ(bounds, (std::array<int, 4>{1, 55, 1, 55}));
     EXPECT_EQ(offeredFile, QStringLiteral("/w/SRC/x.pdf"));
-    const auto helps = host.CallsOf(ScriptedRunHost::Kind::HelpContext);
+    const auto &helps = helpService.calls;
     ASSERT_EQ(helps.size(), 1u);
-    EXPECT_EQ(helps[0].a, 104);
+    EXPECT_EQ(helps[0].context, 104);
     EXPECT_EQ(asked, 0);
     ASSERT_TRUE(StartsWithPdf(chosen));
     const QString text = PdfText(chosen);

@@ -7,6 +7,7 @@
 
 #include "QtTestApp.h"
 
+#include "platform/HelpService.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
@@ -225,6 +226,8 @@ TEST_F(QtFormViewTest, ClicksReachTheRadioKindsAndModelChangesAreMirrored) {
 }
 
 TEST_F(QtFormViewTest, KeysReachTheFormsKeyHandlerFirstAndF1OpensItsHelp) {
+    RecordingHelpService helpService;
+    ScopedService<HelpService> helpSlot(helpService);
     ScriptedRunHost run;
     ScopedService<RunHost> runSlot(run);
     SampleForm form;
@@ -245,9 +248,9 @@ TEST_F(QtFormViewTest, KeysReachTheFormsKeyHandlerFirstAndF1OpensItsHelp) {
     QTest::keyClick(box, Qt::Key_F1);
     EXPECT_EQ(seen, (std::vector<int>{-'A', vkReturn, vkF1}));
     EXPECT_EQ(form.Count(u"Ok"), 0);
-    const auto help = run.CallsOf(ScriptedRunHost::Kind::HelpContext);
+    const auto &help = helpService.calls;
     ASSERT_EQ(help.size(), 1U);
-    EXPECT_EQ(help[0].a, 74);
+    EXPECT_EQ(help[0].context, 74);
 }
 
 TEST_F(QtFormViewTest, TabFollowsTheLayoutAndNumberedControlsComeFirst) {

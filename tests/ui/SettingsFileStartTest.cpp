@@ -50,6 +50,7 @@ protected:
     /// assembler runs on them.
     static void Assemble(TMForm &f, const std::vector<std::u16string> &lines) {
         f.Memo.SetLines(lines);
+        f.NoteTextWritten(); // as read from its file: the close asks nothing about it
         f.MslNtab = PrepareSrcLines(lines);
         MainForm.RunActions.assemble();
         ASSERT_EQ(MainForm.AsmErrKazu, 0);

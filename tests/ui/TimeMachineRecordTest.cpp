@@ -159,7 +159,7 @@ TEST_F(TimeMachineTest, SizeLimitKeepsTheNewestRecordsAndPowerOffKeepsNone) {
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(History()[i].PR, prs[10 + i]) << i;
 
-    MainForm.ActKill();
+    window.KExitActionExecute();
     MainForm.SetRBonFlag(0);
     Source({"MAIN\tSTART", "\tIN\tBUF,LEN", "\tOUT\tBUF,LEN", "\tRET", "BUF\tDS\t256", "LEN\tDS\t1",
             "\tEND"});
@@ -247,7 +247,7 @@ TEST_F(TimeMachineTest, APushKeepsTheOldCellOnlyInsideTheStackArea) {
             EXPECT_EQ(rec.oldStackWord, row.oldWord);
             EXPECT_EQ(rec.OS, push[1] == 'C' ? 2 : 0);
         }
-        MainForm.ActKill();
+        window.KExitActionExecute();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A push button (also the bitmap buttons).
 
+#include "platform/components/TCommandGate.h"
 #include "platform/components/TComponent.h"
 #include "platform/components/TFormTypes.h"
 
@@ -17,7 +18,7 @@ public:
         // The form takes the button's modal result first, so that OnClick may still change it.
         if (Enabled() && modalResult_ != TModalResult::mrNone && OnModalResult)
             OnModalResult(modalResult_);
-        if (Enabled() && OnClick)
+        if (Enabled() && OnClick && CommandAllowed(*this))
             OnClick();
     }
 

@@ -2,7 +2,7 @@
 
 #include "platform/FormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
+#include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/components/TRadioButton.h"
@@ -298,7 +298,7 @@ bool TForm::DialogKey(int key, int shift) {
         return true;
     }
     if (key == vkF1 && helpContext_ > 0) {
-        Current<RunHost>().ShowHelpContext(helpContext_);
+        Current<HelpService>().ShowContext(helpContext_);
         return true;
     }
     return false;

@@ -88,6 +88,8 @@ constexpr std::pair<int, int> kVirtualKeys[] = {
     {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},          {Qt::Key_Space, 32},
     {Qt::Key_Left, 37},         {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
     {Qt::Key_Down, 40},         {Qt::Key_Delete, 46},
+    // The "+" key of the comment toggle.
+    {Qt::Key_Plus, vkOemPlus},  {Qt::Key_Equal, vkOemPlus},
 };
 
 } // namespace

@@ -67,11 +67,19 @@ Qt::Alignment HorizontalOf(TAlignment alignment) {
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
     return new QtControlAdapter(label, widget, [&label, widget] {
-        widget->setText(ToQString(label.Caption()));
-        widget->setFont(FontFromModel(label.Font(), widget->font()));
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, ColorFromBgr(label.Font().Color));
-        widget->setPalette(palette);
+        // The clock label changes at every clock: only what moved is set.
+        const QString text = ToQString(label.Caption());
+        if (widget->text() != text)
+            widget->setText(text);
+        const QFont font = FontFromModel(label.Font(), widget->font());
+        if (widget->font() != font)
+            widget->setFont(font);
+        const QColor colour = ColorFromBgr(label.Font().Color);
+        if (widget->palette().color(QPalette::WindowText) != colour) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            widget->setPalette(palette);
+        }
         // A label the model never aligned keeps the alignment its view gave it.
         if (label.Alignment() != TAlignment::taLeftJustify ||
             widget->property(kAlignedProperty).isValid()) {

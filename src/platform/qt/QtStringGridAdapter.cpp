@@ -2,11 +2,13 @@
 
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtDispatch.h"
 #include "platform/qt/QtStringGridModel.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -36,6 +38,14 @@ QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
 
     grid_.OnChanged = [this](TComponent &) { Mirror(); };
     grid_.OnCellChanged = [this](int col, int row) { model_->NoteCell(col, row); };
+    // A new selection or top row redraws only itself, never the whole grid.
+    grid_.OnSelectionChanged = [this] {
+        mirroring_ = true;
+        MirrorSelection();
+        mirroring_ = false;
+    };
+    grid_.OnTopRowChanged = [this] { MirrorTopRow(); };
+    grid_.OnFocusRequest = [this] { view_->setFocus(Qt::OtherFocusReason); };
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int row) {
         if (!mirroring_)
             grid_.ReportTopRow(row);
@@ -44,12 +54,16 @@ QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
                      [this] { ReportSelection(); });
     viewport_ = view_->viewport();
     viewport_->installEventFilter(this);
+    view_->installEventFilter(this);
     Mirror();
 }
 
 QtStringGridAdapter::~QtStringGridAdapter() {
     grid_.OnChanged = nullptr;
     grid_.OnCellChanged = nullptr;
+    grid_.OnSelectionChanged = nullptr;
+    grid_.OnTopRowChanged = nullptr;
+    grid_.OnFocusRequest = nullptr;
 }
 
 bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
@@ -57,6 +71,13 @@ bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
     // be asked for anything.
     if (watched == viewport_ && event->type() == QEvent::Resize)
         ReportVisibleRows();
+    if (watched == view_ && event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        Dispatch(
+            [this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
+    }
+    if (watched == view_ && event->type() == QEvent::FocusIn)
+        grid_.ReportFocus();
     return QObject::eventFilter(watched, event);
 }
 
@@ -72,12 +93,18 @@ void QtStringGridAdapter::Mirror() {
     view_->setVisible(grid_.Visible());
     view_->setToolTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 0, 0));
     view_->setStatusTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 1));
-    if (view_->verticalScrollBar()->value() != grid_.TopRow()) {
-        view_->verticalScrollBar()->setValue(std::max(grid_.TopRow(), 0));
-    }
+    MirrorTopRow();
     MirrorSelection();
     mirroring_ = false;
     ReportVisibleRows();
+}
+
+void QtStringGridAdapter::MirrorTopRow() {
+    const bool was = mirroring_;
+    mirroring_ = true;
+    if (view_->verticalScrollBar()->value() != grid_.TopRow())
+        view_->verticalScrollBar()->setValue(std::max(grid_.TopRow(), 0));
+    mirroring_ = was;
 }
 
 void QtStringGridAdapter::MirrorSelection() {

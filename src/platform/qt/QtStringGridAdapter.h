@@ -1,7 +1,8 @@
 #pragma once
 // A string grid on QTableView: sizes, column widths, row height and font from the model; one
 // selection rectangle that the program sets without scrolling; the top row both ways; the number
-// of whole rows in view reported after every resize.
+// of whole rows in view reported after every resize. A new selection or top row mirrors only
+// itself; the keys pressed in the grid go to the model.
 
 #include "platform/components/TStringGrid.h"
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     void Mirror();
+    void MirrorTopRow();
     void MirrorSelection();
     void ReportSelection();
     void ReportVisibleRows();

@@ -3,6 +3,7 @@
 #include "platform/IniSettingsFile.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsLocation.h"
+#include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtLockFileGuard.h"
@@ -22,6 +23,12 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
+    QtHelpService help;
+    ScopedService<HelpService> helpService(help);
+    QtShellService shell;
+    ScopedService<ShellService> shellService(shell);
+    QtFontDialog fonts;
+    ScopedService<FontDialog> fontService(fonts);
     LocalSettingsDisk disk;
     IniSettingsFile settings(SettingsFilePath(), disk,
                              [] { return TMForm::GetLangByLocale() == u"JPN"; });
