@@ -1,6 +1,8 @@
 // The window's clock on Qt (offscreen): one auto-step clock with its views and one repaint of the
 // window, the time from the Esc key to the end of an endless fast and fastest run, and how many
 // clocks the fastest clock position gives in one second.
+#include "QtBenchWindow.h"
+
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
 #include "platform/ReportView.h"
@@ -28,53 +30,14 @@ namespace {
 
 using namespace orvanta;
 using SteadyClock = std::chrono::steady_clock;
+using bench::TheWindow;
+using bench::Window;
 
 // A loop that moves the executing line, the registers and the stack at every clock.
 const std::vector<std::u16string> kLoop{u"MAIN\tSTART",   u"L\tLAD\tGR1,1", u"\tADDA\tGR1,GR1",
                                         u"\tPUSH\t0,GR1", u"\tPOP\tGR2",    u"\tJUMP\tL",
                                         u"\tRET",         u"\tEND"};
 const std::vector<std::u16string> kEndless{u"MAIN\tSTART", u"L\tJUMP\tL", u"\tRET", u"\tEND"};
-
-/// The real window, made once, on Qt's offscreen platform.
-struct Window {
-    Window() {
-        InstallRunActions(MainForm);
-        MainForm.InstallTimeMachine();
-        form.OnFormCreate();
-        window = std::make_unique<QtMainWindow>(form);
-        form.OnFormShow();
-        window->resize(1024, 700);
-        window->show();
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
-    ~Window() {
-        window.reset();
-        form.OnFormDestroy();
-    }
-    void Idle() {
-        if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
-            form.KExitActionExecute();
-        MsgForm.OkBitBtnClick();
-        QApplication::processEvents();
-    }
-
-    TMForm form;
-    ScopedService<RunHost> runHost{form.WindowRunHost()};
-    ScopedService<ReportView> report{form.WindowReportView()};
-    std::unique_ptr<QtMainWindow> window;
-};
-
-/// Made at the first benchmark, under the QApplication of the benchmarks' entry, and gone with
-/// that application (before the models it shows).
-Window &TheWindow() {
-    static std::unique_ptr<Window> window;
-    if (!window) {
-        window = std::make_unique<Window>();
-        qAddPostRoutine([] { window.reset(); });
-    }
-    return *window;
-}
 
 #ifdef ORVANTA_BENCH_SMALL
 constexpr int kEscRuns = 1;
