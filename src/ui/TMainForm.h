@@ -212,6 +212,15 @@ public:
     void SetBreakPointRow(int row);
     void ClearBreakPoint(int row);
     [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
+    /// The memory rows of the code of the editor line under the caret: 0, -1 when the grid takes
+    /// no clicks now, -2 when the caret lies beyond the editor's lines.
+    int SelectMryRowsOfCaretLine();
+    /// The memory rows of the caret's source line.
+    void MemoDblClick();
+    /// A release over a cell of the error grid or the message grid (-1, -1 off the cells): the
+    /// line the row reports is selected in the editor; 0, or -1 when nothing was selected.
+    int ClickMsgErrorStrGridMF(int col, int row);
+    int ClickMsgStrGridMF(int col, int row);
 
     // Time machine
     std::deque<RbRecord> RbHistory; ///< newest last

@@ -28,6 +28,7 @@ enum class TComponentKind {
     GroupBox,
     Button,
     StatusBar,
+    Edit,
     Dialog,
     Other,
 };
@@ -45,7 +46,10 @@ struct TFont {
 class TComponent {
 public:
     TComponent(std::u16string name, TComponentKind kind) : name_(std::move(name)), kind_(kind) {}
-    virtual ~TComponent() = default;
+    virtual ~TComponent() {
+        if (FocusOwner() == this)
+            FocusOwner() = nullptr;
+    }
     TComponent(const TComponent &) = delete;
     TComponent &operator=(const TComponent &) = delete;
 
@@ -84,6 +88,18 @@ public:
     [[nodiscard]] TAlign Align() const { return align_; }
     void SetAlign(TAlign align) { Assign(align_, align); }
 
+    /// Asks for the input focus; the widget takes it through OnFocusRequest. One component of
+    /// the process has the focus at a time.
+    void SetFocus() {
+        FocusOwner() = this;
+        if (OnFocusRequest)
+            OnFocusRequest();
+    }
+    [[nodiscard]] bool Focused() const { return FocusOwner() == this; }
+    /// The widget took the focus by the user's hand.
+    void ReportFocus() { FocusOwner() = this; }
+    std::function<void()> OnFocusRequest;
+
     /// Called after every change of a property, with the component; one listener (the widget).
     std::function<void(TComponent &)> OnChanged;
     /// Counts the changes, so that a test or a batching view sees whether anything moved.
@@ -101,8 +117,15 @@ protected:
         if (OnChanged)
             OnChanged(*this);
     }
+    /// A change that a listener of its own mirrors: counted, OnChanged not called.
+    void ChangedQuietly() { ++revision_; }
 
 private:
+    static TComponent *&FocusOwner() {
+        static TComponent *owner = nullptr;
+        return owner;
+    }
+
     std::u16string name_;
     TComponentKind kind_;
     bool visible_ = true;

@@ -1,0 +1,17 @@
+#pragma once
+// Keys as the window's handlers receive them: the virtual key code of the key pressed and the
+// modifier keys held with it.
+
+namespace orvanta {
+
+/// The modifier keys held with a key or a click (bit flags).
+enum TShiftFlag : int { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+
+/// Virtual key codes the handlers test.
+inline constexpr int vkReturn = 13;
+inline constexpr int vkEscape = 27;
+inline constexpr int vkF1 = 112;
+/// The "+" / "=" key of the main keyboard block.
+inline constexpr int vkOemPlus = 187;
+
+} // namespace orvanta
