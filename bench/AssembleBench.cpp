@@ -48,7 +48,6 @@ void BM_AssembleMax330(benchmark::State &state) {
     ScopedService<MessageBox> boxSlot(boxes);
     form.memoLines = ReadLines(ORVANTA_BENCH_DATA_DIR "/max330.casl");
     form.mslNtab = PrepareSrcLines(form.memoLines);
-    form.preparedLineCount = static_cast<int>(form.mslNtab.size());
     MainForm.Reset();
     for (auto _ : state) {
         state.PauseTiming();
