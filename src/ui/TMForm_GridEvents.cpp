@@ -55,6 +55,9 @@ void TMForm::DesignGridControls() {
     NonEditPanel.SetAlign(TAlign::Client);
     MsgErrorPanel.SetParent(&NonEditPanel);
     RegMryMainPanel.SetParent(&NonEditPanel);
+    // Nothing is fixed in the register grid: its current cell is the blank top-left one.
+    RegAStrGrid.SetTopRow(0);
+    RegAStrGrid.SetSelection({0, 0, 0, 0});
     StackAreaOpenButton.SetParent(&CtrlPanel);
     StackAreaOpenButton.SetCaption(u"Stack Area Open");
     MsgStrGridOpenButton.SetParent(&CtrlPanel);

@@ -100,6 +100,8 @@ void TMForm::SetLayoutOfMryStrGridAllType(int iType) {
 
 void TMForm::SetMryStrGridLayout0() {
     MryStrGrid.SetFixed(0, 0);
+    // With no fixed row left, address 0 stands at the top.
+    MryStrGrid.SetTopRow(0);
     MryStrGrid.SetDefaultColWidth(20);
     for (int r = 0; r < MryStrGrid.RowCount(); ++r) {
         MryStrGrid.SetCell(1, r, u"#" + GetHexStr4(r));

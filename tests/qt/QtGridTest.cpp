@@ -39,7 +39,6 @@ void SendWheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers) {
 /// A grid of 9 columns by 300 rows of 23 pixels on its own view.
 struct GridOnView {
     GridOnView() {
-        (void)test::QtApp();
         grid.SetSize(9, 300);
         grid.SetFixed(0, 0);
         grid.SetDefaultRowHeight(23);
@@ -55,6 +54,7 @@ struct GridOnView {
     [[nodiscard]] QPoint CellAt(int col, int row) const {
         return view.visualRect(view.model()->index(row, col)).center();
     }
+    QApplication &app = test::QtApp(); // before any widget
     TStringGrid grid{u"MryStrGrid"};
     QTableView view;
 };
