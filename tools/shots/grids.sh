@@ -1,16 +1,35 @@
-# The grids after a program ran: the window at 1024 x 700 with the whole control panel, then a
-# large window with a program typed in, run with Auto Step and paused, so that the memory grid
-# shows addresses, labels, the word forms, binary, source lines and counts, the executing rows
-# selected, and the register and stack grids.
+# The grids as a learner sees them: the window at 1024 x 700 with the whole control panel; then a
+# large window with a program typed in and assembled (F4): the memory grid with addresses,
+# labels, the word forms, binary, source lines and counts, the register grid and the stack area
+# opened; then Auto Step (F5) paused by One Step (F6), the executing rows selected.
+type_lines() {
+    local w=$1
+    shift
+    for line in "$@"; do
+        xdotool type --delay 5 --window "$w" "$line"
+        xdotool key --window "$w" Return
+    done
+}
 start_orvanta 1024x700
 shot grids-1024x700
 stop_orvanta
 start_orvanta 1600x1000
 w=$(window_id)
 xdotool windowactivate --sync "$w" 2>/dev/null || true
-# The editor fills the left of the window below the control panel.
-xdotool mousemove --window "$w" 200 400 click 1
+xdotool mousemove --window "$w" 200 500 click 1
 sleep 0.3
-xdotool type --delay 5 --window "$w" "$(printf 'MAIN\tSTART\n\tLAD\tGR1,65\n\tPUSH\t#1234\n\tLD\tGR2,A\n\tADDA\tGR2,B\n\tST\tGR2,C\n\tPOP\tGR3\n\tRET\nA\tDC\t5\nB\tDC\t-7\nC\tDS\t1\n\tEND\n')"
+xdotool key --window "$w" ctrl+a Delete
+type_lines "$w" "MAIN	START" "	LAD	GR1,65" "	PUSH	#1234" "LOOP	LD	GR2,A" "	ADDA	GR2,B" \
+    "	ST	GR2,C" "	POP	GR3" "	RET" "A	DC	5" "B	DC	-7" "C	DS	1" "	END"
+sleep 0.3
+keys F4
+sleep 1
+# The stack area opens with its button (the control panel's place in a window at the origin).
+xdotool mousemove --window "$w" 834 76 click 1
 sleep 0.5
-shot grids-typed
+shot grids-assembled
+keys F5
+sleep 1.6
+keys F6
+sleep 0.5
+shot grids-paused
