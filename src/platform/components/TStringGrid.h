@@ -11,7 +11,6 @@
 
 namespace orvanta {
 
-/// The selected cells: columns Left..Right, rows Top..Bottom.
 /// The mouse buttons a handler is told about.
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -26,6 +25,7 @@ struct TGridMouse {
     int Row = -1;
 };
 
+/// The selected cells: columns Left..Right, rows Top..Bottom.
 struct TGridRect {
     int Left = 0;
     int Top = 0;
