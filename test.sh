@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with ASan + UBSan and -Werror, and runs every test.
+# Installs what is missing, builds with ASan + UBSan and -Werror (the benchmarks too), and runs
+# every test; each benchmark runs once as a smoke test (the dev preset turns them on).
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -17,7 +17,11 @@ namespace {
 using namespace orvanta;
 
 constexpr int kInner = 10000;
+#ifdef ORVANTA_BENCH_SMALL
+constexpr int kOuter = 50; // the test build's smoke run: 10^6 instructions
+#else
 constexpr int kOuter = 5000;
+#endif
 
 // GR2 = 1; GR3 counts the outer loop, GR1 the inner one.
 constexpr std::array<int, 13> kProgram = {

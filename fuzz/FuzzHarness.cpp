@@ -1,7 +1,5 @@
 #include "FuzzHarness.h"
 
-#include "BatchApp.h"
-
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
 #include "foundation/AssemblerSettings.h"
@@ -14,9 +12,11 @@
 #include "platform/ReportView.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "platform/SourceFile.h"
 #include "platform/Text.h"
 #include "ui/TMainForm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,8 +90,19 @@ private:
     std::size_t next_ = 0;
 };
 
+// The source's lines as the window reads a file. Bytes it refuses as a file can still reach the
+// editor through the clipboard, so the assembler meets them as replacement characters.
+std::vector<std::u16string> EditorLines(std::string_view bytes) {
+    SourceReadResult file = SourceFile::Decode(bytes);
+    if (file.Ok())
+        return std::move(file.lines);
+    std::u16string pasted = Utf8ToU16(bytes);
+    std::replace(pasted.begin(), pasted.end(), u'\0', u'\uFFFD');
+    return SourceFile::Decode(U16ToUtf8(pasted)).lines;
+}
+
 int AssembleInput(const FuzzInput &in, bool run) {
-    const std::vector<std::u16string> lines = batch::DecodeLines(in.source);
+    const std::vector<std::u16string> lines = EditorLines(in.source);
     FakeMainFormHost host;
     host.lang = in.lang;
     host.binCodeOffset = in.offset;

@@ -5,6 +5,8 @@ set -euo pipefail
 # clang and its runtimes (sanitizers, libFuzzer) build the fuzz targets of tools/fuzz.sh.
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev libqt6printsupport6 qt6-translations-l10n fonts-noto-cjk)
+# pdftotext and pdffonts read the PDF files the printing tests write.
+packages+=(poppler-utils)
 # Extra packages a caller needs for itself (tools/shot.sh adds xvfb and imagemagick).
 packages+=("$@")
 

@@ -34,10 +34,11 @@ mkdir -p "$corpus" "$findings"
 cp -n fuzz/corpus/* "$corpus"/ 2>/dev/null || true
 
 # Fork mode keeps searching after a finding; every input has at most 60 s (a slower one is a
-# hang finding); leaks are findings too.
+# hang finding); leaks are findings too. -len_control=0 lets mutations use the whole -max_len
+# at once: with the default slow growth no input ever grew past the largest seed (4 KB).
 set +e
 "$build/fuzz/$target" -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -max_len=65536 \
+    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -max_len=65536 -len_control=0 \
     -dict=fuzz/casl.dict -artifact_prefix="$findings/" "$corpus" fuzz/regressions >"$log" 2>&1
 set -e
 

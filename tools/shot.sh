@@ -2,8 +2,10 @@
 # Screenshots for a person to check. Builds the release program, starts a virtual X server and runs
 # each named scenario of tools/shots/ (all of them when none is named); the pictures land in
 # build/shots/. A scenario is a bash file that uses the helpers below:
-#   start_orvanta [WxH]   starts a fresh copy of the program (its own folder, so no settings of a
-#                         developer leak in) and waits for its window; the size is optional
+#   settings TEXT         the next start finds TEXT in its settings file (orvanta.ini beside it)
+#   start_orvanta [WxH]   starts a fresh copy of the program in a folder of its own (so its settings
+#                         file is new: nothing of a developer's settings or of an earlier start leaks
+#                         in) and waits for its window; the size is optional
 #   shot NAME             saves the whole screen as build/shots/NAME.png
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
 #   stop_orvanta          ends the program
@@ -35,16 +37,26 @@ trap cleanup EXIT
 sleep 1
 export DISPLAY=$display ORVANTA_LOCK_FILE=$lock QT_QPA_PLATFORM=xcb
 
-# A copy of the program in a folder of its own: its settings file and sample folder stay there.
-run_dir="$work/run"
-mkdir -p "$run_dir"
-cp "$program" "$run_dir/orvanta"
-[[ -d "$root/SRC" ]] && cp -r "$root/SRC" "$run_dir/"
-[[ -d "$root/Help_html" ]] && cp -r "$root/Help_html" "$run_dir/"
+# Each start runs a copy of the program in a folder of its own: its settings file (beside the
+# program) and sample folder stay there. run_dir is the folder of the latest start.
+run_dir=""
+next_settings=""
+new_run_dir() {
+    run_dir=$(mktemp -d "$work/run-XXXXXX")
+    cp "$program" "$run_dir/orvanta"
+    [[ -d "$root/SRC" ]] && cp -r "$root/SRC" "$run_dir/"
+    [[ -d "$root/Help_html" ]] && cp -r "$root/Help_html" "$run_dir/"
+    if [[ -n "$next_settings" ]]; then
+        printf '%s' "$next_settings" >"$run_dir/orvanta.ini"
+        next_settings=""
+    fi
+}
+settings() { next_settings=$1; }
 
 window_id() { xdotool search --onlyvisible --name "Orvanta" 2>/dev/null | head -1; }
 
 start_orvanta() {
+    new_run_dir
     (cd "$run_dir" && exec ./orvanta) &
     pids+=($!)
     for _ in $(seq 50); do

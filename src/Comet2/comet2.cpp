@@ -33,8 +33,11 @@ bool InMemory(int address) {
 } // namespace
 
 comet2::comet2() {
-    // Memory, stack area and registers start at zero (member initialisers): a mode that writes
-    // nothing then shows zeros, never the previous owner's bytes.
+    // Memory, stack area, counters and registers start at zero: a mode that writes nothing then
+    // shows zeros, never the previous machine's words.
+    memory.fill(0);
+    StackArea.fill(0);
+    ExecKazuAtAdr.fill(0);
     EngFlag = MainForm.getLanguage() != 0 ? 1 : 0;
     MaxLabelKazu = 350;
     ZenLabelKazu = 1;
@@ -53,7 +56,6 @@ comet2::comet2() {
     SF = 0;
     ZF = 1;
     MainForm.ResetAdrLineMap();
-    ExecKazuAtAdr.fill(0);
     RefreshRegisterPanel(*this, 0);
     InLenDone = 0;
     GoStopCh = 'g';

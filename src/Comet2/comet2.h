@@ -59,8 +59,9 @@ public:
     static constexpr int kRegKazu = 8;
     static constexpr int kInTextSize = 280;
 
-    /// Construction steps in their order: language, SP and lowest SP, registers by the register
-    /// mode, flags, address-to-line map and counters cleared, register panel refreshed.
+    /// Construction steps in their order: memory, stack area and counters := 0, language, SP
+    /// and lowest SP, registers by the register mode, flags, address-to-line map cleared,
+    /// register panel refreshed.
     comet2();
     /// Refreshes the register panel, hands the program end and SP to the main window, frees
     /// the label copy.
@@ -293,13 +294,16 @@ public:
     int LineHeight = 14;                      ///< pixel height of a line of the editor's font
     std::vector<std::u16string> ZenLabelName; ///< empty until the label copy
     int ZenLabelKazu = 1;
-    std::vector<int> ZenLabelAdr;           ///< same index as ZenLabelName
-    std::int64_t ExecKazu = 0;              ///< instructions of the last fast run
-    std::array<int, kMemoryCells> memory{}; ///< cells 0..6800; 6801 hidden, always 0
-    int max_memory_inFile = 0;              ///< first address after the programs
+    std::vector<int> ZenLabelAdr; ///< same index as ZenLabelName
+    std::int64_t ExecKazu = 0;    ///< instructions of the last fast run
+    // Memory, stack area and counters are kept across machines, as the assembler's tables are:
+    // one machine exists at a time, and a new one clears the words of the machine before it
+    // instead of taking 85 KB of fresh storage per assembly (page faults, a cold cache).
+    static inline std::array<int, kMemoryCells> memory{}; ///< cells 0..6800; 6801 hidden, 0
+    int max_memory_inFile = 0;                            ///< first address after the programs
     std::array<int, 9> PrgMryKazu{};
-    std::array<int, MaxStackArea + 1> StackArea{}; ///< cell i holds address 65535 - i
-    std::array<std::int64_t, MaxMemory + 1> ExecKazuAtAdr{};
+    static inline std::array<int, MaxStackArea + 1> StackArea{}; ///< cell i: address 65535 - i
+    static inline std::array<std::int64_t, MaxMemory + 1> ExecKazuAtAdr{};
     std::int64_t MaxExecKazu = 0;
     int MaxExecKazuKeta = 0;
     std::array<int, kRegKazu> GR{};

@@ -4,10 +4,12 @@
 
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Step.h"
+#include "foundation/AsmState.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "ui/MsgForm.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
@@ -18,10 +20,13 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-/// The selections of the grids and the editor go, as at every end of a program.
-void TurnNoRedAtRet() {
-    Host().ClearEditorSelection();
-    Host().SelectRegRow(-1);
+/// Whether the source line of an address stands among the lines the editor shows.
+bool ScodeLineInView(int address) {
+    const int line = AsmState.GetScodeLineOfAdr(address >= 0 && address < 6800 ? address : 6800);
+    int first = 0;
+    int count = 0;
+    Host().GetEditorLinesInView(first, count);
+    return line >= first && line < first + count;
 }
 
 void HideTMCtrlBox() {
@@ -209,7 +214,7 @@ int comet2::ClockEndAtRet() {
     const bool eng = EngFlag != 0;
     MainForm.SetMFormCaptionCOMET2(eng ? u"End of the programme." : u"実行 終了 ",
                                    MainForm.GetRunTimeText(t));
-    TurnNoRedAtRet();
+    MainForm.TurnNoRedAtRet(u'r', u"ClockEndAtRet");
     const std::u16string span = MainForm.GetRunSpanText();
     std::u16string text;
     if (eng)
@@ -228,7 +233,7 @@ int comet2::ClockEndAtExit() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const int t = MainForm.StampRunEnd();
     MainForm.SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", MainForm.GetRunTimeText(t));
-    TurnNoRedAtRet();
+    MainForm.TurnNoRedAtRet(u'e', u"ClockEndAtExit");
     HideTMCtrlBox();
     if (EngFlag != 0) {
         Host().ShowSystemBox(
@@ -258,15 +263,23 @@ int comet2::DspOneStep(int address) {
     Host().DspAsmView(AsmView::SelectMryRowsOfInstr, PR);
     Host().DspRegFlags(OF, SF, ZF, EngFlag);
     Host().DspRegPR(PR);
-    if (Host().IsMryCheckBoxChecked())
-        Host().DspAsmView(AsmView::ScrollMryStrGridToRow, PR);
-    Host().DspAsmView(AsmView::SelectStackStrGridRowOfAdr, SP);
-    Host().DspAsmView(AsmView::SelectScodeLineOfAdr, PR);
+    RunHost &host = Host();
+    if (host.IsMryCheckBoxChecked())
+        host.DspAsmView(AsmView::ScrollMryStrGridToRow, PR);
+    if (host.IsStackCheckBoxChecked())
+        host.DspAsmView(AsmView::ScrollStackStrGridToAdr, SP);
+    host.DspAsmView(AsmView::SelectStackStrGridRowOfAdr, SP);
+    if (host.IsScodeCheckBoxChecked() || ScodeLineInView(PR))
+        host.DspAsmView(AsmView::SelectScodeLineOfAdr, PR);
     if (PR == MainForm.BreakPointRow && MainForm.AtWork != 13) {
         MainForm.AtWork = 13;
         MainForm.RunMode = 8;
-        MainForm.ActOneStep();
-        MainForm.SetMFormCaption(u"ブレイクポイント", u"");
+        // The window's One Step: its first press only pauses the run.
+        if (MForm != nullptr)
+            MForm->RunOneStepActionExecute();
+        else
+            MainForm.RunOneStepActionExecute();
+        MainForm.SetMFormCaptionCOMET2(u"ブレイクポイント", u"");
     }
     return 0;
 }

@@ -37,12 +37,12 @@ void CorrectScode::ClearTables() {
         [](int i) { return i < kClearedLines * kOprndSlots && i % kOprndSlots <= 4; });
     for (auto *table : {&label_rel_adr, &label_ab_adr, &ref_kazu, &oprnd_kazu, &first_word,
                         &second_word, &word_kazu}) {
-        table->Fill(0, kClearedLines);
+        table->Reset(kClearedLines);
     }
     dc_line_total = dcds_word_total = 0;
     ClearDcLines();
     dc_line_kazu = 0;
-    lite_mry_val.Fill(0, kLiteMryVals);
+    lite_mry_val.Reset(kLiteMryVals);
     oprnd_comma_flag = oprnd_next_flag = -1;
     max_label_len = max_adr_const_len = kLabelLimit;
     copied_label_kazu = 0;
@@ -78,8 +78,8 @@ void CorrectScode::FreeLabelBuf() {
 }
 
 void CorrectScode::ClearDcLines() {
-    dc_line.Fill(0, kClearedDcLines);
-    dc_line_nr.Fill(0, kClearedDcLines);
+    dc_line.Reset(kClearedDcLines);
+    dc_line_nr.Reset(kClearedDcLines);
     // Runs once per program and pass: only the rows written since the last clear are visited.
     operand_dc.ClearWhere(
         [](int i) { return i < kClearedDcLines * kDcConsts && i % kDcConsts < kClearedDcConsts; });
@@ -94,14 +94,12 @@ void CorrectScode::ClearDcWork() {
 
 void CorrectScode::ClearDcMryVals() {
     dc_mry_val_idx = dc_mry_val_kazu = 0;
-    // Runs once per program and pass: only the values written since the last clear are reset.
-    dc_mry_val.Fill(0, dc_mry_val_written);
-    dc_mry_val_written = 0;
+    dc_mry_val.ResetAll();
 }
 
 void CorrectScode::ClearLiteMryVals() {
     lite_mry_val_idx = lite_mry_val_kazu = 0;
-    lite_mry_val.FillAll(0);
+    lite_mry_val.ResetAll();
 }
 
 void CorrectScode::ClearDcOprnds() {
@@ -122,22 +120,16 @@ void CorrectScode::SetWordsOfSTART(int line) {
     SetOprndStr(line, 3, u"");
 }
 
-namespace {
-void ReportNegative(const char16_t *what, int k) {
-    ReportInternalError(u"Prg Error: k < 0\n" + std::u16string(what) + u"(" + IntToU16(k) +
-                        u")\nGetSetCS");
-}
-} // namespace
-
+// The box names the setter and its argument "k", not the value: the text is the system's own.
 void CorrectScode::SetPrgKazuInFile(int k) {
     if (k < 0)
-        ReportNegative(u"SetPrgKazuInFile", k);
+        ReportInternalError(u"Prg Error: k < 0\nSetPrgKazuInFile(k)\nGetSetCS");
     PrgKazuInFile = k;
 }
 
 void CorrectScode::SetPrgNrAtPresent(int k) {
     if (k < 0)
-        ReportNegative(u"SetPrgNrAtPresent", k);
+        ReportInternalError(u"Prg Error: k < 0\nSetPrgNrAtPresent(k)\nGetSetCS");
     PrgNrAtPresent = k;
 }
 
@@ -234,7 +226,6 @@ bool CorrectScode::PutDcMryVal(int value) {
         return false;
     dc_mry_val.Set(dc_mry_val_idx, value);
     dc_mry_val_kazu = ++dc_mry_val_idx;
-    dc_mry_val_written = std::max(dc_mry_val_written, dc_mry_val_idx);
     return true;
 }
 

@@ -550,7 +550,6 @@ private:
     int dc_mry_val_kazu = 0;
     int lite_mry_val_kazu = 0;
     CheckedTable<int> dc_mry_val{u"dc_mry_val", kDcMryVals};
-    int dc_mry_val_written = kDcMryVals; // entries from here on are 0
     CheckedTable<int> lite_mry_val{u"lite_mry_val", kLiteMryVals};
     int oprnd_comma_flag = -1;
     int oprnd_next_flag = -1;

@@ -3,7 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_SourceTexts.h"
-#include "CorrectScode/OpCodeTable.h"
+#include "CorrectScode/OpcodeTable.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -53,8 +53,8 @@ int ReadOpCodesOfFile(CorrectScode &cs, const TBasicData &bd) {
         const std::size_t end = row.find(u' ', blank + 1);
         const std::u16string_view op =
             std::u16string_view(row).substr(blank + 1, end == kNone ? kNone : end - blank - 1);
-        if (op.size() > static_cast<std::size_t>(OpCodeTable::kMaxOpCodeLen)) {
-            const std::u16string shown(op.substr(0, OpCodeTable::kMaxOpCodeLen + 1));
+        if (op.size() > static_cast<std::size_t>(OpcodeTable::kMaxOpCodeLen)) {
+            const std::u16string shown(op.substr(0, OpcodeTable::kMaxOpCodeLen + 1));
             cs.SetOpCodeStr(k, shown);
             AddFindingLines(cs, st::kOpCodeTooLong, {{u'h', Head(cs, k)}, {u'o', shown}});
             cs.Count(MsgKind::Error);
@@ -88,7 +88,7 @@ int CorrectScode::CkOpCodeField(int i, TBasicData &bd) {
     const int errorsBefore = ErrKazu;
     for (int k = s + 1; k < e; ++k) {
         const std::u16string &op = GetOpCodeStr(k);
-        if (op.empty() || OpCodeTable::Find(op) != 0)
+        if (op.empty() || OpcodeTable::Find(op) != 0)
             continue;
         AddFindingLines(*this, st::kOpCodeUnknown, {{u'h', Head(*this, k)}, {u'o', op}});
         AnalystOP2(k);

@@ -154,6 +154,7 @@ bool AssembleDriver::ProgramSteps() {
 
 int AssembleDriver::AssemblePass() {
     ++passKazu_;
+    MainForm.CountAsmPass();
     // A pass always has a machine to load into, also when called outside an action.
     if (!MainForm.mm)
         MainForm.mm = std::make_unique<comet2>();

@@ -5,12 +5,14 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Init.h"
 #include "CorrectScode/CorrectScode.h"
+#include "TakePrgOut/TTakePrgOut.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriverTexts.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
 #include "foundation/TimeVcl.h"
+#include "platform/MainFormHost.h"
 #include "platform/ReportView.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
@@ -19,9 +21,8 @@
 namespace orvanta {
 
 bool AssembleDriver::PlacementSteps() {
-    RunHost &host = Current<RunHost>();
-    host.DspAsmView(AsmView::SetStlSrcFromTPO, 0);
-    host.DspAsmView(AsmView::SetStlSrcFromBD, 0);
+    (void)MainForm.SetStlSrcFromTPO(TakePrgOut);
+    (void)MainForm.SetStlSrcFromBD(BD);
     if (!Gate(0))
         return false;
     if (!Gate(BD.SetAbAdrAtStart()))
@@ -34,13 +35,17 @@ bool AssembleDriver::PlacementSteps() {
     CS.CopyLabelsToBD();
     if (!Gate(LoadAllPrg(*MainForm.mm)))
         return false;
-    host.DspAsmView(AsmView::AlignStlSrcForDsp, 0);
-    host.DspAsmView(AsmView::RemoveBlankBeforeCommaStl, 0);
-    host.DspAsmView(AsmView::CopyTrimmedLines, 0);
+    // The display copies of the source: the memory grid's source column and the highlight of the
+    // executing line read them.
+    MainForm.EnsureLineLists();
+    (void)MainForm.AlignStlSrcForDsp();
+    (void)MainForm.RemoveBlankBeforeCommaStl(*MainForm.BdLineList, *MainForm.DspLineList);
+    MainForm.CopyTrimmedLines();
     if (!Gate(0))
         return false;
-    host.DspAsmView(AsmView::MergeLinesForDsp, 0);
-    host.DspAsmView(AsmView::SetLineIndexTables, 0);
+    const TMainForm::LineList editorLines = Current<MainFormHost>().GetMemoLines();
+    (void)MainForm.MergeLinesForDsp(editorLines, *MainForm.DspLineList, *MainForm.MergedLineList);
+    (void)MainForm.SetLineIndexTables();
     return true;
 }
 

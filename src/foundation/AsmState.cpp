@@ -5,9 +5,10 @@ namespace orvanta {
 TAsmState AsmState;
 
 void TAsmState::Reset() {
-    ScodeLineOfAdr.FillAll(kNoLine);
-    AdrOfScodeLine.FillAll(kNoAdr);
-    WordKazuOfScodeLine.FillAll(kWordsOfEmptyLine);
+    // Each table goes back to the value it was made with, visiting only what was written.
+    ScodeLineOfAdr.ResetAll();
+    AdrOfScodeLine.ResetAll();
+    WordKazuOfScodeLine.ResetAll();
 }
 
 int TAsmState::GetScodeLineOfAdr(int adr) const {

@@ -16,10 +16,14 @@ namespace orvanta {
 /// Shows the internal-error box for an index outside a table of `size` entries.
 void ReportTableIndex(std::u16string_view table, int index, int size);
 
+/// The table also remembers the span of rows written since they last all held its fill value,
+/// so that Reset, which the assembler runs several times per pass, visits that span only and
+/// costs what was written, not the table's size.
 template <class T> class CheckedTable {
 public:
     CheckedTable(std::u16string_view name, int size, T fill = T{})
-        : name_(name), rows_(static_cast<std::size_t>(size), std::move(fill)) {}
+        : name_(name), fill_(fill), rows_(static_cast<std::size_t>(size), std::move(fill)),
+          writtenFrom_(rows_.size()) {}
 
     [[nodiscard]] int Size() const { return static_cast<int>(rows_.size()); }
     [[nodiscard]] bool Has(int i) const { return i >= 0 && i < Size(); }
@@ -39,6 +43,7 @@ public:
             ReportTableIndex(name_, i, Size());
             return false;
         }
+        Written(static_cast<std::size_t>(i));
         rows_[static_cast<std::size_t>(i)] = std::move(value);
         return true;
     }
@@ -49,6 +54,7 @@ public:
             ReportTableIndex(name_, i, Size());
             return false;
         }
+        Written(static_cast<std::size_t>(i));
         rows_[static_cast<std::size_t>(i)] += n;
         return true;
     }
@@ -59,22 +65,58 @@ public:
             ReportTableIndex(name_, i, Size());
             return false;
         }
+        Written(static_cast<std::size_t>(i));
         f(rows_[static_cast<std::size_t>(i)]);
         return true;
     }
 
-    /// Entries 0 to count - 1 := value (the resets clear a leading part of a table).
+    /// Entries 0 to count - 1 := value.
     void Fill(const T &value, int count) {
-        const std::size_t n =
-            count < 0 ? 0 : std::min(rows_.size(), static_cast<std::size_t>(count));
+        const std::size_t n = Leading(count);
         for (std::size_t i = 0; i < n; ++i)
             rows_[i] = value;
+        if (n > 0) {
+            Written(0);
+            Written(n - 1);
+        }
     }
     void FillAll(const T &value) { Fill(value, Size()); }
 
+    /// Entries 0 to count - 1 := the fill value the table was made with (the resets clear a
+    /// leading part of a table). Only the written span is visited.
+    void Reset(int count) {
+        const std::size_t n = Leading(count);
+        const std::size_t end = std::min(writtenTo_, n);
+        for (std::size_t i = writtenFrom_; i < end; ++i)
+            rows_[i] = fill_;
+        if (writtenTo_ <= n) {
+            writtenFrom_ = rows_.size();
+            writtenTo_ = 0;
+        } else {
+            writtenFrom_ = std::max(writtenFrom_, n);
+        }
+    }
+    void ResetAll() { Reset(Size()); }
+
 private:
+    [[nodiscard]] std::size_t Leading(int count) const {
+        return count < 0 ? 0 : std::min(rows_.size(), static_cast<std::size_t>(count));
+    }
+    // Most writes fall inside the span already: then nothing is stored.
+    void Written(std::size_t i) {
+        if (i < writtenFrom_)
+            writtenFrom_ = i;
+        if (i >= writtenTo_)
+            writtenTo_ = i + 1;
+    }
+
     std::u16string_view name_;
+    T fill_;
     std::vector<T> rows_;
+    // Rows outside writtenFrom_ .. writtenTo_ - 1 hold fill_ (the span is empty when the first
+    // is not below the second).
+    std::size_t writtenFrom_;
+    std::size_t writtenTo_ = 0;
 };
 
 /// Rows of text that hold at most `maxChars` characters each, as the fixed character rows of the

@@ -31,7 +31,9 @@ void RemoveCommentOfRow(std::u16string &row) {
 } // namespace
 
 std::vector<std::u16string> CutMoziKazuALine(const std::vector<std::u16string> &lines, int n) {
-    const std::size_t keep = n > 0 ? static_cast<std::size_t>(n - 1) : 0;
+    // A row never holds more than the line buffer's 100 characters, whatever width is asked.
+    const int width = std::min(n, kPreparedRowChars + 1);
+    const std::size_t keep = width > 0 ? static_cast<std::size_t>(width - 1) : 0;
     std::vector<std::u16string> rows;
     rows.reserve(lines.size());
     for (const std::u16string &line : lines)

@@ -13,7 +13,7 @@ namespace orvanta {
 inline constexpr int kPreparedRowChars = 99;
 
 /// Every line cut to at most n - 1 characters (the first n copied, the row terminated at n - 1);
-/// one row per editor line, in order.
+/// one row per editor line, in order. A width above 100 counts as 100.
 [[nodiscard]] std::vector<std::u16string> CutMoziKazuALine(const std::vector<std::u16string> &lines,
                                                            int n);
 

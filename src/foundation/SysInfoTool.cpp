@@ -1,7 +1,7 @@
 #include "foundation/SysInfoTool.h"
 
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
 
 #include <array>
@@ -79,7 +79,8 @@ int TSysInfoTool::GetLangID(std::u16string_view localeName) {
 
 void TSysInfoTool::WriteSysInfoToIni() {
     const SystemInfo &info = Current<SystemInfo>();
-    SettingsStore &ini = Current<SettingsStore>();
+    const auto access = OpenSettings();
+    SettingsStore &ini = *access;
     constexpr std::u16string_view kSection = u"System";
     ini.WriteInteger(kSection, u"SystemDefaultLangID", GetLangID(info.SystemLocale()));
     ini.WriteInteger(kSection, u"UserDefaultLangID", GetLangID(info.UserLocale("LC_MESSAGES")));

@@ -23,12 +23,12 @@ void TBasicData::ClearLinesAndPrgs() {
     SrcLine.Fill(u"", kClearedLines);
     SrcLineCopy.Fill(u"", kClearedLines);
     LabelStr.Fill(u"", kClearedLines);
-    AbAdrAtLine.Fill(0, kClearedLines);
+    AbAdrAtLine.Reset(kClearedLines);
     LineKazu_ = 0;
     PrgName.FillAll(u"");
     for (auto *table :
          {&LinkKazu, &PrgNameLine, &StartLine, &DefLine, &EndLine, &PrgMrySize, &AbAdrAtStart}) {
-        table->Fill(0, kPrgsUsed);
+        table->Reset(kPrgsUsed);
     }
 }
 

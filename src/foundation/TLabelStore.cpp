@@ -68,9 +68,9 @@ void TLabelStore::Reset() {
     LabelName.Fill(u"", kClearedRows);
     LineLabel.Fill(u"", kClearedRows);
     for (auto *table : {&LabelLine, &LabelAdr, &LineRefKazu, &LineRelAdr, &LineAbAdr}) {
-        table->Fill(0, kClearedRows);
+        table->Reset(kClearedRows);
     }
-    LabelKazu.Fill(0, 6);
+    LabelKazu.Reset(6);
     LabelKazu.Set(kTotalEntry, 0);
 }
 

@@ -29,7 +29,7 @@ void TPrgTable::Reset() {
         lite_MryVal.Set(i * kLiteVals, 0);
     }
     SetRecordInUse(0, 1);
-    AdrAtLine.FillAll(0);
+    AdrAtLine.ResetAll();
 }
 
 void TPrgTable::SetOffsetPoints() {

@@ -6,7 +6,8 @@
 
 namespace orvanta {
 
-enum class MsgBoxKind { Info, Warning, Error, Question, InternalError };
+/// The box's icon; Plain has none.
+enum class MsgBoxKind { Info, Warning, Error, Question, InternalError, Plain };
 enum class MsgBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgBoxAnswer { Ok, Cancel, Yes, No };
 

@@ -23,6 +23,7 @@ enum class BoxIcon { None, Information, Warning, Error };
 enum class CaptionSetter {
     Full,   ///< the full title, the file name, the text and the second text
     Comet2, ///< the machine's title, the file name and the text; the second text is kept aside
+    Casl2,  ///< the assembler's title, the file name and the text
 };
 
 /// The window's timers that the core switches.
@@ -50,13 +51,6 @@ struct RegSnapshot {
 
 /// The main window's view routines an assembly or a run start calls (they only redraw).
 enum class AsmView {
-    SetStlSrcFromTPO,
-    SetStlSrcFromBD,
-    AlignStlSrcForDsp,
-    RemoveBlankBeforeCommaStl,
-    CopyTrimmedLines,
-    MergeLinesForDsp,
-    SetLineIndexTables,
     MsgWarnPanelHeight, ///< value: the new height
     DspStackStrGrid,
     DspMryStrGrid,
@@ -64,6 +58,7 @@ enum class AsmView {
     SelectMryRowsOfInstr,       ///< value: PR
     SelectStackStrGridRowOfAdr, ///< value: SP
     ScrollMryStrGridToRow,      ///< value: PR
+    ScrollStackStrGridToAdr,    ///< value: SP
     SelectScodeLineOfAdr,       ///< value: PR
     RunFastHintWindow,          ///< value: 1 fast, 2 fastest
     RunFastHintWindowClosed,
@@ -133,6 +128,15 @@ public:
     [[nodiscard]] virtual int GetMsgStrGridRowHeight() const { return 18; }
     /// Whether MryCheckBox (follow PR in the memory grid) is checked.
     [[nodiscard]] virtual bool IsMryCheckBoxChecked() const { return false; }
+    /// Whether StackCheckBox (follow SP in the stack grid) is checked.
+    [[nodiscard]] virtual bool IsStackCheckBoxChecked() const { return false; }
+    /// Whether ScodeCheckBox (follow PR in the editor) is checked.
+    [[nodiscard]] virtual bool IsScodeCheckBoxChecked() const { return true; }
+    /// The editor's first shown line (from 0) and how many lines it shows.
+    virtual void GetEditorLinesInView(int &first, int &count) const {
+        first = 0;
+        count = 0;
+    }
     /// Position of SpeedTrackBar.
     [[nodiscard]] virtual int GetSpeedTrackBarPosition() const { return 0; }
 
@@ -162,9 +166,6 @@ public:
     virtual void SelectScodeLine(int /*line*/) {}
     /// Hint modes of the editor and the memory grid ('0'..'3').
     virtual void SetHintModes(char /*memo*/, char /*mry*/) {}
-    /// Which layout the window shows.
-    enum class View { Error, Run, FastRun };
-    virtual void ShowView(View /*view*/) {}
     /// The state label's text (blank to stop showing it).
     virtual void SetStateLabel(const std::u16string & /*text*/) {}
     /// The register row of GR r selected after a clock (-1: back to the first cell).
@@ -186,10 +187,6 @@ public:
     };
     /// The effective-address window's rectangle; false when it is not on screen.
     [[nodiscard]] virtual bool GetEffAdrWindowRect(WindowRect & /*rect*/) const { return false; }
-    [[nodiscard]] virtual int GetMainFormHeight() const { return 600; }
-    [[nodiscard]] virtual int GetNonCtrlPanelWidth() const { return 800; }
-    /// The help topic with this context number.
-    virtual void ShowHelpContext(int /*context*/) {}
 };
 
 /// Records every call in order, answers every box with OK at once, and pumps by calling the
@@ -221,7 +218,6 @@ public:
         OutForm, ///< text = the output
         Beep,
         InReminder, ///< TM: text = the IN text, text2 = the label
-        HelpContext, ///< TM: a = the context number
     };
     /// One call: texts and numbers as the call gave them (unused ones empty or 0).
     struct Call {
@@ -266,6 +262,12 @@ public:
     void DspAsmView(AsmView view, int value) override;
     [[nodiscard]] int GetMsgStrGridRowHeight() const override { return msgStrGridRowHeight; }
     [[nodiscard]] bool IsMryCheckBoxChecked() const override { return mryCheckBoxChecked; }
+    [[nodiscard]] bool IsStackCheckBoxChecked() const override { return stackCheckBoxChecked; }
+    [[nodiscard]] bool IsScodeCheckBoxChecked() const override { return scodeCheckBoxChecked; }
+    void GetEditorLinesInView(int &first, int &count) const override {
+        first = editorTopLine;
+        count = editorLinesInView;
+    }
     [[nodiscard]] int GetSpeedTrackBarPosition() const override { return speedTrackBarPosition; }
     /// The AsmView calls in order, as (view, value) pairs.
     [[nodiscard]] std::vector<std::pair<AsmView, int>> AsmViews() const;
@@ -299,6 +301,10 @@ public:
     int mryStackPanelHeight = 84;
     int msgStrGridRowHeight = 18;
     bool mryCheckBoxChecked = false;
+    bool stackCheckBoxChecked = false;
+    bool scodeCheckBoxChecked = true;
+    int editorTopLine = 0;
+    int editorLinesInView = 0;
     int speedTrackBarPosition = 0;
     // IN and OUT windows
     std::deque<std::u16string> inAnswers; ///< texts the input window accepts, in order
@@ -321,7 +327,6 @@ public:
     void ClearEditorSelection() override { selectedLine = -1; }
     void SelectScodeLine(int line) override { selectedLine = line; }
     void SetHintModes(char memo, char mry) override { hintModes = {memo, mry}; }
-    void ShowView(View view) override { views.push_back(view); }
     void SetStateLabel(const std::u16string &text) override { stateLabel = text; }
     void SelectRegRow(int r) override { selectedRegRow = r; }
     void ReadWriteRecentFileAtIniFile() override { ++recentFileWrites; }
@@ -339,7 +344,6 @@ public:
     int selectedRegRow = -1;
     int recentFileWrites = 0;
     std::pair<char, char> hintModes{'0', '0'};
-    std::vector<View> views;
     std::u16string stateLabel;
     std::array<int, kHostTimerCount> timerInterval{};
     std::map<std::pair<int, int>, std::u16string> mryCells;
@@ -352,13 +356,8 @@ public:
         rect = effAdrRect;
         return effAdrShown;
     }
-    [[nodiscard]] int GetMainFormHeight() const override { return mainFormHeight; }
-    [[nodiscard]] int GetNonCtrlPanelWidth() const override { return nonCtrlPanelWidth; }
-    void ShowHelpContext(int context) override { Record(Kind::HelpContext, {}, {}, context); }
     bool effAdrShown = false;
     WindowRect effAdrRect{};
-    int mainFormHeight = 600;
-    int nonCtrlPanelWidth = 800;
 
 private:
     void Record(Kind kind, std::u16string text = {}, std::u16string text2 = {}, int a = 0,

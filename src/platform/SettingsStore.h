@@ -1,7 +1,7 @@
 #pragma once
-// The settings file: values by section and key, read and written as text or integers. The real
-// store loads the ini file beside the program and writes it back on Flush; the headless one
-// keeps everything in memory, in the order the keys were first written.
+// The settings file's content: values by section and key, read and written as text, integers or
+// booleans. One access to the file works on one store (see SettingsFile.h); the store keeps the
+// file's lines as they stand, so what the program does not touch is written back unchanged.
 
 #include <string>
 #include <string_view>
@@ -13,48 +13,91 @@ namespace orvanta {
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
+    /// The value of the key, or `fallback` when the section or the key is missing.
     [[nodiscard]] virtual std::u16string ReadString(std::u16string_view section,
                                                     std::u16string_view key,
                                                     std::u16string_view fallback) const = 0;
     virtual void WriteString(std::u16string_view section, std::u16string_view key,
                              std::u16string_view value) = 0;
-    /// A decimal value; `fallback` when the key is missing or holds no number.
-    [[nodiscard]] virtual int ReadInteger(std::u16string_view section, std::u16string_view key,
-                                          int fallback) const = 0;
-    /// Written as decimal text.
-    virtual void WriteInteger(std::u16string_view section, std::u16string_view key, int value) = 0;
-    /// Writes what is held back to the file; the store reports its own failures.
+    /// The key names of a section in the order of the file; empty when there is no such section.
+    [[nodiscard]] virtual std::vector<std::u16string>
+    ReadSection(std::u16string_view section) const = 0;
+    [[nodiscard]] virtual bool ValueExists(std::u16string_view section,
+                                           std::u16string_view key) const = 0;
+    /// Removes the key (every line of it); nothing when it is missing.
+    virtual void DeleteKey(std::u16string_view section, std::u16string_view key) = 0;
+    /// Writes what this access holds back to the file; failures are the file's to report.
     virtual void Flush() = 0;
+
+    /// A decimal value, blanks around it allowed; `fallback` when the key is missing or its
+    /// text is not a whole number. The one rule for every number and boolean of the file.
+    [[nodiscard]] int ReadInteger(std::u16string_view section, std::u16string_view key,
+                                  int fallback) const;
+    /// Written as signed decimal text.
+    void WriteInteger(std::u16string_view section, std::u16string_view key, int value);
+    /// Read as an integer: anything but 0 is true; `fallback` when it is not a number.
+    [[nodiscard]] bool ReadBool(std::u16string_view section, std::u16string_view key,
+                                bool fallback) const {
+        return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+    }
+    /// Written as "1" or "0".
+    void WriteBool(std::u16string_view section, std::u16string_view key, bool value) {
+        WriteInteger(section, key, value ? 1 : 0);
+    }
+    /// The present moment as "yyyy-mm-dd hh:mm:ss" in local time (a record; never read back).
+    void WriteDateTime(std::u16string_view section, std::u16string_view key);
 };
 
-/// A store that lives in memory only; the default until the ini file is wired, and what tests
-/// use. Rewriting a key keeps its place.
+/// A store in memory with the layout of the settings file: [Section] lines and Key=Value lines,
+/// with comments and lines of any other form kept in their places. Section and key names are
+/// trimmed and matched without regard to ASCII case; a write keeps the spelling it finds, a new
+/// key goes to the end of its section and a new section to the end. Values are kept exactly.
 class MemorySettingsStore : public SettingsStore {
 public:
     using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
+    /// One line of the file. A key line keeps the text before its first "=" as it was found.
+    struct Line {
+        std::u16string text; ///< a key line: the name as spelt; any other line: all of it
+        std::u16string value;
+        bool isKey = false;
+    };
     struct Section {
-        std::u16string name;
-        Entries entries;
+        std::u16string name;   ///< trimmed
+        std::u16string header; ///< the [Section] line as spelt
+        std::vector<Line> lines;
     };
 
     std::u16string ReadString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view fallback) const override;
     void WriteString(std::u16string_view section, std::u16string_view key,
                      std::u16string_view value) override;
-    int ReadInteger(std::u16string_view section, std::u16string_view key,
-                    int fallback) const override;
-    void WriteInteger(std::u16string_view section, std::u16string_view key, int value) override;
+    std::vector<std::u16string> ReadSection(std::u16string_view section) const override;
+    bool ValueExists(std::u16string_view section, std::u16string_view key) const override;
+    void DeleteKey(std::u16string_view section, std::u16string_view key) override;
     void Flush() override { ++flushKazu; }
 
-    /// Every section in the order of first writing.
+    /// The file's bytes read as UTF-8 (a byte-order mark and CR LF line ends accepted,
+    /// malformed bytes read as U+FFFD).
+    [[nodiscard]] static MemorySettingsStore FromUtf8(std::string_view bytes);
+    /// The content as the file holds it: UTF-8 without a byte-order mark, LF line ends.
+    [[nodiscard]] std::string ToUtf8() const;
+    /// Takes the other store's lines; what this object counts stays.
+    void AssignContent(const MemorySettingsStore &other);
+
+    /// Every section in the order of the file.
     [[nodiscard]] const std::vector<Section> &Sections() const { return sections_; }
-    /// The keys and values of one section; empty when it does not exist.
+    /// The keys (as spelt) and values of one section; empty when it does not exist.
     [[nodiscard]] Entries SectionEntries(std::u16string_view section) const;
 
     int flushKazu = 0; ///< how often the contents were written back
 
 private:
-    [[nodiscard]] const Section *Find(std::u16string_view section) const;
+    /// The first line of the key (in the first section that has it), or null.
+    template <class Self>
+    static auto *FindKeyIn(Self &self, std::u16string_view section, std::u16string_view key);
+    void AddLine(std::u16string_view line);
+
+    std::vector<Line> leadIn_; ///< lines before the first section
     std::vector<Section> sections_;
 };
 

@@ -236,56 +236,83 @@ std::u16string TrimRightBlanks(std::u16string_view text) {
     return std::u16string(text.substr(0, n));
 }
 
+namespace {
+
+/// The code point of the well-formed UTF-8 sequence at `i` and the index after it; `ok` false for
+/// a malformed one, with `next` at the byte that broke it (the lead byte's successor at least).
+struct Utf8Step {
+    char32_t cp = 0;
+    std::size_t next = 0;
+    bool ok = false;
+};
+
+Utf8Step DecodeUtf8At(std::string_view text, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80)
+        return {b0, i + 1, true};
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+        minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+        minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+        minimum = 0x10000;
+    } else {
+        return {0, i + 1, false};
+    }
+    std::size_t j = i + 1;
+    for (int k = 0; k < extra; ++k, ++j) {
+        if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80)
+            return {0, j, false};
+        cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return {0, j, false};
+    return {cp, j, true};
+}
+
+} // namespace
+
 std::u16string Utf8ToU16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
+        if (const auto b0 = static_cast<unsigned char>(text[i]); b0 < 0x80) {
             out.push_back(b0);
             ++i;
             continue;
         }
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if ((b0 & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b0 & 0x1F;
-            minimum = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b0 & 0x0F;
-            minimum = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b0 & 0x07;
-            minimum = 0x10000;
-        } else {
-            out.push_back(kReplacement);
+        const Utf8Step step = DecodeUtf8At(text, i);
+        // One replacement for a whole broken run; resume at the byte that broke it.
+        AppendUtf16(out, step.ok ? step.cp : kReplacement);
+        i = step.next;
+    }
+    return out;
+}
+
+std::size_t FindBadUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // ASCII runs are the bulk of a source text: skip them without decoding.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
-        std::size_t j = i + 1;
-        bool good = true;
-        for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) {
-                good = false;
-                break;
-            }
-            cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
-        }
-        if (!good || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            // One replacement for the whole broken run; resume at the byte that broke it.
-            out.push_back(kReplacement);
-            i = j;
-            continue;
-        }
-        AppendUtf16(out, cp);
-        i = j;
+        const Utf8Step step = DecodeUtf8At(text, i);
+        if (!step.ok)
+            return i;
+        i = step.next;
     }
-    return out;
+    return std::string_view::npos;
 }
 
 std::string U16ToUtf8(std::u16string_view text) {

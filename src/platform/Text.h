@@ -61,6 +61,10 @@ struct CNumber {
 /// UTF-8 to UTF-16. Malformed sequences become U+FFFD, one per bad byte run; never throws.
 [[nodiscard]] std::u16string Utf8ToU16(std::string_view text);
 
+/// The index of the first byte that starts no well-formed UTF-8 sequence (an overlong form, a
+/// surrogate or a value beyond U+10FFFF included); npos when the whole text is well-formed.
+[[nodiscard]] std::size_t FindBadUtf8(std::string_view text);
+
 /// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 [[nodiscard]] std::string U16ToUtf8(std::u16string_view text);
 

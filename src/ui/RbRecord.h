@@ -40,7 +40,7 @@ struct RbRecord {
     std::uint8_t valid = 0;
     std::uint8_t inLenDone = 0;
     /// The IN text (length record) or the OUT text (OUT record); absent elsewhere.
-    std::shared_ptr<const std::u16string> text;
+    std::shared_ptr<const std::u16string> text{};
 
     /// "LEN" for the two IN records, else empty: it follows from the tag.
     [[nodiscard]] std::u16string LabelText() const {

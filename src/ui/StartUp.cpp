@@ -3,6 +3,7 @@
 
 #include "driver/AssembleDriver.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportView.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
@@ -29,6 +30,12 @@ std::unique_ptr<ScopedService<RunHost>> &WindowRunHostSlot() {
     return slot;
 }
 
+/// The window's report view, installed while the window lives.
+std::unique_ptr<ScopedService<ReportView>> &WindowReportViewSlot() {
+    static std::unique_ptr<ScopedService<ReportView>> slot;
+    return slot;
+}
+
 std::vector<AutoForm> MakeAutoForms() {
     std::vector<AutoForm> forms;
     forms.push_back({u"TMForm",
@@ -36,6 +43,8 @@ std::vector<AutoForm> MakeAutoForms() {
                          MainWindow() = std::make_unique<TMForm>();
                          WindowRunHostSlot() = std::make_unique<ScopedService<RunHost>>(
                              MainWindow()->WindowRunHost());
+                         WindowReportViewSlot() = std::make_unique<ScopedService<ReportView>>(
+                             MainWindow()->WindowReportView());
                          // The window's actions run the real assembler, and its clocked
                          // runs record the time machine's history.
                          InstallRunActions(MainForm);
@@ -46,6 +55,7 @@ std::vector<AutoForm> MakeAutoForms() {
                          if (MainWindow() == nullptr)
                              return;
                          MainWindow()->OnFormDestroy();
+                         WindowReportViewSlot().reset();
                          WindowRunHostSlot().reset();
                          MainWindow().reset();
                      }});

@@ -4,7 +4,6 @@
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "foundation/AppInfo.h"
-#include "foundation/AssemblerSettings.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
 #include "foundation/TBasicData.h"
@@ -13,8 +12,10 @@
 #include "foundation/TimeVcl.h"
 #include "platform/RunHost.h"
 #include "platform/Text.h"
+#include "platform/components/TCommandGate.h"
 #include "ui/MsgForm.h"
 #include "ui/TMFormHost.h"
+#include "ui/TMFormReportView.h"
 #include "ui/TMFormTexts.h"
 #include "ui/TMainForm.h"
 
@@ -52,12 +53,19 @@ TMForm::TMForm() {
     host_ = std::make_unique<TMFormHost>(*this);
     hostSlot_ = std::make_unique<ScopedService<MainFormHost>>(*host_);
     runHost_ = std::make_unique<TMFormRunHost>(*this);
+    reportView_ = std::make_unique<TMFormReportView>(*this);
     MForm = this;
 }
 
 TMForm::~TMForm() {
-    if (MForm == this)
+    if (MForm == this) {
         MForm = nullptr;
+        CommandGate() = nullptr;
+    }
+}
+
+ReportView &TMForm::WindowReportView() {
+    return *reportView_;
 }
 
 TComponent *TMForm::FindComponent(std::u16string_view name) const {
@@ -159,24 +167,6 @@ void TMForm::DeleteSrcBufs() {
     SrcBufsMade = false;
 }
 
-void TMForm::WireActions() {
-    RunFastAction.OnExecute = [this] { RunFastActionExecute(); };
-    RunAutoStepAction.OnExecute = [] { MainForm.ActAutoStep(); };
-    RunOneStepAction.OnExecute = [] { MainForm.ActOneStep(); };
-    RunAutoStepAgainAction.OnExecute = [] { MainForm.ActAgain(); };
-    KExitAction.OnExecute = [this] { KExitActionExecute(); };
-    FileSaveAction.OnExecute = [this] { FileSaveActionExecute(); };
-    RunRiskyFastMenuItem.OnClick = [this] { RunRiskyFastMenuItemClick(); };
-    MenuItemJPN.OnClick = [this] { OnMenuItemJPNClick(); };
-    MenuItemENU.OnClick = [this] { OnMenuItemENUClick(); };
-    HaultToolButton.OnClick = [] { MainForm.SetEscStopFlag(1); };
-    MsgTimer.OnTimer = [] { MsgForm.MsgTimerTimer(); };
-}
-
-void TMForm::SetShortCutsAtStart() {
-    // The short-cuts that start-up replaces are the enabling's; the design's stay.
-}
-
 void TMForm::SetCtrlPanelLook(int /*look*/) {
     // The control panel's look is the editor's operations' (its only look is the design's).
 }
@@ -190,7 +180,7 @@ void TMForm::OnFormShow() {
     // The stopwatch starts on the high-resolution clock whatever the settings restored, as the
     // tick of its menu item says.
     TimeVcl.SetTimeFunction(0);
-    BDG.SetCompactAssembleFlag(0);
+    // The assembler options stay as the settings left them: compact assembly included.
     TakePrgOut.ResetLang();
     BD.SetOffsetPointFromMainForm();
     CS.SetLang(Lang);
@@ -206,8 +196,8 @@ void TMForm::OnFormPaint() {
     if (FirstPaintKazu == 0) {
         (void)TimeVcl.SetReadFileStart();
         ReOpenCurrentFile();
-        Current<RunHost>().ShowView(RunHost::View::Error);
-        AssembleOnFirstPaint();
+        MainForm.DspErrorView();
+        (void)AssembleOnFirstPaint();
     }
     ++FirstPaintKazu;
     // The effective-address window is shown again on every paint (its own step).
@@ -215,15 +205,6 @@ void TMForm::OnFormPaint() {
 
 void TMForm::ReOpenCurrentFile() {
     // Loading the current file into the editor is the file operations' step.
-}
-
-void TMForm::AssembleOnFirstPaint() {
-    if (GetFormRunMode() != 0)
-        return;
-    ErrorKazu = 0;
-    SetFormRunMode(0);
-    if (MainForm.RunActions.assemble)
-        MainForm.RunActions.assemble();
 }
 
 // ---- accessors --------------------------------------------------------------------------------
@@ -259,26 +240,6 @@ void TMForm::SelectMemoLine(int n) {
     const std::u16string code = TrimLeft(line);
     const int blanks = static_cast<int>(line.size() - code.size());
     Memo.SetSelection(start + blanks, static_cast<int>(code.size()));
-}
-
-void TMForm::SyncEnabler() {
-    const TEnabler &e = MainForm.Enabler;
-    AssembleAction.SetEnabled(e.IsEnabled(RunControl::Assemble));
-    RunAutoStepAction.SetEnabled(e.IsEnabled(RunControl::AutoStep));
-    RunOneStepAction.SetEnabled(e.IsEnabled(RunControl::OneStep));
-    RunAutoStepAgainAction.SetEnabled(e.IsEnabled(RunControl::Again));
-    KExitAction.SetEnabled(e.IsEnabled(RunControl::Kill));
-    HaultToolButton.SetEnabled(e.IsEnabled(RunControl::Hault));
-    RunFastAction.SetEnabled(e.IsEnabled(RunControl::FastRun));
-    RunRiskyFastMenuItem.SetEnabled(e.IsEnabled(RunControl::FastestRun));
-    const bool effAdr = e.IsEnabled(RunControl::EffAdr);
-    EffAdrCntBitBtn.SetEnabled(effAdr);
-    EffAdrCntToolButton.SetEnabled(effAdr);
-    DspEffAdrCntAction.SetEnabled(effAdr);
-    ReWriteMryValMenuItem.SetEnabled(e.IsEnabled(RunControl::RewriteMry));
-    ReWriteRegValMenuItem.SetEnabled(e.IsEnabled(RunControl::RewriteReg));
-    ClockCtrlBoxMenuItem.SetEnabled(e.IsEnabled(RunControl::TimeMachine));
-    RollBackToolButton.SetEnabled(e.IsEnabled(RunControl::RollBack));
 }
 
 } // namespace orvanta

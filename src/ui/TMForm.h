@@ -5,16 +5,20 @@
 // decision is made here or in the controller.
 
 #include "platform/MainFormHost.h"
+#include "platform/PrinterJob.h"
+#include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
+#include "platform/components/TFormTypes.h"
 #include "platform/components/TGroupBox.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TMemo.h"
 #include "platform/components/TMenuItem.h"
 #include "platform/components/TPanel.h"
 #include "platform/components/TPopupMenu.h"
+#include "platform/components/TPrintDlg.h"
 #include "platform/components/TSplitter.h"
 #include "platform/components/TStatusBar.h"
 #include "platform/components/TStringGrid.h"
@@ -38,8 +42,33 @@ struct TCaretPos {
     friend bool operator==(const TCaretPos &, const TCaretPos &) = default;
 };
 
-/// What the platform does with a window once its close is accepted.
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+/// The text, blinking and colours of the state label (`TMForm::SetStateLabel`).
+struct StateLabelSetting {
+    std::u16string Text;
+    bool Blink = false;
+    int Color1 = 0; ///< BGR
+    int Color2 = 0;
+    int Interval = 1000; ///< milliseconds of StateTimer
+};
+
+/// A rectangle on the screen: the main window's frame, its screen's free area, a dialog.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+/// A dialog about to be shown: its size in, its place out.
+struct TDialogPlace {
+    int Width = 0;
+    int Height = 0;
+    int Left = 0;
+    int Top = 0;
+    bool PositionDesigned = false; ///< keeps Left and Top as given
+};
+
+class comet2;
 
 class TMForm {
 public:
@@ -78,11 +107,13 @@ public:
     void SetShortCutsAtStart();
     void SetCtrlPanelLook(int look);
     void ReOpenCurrentFile();
-    void AssembleOnFirstPaint();
+    /// The assembly of the first paint: the editor's lines as they stand; -1 when refused.
+    int AssembleOnFirstPaint();
 
     // ---- settings moments --------------------------------------------------------------------
-    /// "JPN" when the user's locale is Japanese, else "ENU".
-    [[nodiscard]] std::u16string GetLangByLocale() const;
+    /// "JPN" when the user's locale is Japanese, else "ENU"; needs no window (the settings
+    /// file's failure box asks it too).
+    [[nodiscard]] static std::u16string GetLangByLocale();
     void ReadLangAtIniFile();  ///< S1
     int ReadIniFile();         ///< S4
     int WriteIniFile();        ///< C1
@@ -103,8 +134,6 @@ public:
     void RunRiskyFastMenuItemClick();
     void KExitActionExecute();
     void FileSaveActionExecute();
-    /// Pushes the controller's enabler onto the commands and controls it names.
-    void SyncEnabler();
 
     // ---- accessors ---------------------------------------------------------------------------
     [[nodiscard]] int GetMemoLineCount() const { return Memo.LineCount(); }
@@ -158,9 +187,29 @@ public:
     std::vector<std::u16string> MslNtab;
     bool SrcBufsMade = false;
     bool RecentFileListMade = false;
-    void *Printer = nullptr;
+    /// The printer job of the printout under way or last made; null until the first one.
+    PrinterJob *Printer = nullptr;
     /// The window's menu flags read at S4 and written at C1.
     bool MemoFlag = true;
+
+    // ---- printing ----------------------------------------------------------------------------
+    void PrintMryAllCells();
+    void PrintMrySelectedCells();
+    void PrintMryAdrRange(int From, int To);
+    void PrintSrcCode();
+    void OnScodePrintMenuItemClick();
+    void OnMryPrintMenuItemClick();
+    void OnMrySelectPrintMEenuItemClick();
+    void OnMryPrintDlg1Accept();
+    void OnMryPrintDlg1Cancel();
+    void OnMryPrintDlg1Hint(std::u16string &HintStr, bool &CanShow);
+    /// Binds the three print menu items (Ctrl+P on the whole memory) and the print dialog's
+    /// handlers.
+    void WirePrintCommands();
+    /// True while a print job prints: the window then leaves every command but Esc alone.
+    [[nodiscard]] bool PrintingNow() const;
+    /// The print-dialog action of the memory printouts (executed only by its handler).
+    TPrintDlg MryPrintDlg1{u"MryPrintDlg1"};
 
     // ---- commands ----------------------------------------------------------------------------
     TCommand FileNew1Action{u"FileNew1Action"};
@@ -313,11 +362,6 @@ public:
     /// English); a cell beyond the SP row or the description column leaves it.
     void DspRegStrGridHint1(int col, int row);
     void DspRegStrGridHint2(int col, int row);
-    /// The value columns of GRn's row selected; back to the cell (0, 0).
-    void SelectRegStrGridRow(int n);
-    void ClearRegStrGridSel();
-    /// Selects in the editor the line a report cell names: 0 done, -1 none there.
-    int JumpToMsgLine(TStringGrid &grid, int col, int row);
     /// A report grid holds `lines` rows at least, never fewer than its design rows; `shrink`
     /// lets a shorter report give back rows a longer one took.
     void FitReportRows(TStringGrid &grid, int lines, bool shrink);
@@ -368,6 +412,165 @@ public:
 
     /// The run host that lands the run's calls in this window's models; the entry installs it.
     [[nodiscard]] TMFormRunHost &WindowRunHost() { return *runHost_; }
+    /// The assembly report's view in this window's grids; the entry installs it.
+    [[nodiscard]] ReportView &WindowReportView();
+
+    // ---- assembling and the views -------------------------------------------------------------
+    /// One assembly through the driver; 0.
+    int AssembleByDriver();
+    /// The editor's lines prepared into MslNtab (trimmed, cut, comments removed).
+    void PrepareSrcLines();
+    /// Empties the source-line list and the prepared list; 0.
+    int ClearSrcStringLists();
+    /// The memory grid's top row moves to `row` unless the row is in view already.
+    void ScrollMryStrGridToRow(int row);
+    /// The stack grid's top row moves near the row of a stack address unless it is in view.
+    void ScrollStackStrGridToAdr(int adr);
+    /// Selects in the editor the line a cell of a report grid names: 0 done, -1 none there.
+    int JumpToMsgLine(TStringGrid &grid, int col, int row);
+    /// Tries rows 1..9 of column 1 until one jump succeeds.
+    void JumpToFirstMsgLine(TStringGrid &grid);
+    int AsmPassCount = 0;
+    /// The end of a clocked run: the file, effective-address and time-machine items back, the
+    /// caret where it was before the run, the editor focused.
+    void RestoreAtRunEnd();
+
+    // ---- run-state enabling and clock controls -------------------------------------------------
+    int SetStateLabel(const StateLabelSetting &setting);
+    /// The blink of the state label: StateColor1 on even ticks, StateColor2 on odd ones.
+    void StateTimerTimer();
+    void OnSpeedTrackBarChange();
+    /// FileSaveToolButton's own enabled flag and the editor's modified flag.
+    void SetMemoModifiedMF(bool flag);
+    /// The paused step again after the time-machine box hid, its timers restored; 0.
+    int ResumeStepAfterTMBox();
+    /// Places a dialog over the main window: top at height * a / b (height / 5 when a or b is
+    /// not positive), centred on the work panel, kept on the window's screen; 0.
+    int PlaceDialog(TDialogPlace &form, int a, int b);
+    void SelectMryStrGridRow(int row);
+    void ClearSelOfStrGrid(TStringGrid &grid);
+    void SelectTopLeftOfStrGrid(TStringGrid &grid);
+    void SelectStackStrGridRowOfAdr(int adr);
+    /// The value columns of GRn's row selected; back to the cell (0, 0).
+    void SelectRegStrGridRow(int n);
+    void ClearRegStrGridSel();
+    void EnableMryNaviTools(bool flag);
+    /// The main window's frame and its screen's free area, as the widget layer reports them.
+    TScreenRect Bounds;
+    TScreenRect ScreenBounds;
+    /// The window sees keys before its controls (the Esc key of a fast run).
+    bool KeyPreview = false;
+    /// The font the font dialog starts with and accepts.
+    TFont DialogFont;
+
+    // ---- commands (each bound to its control by WireActions) -----------------------------------
+    void AssembleActionExecute();
+    void RunAutoStepActionExecute();
+    void RunOneStepActionExecute();
+    void RunAutoStepAgainActionExecute();
+    void KExitMenuItemClick();
+    void OnHaultToolButtonClick();
+    void OnFormKeyDown(int key, int shift);
+    void OnMryStrGridKeyDown(int key, int shift);
+    void RegAStrGridKeyDown(int key, int shift);
+    void OnRollBackToolButtonClick();
+    void OnClockCtrlBoxMenuItemClick();
+    void RollBackBitBtnClick();
+    void OnClockCtrlBoxSetteiMenuItemClick();
+    void SettingOfAssemblerActionExecute();
+    void BinaryCodeOffsetMenuItemClick();
+    void RegMryIniSetMenuItemClick();
+    void OnReWriteMryValMenuItemClick();
+    void OnReWriteRegValMenuItemClick();
+    void GotoLineActionExecute();
+    void OnGoToLineMenuItemClick();
+    void GoToLineToolButtonClick();
+    void MoveToMryAdrActionExecute();
+    void MoveToMryValActionExecute();
+    void DspEffAdrCntActionExecute();
+    void EffAdrCntBitBtnClick();
+    void OnStyleMenuItemClick();
+    void SearchFindAFileInFilesActionExecute();
+    void OnDialogFontEdit1BeforeExecute();
+    void OnDialogFontEdit1Accept();
+    /// The stopwatch's clock kind by the item clicked (null: the action itself).
+    void TimeAnalysisActionExecute(TMenuItem *sender);
+    void HelpAboutMenuItemClick();
+    void ApplicationEvents1Hint();
+    void AllLineUpperCaseActionExecute();
+    void ALineUpperCaseActionExecute();
+    void OnMemoKeyUp(int key, int shift);
+    void OnCommentMenuItemClick();
+    void ZenToHanSpaceActionExecute();
+    void OnMemoDblClick();
+    void OnMemoMouseDown();
+    void OnMemoMouseActivate();
+    void FileExitMenuItemClick();
+    void FileNew1ActionExecute();
+    void OnFileNewTemplateToolButtonClick();
+    void OnFileOpenMenuItemClick();
+    void FileOpen1BeforeExecute();
+    void OnFileOpen1Accept();
+    void FileSaveAs1BeforeExecute();
+    void FileSaveAs1Accept();
+    void DropDownMenuItemClick(int index);
+    void OnSearchReplace1ReplaceDialogClose();
+    void HelpTopicSearch1Execute();
+    void OnHelpToolButtonClick();
+    void HelpOnHelp1Execute();
+    void HelpContextAction1Execute();
+    void MenuItemHelpENUClick();
+    void OnMenuItemHelpJPNClick();
+    void OnlineHelpMenuItemClick();
+    void MenuItemHtmlHelpClick();
+
+    /// The caret as (column, line) and back; the editor's selection collapses onto it.
+    [[nodiscard]] TCaretPos GetCaretPos() const;
+    void SetCaretPos(TCaretPos pos);
+    /// The caption of the main window by one of the three setters of the controller: the name
+    /// after the path's last "/" becomes the controller's FileNameMF.
+    void ShowMFormCaption(CaptionSetter setter, const std::u16string &text,
+                          const std::u16string &path);
+    /// The editor's text as last written to or read from its file; the close asks about a text
+    /// that differs from it.
+    void NoteTextWritten();
+    [[nodiscard]] bool TextChangedSinceWritten() const;
+
+    // ---- commands, tool buttons and controls the handlers reach --------------------------------
+    TCommand FileOpen1{u"FileOpen1"};
+    TCommand FileSaveAs1{u"FileSaveAs1"};
+    TCommand EditUndo1{u"EditUndo1"};
+    TCommand EditCut1{u"EditCut1"};
+    TCommand EditCopy1{u"EditCopy1"};
+    TCommand EditPaste1{u"EditPaste1"};
+    TCommand EditSelectAll1{u"EditSelectAll1"};
+    TCommand EditDelete1{u"EditDelete1"};
+    TCommand SearchFindFirst1{u"SearchFindFirst1"};
+    TCommand SearchFind1{u"SearchFind1"};
+    TCommand SearchFindNext1{u"SearchFindNext1"};
+    TCommand SearchReplace1{u"SearchReplace1"};
+    TCommand SearchFindAFileInFilesAction{u"SearchFindAFileInFilesAction"};
+    TCommand DialogFontEdit1{u"DialogFontEdit1"};
+    TCommand SettingOfAssemblerAction{u"SettingOfAssemblerAction"};
+    TCommand ZenToHanSpaceAction{u"ZenToHanSpaceAction"};
+    TCommand TimeAnalysisAction{u"TimeAnalysisAction"};
+    TCommand FileSrcPrintSetup1{u"FileSrcPrintSetup1"};
+    TCommand HelpTopicSearch1{u"HelpTopicSearch1"};
+    TCommand HelpOnHelp1{u"HelpOnHelp1"};
+    TCommand HelpContextAction1{u"HelpContextAction1"};
+    TToolButton FileNewTemplateToolButton{u"FileNewTemplateToolButton"};
+    TToolButton FileOpenToolButton{u"FileOpenToolButton"};
+    TToolButton CutToolButton{u"CutToolButton"};
+    TToolButton CopyToolButton{u"CopyToolButton"};
+    TToolButton PasteToolButton{u"PasteToolButton"};
+    TToolButton FileInFilesToolButton{u"FileInFilesToolButton"};
+    TToolButton GoToLineToolButton{u"GoToLineToolButton"};
+    TToolButton MoveToMryAdrToolButton{u"MoveToMryAdrToolButton"};
+    TToolButton MoveToMryValToolButton{u"MoveToMryValToolButton"};
+    TToolButton HelpToolButton{u"HelpToolButton"};
+    TMemo RichEdit1{u"RichEdit1"};
+    /// A menu item of the design by its name (the items of the menus' table).
+    [[nodiscard]] TMenuItem &MenuItemOf(std::u16string_view name);
 
     // ---- the component registry --------------------------------------------------------------
     /// Every component in the order of declaration, the extra ones after them.
@@ -384,10 +587,26 @@ public:
 private:
     void Register();
     void RegisterMenusAndButtons();
+    void RegisterCommandsAndTools();
+    void BindHandlers();
+    void BindMenuHandlers();
+    void SetShortCutsOfDesign();
+    void InstallCommandGate();
+    /// The file items (open, find in files) enabled or not, as runs start and end.
+    void EnableFileItems(bool on);
+    /// The effective-address and time-machine items a run's end gives back.
+    void EnableEffAdrAndTimeMachineItems();
+    /// After an end of a run: the caret where it was before the action, the editor focused.
+    void RestoreCaretAndFocus();
+    /// Assemble's steps for the run commands; false when refused or when errors were found.
+    bool AssembleForRun();
+    void EndOfFastRun();
+    void StartTimeMachineCommand();
     void Design();
     void DesignControls();
     void DesignPanels();
     void DesignCtrlPanel();
+    void DesignPrinting();
     void SetLanguageFlags(int lang);
     void FinishPendingClose();
 
@@ -395,9 +614,11 @@ private:
     std::deque<std::unique_ptr<TComponent>> extras_;
     bool closed_ = false;
     bool closePending_ = false;
+    std::u16string writtenText_;
     std::unique_ptr<MainFormHost> host_;
     std::unique_ptr<ScopedService<MainFormHost>> hostSlot_;
     std::unique_ptr<TMFormRunHost> runHost_;
+    std::unique_ptr<ReportView> reportView_;
 };
 
 /// The main window while it exists, else null.
@@ -405,5 +626,13 @@ extern TMForm *MForm;
 
 /// The settings moments ("S1" ... "D2") in the order they ran in this process.
 std::vector<std::u16string> &SettingsMoments();
+
+/// The interval of the clock timer for the track bar's position; 0 and 1 give 2000 ms, 10 and
+/// above 1 ms.
+[[nodiscard]] int ClockIntervalOfPosition(int position);
+/// The timer's interval from the track bar's position.
+void SetSpeedOfuTimer(const TTrackBar &trackBar, TTimer &timer);
+/// Ticks of StateTimer since the program started; never reset.
+extern int StateBlinkCount;
 
 } // namespace orvanta

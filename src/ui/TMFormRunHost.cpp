@@ -2,8 +2,10 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
+#include "ui/MachineGrids.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
+#include "ui/TMainForm.h"
 
 #include <cstdlib>
 
@@ -155,7 +157,79 @@ void TMFormRunHost::ClearEditorSelection() {
 }
 
 void TMFormRunHost::SelectScodeLine(int line) {
-    form_.SelectMemoLine(line + 1);
+    MainForm.SelectScodeLine(line);
+}
+
+void TMFormRunHost::SetCaption(CaptionSetter setter, const std::u16string &text,
+                               const std::u16string &path) {
+    form_.ShowMFormCaption(setter, text, path);
+}
+
+void TMFormRunHost::SetKeyPreview(bool on) {
+    form_.KeyPreview = on;
+}
+
+bool TMFormRunHost::IsStackCheckBoxChecked() const {
+    return form_.StackCheckBox.Checked();
+}
+
+bool TMFormRunHost::IsScodeCheckBoxChecked() const {
+    return form_.ScodeCheckBox.Checked();
+}
+
+void TMFormRunHost::GetEditorLinesInView(int &first, int &count) const {
+    first = form_.Memo.TopLine();
+    count = form_.Memo.VisibleLineCount();
+}
+
+void TMFormRunHost::DspAsmView(AsmView view, int value) {
+    switch (view) {
+    case AsmView::MsgWarnPanelHeight:
+        form_.MsgWarnPanel.SetHeight(value);
+        break;
+    case AsmView::DspStackStrGrid:
+        if (MainForm.mm)
+            DspStackStrGrid(*MainForm.mm);
+        break;
+    case AsmView::DspMryStrGrid:
+        if (MainForm.mm)
+            DspMryStrGrid(*MainForm.mm);
+        break;
+    case AsmView::SpeedOfuTimer:
+        SetSpeedOfuTimer(form_.SpeedTrackBar, form_.uTimer);
+        break;
+    case AsmView::SelectMryRowsOfInstr:
+        if (MainForm.mm)
+            SelectMryRowsOfInstr(*MainForm.mm, value);
+        break;
+    case AsmView::SelectStackStrGridRowOfAdr:
+        form_.SelectStackStrGridRowOfAdr(value);
+        break;
+    case AsmView::ScrollMryStrGridToRow:
+        form_.ScrollMryStrGridToRow(value);
+        break;
+    case AsmView::ScrollStackStrGridToAdr:
+        form_.ScrollStackStrGridToAdr(value);
+        break;
+    case AsmView::SelectScodeLineOfAdr:
+        MainForm.SelectScodeLineOfAdr(value);
+        break;
+    case AsmView::RunFastHintWindow:
+    case AsmView::RunFastHintWindowClosed:
+        // The notice over the memory grid during a fast run is the hints' step.
+        break;
+    }
+}
+
+void TMFormRunHost::SelectRegRow(int r) {
+    if (r >= 0)
+        form_.SelectRegStrGridRow(r);
+    else
+        form_.ClearRegStrGridSel();
+}
+
+int TMFormRunHost::JumpToMsgLine(int col, int row) {
+    return form_.JumpToMsgLine(form_.MsgErrorStrGrid, col, row);
 }
 
 void TMFormRunHost::SetStateLabel(const std::u16string &text) {

@@ -1,10 +1,10 @@
 #pragma once
 // The run host of the real window: what the machine and the run control tell the window lands
-// in the window's models (timers, stop button, labels, memory cells, editor), boxes go through
-// the message box, and what only the widget layer can do (handle pending messages, the input
-// and output windows, the beep) goes to the hooks it installs. The register, memory and stack
-// grids show what the machine writes; views that later steps build (the effective-address
-// window, captions) do nothing yet.
+// in the window's models (timers, stop button, labels, memory cells, editor, caption, the views
+// of an assembly and of each clock, the register, memory and stack rows), boxes go through the
+// message box, and what only the widget layer can do (handle pending messages, the input and
+// output windows, the beep) goes to the hooks it installs. Views that later steps build (the
+// effective-address window) do nothing yet.
 
 #include "platform/RunHost.h"
 
@@ -31,7 +31,8 @@ public:
                        BoxIcon icon) override;
     void ShowOwnedBox(const std::u16string &text, const std::u16string &caption,
                       BoxIcon icon) override;
-    void SetCaption(CaptionSetter, const std::u16string &, const std::u16string &) override {}
+    void SetCaption(CaptionSetter setter, const std::u16string &text,
+                    const std::u16string &path) override;
     void SetHaultToolButtonEnabled(bool enabled) override;
     void SetTimerEnabled(HostTimer timer, bool enabled) override;
     [[nodiscard]] bool IsTimerEnabled(HostTimer timer) const override;
@@ -46,9 +47,6 @@ public:
     void DspRegAll(const RegSnapshot &regs) override;
     void DspWordAtMryRow(int value, int row) override;
     void DspWordAtStackRow(int value, int row) override;
-    void DspAsmView(AsmView view, int value) override;
-    void SelectRegRow(int r) override;
-    int JumpToMsgLine(int col, int row) override;
     [[nodiscard]] int GetStackStrGridTag() const override;
     void SetStackStrGridTag(int tag) override;
     [[nodiscard]] int GetMryStackPanelHeight() const override;
@@ -60,12 +58,18 @@ public:
     [[nodiscard]] int GetLineHeight() const override;
     [[nodiscard]] int GetMsgStrGridRowHeight() const override;
     [[nodiscard]] bool IsMryCheckBoxChecked() const override;
+    [[nodiscard]] bool IsStackCheckBoxChecked() const override;
+    [[nodiscard]] bool IsScodeCheckBoxChecked() const override;
+    void GetEditorLinesInView(int &first, int &count) const override;
+    void DspAsmView(AsmView view, int value) override;
+    void SelectRegRow(int r) override;
+    int JumpToMsgLine(int col, int row) override;
     [[nodiscard]] int GetSpeedTrackBarPosition() const override;
     [[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, int lang) override;
     void ShowOutForm(const std::u16string &text) override;
     void Beep() override;
     [[nodiscard]] bool IsMinimized() const override;
-    void SetKeyPreview(bool on) override { keyPreview = on; }
+    void SetKeyPreview(bool on) override;
     void SetTimerInterval(HostTimer timer, int msec) override;
     void SetMryCell(int col, int row, const std::u16string &text) override;
     [[nodiscard]] std::u16string GetMryCell(int col, int row) const override;
@@ -73,9 +77,6 @@ public:
     void ClearEditorSelection() override;
     void SelectScodeLine(int line) override;
     void SetStateLabel(const std::u16string &text) override;
-
-    /// The window sees keys before its controls (the Esc key of a fast run).
-    bool keyPreview = false;
 
 private:
     TMForm &form_;

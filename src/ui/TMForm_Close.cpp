@@ -105,7 +105,9 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
 }
 
 void TMForm::AskSaveChangesAtClose() {
-    if (!Memo.Modified())
+    // Assembling and running flag the editor not modified though nothing was written: the text
+    // itself tells whether it differs from what was last written or read.
+    if (!Memo.Modified() && !TextChangedSinceWritten())
         return;
     if (Ask(texts::kAskSaveChanges, Lang) == MsgBoxAnswer::Yes)
         FileSaveActionExecute();
@@ -113,30 +115,16 @@ void TMForm::AskSaveChangesAtClose() {
 
 // ---- handlers the close reaches ----------------------------------------------------------------
 
-void TMForm::KExitActionExecute() {
-    MainForm.ActKill();
-}
-
 void TMForm::FileSaveActionExecute() {
     // Writing the editor's lines to the current file is the file operations' step.
 }
 
-void TMForm::RunFastActionExecute() {
-    MainForm.ActFastRun();
-    FinishPendingClose();
-}
-
-void TMForm::RunRiskyFastMenuItemClick() {
-    MainForm.ActFastestRun();
-    FinishPendingClose();
-}
-
 void TMForm::uTimerTimer() {
-    MainForm.OnUTimerTick();
+    MainForm.uTimerTimer();
 }
 
 void TMForm::uIN_TimerTimer() {
-    MainForm.OnUINTimerTick();
+    MainForm.uIN_TimerTimer();
 }
 
 } // namespace orvanta

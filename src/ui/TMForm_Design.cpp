@@ -119,10 +119,12 @@ void TMForm::Register() {
         &ApplicationEvents1, &ActionList1, &OpenDialog, &SaveDialog};
     // clang-format on
     RegisterMenusAndButtons();
+    RegisterCommandsAndTools();
     for (const auto &item : DropDownMenuItem) {
         components_.push_back(item.get());
         PopupMenu2.Items.push_back(item.get());
     }
+    components_.push_back(&MryPrintDlg1);
 }
 
 void TMForm::RegisterMenusAndButtons() {
@@ -147,6 +149,20 @@ void TMForm::RegisterMenusAndButtons() {
     components_.insert(components_.end(), buttons);
 }
 
+void TMForm::RegisterCommandsAndTools() {
+    // clang-format off
+    const std::initializer_list<TComponent *> more = {
+        &FileOpen1, &FileSaveAs1, &EditUndo1, &EditCut1, &EditCopy1, &EditPaste1,
+        &EditSelectAll1, &EditDelete1, &SearchFindFirst1, &SearchFind1, &SearchFindNext1,
+        &SearchReplace1, &SearchFindAFileInFilesAction, &DialogFontEdit1,
+        &SettingOfAssemblerAction, &ZenToHanSpaceAction, &TimeAnalysisAction, &FileSrcPrintSetup1, &HelpTopicSearch1, &HelpOnHelp1, &HelpContextAction1,
+        &FileNewTemplateToolButton, &FileOpenToolButton, &CutToolButton, &CopyToolButton,
+        &PasteToolButton, &FileInFilesToolButton, &GoToLineToolButton, &MoveToMryAdrToolButton,
+        &MoveToMryValToolButton, &HelpToolButton, &RichEdit1};
+    // clang-format on
+    components_.insert(components_.end(), more);
+}
+
 void TMForm::Design() {
     for (const MenuRow &row : kMenuRows) {
         auto *item = dynamic_cast<TMenuItem *>(FindComponent(row.name));
@@ -163,6 +179,8 @@ void TMForm::Design() {
         }
     }
     DesignControls();
+    SetShortCutsOfDesign();
+    DesignPrinting();
 }
 
 void TMForm::DesignControls() {
@@ -216,6 +234,9 @@ void TMForm::DesignPanels() {
     MryStackSplitter.SetAlign(TAlign::Bottom);
     Memo.SetParent(&EditPanel);
     Memo.SetAlign(TAlign::Client);
+    // The second editor of the design, folded away beside the first.
+    RichEdit1.SetParent(&EditPanel);
+    RichEdit1.SetAlign(TAlign::Left);
     MsgStrGrid.SetParent(&MsgWarnPanel);
     MsgErrorStrGrid.SetParent(&MsgErrorPanel);
     RegAStrGrid.SetParent(&RegPanel);
@@ -242,6 +263,10 @@ void TMForm::DesignCtrlPanel() {
     jKazuLabel.SetParent(&CtrlPanel);
     jKazuLabel.SetCaption(u"Clock and Time Counter\nClock Frequency");
     StateLabel.SetParent(&CtrlPanel);
+    // Both labels change while a program runs: painted on the panel's colour, a new text
+    // repaints the label alone and not the controls beneath it.
+    jKazuLabel.SetColor(CtrlPanel.Color());
+    StateLabel.SetColor(CtrlPanel.Color());
     EffAdrCntBitBtn.SetParent(&CtrlPanel);
     EffAdrCntBitBtn.SetCaption(u"実効アドレス\nと\nその指し示す値 の\n\nダイアログを起動");
     RollBackBitBtn.SetParent(&CtrlPanel);

@@ -4,7 +4,7 @@
 
 #include "foundation/AssemblerSettings.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
 #include "ui/TMFormTexts.h"
 
@@ -18,11 +18,6 @@ namespace {
 
 bool IsJapaneseLocale(std::string_view category) {
     return Current<SystemInfo>().UserLocale(category).starts_with(u"ja");
-}
-
-bool ReadBool(const SettingsStore &ini, std::u16string_view section, std::u16string_view key,
-              bool fallback) {
-    return ini.ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
 template <std::size_t N>
@@ -50,81 +45,76 @@ constexpr std::array<MenuKey, 6> kMenuKeys{{
 
 } // namespace
 
-std::u16string TMForm::GetLangByLocale() const {
+std::u16string TMForm::GetLangByLocale() {
     return IsJapaneseLocale("LC_COLLATE") ? u"JPN" : u"ENU";
 }
 
 void TMForm::ReadLangAtIniFile() {
     SettingsMoments().emplace_back(u"S1");
-    SettingsStore &ini = Current<SettingsStore>();
+    const auto ini = OpenSettings();
     const std::u16string fallback = GetLangByLocale();
-    const std::u16string console = ini.ReadString(u"System", u"Lang(Console)", fallback);
+    const std::u16string console = ini->ReadString(u"System", u"Lang(Console)", fallback);
     ConsoleLang =
         OneOf(console, std::array<std::u16string_view, 3>{u"JPN(Console)", u"日本語(Console)",
                                                           u"Japanese(Console)"})
             ? 0
             : 1;
-    const std::u16string lang = ini.ReadString(u"MForm", u"Lang", fallback);
+    const std::u16string lang = ini->ReadString(u"MForm", u"Lang", fallback);
     Lang = OneOf(lang, std::array<std::u16string_view, 3>{u"JPN", u"日本語", u"Japanese"}) ? 0 : 1;
-    ini.Flush();
+    ini->Flush();
 }
 
 int TMForm::ReadIniFile() {
     SettingsMoments().emplace_back(u"S4");
-    const SettingsStore &ini = Current<SettingsStore>();
+    const auto ini = OpenSettings();
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
-    Lang = ini.ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
-    MemoFlag = ReadBool(ini, u"MForm", u"Memo", true);
+    Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
+    MemoFlag = ini->ReadBool(u"MForm", u"Memo", true);
     const std::u16string sample(Lang == 1 ? texts::kSampleEnu : texts::kSampleJpn);
     (void)SetFileNameAtPresent(
-        ini.ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
+        ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
     AutoAssembleFlag =
-        ReadBool(ini, u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked", false) ? 1 : 0;
+        ini->ReadBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked", false) ? 1 : 0;
     BDG.SetGR1SpaceCommaErrorFlag(
-        ReadBool(ini, u"Assembler", u"bGR1SpaceCommaErrorFlag", false) ? 1 : 0);
-    BDG.SetNoFreeLineDCDS_Flag(ReadBool(ini, u"Assembler", u"bNoFreeLineDCDS_Flag", true) ? 1 : 0);
-    BDG.SetCommentSemiColonFlag(ReadBool(ini, u"Assembler", u"bCommentSemiColonFlag", true) ? 1
+        ini->ReadBool(u"Assembler", u"bGR1SpaceCommaErrorFlag", false) ? 1 : 0);
+    BDG.SetNoFreeLineDCDS_Flag(ini->ReadBool(u"Assembler", u"bNoFreeLineDCDS_Flag", true) ? 1 : 0);
+    BDG.SetCommentSemiColonFlag(ini->ReadBool(u"Assembler", u"bCommentSemiColonFlag", true) ? 1
                                                                                             : 0);
-    BDG.SetCompactAssembleFlag(ReadBool(ini, u"Assembler", u"bCompactAssembleFlag", false) ? 1 : 0);
+    BDG.SetCompactAssembleFlag(ini->ReadBool(u"Assembler", u"bCompactAssembleFlag", false) ? 1 : 0);
     // Read, and the option starts off whatever the key holds (the assembler dialog sets it).
-    (void)ini.ReadInteger(u"Assembler", u"bRetSemiColonErrorFlag", 0);
+    (void)ini->ReadInteger(u"Assembler", u"bRetSemiColonErrorFlag", 0);
     BDG.SetRetSemiColonErrorFlag(0);
     for (const MenuKey &m : kMenuKeys)
-        (this->*m.item).SetVisible(ReadBool(ini, u"MenuItem", m.key, false));
+        (this->*m.item).SetVisible(ini->ReadBool(u"MenuItem", m.key, false));
     return 0;
 }
 
 int TMForm::WriteIniFile() {
     SettingsMoments().emplace_back(u"C1");
-    SettingsStore &ini = Current<SettingsStore>();
-    ini.WriteInteger(u"MForm", u"Memo", MemoFlag ? 1 : 0);
-    ini.WriteString(u"File", u"FilenameAtPresent", FileNameAtPresent);
-    ini.WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
-    ini.WriteInteger(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked",
-                     AutoAssembleFlag != 0 ? 1 : 0);
-    ini.WriteInteger(u"Assembler", u"bGR1SpaceCommaErrorFlag",
-                     BDG.GetGR1SpaceCommaErrorFlag() != 0 ? 1 : 0);
-    ini.WriteInteger(u"Assembler", u"bCommentSemiColonFlag",
-                     BDG.GetCommentSemiColonFlag() != 0 ? 1 : 0);
-    ini.WriteInteger(u"Assembler", u"bRetSemiColonErrorFlag",
-                     BDG.GetRetSemiColonErrorFlag() != 0 ? 1 : 0);
-    ini.WriteInteger(u"Assembler", u"bNoFreeLineDCDS_Flag",
-                     BDG.GetNoFreeLineDCDS_Flag() != 0 ? 1 : 0);
-    ini.WriteInteger(u"Assembler", u"bCompactAssembleFlag",
-                     BDG.GetCompactAssembleFlag() != 0 ? 1 : 0);
+    const auto ini = OpenSettings();
+    ini->WriteBool(u"MForm", u"Memo", MemoFlag);
+    ini->WriteString(u"File", u"FilenameAtPresent", FileNameAtPresent);
+    ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
+    ini->WriteBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked",
+                   AutoAssembleFlag != 0);
+    ini->WriteBool(u"Assembler", u"bGR1SpaceCommaErrorFlag", BDG.GetGR1SpaceCommaErrorFlag() != 0);
+    ini->WriteBool(u"Assembler", u"bCommentSemiColonFlag", BDG.GetCommentSemiColonFlag() != 0);
+    ini->WriteBool(u"Assembler", u"bRetSemiColonErrorFlag", BDG.GetRetSemiColonErrorFlag() != 0);
+    ini->WriteBool(u"Assembler", u"bNoFreeLineDCDS_Flag", BDG.GetNoFreeLineDCDS_Flag() != 0);
+    ini->WriteBool(u"Assembler", u"bCompactAssembleFlag", BDG.GetCompactAssembleFlag() != 0);
     for (const MenuKey &m : kMenuKeys)
-        ini.WriteInteger(u"MenuItem", m.key, (this->*m.item).Visible() ? 1 : 0);
-    ini.Flush();
+        ini->WriteBool(u"MenuItem", m.key, (this->*m.item).Visible());
+    ini->Flush();
     return 0;
 }
 
 void TMForm::WriteLangAtIniFile() {
     SettingsMoments().emplace_back(u"D2");
-    SettingsStore &ini = Current<SettingsStore>();
-    ini.WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
-    ini.WriteString(u"System", u"Lang(Console)",
-                    ConsoleLang == 1 ? u"ENU(Console)" : u"JPN(Console)");
-    ini.Flush();
+    const auto ini = OpenSettings();
+    ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
+    ini->WriteString(u"System", u"Lang(Console)",
+                     ConsoleLang == 1 ? u"ENU(Console)" : u"JPN(Console)");
+    ini->Flush();
 }
 
 } // namespace orvanta

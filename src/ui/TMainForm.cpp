@@ -60,6 +60,7 @@ void TMainForm::Reset() {
     runTime_ = 0;
     runStart_ = runEnd_ = Clock::Duration{0};
     minStackPointer_ = lastMinStackPointer_ = 65535;
+    FileNameMF.clear();
     escCountdown_ = 1;
     escGate_ = EscGate{};
     escLastPump_ = Clock::Duration{0};
@@ -74,17 +75,16 @@ int TMainForm::getLanguage() const {
     return 0;
 }
 
-std::u16string TMainForm::GetFileNameMF() const {
-    return Current<MainFormHost>().GetFileNameMF();
+void TMainForm::SetMFormCaption(const std::u16string &text, const std::u16string &path) {
+    Host().SetCaption(CaptionSetter::Full, text, path);
 }
 
-void TMainForm::SetMFormCaption(const std::u16string &text, const std::u16string &secondText) {
-    Host().SetCaption(CaptionSetter::Full, text, secondText);
+void TMainForm::SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &path) {
+    Host().SetCaption(CaptionSetter::Comet2, text, path);
 }
 
-void TMainForm::SetMFormCaptionCOMET2(const std::u16string &text,
-                                      const std::u16string &secondText) {
-    Host().SetCaption(CaptionSetter::Comet2, text, secondText);
+void TMainForm::SetMFormCaptionCASL2(const std::u16string &text, const std::u16string &path) {
+    Host().SetCaption(CaptionSetter::Casl2, text, path);
 }
 
 void TMainForm::SetRunStart() {

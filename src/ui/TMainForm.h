@@ -7,7 +7,6 @@
 #include "foundation/MoziTool.h"
 #include "platform/Clock.h"
 #include "platform/RunHost.h"
-#include "ui/Enabler.h"
 #include "ui/RbRecord.h"
 
 #include <array>
@@ -25,6 +24,8 @@ class comet2;
 
 class TMainForm {
 public:
+    using LineList = std::vector<std::u16string>;
+
     TMainForm();
     ~TMainForm();
     TMainForm(const TMainForm &) = delete;
@@ -49,11 +50,16 @@ public:
     /// The interface language: 0 Japanese, 1 English (another stored value gives 0).
     [[nodiscard]] int getLanguage() const;
     /// The current source file name as the caption setters hold it.
-    [[nodiscard]] std::u16string GetFileNameMF() const;
+    [[nodiscard]] std::u16string GetFileNameMF() const { return FileNameMF; }
+    std::u16string FileNameMF;
 
     // ---- captions ------------------------------------------------------------------------------
-    void SetMFormCaption(const std::u16string &text, const std::u16string &secondText);
-    void SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &secondText);
+    /// The caption: full title, name, text and path (ends and stops of a run).
+    void SetMFormCaption(const std::u16string &text, const std::u16string &path);
+    /// The caption: machine title, name and text (the states of a run).
+    void SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &path);
+    /// The caption: assembler title, name and text (the assembler, the file commands).
+    void SetMFormCaptionCASL2(const std::u16string &text, const std::u16string &path);
 
     // ---- the run's stopwatch and its texts
     // -------------------------------------------------------
@@ -90,6 +96,18 @@ public:
             return false;
         return CkEscKeyJf() != 0;
     }
+    /// Brings the gate's next look forward to `passes` passes from now (never later than it
+    /// stands); a driver that ends a run after an exact number of instructions calls it from
+    /// its pump.
+    void ShortenEscCountdown(int passes) {
+        if (passes >= 1 && passes < escCountdown_)
+            escCountdown_ = passes;
+    }
+
+    // ---- the Esc key during a printout ----------------------------------------------------------
+    /// The key handler's first step for Esc: a job that is printing is aborted and the user is
+    /// told so in the controller's language; true then. The printout stops before its next row.
+    bool AbortPrintJobAtEsc();
 
     // ---- the lowest stack pointer --------------------------------------------------------------
     /// Lowest SP := min(it, sp); at 65085 or less the stack-overflow box names `where`; 1 then.
@@ -158,7 +176,6 @@ public:
     int MFormRunMode = 0;       ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
     std::uint8_t bRBonFlag = 0;
     std::uint8_t InPastFlag = 0;
-    TEnabler Enabler;
     /// Time-machine hooks: the record of the clock at PR (false: no record for the op code),
     /// the IN clocks, the OUT window, and hiding the control box.
     std::function<bool()> RecordRbAtPR;
@@ -186,17 +203,28 @@ public:
     void IncStepClockKazu() { ++StepClockKazu; }
     void DecStepClockKazu() { --StepClockKazu; }
 
-    // The window's run actions, pressed like buttons.
-    /// Whether the window's own actions (Assemble, Auto Step, the fast runs) are accepted now.
-    [[nodiscard]] bool CanStartAction() const { return MFormRunMode < 2 && AtWork != 28; }
-    void ActAutoStep();
-    void ActFastRun();
-    void ActFastestRun();
-    void ActOneStep();
-    void ActAgain();
-    void ActKill();
+    // The window's run actions: the controller's part of the window's commands.
+    void RunAutoStepActionExecute();
+    void RunOneStepActionExecute();
+    void RunAutoStepAgainActionExecute();
+    void KExitActionExecute();
+    void RegRewriteMenuItemClick();
+    void MryRewriteMenuItemClick();
+    void RegMryIniSetMenuItemClick();
+    /// The time machine after the run was paused: its box, or the power-off box.
+    void StartTimeMachine();
+    /// A key of the window, the memory grid, the register grid or the halt button: Esc stops a
+    /// fast run.
+    void OnKeyDownMF(int key);
+    void uTimerTimer() { uTimerTimerExe(); }
+    void uIN_TimerTimer();
     void OnUTimerTick() { uTimerTimerExe(); }
-    void OnUINTimerTick();
+    void OnUINTimerTick() { uIN_TimerTimer(); }
+    /// The memory rows of the caret's source line.
+    void MemoDblClick();
+    void GotoLineActionExecute();
+    void ALineUpperCaseActionExecute();
+    void AllLineUpperCaseActionExecute();
 
     [[nodiscard]] std::u16string GetInMacroText() const { return InMacroText; }
     void SetInMacroText(const std::u16string &text) { InMacroText = text; }
@@ -216,8 +244,6 @@ public:
     /// The memory rows of the code of the editor line under the caret: 0, -1 when the grid takes
     /// no clicks now, -2 when the caret lies beyond the editor's lines.
     int SelectMryRowsOfCaretLine();
-    /// The memory rows of the caret's source line.
-    void MemoDblClick();
     /// A release over a cell of the error grid or the message grid (-1, -1 off the cells): the
     /// line the row reports is selected in the editor. 0 when it was, or when an error-grid row
     /// holds its tag out of place; -1 when the row names no line (or the grid takes no clicks).
@@ -246,8 +272,6 @@ public:
     int OneStepBack(bool &undidClock);
     /// The control box on top, placed, the four run controls disabled; 0.
     int ShowTMCtrlBox();
-    /// The paused step again after the control box was hidden.
-    void ResumeStepAfterTMBox();
     /// A run started, a step made or a run resumed by the window: the control box's counts
     /// restart, and while it is shown its roll-back controls are enabled.
     void ClearTMCtrlBoxCounts();
@@ -255,11 +279,6 @@ public:
     void TimeGoesForwardStep();
     /// "TimeGoesBack" keys of the settings store: read at start-up, written at exit.
     void ReadRbSettings();
-    void WriteRbSettings();
-    /// Where the window's dialogs go: top = a × main height / b, centred on the work panel.
-    void PlaceDialog(int formWidth, int a, int b, int &left, int &top) const;
-    bool TMSavedUTimer = false;   ///< uTimer when the control box opened
-    bool TMSavedUINTimer = false; ///< uIN_Timer when the control box opened
     // Controller state, start-up and shutdown
     /// The controller's part of the window's creation: empty texts, lists made, no machine.
     void Construct();
@@ -279,8 +298,41 @@ public:
     void WriteSettingsAtIniFile(); ///< D1
     void SetShortCutsMF();
     void SetGridCellRects();
-    /// The enabler's code for a run situation, pushed onto the window's controls.
-    void MenuButtonItemEnabler(char code, const std::u16string &caller);
+    /// Enables and disables the run commands by the code of a run situation: 'i'/'x' idle, 'j'
+    /// auto step started, 't' paused or stepping, 'a' resumed, 'F'/'R' a fast run started, 'n'
+    /// nothing. Another code shows the plain box naming the caller and changes nothing.
+    void MenuButtonItemEnabler(char16_t code, const std::u16string &caller);
+    /// Called at the start and the end of runs; they act only while FlagDsp2505 is 1.
+    void EnableAtRunEnd();
+    void DisableAtRunStart();
+
+    // Views of the window after an assembly and at the starts and ends of runs
+    void DspErrorView();
+    void DspMryView();
+    void DspRunView();
+    void DspFastRunView();
+    /// The hints of the editor and of the memory grid by the phase of the run.
+    void HintMemoMF(char mode);
+    void HintMryBBMF(char mode);
+
+    // The display copies of the source lines, made by the pass after a pass without errors
+    /// Makes the view's line lists that do not exist yet (a pass without a window).
+    void EnsureLineLists();
+    int AlignStlSrcForDsp();
+    int RemoveBlankBeforeCommaStl(const LineList &source, LineList &destination);
+    void CopyTrimmedLines();
+    int MergeLinesForDsp(const LineList &editorLines, const LineList &codeLines,
+                         LineList &destination);
+    /// The line tables from MergedLineList; the line count of MergedLineList.
+    int SetLineIndexTables();
+    /// One more assembly pass (the window's AsmPassCount).
+    void CountAsmPass();
+
+    // The executing source line in the editor
+    void SelectScodeLineOfAdr(int adr);
+    void SelectScodeLine(int n);
+    /// The highlights go when a program ends: mode 'e' (EXIT), 'r' (RET), 'c'.
+    void TurnNoRedAtRet(char16_t mode, const std::u16string &callerText);
 
     /// 0 and 1 stored; another value stores 0 after the correction message.
     void setLanguage(int lang);
@@ -354,7 +406,6 @@ public:
     std::array<std::uint8_t, 2> MoziKazuOrientedFindFlag{0, 1};
     int SelectedSelMode = 1;
     /// The four lists of the views and a fifth that stays empty; null until made.
-    using LineList = std::vector<std::u16string>;
     std::unique_ptr<LineList> TpoLineList, BdLineList, DspLineList, MergedLineList, FifthLineList;
     /// The character-conversion object, made at start and deleted when the window closes.
     std::unique_ptr<MoziTool> Mozi;
@@ -364,7 +415,8 @@ private:
     void RunFastLoopAction(bool fastest);
     void AfterStepClock(int result);
     void JumpToFirstMsgLine();
-    void ActKillBody();
+    /// After a window command: the time-machine box's counts restart and its controls open.
+    void AfterRunCommandForTMBox();
     int runTime_ = 0;
     Clock::Duration runStart_{0};
     Clock::Duration runEnd_{0};

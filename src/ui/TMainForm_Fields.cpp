@@ -8,7 +8,7 @@
 #include "platform/MainFormHost.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/Text.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormTexts.h"
@@ -95,9 +95,9 @@ void TMainForm::SetMryDspStyle(unsigned style) {
         MForm->RegAStrGrid.SetColWidth(kStyleColumn, width);
         MForm->StackStrGrid.SetColWidth(kStyleColumn, width);
     }
-    SettingsStore &ini = Current<SettingsStore>();
-    ini.WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", MryDspStyle);
-    ini.Flush();
+    const auto ini = OpenSettings();
+    ini->WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", MryDspStyle);
+    ini->Flush();
 }
 
 int TMainForm::GetScodeLineOfAdr(int address) const {
@@ -126,7 +126,7 @@ int TMainForm::SetStlSrcFromBD(const TBasicData &bd) {
     BdLineList->clear();
     const int n = Current<MainFormHost>().GetMemoLineCount();
     for (int i = 0; i < n; ++i)
-        BdLineList->push_back(i <= TTakePrgOut::kMaxRow ? bd.GetSrcLineCopy(i) : std::u16string());
+        BdLineList->push_back(i <= TBasicData::MaxLine ? bd.GetPSc4(i) : std::u16string());
     return static_cast<int>(BdLineList->size());
 }
 

@@ -4,7 +4,7 @@
 
 #include "foundation/TimeVcl.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormTexts.h"
 
@@ -20,11 +20,6 @@ constexpr int kSystemWindowColour = -16777211; // the platform's window backgrou
 constexpr int kMinEditWidth = 100;
 constexpr int kMaxEditWidth = 700;
 
-bool ReadBool(const SettingsStore &ini, std::u16string_view section, std::u16string_view key,
-              bool fallback) {
-    return ini.ReadInteger(section, key, fallback ? 1 : 0) != 0;
-}
-
 int ReadTrackBarPosition(const SettingsStore &ini) {
     const int pos = ini.ReadInteger(u"SpeedTrackBar", u"Position", 5);
     // Out of the bar's range the position falls back to 4, one step slower than the default.
@@ -37,16 +32,16 @@ void ReadEditorSettings(const SettingsStore &ini, TMForm &form) {
     (void)ini.ReadInteger(u"Memo->Font", u"Charset", 1);
     font.Size = ini.ReadInteger(u"Memo->Font", u"Size", 14);
     font.Color = ini.ReadInteger(u"Memo->Font", u"Color", 0);
-    if (ReadBool(ini, u"Memo->Font", u"StyleBold", false))
+    if (ini.ReadBool(u"Memo->Font", u"StyleBold", false))
         font.Bold = true;
     form.Memo.SetFont(font);
 }
 
 void ReadTraceBoxes(const SettingsStore &ini, TMForm *form) {
-    const bool scode = ReadBool(ini, u"TraceGroupBox", u"ScodeCheckBox", true);
-    const bool mry = ReadBool(ini, u"TraceGroupBox", u"MryCheckBox", true);
-    const bool reg = ReadBool(ini, u"TraceGroupBox", u"RegCheckBox", true);
-    const bool stack = ReadBool(ini, u"TraceGroupBox", u"StackCheckBox", true);
+    const bool scode = ini.ReadBool(u"TraceGroupBox", u"ScodeCheckBox", true);
+    const bool mry = ini.ReadBool(u"TraceGroupBox", u"MryCheckBox", true);
+    const bool reg = ini.ReadBool(u"TraceGroupBox", u"RegCheckBox", true);
+    const bool stack = ini.ReadBool(u"TraceGroupBox", u"StackCheckBox", true);
     if (form == nullptr)
         return;
     form->ScodeCheckBox.SetChecked(scode);
@@ -55,11 +50,26 @@ void ReadTraceBoxes(const SettingsStore &ini, TMForm *form) {
     form->StackCheckBox.SetChecked(stack);
 }
 
+/// An initial-value choice as the initial-values dialog keeps it, from the older section when the
+/// dialog has never written the key; outside 0 to 4 it is 0, as the dialog corrects it.
+int ReadShokikaChoice(const SettingsStore &ini, std::u16string_view key) {
+    const auto correct = [](int choice) { return choice >= 0 && choice <= 4 ? choice : 0; };
+    const int older = correct(ini.ReadInteger(u"RegMrySetForm", key, 0));
+    return correct(ini.ReadInteger(u"RegMryIniSetForm", key, older));
+}
+
+/// The dialog's last typed value of an area, a 16-bit word.
+int ReadShokikaValue(const SettingsStore &ini, std::u16string_view key) {
+    return static_cast<int>(static_cast<unsigned>(ini.ReadInteger(u"RegMryIniSetForm", key, 0)) &
+                            0xFFFFu);
+}
+
 } // namespace
 
 void TMainForm::ReadSettingsAtIniFile() {
     SettingsMoments().emplace_back(u"S2");
-    const SettingsStore &ini = Current<SettingsStore>();
+    const auto access = OpenSettings();
+    const SettingsStore &ini = *access;
     setLanguage(ini.ReadString(u"MForm", u"Lang", u"JPN") == u"JPN" ? 0 : 1);
     TimeVcl.SetTimeFunction(ini.ReadInteger(u"MForm", u"TimeFunction", 0));
     const int maxItemNr = ini.ReadInteger(u"OpenMenu2", u"MaxItemNr", kMaxItemNrLimit);
@@ -78,11 +88,13 @@ void TMainForm::ReadSettingsAtIniFile() {
     SetMryDspStyle(
         static_cast<unsigned>(ini.ReadInteger(u"MryDspStyleRadioGroup", u"ItemIndex", 0)));
     ReadTraceBoxes(ini, MForm);
-    SetMryShokikaIndex(
-        static_cast<unsigned>(ini.ReadInteger(u"RegMrySetForm", u"MrySetRadioGroup", 0)));
-    SetDSShokikaIndex(ini.ReadInteger(u"RegMrySetForm", u"DSmSetRadioGroup", 0));
-    SetRegShokikaIndex(
-        static_cast<unsigned>(ini.ReadInteger(u"RegMrySetForm", u"RegSetRadioGroup", 0)));
+    // The choices the initial-values dialog saved hold from the start; their typed values too.
+    SetMryShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"MrySetRadioGroup")));
+    SetDSShokikaIndex(ReadShokikaChoice(ini, u"DSmSetRadioGroup"));
+    SetRegShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"RegSetRadioGroup")));
+    MryShokikaVal = ReadShokikaValue(ini, u"iVal_MryValEdit");
+    DSShokikaVal = ReadShokikaValue(ini, u"iVal_DSmValEdit");
+    RegShokikaVal = ReadShokikaValue(ini, u"iVal_RegValEdit");
     SetBinCodeOffsetItemIndex(
         ini.ReadInteger(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex", 0));
     SetStackAreaOffsetItemIndex(
@@ -94,13 +106,14 @@ void TMainForm::ReadSettingsAtIniFile() {
         MForm->EditPanel.SetWidth(width);
     ReadRbSettings();
     SetMoziKazuOrientedFindFlag(
-        ReadBool(ini, u"FindReplaceOption", u"MoziKazuOrientedFindFlag", false) ? 1 : 0);
+        ini.ReadBool(u"FindReplaceOption", u"MoziKazuOrientedFindFlag", false) ? 1 : 0);
     SetSelectedSelMode(ini.ReadInteger(u"Memo", u"SelectedSelMode", 1));
 }
 
 void TMainForm::WriteSettingsAtIniFile() {
     SettingsMoments().emplace_back(u"D1");
-    SettingsStore &ini = Current<SettingsStore>();
+    const auto access = OpenSettings();
+    SettingsStore &ini = *access;
     ini.WriteString(u"File", u"FileName", LastFileName);
     ini.WriteInteger(u"OpenMenu2", u"MaxItemNr",
                      MaxItemNr < 0 || MaxItemNr > kMaxItemNrLimit ? kMaxItemNrLimit : MaxItemNr);
@@ -108,7 +121,7 @@ void TMainForm::WriteSettingsAtIniFile() {
     ini.WriteString(u"MForm", u"Note1:",
                     u"Select 0:QueryPerformanceCounter, 1:std::chrono 2:std::clock");
     ini.WriteString(u"MForm", u"Note2:", u"0: QueryPerformanceCounter(MS SDK) (Recommended)");
-    ini.WriteInteger(u"Memo", u"TabKeyInUse", 1);
+    ini.WriteBool(u"Memo", u"TabKeyInUse", true);
     ini.WriteString(u"InOutMacro", u"IN_EditText", InMacroText);
     const TMForm *form = MForm;
     const bool bothLangItems =
@@ -119,12 +132,12 @@ void TMainForm::WriteSettingsAtIniFile() {
         ini.WriteInteger(u"Memo", u"Color", form->Memo.Color());
         ini.WriteInteger(u"Memo->Font", u"Size", form->Memo.Font().Size);
         ini.WriteInteger(u"Memo->Font", u"Color", form->Memo.Font().Color);
-        ini.WriteInteger(u"Memo->Font", u"StyleBold", form->Memo.Font().Bold ? 1 : 0);
+        ini.WriteBool(u"Memo->Font", u"StyleBold", form->Memo.Font().Bold);
         ini.WriteInteger(u"SpeedTrackBar", u"Position", form->SpeedTrackBar.Position());
-        ini.WriteInteger(u"TraceGroupBox", u"ScodeCheckBox", form->ScodeCheckBox.Checked() ? 1 : 0);
-        ini.WriteInteger(u"TraceGroupBox", u"MryCheckBox", form->MryCheckBox.Checked() ? 1 : 0);
-        ini.WriteInteger(u"TraceGroupBox", u"RegCheckBox", form->RegCheckBox.Checked() ? 1 : 0);
-        ini.WriteInteger(u"TraceGroupBox", u"StackCheckBox", form->StackCheckBox.Checked() ? 1 : 0);
+        ini.WriteBool(u"TraceGroupBox", u"ScodeCheckBox", form->ScodeCheckBox.Checked());
+        ini.WriteBool(u"TraceGroupBox", u"MryCheckBox", form->MryCheckBox.Checked());
+        ini.WriteBool(u"TraceGroupBox", u"RegCheckBox", form->RegCheckBox.Checked());
+        ini.WriteBool(u"TraceGroupBox", u"StackCheckBox", form->StackCheckBox.Checked());
     }
     ini.WriteInteger(u"DspStyle", u"StyleFlag", DspStyleFlag);
     ini.WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", MryDspStyle);
@@ -134,7 +147,7 @@ void TMainForm::WriteSettingsAtIniFile() {
                      GetBinCodeOffsetItemIndex());
     ini.WriteInteger(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex",
                      GetStackAreaOffsetItemIndex());
-    ini.WriteInteger(u"TimeGoesBack", u"bRBonFlag", bRBonFlag != 0 ? 1 : 0);
+    ini.WriteBool(u"TimeGoesBack", u"bRBonFlag", bRBonFlag != 0);
     ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MaxRBKazu);
     ini.WriteInteger(u"FindReplaceOption", u"MoziKazuOrientedFindFlag",
                      GetMoziKazuOrientedFindFlag());

@@ -28,6 +28,7 @@ void TMainForm::Construct() {
     InPastFlag = 0;
     CaptionText.clear();
     LastFileName.clear();
+    FileNameMF.clear();
     PrevMaxMemoryInFile = MaxMemoryInFile = 0;
     FlagPair1980 = {0, 1};
     EditPanelWidth = 440;
@@ -96,7 +97,7 @@ void TMainForm::FormCreate() {
     // is not built yet; the moment is kept).
     SettingsMoments().emplace_back(u"S3");
     SetFlagDsp2505(0);
-    MenuButtonItemEnabler('i', u"FormCreate();");
+    MenuButtonItemEnabler(u'i', u"FormCreate();");
     SetGridCellRects();
     SetShortCutsMF();
 }
@@ -140,18 +141,8 @@ void TMainForm::StopTimersAtStart() {
     MForm->MsgSplitter.SetAutoSnap(false);
 }
 
-void TMainForm::SetShortCutsMF() {
-    // The short-cuts of the run commands are the enabling's (a later step sets them).
-}
-
 void TMainForm::SetGridCellRects() {
     // The cell rectangles of the memory and stack grids are the grids' layout's.
-}
-
-void TMainForm::MenuButtonItemEnabler(char code, const std::u16string &caller) {
-    Enabler.Apply(code, caller);
-    if (MForm != nullptr)
-        MForm->SyncEnabler();
 }
 
 void TMainForm::OnFormClose() {

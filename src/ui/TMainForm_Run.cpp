@@ -7,6 +7,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "ui/MsgForm.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
@@ -35,7 +36,7 @@ void TMainForm::ResetRunControl() {
     MFormRunMode = 0;
     bRBonFlag = 0;
     InPastFlag = 0;
-    Enabler.Apply('i', u"ResetRunControl");
+    MenuButtonItemEnabler(u'i', u"ResetRunControl");
     RecordRbAtPR = nullptr;
     RbInLen = nullptr;
     RbInMozi = nullptr;
@@ -53,17 +54,25 @@ void TMainForm::RunAutoStep() {
     StepPressKazu = 0;
     Host().ClearEditorSelection();
     Host().SetEditorReadOnly(true);
-    Enabler.Apply('j', u"RunAutoStep");
+    if (MForm != nullptr) {
+        MForm->ClearSelOfStrGrid(MForm->MryStrGrid);
+        MForm->ClearSelOfStrGrid(MForm->StackStrGrid);
+    }
+    MenuButtonItemEnabler(u'j', u"RunAutoStep");
+    if (MForm != nullptr)
+        MForm->Memo.SetFocus();
     Call(RunActions.assembleAndStartAutoStep);
     if (AsmErrKazu != 0) {
-        Host().ShowView(RunHost::View::Error);
+        DspErrorView();
         EditorWritable();
         BusyFlag = 1;
         JumpToFirstMsgLine();
-        Enabler.Apply('i', u"RunAutoStep");
+        MenuButtonItemEnabler(u'i', u"RunAutoStep");
+        EnableAtRunEnd();
         return;
     }
-    Host().ShowView(RunHost::View::Run);
+    DspRunView();
+    EnableAtRunEnd();
 }
 
 void TMainForm::JumpToFirstMsgLine() {
@@ -110,7 +119,9 @@ void TMainForm::uTimerTimerExe() {
         Host().ShowPlainDialog(u"m should have been non NULL!\nuTimerTimerExe  89229CDC");
     EndRunIdle();
     MFormRunMode = 0;
-    Enabler.Apply('i', u"uTimerTimerExe");
+    MenuButtonItemEnabler(u'i', u"uTimerTimerExe");
+    if (MForm != nullptr)
+        MForm->RestoreAtRunEnd();
 }
 
 void TMainForm::StepJExecute() {
@@ -124,7 +135,7 @@ void TMainForm::StepJExecute() {
     BusyFlag = 1;
     Host().SetEditorReadOnly(true);
     Host().SetHintModes('2', '2');
-    Enabler.Apply('t', u"StepJExecute");
+    MenuButtonItemEnabler(u't', u"StepJExecute");
     if (OsFlag == 15 || OsFlag == 16) {
         if (!mm)
             return;
@@ -172,7 +183,7 @@ void TMainForm::AfterStepClock(int result) {
     BusyFlag = 1;
     EditorWritable();
     MFormRunMode = 0;
-    Enabler.Apply('i', u"StepJExecute");
+    MenuButtonItemEnabler(u'i', u"StepJExecute");
 }
 
 void TMainForm::RunAgain() {
@@ -183,7 +194,7 @@ void TMainForm::RunAgain() {
     BusyFlag = 29;
     StepPressKazu = 0;
     Host().SetHintModes('2', '3');
-    Enabler.Apply('a', u"RunAgain");
+    MenuButtonItemEnabler(u'a', u"RunAgain");
     if (OsFlag == 1) {
         Host().SetTimerEnabled(HostTimer::uTimer, true);
         AtWork = 19;
@@ -202,6 +213,8 @@ void TMainForm::RunFastExe() {
     if (Host().IsMinimized())
         return;
     Host().SetKeyPreview(true);
+    if (MForm != nullptr)
+        MForm->FileSaveActionExecute();
     SetInPastFlag(0);
     RunFast();
 }
@@ -228,7 +241,7 @@ void TMainForm::KExitExe() {
     OsFlag = 1;
     RunMode = 1;
     Host().SetHintModes('1', '1');
-    Enabler.Apply('x', u"KExitExe");
+    MenuButtonItemEnabler(u'x', u"KExitExe");
     EditorWritable();
 }
 

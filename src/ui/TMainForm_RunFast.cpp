@@ -6,6 +6,7 @@
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MsgForm.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
@@ -61,10 +62,17 @@ void TMainForm::RunFastLoopAction(bool fastest) {
     AtWork = 28;
     RunMode = 13;
     BusyFlag = 29;
-    Enabler.Apply(fastest ? 'R' : 'F', fastest ? u"RunFastWithRisk" : u"RunFast");
+    MenuButtonItemEnabler(fastest ? u'R' : u'F', fastest ? u"RunFastWithRisk" : u"RunFast");
+    DisableAtRunStart();
     ClearBreakPoint(BreakPointRow);
     Host().ClearEditorSelection();
     Host().SetEditorReadOnly(true);
+    if (MForm != nullptr) {
+        if (!fastest)
+            MForm->Memo.SetFocus();
+        MForm->ClearSelOfStrGrid(MForm->MryStrGrid);
+        MForm->ClearSelOfStrGrid(MForm->StackStrGrid);
+    }
     // Both loops look at the Esc key now, the fastest one only rarely.
     Host().SetKeyPreview(true);
     EscStopFlag = 0;
@@ -74,10 +82,16 @@ void TMainForm::RunFastLoopAction(bool fastest) {
         fastest ? RunActions.assembleAndRunFastWithRisk : RunActions.assembleAndRunFast;
     if (action)
         action();
-    Host().ShowView(AsmErrKazu != 0 ? RunHost::View::Error : RunHost::View::FastRun);
-    if (AsmErrKazu != 0 && !fastest)
-        JumpToFirstMsgLine();
-    Enabler.Apply('i', fastest ? u"RunFastWithRisk" : u"RunFast");
+    if (AsmErrKazu != 0) {
+        DspErrorView();
+        if (!fastest)
+            JumpToFirstMsgLine();
+    } else {
+        DspFastRunView();
+        if (!fastest && MForm != nullptr)
+            MForm->SetCaretPos(MForm->GetSavedCaretPos());
+    }
+    MenuButtonItemEnabler(u'i', fastest ? u"RunFastWithRisk" : u"RunFast");
     if (AsmErrKazu == 0) {
         Host().SetTimerEnabled(HostTimer::StateTimer, false);
         Host().SetStateLabel(u"");
@@ -107,6 +121,7 @@ void TMainForm::RunFastLoopAction(bool fastest) {
     RunMode = 0;
     BusyFlag = 1;
     Host().SetEditorReadOnly(false);
+    EnableAtRunEnd();
 }
 
 } // namespace orvanta

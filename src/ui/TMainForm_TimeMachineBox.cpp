@@ -3,6 +3,7 @@
 
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 
@@ -10,11 +11,14 @@ namespace orvanta {
 
 int TMainForm::ShowTMCtrlBox() {
     RunHost &host = Current<RunHost>();
-    TMSavedUTimer = host.IsTimerEnabled(HostTimer::uTimer);
-    TMSavedUINTimer = host.IsTimerEnabled(HostTimer::uIN_Timer);
     TTMCtrlBoxForm &box = TMCtrlBoxForm;
     box.Topmost = true;
-    PlaceDialog(TTMCtrlBoxForm::kWidth, 1, 5, box.Left, box.Top);
+    if (MForm != nullptr) {
+        TDialogPlace place{TTMCtrlBoxForm::kWidth, TTMCtrlBoxForm::kHeight};
+        (void)MForm->PlaceDialog(place, 1, 5);
+        box.Left = place.Left;
+        box.Top = place.Top;
+    }
     box.Show();
     RunHost::WindowRect eff;
     if (host.GetEffAdrWindowRect(eff)) {
@@ -25,16 +29,6 @@ int TMainForm::ShowTMCtrlBox() {
     box.RunOneStepEnabled = false;
     box.RunAutoStepAgainEnabled = false;
     return 0;
-}
-
-void TMainForm::ResumeStepAfterTMBox() {
-    RunHost &host = Current<RunHost>();
-    AtWork = 13;
-    RunMode = 8;
-    MFormRunMode = 2;
-    host.SetTimerEnabled(HostTimer::uTimer, TMSavedUTimer);
-    host.SetTimerEnabled(HostTimer::uIN_Timer, TMSavedUINTimer);
-    host.SetStateLabel(u"     実行中");
 }
 
 void TMainForm::ClearTMCtrlBoxCounts() {

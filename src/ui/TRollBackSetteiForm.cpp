@@ -3,9 +3,9 @@
 #include "ui/TRollBackSetteiForm.h"
 
 #include "foundation/AssemblerSettings.h"
-#include "platform/RunHost.h"
+#include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "ui/TMainForm.h"
 
 #include <array>
@@ -33,16 +33,16 @@ void TRollBackSetteiForm::ShowRbSettei() {
 }
 
 void TRollBackSetteiForm::SaveRbSettei() {
-    SettingsStore &ini = Current<SettingsStore>();
+    const auto ini = OpenSettings();
     const bool on = OnRadioButtonChecked;
-    ini.WriteString(u"TimeGoesBack", u"bRBonFlag", on ? u"1" : u"0");
+    ini->WriteBool(u"TimeGoesBack", u"bRBonFlag", on);
     MainForm.SetRBonFlag(on ? 1 : 0);
     RbKazuSetGroupBoxVisible = on;
     const int n =
         SizeIndex >= 0 && SizeIndex <= 3 ? kSizes.at(static_cast<std::size_t>(SizeIndex)) : 100;
     MainForm.SetMaxRBKazu(n);
-    ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MainForm.GetMaxRBKazu());
-    ini.Flush();
+    ini->WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MainForm.GetMaxRBKazu());
+    ini->Flush();
 }
 
 void TRollBackSetteiForm::OnRadioButtonClick() {
@@ -61,7 +61,7 @@ void TRollBackSetteiForm::OkBitBtnClick() {
 }
 
 void TRollBackSetteiForm::HelpBitBtnClick() {
-    Current<RunHost>().ShowHelpContext(kHelpContext);
+    Current<HelpService>().ShowContext(kHelpContext);
 }
 
 } // namespace orvanta

@@ -7,6 +7,7 @@
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
@@ -17,6 +18,11 @@ namespace {
 
 RunHost &Host() {
     return Current<RunHost>();
+}
+
+/// Going back is offered while a run may still be ended by hand.
+bool KExitEnabled() {
+    return MForm != nullptr && MForm->KExitToolButton.Enabled();
 }
 
 } // namespace
@@ -34,7 +40,7 @@ int TTMCtrlBoxForm::ClearStepKazuLabels() {
 int TTMCtrlBoxForm::SetTMCtrlBoxCaptions() {
     lang = MainForm.getLanguage() == 1 ? 1 : 0;
     texts = TextsOf(lang);
-    TimeGoesBackBitBtnEnabled = MainForm.Enabler.IsEnabled(RunControl::Kill);
+    TimeGoesBackBitBtnEnabled = KExitEnabled();
     return 0;
 }
 
@@ -49,7 +55,8 @@ void TTMCtrlBoxForm::FormHide() {
     RollBackEnabled = true;
     if (!MainForm.mm)
         return;
-    MainForm.ResumeStepAfterTMBox();
+    if (MForm != nullptr)
+        (void)MForm->ResumeStepAfterTMBox();
     MainForm.AtWork = 13;
     MainForm.RunMode = 8;
     RunOneStepEnabled = true;
@@ -115,7 +122,7 @@ void TTMCtrlBoxForm::TimeGoesForwardBitBtnClick() {
     }
     MainForm.AtWork = 13;
     MainForm.RunMode = 8;
-    TimeGoesBackBitBtnEnabled = MainForm.Enabler.IsEnabled(RunControl::Kill);
+    TimeGoesBackBitBtnEnabled = KExitEnabled();
     MainForm.TimeGoesForwardStep();
     RollBackEnabled = true;
     ++ForwardStepKazu;

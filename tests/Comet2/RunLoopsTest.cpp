@@ -2,7 +2,9 @@
 // key, and that both loops leave the same machine for a program that ends.
 #include "RunLoopsFixture.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 
 namespace orvanta::test {
 namespace {
@@ -263,7 +265,7 @@ TEST_F(RunLoopsTest, RetAtDepthZeroEndsWithTheEndOfRunCaption) {
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
         form.lang = c.lang;
-        form.fileName = u"sum.cas";
+        MainForm.FileNameMF = u"sum.cas"; // the name the last caption showed
         comet2 &m = Make();
         Load(m, 0, {0x8100});
         host.Clear();
@@ -283,6 +285,25 @@ TEST_F(RunLoopsTest, RetAtDepthZeroEndsWithTheEndOfRunCaption) {
         for (const auto &call : Of(Kind::HaultToolButton))
             stopButton.push_back(call.a);
         EXPECT_EQ(stopButton, c.stopButton);
+    }
+}
+
+// Each fast run counts its own passes per address: counts of clocked steps or of an earlier
+// run on the same machine are gone when it starts.
+TEST_F(RunLoopsTest, AFastRunCountsOnlyItsOwnPasses) {
+    for (const bool fastest : {false, true}) {
+        SCOPED_TRACE(fastest);
+        comet2 &m = Make();
+        Load(m, 0, {0x0000, 0x0000, 0x8100}); // NOP, NOP, RET
+        m.IncExecKazuAtAdr(0);                // clocked steps before the run
+        m.IncExecKazuAtAdr(6800);
+        EXPECT_EQ(Run(m, fastest), 0);
+        EXPECT_EQ((std::array{m.ExecKazuAtAdr[0], m.ExecKazuAtAdr[2], m.ExecKazuAtAdr[6800]}),
+                  (std::array<std::int64_t, 3>{1, 1, 0}));
+        m.PR = 1;
+        EXPECT_EQ(Run(m, fastest), 0);
+        EXPECT_EQ((std::array{m.ExecKazuAtAdr[0], m.ExecKazuAtAdr[1], m.ExecKazuAtAdr[2]}),
+                  (std::array<std::int64_t, 3>{0, 1, 1}));
     }
 }
 

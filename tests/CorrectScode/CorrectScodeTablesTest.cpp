@@ -100,13 +100,14 @@ TEST_F(CorrectScodeTablesTest, ResetClearsTablesButKeepsProgramLines) {
 }
 
 TEST_F(CorrectScodeTablesTest, NegativeProgramNumbersAreReportedAndStored) {
-    CS.SetPrgKazuInFile(-2);
-    CS.SetPrgNrAtPresent(-1);
-    EXPECT_EQ(CS.GetPrgKazuInFile(), -2);
-    EXPECT_EQ(CS.GetPrgNrAtPresent(), -1);
+    CS.SetPrgKazuInFile(-1);
+    CS.SetPrgNrAtPresent(-7);
+    EXPECT_EQ(CS.GetPrgKazuInFile(), -1);
+    EXPECT_EQ(CS.GetPrgNrAtPresent(), -7);
+    // The texts name the argument, never its value.
     EXPECT_EQ(Boxes().TakeInternalErrors(),
-              (std::vector<std::u16string>{u"Prg Error: k < 0\nSetPrgKazuInFile(-2)\nGetSetCS",
-                                           u"Prg Error: k < 0\nSetPrgNrAtPresent(-1)\nGetSetCS"}));
+              (std::vector<std::u16string>{u"Prg Error: k < 0\nSetPrgKazuInFile(k)\nGetSetCS",
+                                           u"Prg Error: k < 0\nSetPrgNrAtPresent(k)\nGetSetCS"}));
 }
 
 TEST_F(CorrectScodeTablesTest, WordsOfStartDependOnTheEntryOperand) {

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
-#include "CorrectScode/OpCodeTable.h"
+#include "CorrectScode/OpcodeTable.h"
 #include "foundation/StoreFixture.h"
 #include "foundation/TBasicData.h"
 #include "support/FrontPipeline.h"
@@ -22,11 +22,11 @@ std::u16string Program(std::u16string_view body) {
     return u"MAIN\tSTART\n" + std::u16string(body) + u"\n\tRET\n\tEND";
 }
 
-TEST(OpCodeTable, RecognisesExactlyTheThirtyFiveNames) {
-    EXPECT_EQ(OpCodeTable::Find(u"LD"), 1);
-    EXPECT_EQ(OpCodeTable::Find(u"RPOP"), 35);
+TEST(OpcodeTable, RecognisesExactlyTheThirtyFiveNames) {
+    EXPECT_EQ(OpcodeTable::Find(u"LD"), 1);
+    EXPECT_EQ(OpcodeTable::Find(u"RPOP"), 35);
     for (const std::u16string_view op : {u"ld", u"START", u"END", u"LD ", u""}) {
-        EXPECT_EQ(OpCodeTable::Find(op), 0) << U16ToUtf8(op);
+        EXPECT_EQ(OpcodeTable::Find(op), 0) << U16ToUtf8(op);
     }
 }
 

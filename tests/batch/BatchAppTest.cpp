@@ -1,11 +1,13 @@
-// The batch program's own logic without a process: its command line, how a file's bytes become
-// editor lines, and the register and memory lines it prints.
+// The batch program's own logic without a process: its command line, the refusals it prints, and
+// the register and memory lines it prints.
 #include "BatchApp.h"
 
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -164,35 +166,39 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
     }
 }
 
-struct DecodeCase {
-    const char *name;
-    std::string bytes;
-    std::vector<std::u16string> lines;
-};
-
-TEST(BatchDecode, SplitsUtf8IntoEditorLines) {
-    const DecodeCase cases[] = {
-        {"Lf", "A\tSTART\n\tRET\n", {u"A\tSTART", u"\tRET"}},
-        {"CrLf", "A\r\nB\r\n", {u"A", u"B"}},
-        {"NoFinalEnd", "A\nB", {u"A", u"B"}},
-        {"EmptyLinesKept", "A\n\n\nB\n", {u"A", u"", u"", u"B"}},
-        {"LastEmptyLineKept", "A\n\n", {u"A", u""}},
-        {"BomSkipped",
-         "\xEF\xBB\xBF"
-         "A\n",
-         {u"A"}},
-        {"BadBytesReplaced",
-         "A\xFF"
-         "B\n",
-         {u"A\uFFFDB"}},
-        {"JapaneseKept", "\xE3\x81\x82\n", {u"あ"}},
-        {"LoneCrStaysInItsLine", "A\rB\n", {u"A\rB"}},
-        {"Empty", "", {}},
+TEST(BatchArgs, MaxStepsTakesADecimalCountFromOneTo10To15) {
+    const struct {
+        const char *name;
+        const char *value;  ///< nullptr: the option ends the command line
+        std::int64_t steps; ///< 0: refused
+    } cases[] = {
+        {"One", "1", 1},
+        {"Thousand", "1000", 1000},
+        {"Largest", "1000000000000000", 1'000'000'000'000'000},
+        {"Zero", "0", 0},
+        {"Negative", "-5", 0},
+        {"Exponent", "1e3", 0},
+        {"Hexadecimal", "#10", 0},
+        {"TooLarge", "1000000000000001", 0},
+        {"Missing", nullptr, 0},
     };
-    for (const DecodeCase &c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeLines(c.bytes), c.lines);
+        std::vector<std::string> args{"--run", "--max-steps"};
+        if (c.value != nullptr)
+            args.emplace_back(c.value);
+        args.emplace_back("a.casl");
+        if (c.value == nullptr)
+            args.pop_back(); // "a.casl" would be taken as the count
+        const ParsedArgs p = ParseArgs(args);
+        ASSERT_EQ(p.options.has_value(), c.steps != 0) << p.error;
+        if (c.steps == 0) {
+            EXPECT_NE(p.error.find("--max-steps"), std::string::npos) << p.error;
+            continue;
+        }
+        EXPECT_EQ(p.options->maxSteps, c.steps);
     }
+    EXPECT_FALSE(ParseArgs({"a.casl"}).options->maxSteps.has_value());
 }
 
 TEST(BatchFormat, RegistersShowLowSixteenBitsAndStepsAfterARun) {
@@ -221,8 +227,10 @@ TEST(BatchFormat, DumpPrintsEightWordsALineFromFrom) {
 }
 
 TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
-    const auto unreadable = [](const std::string &) -> std::optional<std::string> {
-        return std::nullopt;
+    const auto unreadable = [](const std::string &) {
+        SourceReadResult missing;
+        missing.error.fault = SourceFileFault::NotFound;
+        return missing;
     };
     const LineSource noInput = [] { return std::optional<std::u16string>{}; };
 
@@ -233,7 +241,8 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
 
     const BatchOutcome noFile = BatchMain({"missing.casl"}, unreadable, noInput);
     EXPECT_EQ(noFile.exit, BatchExit::BadCommand);
-    EXPECT_EQ(noFile.err, "orvanta-batch: cannot read 'missing.casl'\n");
+    EXPECT_EQ(noFile.err,
+              "orvanta-batch: cannot read 'missing.casl': There is no file at this path.\n");
     EXPECT_TRUE(noFile.out.empty());
 }
 
@@ -308,6 +317,56 @@ TEST(BatchRun, StopBoxesFollowTheReportAndTheRunStillPrints) {
     EXPECT_TRUE(
         outcome.err.ends_with("Address: #1A91 = 6801 (Decimal Nr)\n\n0F2ADCBA224C  C225228E\n"))
         << outcome.err;
+}
+
+} // namespace
+} // namespace orvanta::batch
+
+namespace orvanta::batch {
+namespace {
+
+// The limit counts instructions exactly, also across the gate's looks every 1,024 passes: an
+// endless loop that counts its LADs in GR1 stops with N steps and the LADs among them.
+TEST(BatchRun, MaxStepsEndsTheRunAfterExactlyThatManyInstructions) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"L\tLAD\tGR1,1,GR1", u"\tJUMP\tL",
+                                               u"\tEND"};
+    for (const std::int64_t n : {1, 2, 1023, 1024, 1025, 2049, 100001}) {
+        SCOPED_TRACE(n);
+        BatchOptions options;
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = n;
+
+        const BatchOutcome outcome = RunBatch(options, lines, nullptr);
+
+        EXPECT_EQ(outcome.exit, BatchExit::StepLimit);
+        // The START word (a NOP) runs first; then LAD and JUMP take turns.
+        const int lads = static_cast<int>(n / 2);
+        char gr1[16];
+        std::snprintf(gr1, sizeof gr1, "GR1=#%04X ", lads & 0xFFFF);
+        EXPECT_NE(outcome.out.find(gr1), std::string::npos) << outcome.out;
+        EXPECT_TRUE(outcome.out.ends_with(" steps=" + std::to_string(n) + "\n")) << outcome.out;
+        EXPECT_TRUE(outcome.err.ends_with("\norvanta-batch: the run was ended after " +
+                                          std::to_string(n) + " instructions (--max-steps)\n"))
+            << outcome.err;
+        EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
+    }
+}
+
+// A program that ends before the limit is not touched by it.
+TEST(BatchRun, MaxStepsAboveTheRunChangesNothing) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"\tLAD\tGR1,5", u"\tRET", u"\tEND"};
+    BatchOptions options;
+    options.run = true;
+    options.regs = true;
+    const BatchOutcome plain = RunBatch(options, lines, nullptr);
+    options.maxSteps = 3;
+    const BatchOutcome limited = RunBatch(options, lines, nullptr);
+
+    EXPECT_EQ(plain.exit, BatchExit::Ok);
+    EXPECT_EQ(limited.exit, BatchExit::Ok);
+    EXPECT_EQ(limited.out, plain.out);
+    EXPECT_TRUE(limited.out.ends_with(" steps=3\n")) << limited.out;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,13 @@ const std::string kOkLine =
     "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) Time,  ";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
                               "GR6=#0000 GR7=#0000 ";
+
+std::string Times(const std::string &text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i)
+        all += text;
+    return all;
+}
 
 struct EndToEndCase {
     const char *name = "";
@@ -231,6 +239,22 @@ const EndToEndCase kCases[] = {
      .out = "GR0=#0000 GR1=#0007 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 GR6=#0000 GR7=#0000 "
             "PR=#0003 SP=#FFFF OF=0 SF=0 ZF=1 steps=12\n",
      .err = {{kOkLine}}},
+    {.name = "EndlessJumpEndsAtTheLimit",
+     .fixture = "endless",
+     .args = {"--run", "--max-steps", "1000", "--regs"},
+     .exit = 4,
+     .out = kZeroRegs + "PR=#0001 SP=#FFFF OF=0 SF=0 ZF=1 steps=1000\n",
+     .errHead = {kOkLine},
+     .errTail = {"Warning(s): 1",
+                 "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
+    {.name = "EndlessOutEndsAtTheLimit",
+     .fixture = "endlessout",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 4,
+     // The START word, then rounds of eight: the OUT's seven instructions (its SVC fifth) and
+     // the JUMP; the SVC of round 125 is instruction 998, that of round 126 would be 1,006.
+     .out = Times("Hi\n", 125),
+     .errTail = {"orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
     {.name = "Max330Assembles", .fixture = "max330", .out = "", .errHead = {kOkLine}},
     {.name = "Max331Refused",
      .fixture = "max331",
@@ -267,6 +291,10 @@ TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
     for (const EndToEndCase &c : kCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
+        // A run that a fault made endless ends at a limit far above every fixture's steps,
+        // instead of hanging the tests or filling the disk.
+        if (std::ranges::count(args, "--run") != 0 && std::ranges::count(args, "--max-steps") == 0)
+            args.insert(args.end(), {"--max-steps", "1000000"});
         args.push_back(Fixture(c.fixture));
         const ExeRun run = RunExe(args, c.input);
         const std::string err = MaskSpans(run.err);
@@ -314,6 +342,33 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     }
+}
+
+// Files a Windows or an old Mac editor wrote, made here byte by byte: they assemble and run as
+// the same program; a folder is refused with the reason.
+TEST(BatchEndToEnd, ReadsUtf16AndLoneCrFilesAndRefusesAFolder) {
+    const std::string program = "MAIN\tSTART\r\tLD\tGR1,A\r\tADDA\tGR1,B\r\tST\tGR1,C\r"
+                                "\tRET\rA\tDC\t5\rB\tDC\t7\rC\tDS\t1\r\tEND\r";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : program)
+        utf16 += std::string{c, '\0'};
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("orvanta-batch-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "utf16.casl", std::ios::binary) << utf16;
+    std::ofstream(dir / "mac.casl", std::ios::binary) << program;
+    for (const char *name : {"utf16.casl", "mac.casl"}) {
+        SCOPED_TRACE(name);
+        const ExeRun run = RunExe({"--run", "--regs", (dir / name).string()});
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_NE(run.out.find(" GR1=#000C "), std::string::npos) << run.out;
+        EXPECT_EQ(MaskSpans(run.err), kOkLine + "\n");
+    }
+    const ExeRun folder = RunExe({dir.string()});
+    EXPECT_EQ(folder.exit, 3);
+    EXPECT_EQ(folder.err,
+              "orvanta-batch: cannot read '" + dir.string() + "': This is a folder, not a file.\n");
+    fs::remove_all(dir);
 }
 
 } // namespace

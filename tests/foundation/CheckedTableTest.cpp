@@ -2,10 +2,59 @@
 
 #include "foundation/CheckedTable.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 namespace {
+
+// A reset visits only the span written since the rows last held the fill value; what a reader
+// sees must be what a reset of every row of the block would leave. Each step is checked against
+// a plain model of the table.
+TEST(CheckedTableTest, AResetLeavesWhatClearingEveryRowOfTheBlockWould) {
+    enum class Op { Set, Add, Fill, Reset };
+    struct Step {
+        Op op;
+        int a; ///< row (Set, Add) or count (Fill, Reset)
+        int value;
+    };
+    const Step steps[] = {
+        {Op::Set, 5, 50},    {Op::Add, 9, 3},   {Op::Reset, 7, 0},  // row 9 outlives the reset
+        {Op::Set, 2, 20},    {Op::Reset, 3, 0}, {Op::Reset, 12, 0}, // the tail goes at last
+        {Op::Set, 11, 1},    {Op::Set, 0, 2},   {Op::Reset, 0, 0},  {Op::Reset, -1, 0},
+        {Op::Reset, 100, 0}, {Op::Fill, 4, 7},  {Op::Set, 8, 80},   {Op::Reset, 6, 0},
+        {Op::Reset, 9, 0},   {Op::Add, 3, 4},   {Op::Add, 3, 4},    {Op::Reset, 4, 0},
+    };
+    constexpr int kFill = -1;
+    CheckedTable<int> table(u"table", 12, kFill);
+    std::vector<int> model(12, kFill);
+    int n = 0;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(n++);
+        const auto leading = static_cast<std::size_t>(std::clamp(step.a, 0, 12));
+        switch (step.op) {
+        case Op::Set:
+            table.Set(step.a, step.value);
+            model[static_cast<std::size_t>(step.a)] = step.value;
+            break;
+        case Op::Add:
+            table.Add(step.a, step.value);
+            model[static_cast<std::size_t>(step.a)] += step.value;
+            break;
+        case Op::Fill:
+            table.Fill(step.value, step.a);
+            std::fill_n(model.begin(), leading, step.value);
+            break;
+        case Op::Reset:
+            table.Reset(step.a);
+            std::fill_n(model.begin(), leading, kFill);
+            break;
+        }
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(table.Get(i), model[static_cast<std::size_t>(i)]) << "row " << i;
+    }
+}
 
 // The text tables remember which rows they wrote so that a clear visits only those; what a
 // reader sees must be the same as if every row of the block had been emptied.

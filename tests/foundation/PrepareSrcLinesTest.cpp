@@ -40,5 +40,23 @@ TEST(PrepareSrcLines, CutKeepsOneCharacterLessThanTheRow) {
     EXPECT_EQ(cut, (Lines{std::u16string(99, u'B'), u"LD"}));
 }
 
+TEST(PrepareSrcLines, CutWidthAboveOneHundredCountsAsOneHundred) {
+    struct Case {
+        const char *name;
+        int width;
+        std::size_t kept;
+    };
+    const Case kCases[] = {
+        {"Fifty", 50, 49},          {"NinetyNine", 99, 98}, {"OneHundred", 100, 99},
+        {"OneHundredOne", 101, 99}, {"Huge", 100000, 99},   {"One", 1, 0},
+    };
+    const std::u16string line(150, u'C');
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Lines cut = CutMoziKazuALine({line, u"LD"}, c.width);
+        EXPECT_EQ(cut, (Lines{line.substr(0, c.kept), std::u16string(u"LD").substr(0, c.kept)}));
+    }
+}
+
 } // namespace
 } // namespace orvanta

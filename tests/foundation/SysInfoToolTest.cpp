@@ -2,7 +2,7 @@
 
 #include "foundation/SysInfoTool.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
 
 namespace orvanta {
@@ -52,8 +52,9 @@ class SysInfoToolTest : public ::testing::Test {
 protected:
     ScriptedSystemInfo info_;
     MemorySettingsStore ini_;
+    MemorySettingsFile file_{ini_};
     ScopedService<SystemInfo> scopedInfo_{info_};
-    ScopedService<SettingsStore> scopedIni_{ini_};
+    ScopedService<SettingsFile> scopedIni_{file_};
 };
 
 TEST_F(SysInfoToolTest, GetWinVerStrNamesDistributionAndKernel) {
@@ -96,7 +97,8 @@ TEST_F(SysInfoToolTest, WritesSectionSystemInOrderAndKeepsOtherSections) {
         {u"LC_COLLATE", u"C"},
         {u"ComputerName", u"desk"},
         {u"UserName", u"taro"},
-        {u"OS_Version", u"Debian GNU/Linux 12 (bookworm), Linux 6.1.0\n"},
+        // The file holds one line per key: the text's closing line break stays out.
+        {u"OS_Version", u"Debian GNU/Linux 12 (bookworm), Linux 6.1.0"},
         {u"NumberOfProcessors", u"8"},
         {u"CPU_Architecture", u"ARM64"},
     };

@@ -26,6 +26,7 @@ TEST(Utf8, RoundTripsAsciiJapaneseAndSurrogatePairs) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf8ToU16(c.utf8), c.utf16);
         EXPECT_EQ(U16ToUtf8(c.utf16), c.utf8);
+        EXPECT_EQ(FindBadUtf8(c.utf8), std::string_view::npos);
     }
 }
 
@@ -34,19 +35,22 @@ TEST(Utf8, InvalidInputBecomesReplacementCharacters) {
         const char *name;
         std::string utf8;
         std::u16string utf16;
+        std::size_t firstBad; ///< where FindBadUtf8 stops
     };
     const Case kCases[] = {
-        {"StrayContinuation", "A\x80" "B", u"A\uFFFDB"},
-        {"TruncatedAtEnd", "A\xE3\x81", u"A\uFFFD"},
-        {"BrokenByAscii", "\xE3" "A", u"\uFFFDA"},
-        {"Overlong", "\xC0\xAF", u"\uFFFD"},
-        {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD"},
-        {"BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD"},
-        {"InvalidLead", "\xFF", u"\uFFFD"},
+        {"StrayContinuation", "A\x80" "B", u"A\uFFFDB", 1},
+        {"TruncatedAtEnd", "A\xE3\x81", u"A\uFFFD", 1},
+        {"BrokenByAscii", "\xE3" "A", u"\uFFFDA", 0},
+        {"Overlong", "\xC0\xAF", u"\uFFFD", 0},
+        {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD", 0},
+        {"BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD", 0},
+        {"InvalidLead", "\xFF", u"\uFFFD", 0},
+        {"AfterGoodJapanese", "\xE3\x81\x82\x82", u"\u3042\uFFFD", 3},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf8ToU16(c.utf8), c.utf16);
+        EXPECT_EQ(FindBadUtf8(c.utf8), c.firstBad);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "QtTestApp.h"
 
+#include "platform/components/TKeys.h"
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
@@ -11,11 +12,13 @@
 #include "platform/qt/QtToolButtonAdapter.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -109,6 +112,73 @@ TEST(QtStringGridAdapter, BatchesCellWritesAndSelectsWithoutScrolling) {
     EXPECT_EQ(selected.size(), 14);
     view.verticalScrollBar()->setValue(40); // the user scrolls
     EXPECT_EQ(grid.TopRow(), 40);
+}
+
+TEST(QtStringGridAdapter, ASelectionOrTopRowChangeRedrawsNoCell) {
+    (void)test::QtApp();
+    TStringGrid grid(u"MryStrGrid");
+    grid.SetSize(35, 7000);
+    QTableView view;
+    view.resize(400, 300);
+    new QtStringGridAdapter(grid, &view);
+    view.show();
+    QApplication::processEvents();
+    int cellsRedrawn = 0;
+    QObject::connect(view.model(), &QAbstractItemModel::dataChanged,
+                     [&cellsRedrawn] { ++cellsRedrawn; });
+    const auto revision = grid.Revision();
+    for (int row = 0; row < 50; ++row) {
+        grid.SetSelection({1, row, 7, row + 1});
+        grid.SetTopRow(row);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(cellsRedrawn, 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 49);
+    EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 14);
+    EXPECT_EQ(grid.Revision(), revision + 100); // each change still counts
+    // Any other change mirrors the grid as before.
+    grid.SetColWidth(3, 99);
+    EXPECT_EQ(view.columnWidth(3), 99);
+}
+
+TEST(QtMemoAdapter, ReportsKeysClicksTheLinesInViewAndTakesTheFocusWhenAsked) {
+    (void)test::QtApp();
+    TMemo memo(u"Memo");
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back(u"  LD GR1,A");
+    memo.SetLines(lines);
+    std::vector<std::pair<int, int>> keyUps;
+    int doubleClicks = 0;
+    memo.OnKeyUp = [&keyUps](int key, int shift) {
+        if (key != 0) // the modifier keys themselves come and go too
+            keyUps.emplace_back(key, shift);
+    };
+    memo.OnDblClick = [&doubleClicks] { ++doubleClicks; };
+    QWidget window;
+    auto *edit = new QPlainTextEdit(&window);
+    new QtMemoAdapter(memo, edit);
+    edit->resize(300, 200);
+    QLineEdit other(&window);
+    window.show();
+    QApplication::processEvents();
+
+    QTest::keyClick(edit, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(keyUps, (std::vector<std::pair<int, int>>{{'M', ssCtrl | ssAlt}, {27, 0}}));
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton);
+    EXPECT_EQ(doubleClicks, 1);
+
+    EXPECT_EQ(memo.TopLine(), 0);
+    EXPECT_GT(memo.VisibleLineCount(), 3);
+    EXPECT_LT(memo.VisibleLineCount(), 20);
+    edit->verticalScrollBar()->setValue(50);
+    EXPECT_EQ(memo.TopLine(), 50);
+
+    other.setFocus();
+    memo.SetFocus();
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(memo.Focused());
 }
 
 TEST(QtMemoAdapter, ShowsTheModelsSelectionAndReportsTyping) {

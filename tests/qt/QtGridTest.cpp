@@ -7,8 +7,10 @@
 #include "QtWindowFixture.h"
 
 #include "platform/components/TEdit.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtStringGridAdapter.h"
+#include "ui/TMainForm.h"
 
 #include <QApplication>
 #include <QImage>
@@ -153,10 +155,13 @@ TEST(QtWindowGrids, TheRegisterGridPaintsItsSelectedCellsNavyWithWhiteText) {
     (void)test::WithWindow([](TMForm &form, QtMainWindow &window) {
         auto *view = window.findChild<QTableView *>(QStringLiteral("RegAStrGrid"));
         ASSERT_NE(view, nullptr);
+        QApplication::processEvents(); // the first paint's assembly shows its view first
+        MainForm.DspMryView();         // the registers beside the editor
         form.DspRegGR(2, 0x1234);
         form.DspRegGR(3, 0x1234);
         form.SelectRegStrGridRow(2);
-        QApplication::processEvents();
+        for (int i = 0; i < 5; ++i) // the panels take their new room, pass by pass
+            QApplication::processEvents();
         const QRect selected = view->visualRect(view->model()->index(3, 4));
         const QRect plain = view->visualRect(view->model()->index(4, 4));
         // The left edge stays clear of the text; the text's pixels are white.
@@ -204,8 +209,10 @@ TEST(QtWindowGrids, AClickInTheBreakPointColumnShowsTheMark) {
     (void)test::WithWindow([](TMForm &form, QtMainWindow &window) {
         auto *view = window.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
         ASSERT_NE(view, nullptr);
-        form.MryStackPanel.SetHeight(115);
         QApplication::processEvents();
+        MainForm.DspMryView();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
         const QPoint at = view->visualRect(view->model()->index(2, 0)).center();
         SendMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
         SendMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);

@@ -3,7 +3,7 @@
 #include "QtWindowFixture.h"
 
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSplitterBar.h"
@@ -203,9 +203,9 @@ TEST(QtWindow, EveryNamedComponentHasAWidgetOfItsKind) {
 }
 
 TEST(QtWindow, ShowsTheJapaneseDesignTextsAndTheCaption) {
-    MemorySettingsStore store;
-    store.WriteString(u"MForm", u"Lang", u"JPN");
-    ScopedService<SettingsStore> settings(store);
+    MemorySettingsFile file;
+    file.Disk().WriteString(u"MForm", u"Lang", u"JPN");
+    ScopedService<SettingsFile> settings(file);
     struct Text {
         const char *name;
         const char *text;
@@ -281,9 +281,9 @@ TEST(QtWindow, StartsIdleWithOnlyAutoStepOfTheRunButtonsOpen) {
 }
 
 TEST(QtWindow, TheLanguageItemsShowWhichLanguageIsOn) {
-    MemorySettingsStore store;
-    store.WriteString(u"MForm", u"Lang", u"JPN");
-    ScopedService<SettingsStore> settings(store);
+    MemorySettingsFile file;
+    file.Disk().WriteString(u"MForm", u"Lang", u"JPN");
+    ScopedService<SettingsFile> settings(file);
     (void)WithWindow([](TMForm &form, QtMainWindow &window) {
         auto *japanese = window.findChild<QAction *>(QStringLiteral("MenuItemJPN"));
         auto *english = window.findChild<QAction *>(QStringLiteral("MenuItemENU"));

@@ -1,5 +1,5 @@
-// The breakpoint set by clicks in the memory grid, the pause it makes, the notice window, the
-// clocked run's frequency label and the enabler's letters.
+// The breakpoint set by clicks in the memory grid, the pause it makes, the notice window and the
+// clocked run's frequency label.
 
 #include "RunControlFixture.h"
 
@@ -46,22 +46,23 @@ TEST_F(RunControlTest, ClicksAnswerByWhereAndWhenTheyLand) {
 TEST_F(RunControlTest, TheRunPausesBeforeTheBreakPointEachTimeItRunsThere) {
     words = CountDown();
     ASSERT_EQ(MainForm.ClickMryStrGridMF(0, 5), 0);
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     EXPECT_EQ(MainForm.ClickMryStrGridMF(0, 6), -1); // busy while running
     Tick(3);
     EXPECT_EQ(LastCaption(), U("ブレイクポイント"));
+    EXPECT_EQ(Of(Kind::Caption).back().a, static_cast<int>(CaptionSetter::Comet2));
     EXPECT_EQ(MainForm.AtWork, 13);
     EXPECT_FALSE(TimerOn(HostTimer::uTimer));
     EXPECT_EQ(MainForm.mm->PR, 5);
 
-    MainForm.ActOneStep(); // runs the JNZ
+    window.RunOneStepActionExecute(); // runs the JNZ
     EXPECT_EQ(LastCaption(), U("1 ステップ実行"));
     EXPECT_EQ(MainForm.mm->PR, 4);
-    MainForm.ActAgain();
+    window.RunAutoStepAgainActionExecute();
     Tick(); // SUBA, then the pause again
     EXPECT_EQ(LastCaption(), U("ブレイクポイント"));
     EXPECT_EQ(MainForm.mm->PR, 5);
-    MainForm.ActKill();
+    window.KExitActionExecute();
 }
 
 TEST_F(RunControlTest, ClearingTheBreakPointBlanksAnyRowOfMemory) {
@@ -109,42 +110,6 @@ TEST_F(RunControlTest, TheClockedFrequencyLabelNeedsAMeasuredSpan) {
     EXPECT_EQ(Of(Kind::ClockLabel)[0].text, u"10 clocks in 20 msec\n500.0 Hz : Clock Frequency");
     EXPECT_EQ(MainForm.DspClockFrequencyHz(0), -1);
     EXPECT_EQ(Of(Kind::ClockLabel).size(), 1u);
-}
-
-TEST_F(RunControlTest, EnablerLettersSwitchTheRunControls) {
-    using C = RunControl;
-    struct Case {
-        char letter;
-        std::vector<C> on;
-        std::vector<C> off;
-    };
-    const std::vector<Case> cases{
-        {'F', {C::EffAdr, C::Hault}, {C::Assemble, C::AutoStep, C::OneStep, C::Kill}},
-        {'R', {C::EffAdr}, {C::Hault, C::Assemble, C::FastRun}},
-        {'i',
-         {C::AutoStep, C::Assemble, C::FastRun, C::FastestRun, C::RewriteMry, C::RollBack},
-         {C::OneStep, C::Again, C::Kill, C::Hault}},
-        {'j',
-         {C::EffAdr, C::OneStep, C::Kill, C::TimeMachine},
-         {C::Assemble, C::AutoStep, C::Again}},
-        {'t', {C::OneStep, C::Again, C::RewriteReg, C::Kill}, {C::Assemble, C::AutoStep}},
-        {'a', {C::EffAdr, C::OneStep, C::Kill}, {C::Again, C::RewriteMry, C::RewriteReg}},
-    };
-    for (const Case &c : cases) { // in order: "t" and "a" leave the rest as "j" and "t" set it
-        SCOPED_TRACE(c.letter);
-        MainForm.Enabler.Apply(c.letter, u"test");
-        for (const C on : c.on)
-            EXPECT_TRUE(MainForm.Enabler.IsEnabled(on));
-        for (const C off : c.off)
-            EXPECT_FALSE(MainForm.Enabler.IsEnabled(off));
-    }
-    MainForm.BusyFlag = 1;
-    EXPECT_TRUE(MainForm.CkMryStrGridClickable());
-    MainForm.Enabler.Apply('F', u"test");
-    EXPECT_FALSE(MainForm.CkMryStrGridClickable());
-    MainForm.Enabler.Apply('q', u"caller");
-    EXPECT_EQ(MainForm.Enabler.Letter(), 'F');
-    EXPECT_EQ(Boxes().TakeInternalErrors().size(), 1u);
 }
 
 } // namespace

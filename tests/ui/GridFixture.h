@@ -1,34 +1,28 @@
 #pragma once
-// The main window's model made as the entry makes it, its own run host taking the machine's and
-// the assembly's calls, and the real assembler behind F4: what a learner would see in the grids.
+// The whole window of the grid tests: made, shown and painted as the entry does it, the real
+// assembler behind F4 and the real machine behind its clock, so the tests read the grids as a
+// learner would.
 
-#include "TMFormFixture.h"
+#include "WindowFixture.h"
 
 #include "Comet2/comet2.h"
-#include "driver/AssembleDriver.h"
-#include "foundation/PrepareSrcLines.h"
-#include "platform/RandomSource.h"
-#include "platform/ReportView.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace orvanta::test {
 
-class GridTest : public TMFormTest {
+class GridTest : public WindowTest {
 protected:
-    GridTest() : f(Create()), windowSlot_(f.WindowRunHost()), viewSlot_(view), randomSlot_(random) {
-        InstallRunActions(MainForm);
-    }
+    GridTest() : f(Open()) {}
     ~GridTest() override { MainForm.mm.reset(); }
 
-    /// The editor holds the lines; the assembly runs as F4 runs it.
+    /// The editor holds the lines; F4.
     void Assemble(const std::vector<std::u16string> &lines) {
         f.Memo.SetLines(lines);
-        f.MslNtab = PrepareSrcLines(lines);
-        MainForm.RunActions.assemble();
+        ASSERT_TRUE(f.AssembleAction.Execute());
     }
-    /// The editor holds a fixture file of tests/data.
+    /// The editor holds a fixture file of tests/data; F4.
     void AssembleFile(const char *name) {
         // The fixtures of every suite live in tests/data.
         const auto tests = std::filesystem::path(ORVANTA_TEST_DATA_DIR).parent_path().parent_path();
@@ -45,13 +39,6 @@ protected:
     }
 
     TMForm &f;
-    RecordingReportView view;
-    ScriptedRandom random;
-
-private:
-    ScopedService<RunHost> windowSlot_;
-    ScopedService<ReportView> viewSlot_;
-    ScopedService<RandomSource> randomSlot_;
 };
 
 } // namespace orvanta::test

@@ -120,15 +120,14 @@ TEST_F(GridTest, LabelsAtOneAddressAreJoinedOrCut) {
 
 TEST_F(GridTest, ASourceLineStandsOnTheRowOfItsFirstWordOnly) {
     AssembleFile("single.casl");
-    // The display copy of the lines and the map of the assembly, as the views leave them.
-    *MainForm.DspLineList = {u"MAIN START", u" LD GR1,A", u" ADDA GR1,B", u" ST GR1,C", u" RET",
-                             u"A DC 5",     u"B DC 7",    u"C DS 1",      u" END"};
-    DspMryStrGrid(*MainForm.mm);
-    const int ld = AsmState.GetAdrOfScodeLine(1);
-    EXPECT_EQ(Mry(7, ld), u"  LD GR1,A");
-    EXPECT_EQ(Mry(7, ld + 1), u"");
-    EXPECT_EQ(Mry(7, AsmState.GetAdrOfScodeLine(5)), u"A DC 5");
-    EXPECT_EQ(Mry(6, ld), u"");
+    // A line that begins with a blank gets one more; a two-word instruction's second row is empty.
+    const std::u16string kSource[] = {u"MAIN START", u"  LD GR1,A", u"",       u"  ADDA GR1,B",
+                                      u"",           u"  ST GR1,C", u"",       u"  RET",
+                                      u"A DC 5",     u"B DC 7",     u"C DS 1", u""};
+    for (int row = 0; row < 12; ++row) {
+        EXPECT_EQ(Mry(7, row), kSource[row]) << row;
+        EXPECT_EQ(Mry(6, row), u"") << row;
+    }
 }
 
 TEST_F(GridTest, AProgramNearTheEndOfMemoryIsWarnedAboutOnce) {
@@ -241,8 +240,7 @@ TEST_F(GridTest, TheBreakPointMarkStandsOnOneRowAndGoesAnywhere) {
 TEST_F(GridTest, AFastRunClearsAMarkOnAnyRow) {
     ASSERT_EQ(MainForm.ClickMryStrGridMF(0, 6900), 0);
     f.Memo.SetLines({u"MAIN\tSTART", u"\tRET", u"\tEND"});
-    f.MslNtab = PrepareSrcLines(f.Memo.Lines());
-    MainForm.RunFast();
+    ASSERT_TRUE(f.RunFastAction.Execute());
     EXPECT_EQ(Mry(0, 6900), u"");
     EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
 }

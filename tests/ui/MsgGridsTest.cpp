@@ -175,5 +175,54 @@ TEST_F(MsgGridsTest, AClickOnAMessageRowTakesItsFirstNumberAsTheLine) {
     EXPECT_EQ(SelectedLine(), 0);
 }
 
+TEST_F(MsgGridsTest, AfterF4TheFirstReportedLineIsSelectedInTheWindowsLanguage) {
+    struct Case {
+        const char *name;
+        bool english;       ///< the language chosen in the menu
+        bool windowEnglish; ///< the window's language when F4 is pressed
+        int errorLine;
+        int selected;
+    };
+    const Case kCases[] = {
+        {"English", true, true, 3, 3},
+        {"Japanese", false, false, 7, 7},
+        {"JapaneseReportEnglishWindow", false, true, 7, 0},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        f.SetLang(c.windowEnglish ? 1 : 0);
+        std::vector<std::u16string> lines = {u"MAIN\tSTART"};
+        for (int n = 2; n < c.errorLine; ++n)
+            lines.push_back(u"\tLD\tGR1,A");
+        lines.push_back(u"\tLD\tGR9,A"); // no such register
+        lines.insert(lines.end(), {u"\tRET", u"A\tDC\t5", u"\tEND"});
+        Assemble(lines);
+        ASSERT_GT(f.ErrorKazu, 0);
+        // The report's first error line stands within rows 1 to 9, where the jump looks.
+        const std::u16string head = c.english ? u"Error: line=" : U("エラー： ");
+        bool reported = false;
+        for (int row = 1; row <= 9; ++row)
+            reported = reported || f.MsgErrorStrGrid.Cell(1, row).starts_with(head);
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(SelectedLine(), c.selected);
+    }
+}
+
+TEST_F(MsgGridsTest, TheWindowsReportKeepsEveryLineOfALongReportInItsGrid) {
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(u"Note: line=" + IntToU16(i + 1) + u":  X");
+    f.WindowReportView().WriteLines(ReportGrid::MsgStrGrid, lines);
+    EXPECT_EQ(f.MsgStrGrid.RowCount(), 60);
+    EXPECT_EQ(f.MsgStrGrid.Cell(1, 59), u"Note: line=60:  X");
+    f.WindowReportView().WriteLines(ReportGrid::MsgStrGrid, {u"short"});
+    EXPECT_EQ(f.MsgStrGrid.RowCount(), 40);
+    f.WindowReportView().CopyLines(ReportGrid::MsgErrorStrGrid, 45,
+                                   {u"a", u"b", u"c", u"d", u"e", u"f"});
+    EXPECT_EQ(f.MsgErrorStrGrid.RowCount(), 51);
+    EXPECT_EQ(f.MsgErrorStrGrid.Cell(1, 50), u"f");
+}
+
 } // namespace
 } // namespace orvanta::test

@@ -14,11 +14,10 @@ class RegGridTest : public GridTest {
 protected:
     void StartAutoStep(const std::vector<std::u16string> &lines) {
         f.Memo.SetLines(lines);
-        f.MslNtab = PrepareSrcLines(lines);
-        MainForm.RunAutoStep();
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
         ASSERT_NE(MainForm.mm, nullptr);
     }
-    void Clock() { MainForm.uTimerTimerExe(); }
+    void ClockOnce() { ASSERT_TRUE(f.uTimer.Fire()); }
 };
 
 TEST_F(RegGridTest, TheLayoutNamesEveryRowAndShowsZeroUntilTheFirstRefresh) {
@@ -92,18 +91,17 @@ TEST_F(RegGridTest, TheFlagRowSpeaksTheMachinesLanguage) {
 }
 
 TEST_F(RegGridTest, AMachineShowsItsRegistersWhileItRunsAndAfterItHasGone) {
-    f.SetLang(1);
-    MainForm.setLanguage(1); // the machine speaks English from its construction
+    f.OnMenuItemENUClick(); // the machine speaks English from its construction
     StartAutoStep({u"MAIN\tSTART", u"\tLAD\tGR1,65", u"\tLAD\tGR1,66", u"\tRET", u"\tEND"});
     EXPECT_EQ(Reg(4, 9), u"UnderF:  +  :  Zero:"); // already during the construction
     for (int i = 0; i < 3 && MainForm.mm->GetRegVal(1) != 65; ++i)
-        Clock(); // past the program's first word, then LAD GR1,65
+        ClockOnce(); // past the program's first word, then LAD GR1,65
     EXPECT_EQ(Reg(4, 2), u" 'A': #0041:    65:    +65: ");
-    Clock();
+    ClockOnce();
     EXPECT_EQ(Reg(4, 2), u" 'B': #0042:    66:    +66: ");
     EXPECT_EQ(Reg(5, 2), u" 0000 0000 0100 0010: ");
     for (int i = 0; i < 5 && MainForm.mm; ++i)
-        Clock();
+        ClockOnce();
     ASSERT_EQ(MainForm.mm, nullptr);
     EXPECT_EQ(Reg(4, 2), u" 'B': #0042:   66:   +66:");
     EXPECT_EQ(Reg(5, 2), u" 0000 0000 0100 0010");
@@ -114,7 +112,7 @@ TEST_F(RegGridTest, APushShowsOnTheStackRowOfItsAddress) {
     StartAutoStep({u"MAIN\tSTART", u"\tPUSH\t#1234", u"\tPOP\tGR2", u"\tRET", u"\tEND"});
     ASSERT_EQ(MainForm.mm->GetSP(), 0xFFFF);
     for (int i = 0; i < 3 && MainForm.mm->GetSP() == 0xFFFF; ++i)
-        Clock();
+        ClockOnce();
     ASSERT_EQ(MainForm.mm->GetSP(), 0xFFFE);
     EXPECT_EQ(f.StackStrGrid.Cell(4, 498), u"    : #1234:  4660:  +4660: ");
     EXPECT_EQ(Reg(4, 10), u"    : #FFFE: 65534:     -2:");

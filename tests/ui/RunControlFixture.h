@@ -1,7 +1,8 @@
 #pragma once
 // A run of a program loaded by hand, with the window scripted: the driver's actions are
 // stand-ins that make the machine and load the words as an assembly would, the timers fire
-// only when the test fires them, and the clock moves only when the test moves it.
+// only when the test fires them, and the clock moves only when the test moves it. The window's
+// model holds the commands the run switches; what the run tells the window is recorded.
 
 #include "Comet2/comet2.h"
 #include "platform/Clock.h"
@@ -9,6 +10,7 @@
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MsgForm.h"
+#include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
 #include "support/TestSupport.h"
@@ -24,6 +26,9 @@ protected:
     using Kind = ScriptedRunHost::Kind;
 
     RunControlTest() {
+        // The window's frame and work panel, where the dialogs are placed.
+        window.Bounds = {0, 0, 1000, 600};
+        window.NonCtrlPanel.SetWidth(800);
         MainForm.Reset();
         MainForm.ResetRunControl();
         comet2::ResetSvcNoteKazu();
@@ -62,6 +67,7 @@ protected:
         MainForm.mm->max_memory_inFile = static_cast<int>(words.size());
         MainForm.mm->DecodeAtPR(0);
         MainForm.AsmErrKazu = asmErrors;
+        window.ErrorKazu = asmErrors;
     }
 
     void FastRun(bool fastest) {
@@ -90,6 +96,18 @@ protected:
     [[nodiscard]] int Mry(int address) const {
         return MainForm.mm->memory[static_cast<std::size_t>(address)];
     }
+    /// The run commands a learner finds open when nothing runs.
+    [[nodiscard]] bool IdleCommands() const {
+        return window.RunAutoStepToolButton.Enabled() && window.AssembleToolButton.Enabled() &&
+               window.RunFastToolButton.Enabled() && !window.RunOneStepToolButton.Enabled() &&
+               !window.RunAutoStepAgainToolButton.Enabled() && !window.KExitToolButton.Enabled();
+    }
+    /// The run commands of a running auto step: pause and end, nothing that starts a run.
+    [[nodiscard]] bool AutoStepCommands() const {
+        return !window.RunAutoStepToolButton.Enabled() && !window.AssembleToolButton.Enabled() &&
+               !window.RunFastToolButton.Enabled() && window.RunOneStepToolButton.Enabled() &&
+               !window.RunAutoStepAgainToolButton.Enabled() && window.KExitToolButton.Enabled();
+    }
 
     /// IN BUF,LEN then OUT BUF,LEN then RET: the SVC of IN at 9, BUF at 26, LEN at 282.
     static std::vector<int> InOutProgram() {
@@ -104,6 +122,7 @@ protected:
         return w;
     }
 
+    TMForm window;
     std::vector<int> words;
     int asmErrors = 0;
     int tickMs = 10;

@@ -11,10 +11,10 @@ const std::u16string kPause = U("一時 停止 -> ステップ実行");
 TEST_F(RunControlTest, InOutByTicksMovesTheTextOneClockAtATimeAndEndsAtRet) {
     words = InOutProgram();
     host.inAnswers.push_back(u"ABC");
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     EXPECT_EQ(MainForm.AtWork, 12);
     EXPECT_EQ(MainForm.MFormRunMode, 3);
-    EXPECT_EQ(MainForm.Enabler.Letter(), 'j');
+    EXPECT_TRUE(AutoStepCommands());
 
     Tick(5);
     EXPECT_TRUE(Of(Kind::InForm).empty());
@@ -56,7 +56,7 @@ TEST_F(RunControlTest, InOutByTicksMovesTheTextOneClockAtATimeAndEndsAtRet) {
     EXPECT_EQ(MainForm.AtWork, 1);
     EXPECT_EQ(MainForm.RunMode, 3);
     EXPECT_EQ(MainForm.MFormRunMode, 0);
-    EXPECT_EQ(MainForm.Enabler.Letter(), 'i');
+    EXPECT_TRUE(IdleCommands());
     EXPECT_EQ(MainForm.StepClockKazu, 16);
     EXPECT_EQ(MainForm.GetInMacroText(), u"ABC");
 }
@@ -64,13 +64,13 @@ TEST_F(RunControlTest, InOutByTicksMovesTheTextOneClockAtATimeAndEndsAtRet) {
 TEST_F(RunControlTest, InOutByPressesStepsTheTransferAndResumesOnTheRightTimer) {
     words = InOutProgram();
     host.inAnswers.push_back(u"ABC");
-    MainForm.ActAutoStep();
-    MainForm.ActOneStep();
+    window.RunAutoStepActionExecute();
+    window.RunOneStepActionExecute();
     EXPECT_EQ(LastCaption(), kPause);
-    MainForm.ActOneStep();
+    window.RunOneStepActionExecute();
     EXPECT_EQ(LastCaption(), U("1 ステップ実行"));
     for (int i = 0; i < 5; ++i)
-        MainForm.ActOneStep();
+        window.RunOneStepActionExecute();
     EXPECT_EQ(MainForm.OsFlag, 16);
     ASSERT_EQ(Of(Kind::InForm).size(), 1u);
 
@@ -78,20 +78,20 @@ TEST_F(RunControlTest, InOutByPressesStepsTheTransferAndResumesOnTheRightTimer) 
                                               "OS： 2 ステップ実行", "OS： 3 ステップ実行",
                                               "OS： 3 ステップ実行"};
     for (const auto &expected : inCaptions) {
-        MainForm.ActOneStep();
+        window.RunOneStepActionExecute();
         EXPECT_EQ(LastCaption(), U(expected));
     }
     EXPECT_EQ(MainForm.OsFlag, 1);
     EXPECT_EQ(Mry(282), 3);
-    MainForm.ActOneStep();
+    window.RunOneStepActionExecute();
     EXPECT_EQ(LastCaption(), U("7 ステップ実行"));
     EXPECT_EQ(MainForm.mm->PR, 12); // POP GR2 done
 
-    MainForm.ActAgain();
+    window.RunAutoStepAgainActionExecute();
     EXPECT_EQ(LastCaption(), U("連続実行再開"));
     EXPECT_TRUE(TimerOn(HostTimer::uTimer));
     EXPECT_EQ(MainForm.AtWork, 19);
-    MainForm.ActOneStep(); // the first press after a resume only pauses
+    window.RunOneStepActionExecute(); // the first press after a resume only pauses
     EXPECT_EQ(LastCaption(), kPause);
     EXPECT_EQ(MainForm.mm->PR, 12);
 }
@@ -99,11 +99,11 @@ TEST_F(RunControlTest, InOutByPressesStepsTheTransferAndResumesOnTheRightTimer) 
 TEST_F(RunControlTest, AgainWhileAnInPendsResumesTheTransferTimer) {
     words = InOutProgram();
     host.inAnswers.push_back(u"AB");
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     for (int i = 0; i < 7; ++i)
-        MainForm.ActOneStep(); // pause, then six clocks up to the SVC
-    MainForm.ActOneStep();     // the length word
-    MainForm.ActAgain();
+        window.RunOneStepActionExecute(); // pause, then six clocks up to the SVC
+    window.RunOneStepActionExecute();     // the length word
+    window.RunAutoStepAgainActionExecute();
     EXPECT_TRUE(TimerOn(HostTimer::uIN_Timer));
     EXPECT_FALSE(TimerOn(HostTimer::uTimer));
     EXPECT_EQ(MainForm.AtWork, 12);
@@ -113,9 +113,9 @@ TEST_F(RunControlTest, AgainWhileAnInPendsResumesTheTransferTimer) {
 
 TEST_F(RunControlTest, AnEndByAPressBeepsWithoutTheEndCaptionAndTheKillAfterItDoesNothing) {
     words = {0x8100};
-    MainForm.ActAutoStep();
-    MainForm.ActOneStep();
-    MainForm.ActOneStep();
+    window.RunAutoStepActionExecute();
+    window.RunOneStepActionExecute();
+    window.RunOneStepActionExecute();
     EXPECT_EQ(Of(Kind::Beep).size(), 1u);
     for (const auto &c : Of(Kind::Caption)) {
         EXPECT_NE(c.text, u"End of the programme!");
@@ -136,21 +136,21 @@ TEST_F(RunControlTest, KillEndsARunningProgramInTheInterfaceLanguageAndNothingWh
         form.lang = c.lang;
         host.Clear();
         words = {0x6400, 0}; // JUMP 0: runs until ended
-        MainForm.ActAutoStep();
+        window.RunAutoStepActionExecute();
         Tick(3);
-        MainForm.ActKill();
+        window.KExitActionExecute();
         const auto captions = Of(Kind::Caption);
         ASSERT_FALSE(captions.empty());
         EXPECT_EQ(captions.back().text, U(c.caption));
         EXPECT_EQ(captions.back().text2, MainForm.GetRunTimeText(30));
         EXPECT_EQ(MainForm.AtWork, 1);
         EXPECT_EQ(MainForm.RunMode, 1);
-        EXPECT_EQ(MainForm.Enabler.Letter(), 'x');
+        EXPECT_TRUE(IdleCommands());
         EXPECT_EQ(MainForm.mm, nullptr);
         EXPECT_FALSE(TimerOn(HostTimer::uTimer));
 
         host.Clear();
-        MainForm.ActKill(); // idle now
+        window.KExitActionExecute(); // idle now
         EXPECT_TRUE(Of(Kind::Caption).empty());
         EXPECT_TRUE(Of(Kind::Beep).empty());
     }
@@ -159,7 +159,7 @@ TEST_F(RunControlTest, KillEndsARunningProgramInTheInterfaceLanguageAndNothingWh
 TEST_F(RunControlTest, AnAssemblyWithErrorsStartsNoRunAndShowsTheFirstReportedLine) {
     words = {0x8100};
     asmErrors = 2;
-    MainForm.ActAutoStep(); // the window's assembly refuses the start
+    window.RunAutoStepActionExecute(); // the window's assembly refuses the start
     EXPECT_EQ(MainForm.AtWork, 1);
     EXPECT_EQ(MainForm.MFormRunMode, 0);
     EXPECT_FALSE(TimerOn(HostTimer::uTimer));
@@ -170,10 +170,9 @@ TEST_F(RunControlTest, AnAssemblyWithErrorsStartsNoRunAndShowsTheFirstReportedLi
     MainForm.RunMode = 4;
     MainForm.RunAutoStep();
     EXPECT_EQ(host.msgLineJumps, 3);
-    ASSERT_FALSE(host.views.empty());
-    EXPECT_EQ(host.views.back(), RunHost::View::Error);
+    EXPECT_EQ(window.MsgErrorPanel.Align(), TAlign::Client); // the error view
     EXPECT_EQ(MainForm.BusyFlag, 1);
-    EXPECT_EQ(MainForm.Enabler.Letter(), 'i');
+    EXPECT_TRUE(IdleCommands());
     EXPECT_FALSE(host.editorReadOnly);
 }
 
@@ -195,7 +194,7 @@ TEST_F(RunControlTest, TimeMachineHooksSeeEveryRecordedClock) {
     MainForm.RbInLen = [&] { ++inLen; };
     MainForm.RbInMozi = [&] { ++inMozi; };
     MainForm.RbOutRecord = [&](const std::u16string &text) { outs.push_back(text); };
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     Tick(6);
     for (int i = 0; i < 4; ++i)
         InTick();

@@ -50,7 +50,7 @@ private:
 TEST_F(RunDriverTest, InOutAssembledAndRunByTicks) {
     ASSERT_TRUE(Open("inout.casl"));
     host.inAnswers.push_back(u"ABC");
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     ASSERT_EQ(MainForm.AsmErrKazu, 0);
     ASSERT_NE(MainForm.mm, nullptr);
     EXPECT_EQ(Mry(9), 0xF000); // the SVC of IN
@@ -74,7 +74,7 @@ TEST_F(RunDriverTest, InOutAssembledAndRunByTicks) {
 TEST_F(RunDriverTest, InOutFastRunKeepsTheResultsInTheMachine) {
     ASSERT_TRUE(Open("inout.casl"));
     host.inAnswers.push_back(u"XY");
-    MainForm.ActFastRun();
+    window.RunFastActionExecute();
     ASSERT_NE(MainForm.mm, nullptr);
     EXPECT_EQ(Mry(282), 2);
     EXPECT_EQ(Mry(26), u'X');

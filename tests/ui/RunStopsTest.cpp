@@ -31,7 +31,7 @@ TEST_F(RunControlTest, ClockedStopsEndWithTheStopCaptionAndNoMachine) {
         SCOPED_TRACE(c.name);
         host.Clear();
         words = c.program;
-        MainForm.ActAutoStep();
+        window.RunAutoStepActionExecute();
         Tick(c.ticks - 1);
         ASSERT_NE(MainForm.mm, nullptr);
         EXPECT_TRUE(Of(Kind::SystemBox).empty() && Of(Kind::PlainDialog).empty());
@@ -47,14 +47,14 @@ TEST_F(RunControlTest, ClockedStopsEndWithTheStopCaptionAndNoMachine) {
         EXPECT_EQ(Of(Kind::Caption).back().text2, MainForm.GetRunTimeText(10 * c.ticks));
         EXPECT_EQ(MainForm.mm, nullptr);
         EXPECT_EQ(MainForm.AtWork, 1);
-        EXPECT_EQ(MainForm.Enabler.Letter(), 'i');
+        EXPECT_TRUE(IdleCommands());
         clock.steady = Clock::Duration{0};
     }
 }
 
 TEST_F(RunControlTest, AStoreAt6800ClosesWithTheTimerDialogAndKeepsTheCell) {
     words = {0x1100, 6000, 0x1100, 6800, 0x8100};
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     comet2 &m = *MainForm.mm;
     m.GR[0] = 0x1234;
     ASSERT_EQ(m.RunTimer(), 0);
@@ -72,7 +72,7 @@ TEST_F(RunControlTest, AStoreAt6800ClosesWithTheTimerDialogAndKeepsTheCell) {
 
 TEST_F(RunControlTest, UndefinedCodeShowsTheTerminatedCaptionBeforeTheStop) {
     words = {0x0100};
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     Tick();
     ASSERT_FALSE(Of(Kind::PlainDialog).empty());
     EXPECT_TRUE(EndsWith(Of(Kind::PlainDialog).back().text, u"\nC4122C0B"));
@@ -85,10 +85,10 @@ TEST_F(RunControlTest, UndefinedCodeShowsTheTerminatedCaptionBeforeTheStop) {
 
 TEST_F(RunControlTest, AWordRewrittenWhilePausedIsDecodedAtTheNextPress) {
     words = {0x0000, 0x0000, 0x8100};
-    MainForm.ActAutoStep();
-    MainForm.ActOneStep();
+    window.RunAutoStepActionExecute();
+    window.RunOneStepActionExecute();
     MainForm.mm->memory[0] = 0x1090; // LD with register field 9
-    MainForm.ActOneStep();
+    window.RunOneStepActionExecute();
     ASSERT_FALSE(Of(Kind::SystemBox).empty());
     EXPECT_TRUE(Contains(Of(Kind::SystemBox).back().text, u"DF9C8890"));
     EXPECT_EQ(LastCaption(), U("実行中止"));
@@ -115,12 +115,12 @@ TEST_F(RunControlTest, ExitEndsTheProgramWithItsNoticeBox) {
         host.Clear();
         form.lang = c.lang;
         words = {0x8800};
-        MainForm.ActAutoStep();
+        window.RunAutoStepActionExecute();
         ASSERT_EQ(MainForm.mm->RunTimer(), -1);
         ASSERT_FALSE(Of(Kind::SystemBox).empty());
         EXPECT_EQ(Of(Kind::SystemBox).back().text, U(c.text));
         EXPECT_EQ(Of(Kind::SystemBox).back().text2, U(c.caption));
-        MainForm.ActKill();
+        window.KExitActionExecute();
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(RunControlTest, FastRunsShowTheirNoticeOnlyAfterAnEnd) {
         words = {0x0000, 0x8100};
         host.SetMryCell(0, 6600, u"BkP");
         MainForm.BreakPointRow = 6600;
-        c.fastest ? MainForm.ActFastestRun() : MainForm.ActFastRun();
+        c.fastest ? window.RunRiskyFastMenuItemClick() : window.RunFastActionExecute();
         EXPECT_TRUE(MsgForm.Visible);
         EXPECT_EQ(MsgForm.MsgLabel1, U(c.head) + u"2.0 msec" + U(c.tail));
         EXPECT_EQ(MsgForm.Caption, U(c.caption));
@@ -158,7 +158,7 @@ TEST_F(RunControlTest, FastRunsShowTheirNoticeOnlyAfterAnEnd) {
     // A stop is no end: its box told the story, no notice follows.
     MsgForm = TMsgForm{};
     words = {0x0100};
-    MainForm.ActFastRun();
+    window.RunFastActionExecute();
     EXPECT_FALSE(MsgForm.Visible);
 }
 
@@ -167,15 +167,19 @@ TEST_F(RunControlTest, ActionsPumpedDuringAFastRunAreRefused) {
     comet2 *during = nullptr;
     host.onPump = [&](int) {
         during = MainForm.mm.get();
-        MainForm.ActKill();
-        MainForm.ActOneStep();
-        MainForm.ActAutoStep();
-        MainForm.ActFastRun();
+        // What the learner presses while the run lets the window handle its messages.
+        window.KExitAction.Execute();
+        window.RunOneStepAction.Execute();
+        window.RunAutoStepAction.Execute();
+        window.RunFastAction.Execute();
+        window.AssembleAction.Execute();
+        window.MenuItemOf(u"FileOpenMenuItem").Click();
+        window.RunRiskyFastMenuItem.Click();
         EXPECT_EQ(MainForm.AtWork, 28);
         EXPECT_EQ(MainForm.MFormRunMode, 4);
-        EXPECT_FALSE(MainForm.CanStartAction());
+        EXPECT_TRUE(Of(Kind::PlainDialog).empty());
     };
-    MainForm.ActFastRun();
+    window.RunFastActionExecute();
     ASSERT_NE(during, nullptr);
     EXPECT_EQ(MainForm.mm.get(), during); // the machine outlived the pumped presses
     EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::End);
@@ -191,7 +195,7 @@ TEST_F(RunControlTest, TheFastestRunArmsTheEscKeyBeforeItStarts) {
         EXPECT_EQ(MainForm.EscStopFlag, 0);
         FastRun(true);
     };
-    MainForm.ActFastestRun();
+    window.RunRiskyFastMenuItemClick();
     EXPECT_TRUE(keyPreviewDuringRun);
     EXPECT_FALSE(host.keyPreview);
 }
@@ -223,7 +227,7 @@ TEST_F(RunControlTest, TheFastRunNoticeFollowsTheEndNotTheStoreWarning) {
             if (c.esc && ++pumps == 3)
                 MainForm.EscStopFlag = 1;
         };
-        MainForm.ActFastRun();
+        window.RunFastActionExecute();
         EXPECT_EQ(MsgForm.Visible, c.notice);
         EXPECT_EQ(MainForm.EscStopFlag, 0);
         EXPECT_EQ(MainForm.AtWork, 1);
@@ -232,11 +236,11 @@ TEST_F(RunControlTest, TheFastRunNoticeFollowsTheEndNotTheStoreWarning) {
 
 TEST_F(RunControlTest, ABreakPointOnTheFirstInstructionPausesOnlyWhenReachedAgain) {
     words = {0x0000, 0x6400, 0}; // NOP; JUMP 0
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     ASSERT_EQ(MainForm.ClickMryStrGridMF(0, 0), -1); // running: the grid takes no clicks
-    MainForm.ActKill();
+    window.KExitActionExecute();
     ASSERT_EQ(MainForm.ClickMryStrGridMF(0, 0), 0);
-    MainForm.ActAutoStep();
+    window.RunAutoStepActionExecute();
     Tick();
     EXPECT_EQ(MainForm.AtWork, 12);
     EXPECT_TRUE(TimerOn(HostTimer::uTimer));

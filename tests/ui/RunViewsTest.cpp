@@ -20,11 +20,11 @@ TEST_F(RunControlTest, AClockSelectsTheRegisterOfTheNextInstruction) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         words = {0x0000, c.next, 0};
-        MainForm.ActAutoStep();
+        window.RunAutoStepActionExecute();
         host.selectedRegRow = 99;
         Tick();
         EXPECT_EQ(host.selectedRegRow, c.selected);
-        MainForm.ActKill();
+        window.KExitActionExecute();
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(RunControlTest, TheRetEndSpeaksTheMachinesLanguage) {
         form.lang = c.lang;
         clock.steady = Clock::Duration{0};
         words = {0x8100};
-        MainForm.ActAutoStep();
+        window.RunAutoStepActionExecute();
         MainForm.mm->GoStopCh = c.goStop;
         clock.steady += std::chrono::milliseconds(10);
         ASSERT_EQ(MainForm.mm->RunTimer(), -1);
@@ -59,7 +59,7 @@ TEST_F(RunControlTest, TheRetEndSpeaksTheMachinesLanguage) {
         EXPECT_EQ(MsgForm.Caption, U(c.noticeCaption));
         EXPECT_FALSE(TimerOn(HostTimer::uTimer));
         EXPECT_EQ(MainForm.MFormRunMode, 0);
-        MainForm.ActKill();
+        window.KExitActionExecute();
     }
 }
 

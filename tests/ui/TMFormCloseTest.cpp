@@ -23,7 +23,7 @@ protected:
     void StartAutoStep(TMForm &f) {
         MainForm.AtWork = 12;
         MainForm.RunMode = 9;
-        MainForm.MenuButtonItemEnabler('j', u"test");
+        MainForm.MenuButtonItemEnabler(u'j', u"test");
         f.uTimer.SetEnabled(true);
     }
 };
@@ -54,6 +54,9 @@ TEST_F(TMFormCloseTest, ARefusedCloseHasWrittenTheSettingsAndLeavesTheClockRunni
 TEST_F(TMFormCloseTest, YesEndsTheRunAndThenAsksAboutTheChangedText) {
     TMForm &f = Create();
     StartAutoStep(f);
+    // A text typed and never written: the forced end flags the editor unmodified, the question
+    // still comes.
+    f.Memo.SetLines({u"MAIN START"});
     f.Memo.SetModified(true);
     Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
     Boxes().ScriptAnswer(MsgBoxAnswer::No);

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's model with every service scripted: an empty settings store, a locale the
-// test picks, a fixed current directory, and the global objects the language switch touches
-// put back as they were after each test.
+// The main window's model with every service scripted: an empty settings file in memory, a locale
+// the test picks, a fixed current directory, and the global objects the language switch touches put
+// back as they were after each test.
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
@@ -12,7 +12,7 @@
 #include "foundation/TimeVcl.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -86,7 +86,8 @@ private:
     int savedCsLang_ = CS.GetLang();
     int savedBdLang_ = BD.GetLang();
     ScopedService<RunHost> hostSlot_{host};
-    ScopedService<SettingsStore> storeSlot_{store};
+    MemorySettingsFile file_{store};
+    ScopedService<SettingsFile> storeSlot_{file_};
     ScopedService<SystemInfo> systemSlot_{system};
 };
 

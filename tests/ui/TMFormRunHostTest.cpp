@@ -58,7 +58,7 @@ TEST_F(TMFormRunHostTest, ARefusedCloseDuringAClockRunKeepsTheRunsOwnTimer) {
         Current<RunHost>().SetTimerEnabled(HostTimer::uTimer, true);
     };
     MainForm.RunAutoStep();
-    MainForm.MenuButtonItemEnabler('j', u"test");
+    MainForm.MenuButtonItemEnabler(u'j', u"test");
     ASSERT_TRUE(f.uTimer.Enabled());
     Boxes().ScriptAnswer(MsgBoxAnswer::No);
 

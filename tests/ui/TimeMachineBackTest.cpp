@@ -91,7 +91,7 @@ TEST_F(TimeMachineTest, RoundTripsOfSeveralClocksEndWhereAnUninterruptedRunEnds)
     ASSERT_NE(MainForm.mm, nullptr);
     const MachineState straight = MachineState::Of(M());
     const auto outs = Of(Kind::OutForm);
-    MainForm.ActKill();
+    window.KExitActionExecute();
     host.Clear();
 
     for (int i = 0; i < 12; ++i)
@@ -223,7 +223,7 @@ TEST_F(TimeMachineTest, AnEmptyHistorySaysSoAndStillCountsThePress) {
         EXPECT_EQ(dialogs[1].text, U(row.text));
         EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel, u"-1");
         EXPECT_EQ(MainForm.StepClockKazu, clocks);
-        MainForm.ActKill();
+        window.KExitActionExecute();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "TimeMachineFixture.h"
 
+#include "platform/HelpService.h"
 #include "ui/TRollBackSetteiForm.h"
 
 namespace orvanta::test {
@@ -33,7 +34,7 @@ TEST_F(TimeMachineTest, PressCountsShowInTheLabelsAndRestartOnShowAndHide) {
         EXPECT_FALSE(TMCtrlBoxForm.RunOneStepEnabled);
         EXPECT_FALSE(TMCtrlBoxForm.RunAutoStepAgainEnabled);
     }
-    MainForm.ActOneStep(); // the window's own step restarts the counts
+    window.RunOneStepActionExecute(); // the window's own step restarts the counts
     EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel, u"+0");
     EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel, u"0");
     Forwards();
@@ -75,8 +76,7 @@ TEST_F(TimeMachineTest, CaptionsFollowTheLanguageAndTheBoxSitsOverTheAddressWind
         // Placed on the main window: a fifth down, centred on the work panel.
         EXPECT_EQ(TMCtrlBoxForm.Top, 120);
         EXPECT_EQ(TMCtrlBoxForm.Left, 400 - 116);
-        EXPECT_EQ(TMCtrlBoxForm.TimeGoesBackBitBtnEnabled,
-                  MainForm.Enabler.IsEnabled(RunControl::Kill));
+        EXPECT_EQ(TMCtrlBoxForm.TimeGoesBackBitBtnEnabled, window.KExitToolButton.Enabled());
         TMCtrlBoxForm.Hide();
     }
     host.effAdrShown = true;
@@ -102,11 +102,12 @@ TEST_F(TimeMachineTest, TheRunEndingHidesTheBoxAndItsButtonsThenOnlyCloseIt) {
 
 class RbSetteiTest : public TimeMachineTest {
 protected:
-    RbSetteiTest() : iniSlot_(ini) {}
+    RbSetteiTest() : iniSlot_(file_) {}
     MemorySettingsStore ini;
 
 private:
-    ScopedService<SettingsStore> iniSlot_;
+    MemorySettingsFile file_{ini};
+    ScopedService<SettingsFile> iniSlot_;
 };
 
 TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
@@ -137,7 +138,8 @@ TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
         EXPECT_EQ(dlg.RbKazuSetGroupBoxVisible, row.flag == 1);
         EXPECT_EQ(dlg.OnCaptionRedBold, row.flag == 1);
     }
-    MainForm.WriteRbSettings();
+    // The controller's settings at the window's end write the values back.
+    MainForm.WriteSettingsAtIniFile();
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), u"1000");
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"bRBonFlag", u""), u"1");
 }
@@ -168,9 +170,11 @@ TEST_F(RbSetteiTest, OkSavesTheChoiceCancelNothing) {
     EXPECT_EQ(MainForm.GetRBonFlag(), 0);
     EXPECT_EQ(MainForm.GetMaxRBKazu(), 1000);
 
+    RecordingHelpService help;
+    ScopedService<HelpService> helpSlot(help);
     dlg.HelpBitBtnClick();
-    ASSERT_EQ(host.CallsOf(Kind::HelpContext).size(), 1u);
-    EXPECT_EQ(host.CallsOf(Kind::HelpContext)[0].a, 74);
+    EXPECT_EQ(help.calls, (std::vector<RecordingHelpService::Call>{
+                              {RecordingHelpService::Kind::Context, u"", 74}}));
     BDG.SetLang(0);
     dlg.FormShow();
     EXPECT_EQ(dlg.texts.Caption, U("ロールバック機能の設定"));

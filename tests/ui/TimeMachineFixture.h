@@ -12,7 +12,7 @@
 #include "foundation/PrepareSrcLines.h"
 #include "platform/RandomSource.h"
 #include "platform/ReportView.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsFile.h"
 #include "ui/TTMCtrlBoxForm.h"
 
 #include <string>
@@ -48,15 +48,15 @@ protected:
 
     /// Assembles, starts the auto step and pauses it at the first instruction.
     void StartPaused() {
-        MainForm.ActAutoStep();
+        window.RunAutoStepActionExecute();
         ASSERT_EQ(MainForm.AsmErrKazu, 0);
         ASSERT_NE(MainForm.mm, nullptr);
-        MainForm.ActOneStep(); // the pause: no clock yet
+        window.RunOneStepActionExecute(); // the pause: no clock yet
     }
     /// n clocks by One Step presses.
     void Step(int n = 1) {
         for (int i = 0; i < n && MainForm.mm; ++i)
-            MainForm.ActOneStep();
+            window.RunOneStepActionExecute();
     }
     void Forwards(int n = 1) {
         for (int i = 0; i < n; ++i)

@@ -159,7 +159,7 @@ TEST_F(TimeMachineTest, SizeLimitKeepsTheNewestRecordsAndPowerOffKeepsNone) {
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(History()[i].PR, prs[10 + i]) << i;
 
-    MainForm.ActKill();
+    window.KExitActionExecute();
     MainForm.SetRBonFlag(0);
     Source({"MAIN\tSTART", "\tIN\tBUF,LEN", "\tOUT\tBUF,LEN", "\tRET", "BUF\tDS\t256", "LEN\tDS\t1",
             "\tEND"});
@@ -217,9 +217,14 @@ TEST_F(TimeMachineTest, APushKeepsTheOldCellOnlyInsideTheStackArea) {
         int oldWord;
     };
     const std::vector<Row> rows{
-        {65536, 1, 65536, 0, 100},   {65535, 1, 65535, 0, 101},   {65036, 1, 65036, 0, 600},
-        {65035, 0, 65535, 65035, 0}, {65537, 0, 65535, 65537, 0}, {70000, 0, 65535, 70000, 0},
-        {0, 0, 65535, 0, 0},
+        {65536, 1, 65536, 0, 100},
+        {65535, 1, 65535, 0, 101},
+        {65036, 1, 65036, 0, 600},
+        // Outside the stack area the record keeps stack cell 1, which going back leaves alone.
+        {65035, 0, 65535, 65035, 101},
+        {65537, 0, 65535, 65537, 101},
+        {70000, 0, 65535, 70000, 101},
+        {0, 0, 65535, 0, 101},
     };
     for (const char *push : {"\tPUSH\t3", "\tCALL\tSUB"}) {
         SCOPED_TRACE(push);
@@ -242,7 +247,7 @@ TEST_F(TimeMachineTest, APushKeepsTheOldCellOnlyInsideTheStackArea) {
             EXPECT_EQ(rec.oldStackWord, row.oldWord);
             EXPECT_EQ(rec.OS, push[1] == 'C' ? 2 : 0);
         }
-        MainForm.ActKill();
+        window.KExitActionExecute();
     }
 }
 

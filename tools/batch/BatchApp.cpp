@@ -1,7 +1,5 @@
 #include "BatchApp.h"
 
-#include "platform/Text.h"
-
 #include <cstddef>
 #include <cstdio>
 
@@ -72,6 +70,22 @@ bool ParseDumpRange(std::string_view text, int &from, int &to) {
     return true;
 }
 
+bool ParseMaxSteps(std::string_view text, std::int64_t &steps) {
+    constexpr std::int64_t kMaxSteps = 1'000'000'000'000'000;
+    if (text.empty() || text.size() > 16)
+        return false;
+    std::int64_t v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > kMaxSteps)
+        return false;
+    steps = v;
+    return true;
+}
+
 ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     BatchOptions o;
     bool haveFile = false;
@@ -90,6 +104,12 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
             if (!hasValue || (args[i + 1] != "0" && args[i + 1] != "5" && args[i + 1] != "10"))
                 return Refuse("--offset takes 0, 5 or 10");
             o.offset = std::stoi(args[++i]);
+        } else if (a == "--max-steps") {
+            std::int64_t steps = 0;
+            if (!hasValue || !ParseMaxSteps(args[i + 1], steps))
+                return Refuse("--max-steps takes a number of instructions from 1 to 10^15");
+            o.maxSteps = steps;
+            ++i;
         } else if (a == "--dump") {
             if (!hasValue || !ParseDumpRange(args[i + 1], o.dumpFrom, o.dumpTo))
                 return Refuse("--dump takes FROM-TO with FROM <= TO <= 6800");
@@ -107,23 +127,6 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     if (!haveFile)
         return Refuse("no FILE");
     return {o, {}};
-}
-
-std::vector<std::u16string> DecodeLines(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    std::vector<std::u16string> lines;
-    while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
-        if (lf != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(Utf8ToU16(line));
-        if (lf == std::string_view::npos)
-            break;
-        bytes.remove_prefix(lf + 1);
-    }
-    return lines;
 }
 
 std::string FormatRegs(const RegSnapshot &regs) {

@@ -1,7 +1,9 @@
 #pragma once
-// orvanta-batch without a process: the command line, the source file's bytes turned into editor
-// lines, one assemble (or assemble-and-run) action on a headless window, and the texts the
-// program prints. main() only reads the file and stdin and writes the streams.
+// orvanta-batch without a process: the command line, the source file read into editor lines as
+// the window reads it, one assemble (or assemble-and-run) action on a headless window, and the
+// texts the program prints. main() only supplies the reader and stdin and writes the streams.
+
+#include "platform/SourceFile.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +22,7 @@ enum class BatchExit : int {
     Refused = 1,    ///< the action returned 9999: the source has errors
     RunStopped = 2, ///< the run ended any other way (a stop message)
     BadCommand = 3, ///< bad arguments or an unreadable file
+    StepLimit = 4,  ///< --max-steps ended the run
 };
 
 /// What the command line asks for.
@@ -31,6 +34,7 @@ struct BatchOptions {
     bool dump = false; ///< print memory words dumpFrom..dumpTo
     int dumpFrom = 0;
     int dumpTo = 0;
+    std::optional<std::int64_t> maxSteps; ///< --max-steps: the run ends after so many instructions
     std::string file;
 };
 
@@ -42,17 +46,17 @@ struct ParsedArgs {
 
 /// The usage line printed with a refusal.
 inline constexpr std::string_view kUsage =
-    "usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--regs] [--dump FROM-TO] FILE";
+    "usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps N] [--regs] "
+    "[--dump FROM-TO] FILE; FROM and TO are decimal addresses (hexadecimal after # or 0x)";
 
 /// Parses the arguments after the program name.
 [[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string> &args);
 
+/// N of --max-steps: decimal digits only, 1 to 10^15.
+[[nodiscard]] bool ParseMaxSteps(std::string_view text, std::int64_t &steps);
+
 /// "FROM-TO" with decimal numbers or hexadecimal ones after "#" or "0x"; FROM <= TO <= 6800.
 [[nodiscard]] bool ParseDumpRange(std::string_view text, int &from, int &to);
-
-/// UTF-8 bytes as editor lines: a leading byte-order mark is skipped, malformed bytes become
-/// U+FFFD, lines end at LF or CR LF, and a final line end starts no further line.
-[[nodiscard]] std::vector<std::u16string> DecodeLines(std::string_view bytes);
 
 /// The registers as the machine holds them when the action ends.
 struct RegSnapshot {
@@ -87,17 +91,22 @@ struct BatchOutcome {
 
 /// Assembles `lines` (and runs them with --run) on a headless window: English or Japanese,
 /// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
-/// draws 0. IN reads the next line of `input` (an empty text at its end); OUT prints its text
-/// (to `outSink` at once when there is one, so that an endless program's output never piles up).
+/// draws 0. With --max-steps N the run ends after exactly N instructions, says so on stderr
+/// and exits StepLimit. IN reads the next line of `input` (an empty text at its end); OUT
+/// prints its text (to `outSink` at once when there is one, so that an endless program's
+/// output never piles up).
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {});
 
-/// The whole program: arguments, FILE read through `readFile` (none when unreadable), then
-/// RunBatch; a refused command prints one line on stderr and exits 3.
-[[nodiscard]] BatchOutcome
-BatchMain(const std::vector<std::string> &args,
-          const std::function<std::optional<std::string>(const std::string &)> &readFile,
-          const LineSource &input, const TextSink &outSink = {});
+/// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
+using SourceReader = std::function<SourceReadResult(const std::string &)>;
+
+/// The whole program: arguments, FILE read through `readSource`, then RunBatch. A refused
+/// command prints one line on stderr and exits 3; a file that is no source text prints its
+/// reason on that line ("orvanta-batch: cannot read 'FILE': " + reason).
+[[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
+                                     const SourceReader &readSource, const LineSource &input,
+                                     const TextSink &outSink = {});
 
 } // namespace orvanta::batch

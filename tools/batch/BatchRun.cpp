@@ -15,6 +15,11 @@
 #include "platform/Text.h"
 #include "ui/TMainForm.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace orvanta::batch {
@@ -52,6 +57,12 @@ public:
     }
     void ShowOwnedBox(const std::u16string &text, const std::u16string & /*caption*/,
                       BoxIcon /*icon*/) override {
+        // The loop's stop box would name an Esc key nobody pressed; the batch's own line says
+        // why the run ended.
+        if (stepLimitHit && !stopBoxDropped_) {
+            stopBoxDropped_ = true;
+            return;
+        }
         boxes_.texts.push_back(text);
     }
     std::u16string ShowInForm(const std::u16string & /*preset*/, int /*lang*/) override {
@@ -65,15 +76,44 @@ public:
             out += U16ToUtf8(text) + "\n";
     }
 
+    /// Ends the run after `steps` instructions, exactly: the gate pumps at every look (no
+    /// interval), and each pump brings the next look forward to the pass after the last
+    /// instruction allowed, where it stops the run as the Esc key would.
+    void LimitSteps(std::int64_t steps) {
+        maxSteps_ = steps;
+        const auto first = static_cast<int>(std::min<std::int64_t>(steps + 1, INT_MAX));
+        fastGate = EscGate{std::min(first, fastGate.passes), Clock::Duration{0}};
+        fastestGate = EscGate{std::min(first, fastestGate.passes), Clock::Duration{0}};
+        onPump = [this](int /*pump*/) { CheckSteps(); };
+    }
+
     std::string out;
+    bool stepLimitHit = false;
 
 private:
+    void CheckSteps() {
+        const comet2 *m = MainForm.mm.get();
+        if (m == nullptr)
+            return;
+        // ExecKazu counts the pass the gate is looking at, which has not run yet.
+        const std::int64_t done = m->ExecKazu - 1;
+        if (done >= maxSteps_) {
+            MainForm.EscStopFlag = 1;
+            stepLimitHit = true;
+            return;
+        }
+        MainForm.ShortenEscCountdown(
+            static_cast<int>(std::min<std::int64_t>(maxSteps_ - done, INT_MAX)));
+    }
+
+    std::int64_t maxSteps_ = 0;
+    bool stopBoxDropped_ = false;
     BoxTexts &boxes_;
     const LineSource &input_;
     const TextSink &outSink_;
 };
 
-RegSnapshot Snapshot(const comet2 &m, bool afterRun) {
+RegSnapshot Snapshot(const comet2 &m, std::optional<std::int64_t> steps) {
     RegSnapshot r;
     for (std::size_t n = 0; n < r.gr.size(); ++n)
         r.gr[n] = m.GR[n];
@@ -82,8 +122,7 @@ RegSnapshot Snapshot(const comet2 &m, bool afterRun) {
     r.of = m.OF;
     r.sf = m.SF;
     r.zf = m.ZF;
-    if (afterRun)
-        r.steps = m.ExecKazu;
+    r.steps = steps;
     return r;
 }
 
@@ -113,6 +152,8 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
     BatchRunHost runHost(boxes, input, outSink);
+    if (options.maxSteps)
+        runHost.LimitSteps(*options.maxSteps);
     ScopedService<MainFormHost> hostScope(host);
     ScopedService<ReportView> viewScope(view);
     ScopedService<RandomSource> randomScope(random);
@@ -140,8 +181,12 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         outcome.exit = BatchExit::Refused;
     } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
         outcome.out = runHost.out;
+        // A run the limit ended counts the pass it stopped at, which did not run.
+        std::optional<std::int64_t> steps;
+        if (options.run)
+            steps = runHost.stepLimitHit ? *options.maxSteps : m->ExecKazu;
         if (options.regs)
-            outcome.out += FormatRegs(Snapshot(*m, options.run)) + "\n";
+            outcome.out += FormatRegs(Snapshot(*m, steps)) + "\n";
         if (options.dump)
             outcome.out += FormatDump(m->memory, options.dumpFrom, options.dumpTo);
         if (options.run && m->GetLastRunEnd() != comet2::RunEnd::End)
@@ -151,25 +196,29 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     MainForm.mm.reset();
     for (const std::u16string &text : boxes.texts)
         outcome.err += U16ToUtf8(text) + "\n";
+    if (runHost.stepLimitHit) {
+        outcome.exit = BatchExit::StepLimit;
+        outcome.err += "orvanta-batch: the run was ended after " +
+                       std::to_string(*options.maxSteps) + " instructions (--max-steps)\n";
+    }
     BDG = savedSettings;
     return outcome;
 }
 
-BatchOutcome
-BatchMain(const std::vector<std::string> &args,
-          const std::function<std::optional<std::string>(const std::string &)> &readFile,
-          const LineSource &input, const TextSink &outSink) {
+BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
+                       const LineSource &input, const TextSink &outSink) {
     const ParsedArgs parsed = ParseArgs(args);
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n"};
     // The "Read File" span of the report starts when the file is opened, as in the window.
     (void)TimeVcl.SetReadFileStart();
-    const std::optional<std::string> bytes = readFile(parsed.options->file);
-    if (!bytes)
+    const SourceReadResult source = readSource(parsed.options->file);
+    if (!source.Ok())
         return {BatchExit::BadCommand,
                 {},
-                "orvanta-batch: cannot read '" + parsed.options->file + "'\n"};
-    return RunBatch(*parsed.options, DecodeLines(*bytes), input, outSink);
+                "orvanta-batch: cannot read '" + parsed.options->file +
+                    "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
+    return RunBatch(*parsed.options, source.lines, input, outSink);
 }
 
 } // namespace orvanta::batch

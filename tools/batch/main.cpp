@@ -2,29 +2,12 @@
 
 #include "BatchApp.h"
 
+#include "platform/SourceFile.h"
 #include "platform/Text.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::string &path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return bytes.str();
-}
 
 // The next line of standard input without its LF or CR LF; none at the end.
 std::optional<std::u16string> ReadStdinLine() {
@@ -46,7 +29,7 @@ int main(int argc, char **argv) {
     // OUT texts go to stdout as the program prints them.
     const orvanta::batch::TextSink out = [](std::string_view text) { std::cout << text; };
     const orvanta::batch::BatchOutcome outcome =
-        orvanta::batch::BatchMain(args, ReadWholeFile, input, out);
+        orvanta::batch::BatchMain(args, orvanta::SourceFile::ReadNative, input, out);
     std::cout << outcome.out << std::flush;
     std::cerr << outcome.err << std::flush;
     return static_cast<int>(outcome.exit);

@@ -1,5 +1,5 @@
 #pragma once
-// A check box.
+// A check box: caption, tick and font.
 
 #include "platform/components/TComponent.h"
 
@@ -13,10 +13,13 @@ public:
     void SetCaption(const std::u16string &text) { Assign(caption_, text); }
     [[nodiscard]] bool Checked() const { return checked_; }
     void SetChecked(bool on) { Assign(checked_, on); }
+    [[nodiscard]] const TFont &Font() const { return font_; }
+    void SetFont(const TFont &font) { Assign(font_, font); }
 
 private:
     std::u16string caption_;
     bool checked_ = false;
+    TFont font_;
 };
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 // One command of the window: the menu items and tool buttons that carry it share its caption,
 // hint, short-cut and enabled state, so a disabled command's short-cut does nothing either.
 
+#include "platform/components/TCommandGate.h"
 #include "platform/components/TComponent.h"
 
 namespace orvanta {
@@ -23,7 +24,7 @@ public:
     std::function<void()> OnExecute;
     /// Runs the handler when enabled; false when refused.
     bool Execute() {
-        if (!Enabled() || !OnExecute)
+        if (!Enabled() || !OnExecute || !CommandAllowed(*this))
             return false;
         OnExecute();
         return true;

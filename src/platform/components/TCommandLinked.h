@@ -12,9 +12,15 @@ class TCommandLinked : public TComponent {
 public:
     /// The command the component carries, or null.
     [[nodiscard]] TCommand *Action() const { return action_; }
+    /// Links the component to a command (the window's start-up wiring); before any widget
+    /// mirrors it.
+    void SetAction(TCommand *action) { Assign(action_, action); }
     [[nodiscard]] bool Enabled() const override {
-        return action_ != nullptr ? action_->Enabled() : TComponent::Enabled();
+        return action_ != nullptr ? action_->Enabled() && ownEnabled_ : TComponent::Enabled();
     }
+    /// The component's own flag beside its command's: it is enabled only while both are (the
+    /// save button follows the editor's changes, the save command stays open).
+    void SetOwnEnabled(bool on) { Assign(ownEnabled_, on); }
     void SetEnabled(bool on) override {
         if (action_ != nullptr)
             action_->SetEnabled(on);
@@ -27,10 +33,11 @@ public:
     /// What a click does: the command's handler when it carries one, else OnClick.
     void Click() {
         if (action_ != nullptr) {
-            (void)action_->Execute();
+            if (ownEnabled_)
+                (void)action_->Execute();
             return;
         }
-        if (Enabled() && OnClick)
+        if (Enabled() && OnClick && CommandAllowed(*this))
             OnClick();
     }
 
@@ -40,6 +47,7 @@ protected:
 
 private:
     TCommand *action_;
+    bool ownEnabled_ = true;
 };
 
 } // namespace orvanta

@@ -31,6 +31,9 @@ enum class TComponentKind {
     Edit,
     Dialog,
     Other,
+    RadioButton,
+    RadioGroup,
+    Form,
 };
 
 /// A font as the window describes it; a negative height is in pixels, a positive size in points.
@@ -66,6 +69,10 @@ public:
     void SetHint(const std::u16string &text) { Assign(hint_, text); }
     [[nodiscard]] int Tag() const { return tag_; }
     void SetTag(int tag) { Assign(tag_, tag); }
+    /// The control's place in the Tab key's order among its siblings; -1 (the default) follows
+    /// the layout, top to bottom, left to right, after the controls that have a number.
+    [[nodiscard]] int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { Assign(tabOrder_, order); }
 
     [[nodiscard]] int Left() const { return left_; }
     [[nodiscard]] int Top() const { return top_; }
@@ -73,6 +80,13 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     void SetWidth(int w) { Assign(width_, w); }
     void SetHeight(int h) { Assign(height_, h); }
+    /// Moves and sizes the control (a design step, or a form that moves one of its controls).
+    void SetBounds(int left, int top, int width, int height) {
+        if (left_ == left && top_ == top && width_ == width && height_ == height)
+            return;
+        ReportBounds(left, top, width, height);
+        Changed();
+    }
     /// The place the widget reports back after a layout; it does not call the listener.
     void ReportBounds(int left, int top, int width, int height) {
         left_ = left;
@@ -138,6 +152,7 @@ private:
     int height_ = 0;
     TComponent *parent_ = nullptr;
     TAlign align_ = TAlign::None;
+    int tabOrder_ = -1;
     unsigned long revision_ = 0;
 };
 

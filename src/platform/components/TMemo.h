@@ -24,13 +24,21 @@ public:
 
     [[nodiscard]] int SelStart() const { return selStart_; }
     [[nodiscard]] int SelLength() const { return selLength_; }
+    /// A new selection; a widget with OnSelectionChanged mirrors it alone (the executing line
+    /// moves at every clock).
     void SetSelection(int start, int length) {
         if (selStart_ == start && selLength_ == length)
             return;
         selStart_ = start;
         selLength_ = length;
-        Changed();
+        if (!OnSelectionChanged) {
+            Changed();
+            return;
+        }
+        ChangedQuietly();
+        OnSelectionChanged();
     }
+    std::function<void()> OnSelectionChanged;
     /// The selection the user made, reported by the widget without calling the listener.
     void ReportSelection(int start, int length) {
         selStart_ = start;
@@ -43,10 +51,34 @@ public:
     void SetModified(bool on) { Assign(modified_, on); }
     [[nodiscard]] const TFont &Font() const { return font_; }
     void SetFont(const TFont &font) { Assign(font_, font); }
+    /// Long lines continue on the next screen line (a dialog's guide text); the editor keeps
+    /// each line on one.
+    [[nodiscard]] bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on) { Assign(wordWrap_, on); }
     [[nodiscard]] int Color() const { return color_; }
     void SetColor(int bgr) { Assign(color_, bgr); }
     [[nodiscard]] int LeftMargin() const { return leftMargin_; }
     void SetLeftMargin(int pixels) { Assign(leftMargin_, pixels); }
+
+    /// The first line the widget shows (from 0) and how many lines it shows, reported after
+    /// every scroll and resize.
+    [[nodiscard]] int TopLine() const { return topLine_; }
+    [[nodiscard]] int VisibleLineCount() const { return visibleLineCount_; }
+    void ReportView(int topLine, int lineCount) {
+        topLine_ = topLine;
+        visibleLineCount_ = lineCount;
+    }
+
+    /// The user's events, as the widget reports them: keys (virtual key code, TShiftFlag bits),
+    /// a double click, a press of a mouse button, a click, the mouse entering, the window
+    /// activated by a click into the editor.
+    std::function<void(int, int)> OnKeyDown;
+    std::function<void(int, int)> OnKeyUp;
+    std::function<void()> OnDblClick;
+    std::function<void()> OnMouseDown;
+    std::function<void()> OnClick;
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseActivate;
 
 private:
     std::vector<std::u16string> lines_;
@@ -54,9 +86,12 @@ private:
     int selLength_ = 0;
     bool readOnly_ = false;
     bool modified_ = false;
+    bool wordWrap_ = false;
     TFont font_;
     int color_ = 0xFFFFFF;
     int leftMargin_ = 0;
+    int topLine_ = 0;
+    int visibleLineCount_ = 0;
 };
 
 } // namespace orvanta

@@ -15,8 +15,17 @@ public:
 
     [[nodiscard]] const std::u16string &Caption() const { return caption_; }
     void SetCaption(const std::u16string &text) { Assign(caption_, text); }
-    [[nodiscard]] const std::u16string &ShortCut() const { return shortCut_; }
-    void SetShortCut(const std::u16string &keys) { Assign(shortCut_, keys); }
+    /// An item that carries a command shows the command's short-cut and gives it its keys, so
+    /// that one key runs one command.
+    [[nodiscard]] const std::u16string &ShortCut() const {
+        return Action() != nullptr ? Action()->ShortCut() : shortCut_;
+    }
+    void SetShortCut(const std::u16string &keys) {
+        if (Action() != nullptr)
+            Action()->SetShortCut(keys);
+        else
+            Assign(shortCut_, keys);
+    }
     [[nodiscard]] bool Checked() const { return checked_; }
     void SetChecked(bool on) { Assign(checked_, on); }
     [[nodiscard]] bool IsSeparator() const { return caption_ == u"-"; }

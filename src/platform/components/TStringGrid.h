@@ -81,9 +81,26 @@ public:
     std::function<void(TCanvas &, int, int, const TRect &, int)> OnDrawCell;
 
     [[nodiscard]] const TGridRect &Selection() const { return selection_; }
-    void SetSelection(const TGridRect &rect) { Assign(selection_, rect); }
+    /// A new selection; a widget with OnSelectionChanged mirrors it alone (a one-row change must
+    /// not redraw a 7,000-row grid).
+    void SetSelection(const TGridRect &rect) {
+        if (selection_ == rect)
+            return;
+        selection_ = rect;
+        Moved(OnSelectionChanged);
+    }
     [[nodiscard]] int TopRow() const { return topRow_; }
-    void SetTopRow(int row) { Assign(topRow_, row); }
+    void SetTopRow(int row) {
+        if (topRow_ == row)
+            return;
+        topRow_ = row;
+        Moved(OnTopRowChanged);
+    }
+    /// Listeners of the selection and of the top row; without them OnChanged is called.
+    std::function<void()> OnSelectionChanged;
+    std::function<void()> OnTopRowChanged;
+    /// A key pressed while the grid has the focus (virtual key code, TShiftFlag bits).
+    std::function<void(int, int)> OnKeyDown;
     /// How many rows the widget shows whole, reported after each layout.
     [[nodiscard]] int VisibleRowCount() const { return visibleRowCount_; }
     void ReportVisibleRowCount(int rows) { visibleRowCount_ = rows; }
@@ -95,6 +112,14 @@ public:
     void SetFont(const TFont &font) { Assign(font_, font); }
 
 private:
+    void Moved(const std::function<void()> &listener) {
+        if (!listener) {
+            Changed();
+            return;
+        }
+        ChangedQuietly();
+        listener();
+    }
     [[nodiscard]] bool Inside(int col, int row) const {
         return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/QtAlignLayout.h"
 
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 
@@ -53,8 +54,39 @@ void QtAlignLayout::SetPlacement(QWidget *widget, const TComponent &model) {
     SetPlacement(widget, model.Align(), model.Left(), model.Top(), model.Width(), model.Height());
 }
 
+namespace {
+
+/// The placement each widget was last given.
+struct Placement {
+    TAlign align;
+    int left, top, width, height;
+    friend bool operator==(const Placement &, const Placement &) = default;
+};
+
+QHash<const QWidget *, Placement> &Placements() {
+    static QHash<const QWidget *, Placement> placements;
+    return placements;
+}
+
+} // namespace
+
 void QtAlignLayout::SetPlacement(QWidget *widget, TAlign align, int left, int top, int width,
                                  int height) {
+    // A model mirrors its widget after every change (a label's text at every clock): the parent
+    // is laid out again only when the placement itself moved.
+    const Placement placement{align, left, top, width, height};
+    auto &placements = Placements();
+    const auto it = placements.find(widget);
+    if (it != placements.end() && *it == placement)
+        return;
+    if (it == placements.end()) {
+        QObject::connect(widget, &QObject::destroyed, [widget] { Placements().remove(widget); });
+    }
+    placements.insert(widget, placement);
+    // A control at a fixed place keeps its size: a new text in it (the clock label at every
+    // clock) then asks its panel for no new layout.
+    if (align == TAlign::None && width > 0 && height > 0)
+        widget->setFixedSize(width, height);
     widget->setProperty(kAlignProperty, static_cast<int>(align));
     widget->setProperty(kLeftProperty, left);
     widget->setProperty(kTopProperty, top);

@@ -1,7 +1,12 @@
 #include "platform/qt/QtConvert.h"
 
+#include "platform/components/TKeys.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
+
+#include <utility>
 
 namespace orvanta {
 
@@ -51,6 +56,10 @@ QString MapFontFamily(const std::u16string &name) {
     if (name.empty() || name == u"ＭＳ ゴシック" || name == u"MS Gothic") {
         return QString::fromLatin1(kCjkMonoFamily);
     }
+    if (name == u"ＭＳ Ｐゴシック" || name == u"MS PGothic")
+        return QString::fromLatin1(kCjkPropFamily);
+    if (name == u"Tahoma")
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     return ToQString(name);
 }
 
@@ -69,6 +78,43 @@ QFont FontFromModel(const TFont &font, const QFont &base) {
 
 QString ShortCutText(const std::u16string &keys) {
     return ToQString(keys);
+}
+
+namespace {
+
+/// The keys whose numbers differ from Qt's (the letters and digits have the same).
+constexpr std::pair<int, int> kVirtualKeys[] = {
+    {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape},
+    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},          {Qt::Key_Space, 32},
+    {Qt::Key_Left, 37},         {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},         {Qt::Key_Delete, 46},
+    // The "+" key of the comment toggle.
+    {Qt::Key_Plus, vkOemPlus},  {Qt::Key_Equal, vkOemPlus},
+};
+
+} // namespace
+
+int VirtualKeyOf(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return vkF1 + (qtKey - Qt::Key_F1);
+    for (const auto &[qt, vk] : kVirtualKeys) {
+        if (qt == qtKey)
+            return vk;
+    }
+    return 0;
+}
+
+int ShiftFlagsOf(Qt::KeyboardModifiers modifiers) {
+    int flags = ssNone;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        flags |= ssShift;
+    if (modifiers.testFlag(Qt::AltModifier))
+        flags |= ssAlt;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        flags |= ssCtrl;
+    return flags;
 }
 
 } // namespace orvanta

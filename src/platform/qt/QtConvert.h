@@ -22,7 +22,11 @@ namespace orvanta {
 /// The face used in place of the design's Japanese fixed-width face.
 inline constexpr const char *kCjkMonoFamily = "Noto Sans Mono CJK JP";
 
-/// The design's face name mapped to a face Linux has ("ＭＳ ゴシック" becomes the CJK mono face).
+/// The face used in place of the design's Japanese proportional face.
+inline constexpr const char *kCjkPropFamily = "Noto Sans CJK JP";
+
+/// The design's face name mapped to a face Linux has ("ＭＳ ゴシック" becomes the CJK mono face,
+/// "ＭＳ Ｐゴシック" the CJK proportional face, "Tahoma" the system's sans).
 [[nodiscard]] QString MapFontFamily(const std::u16string &name);
 
 /// A Qt font for the model's font: a negative height is the character height in pixels, a
@@ -31,5 +35,11 @@ inline constexpr const char *kCjkMonoFamily = "Noto Sans Mono CJK JP";
 
 /// "Ctrl+Shift+S" as the models write short-cuts, into Qt's key sequence text.
 [[nodiscard]] QString ShortCutText(const std::u16string &keys);
+
+/// A Qt key as the models' key handlers number it (vkReturn, vkEscape, vkF1, letters and digits
+/// by their ASCII codes); 0 for a key they do not know.
+[[nodiscard]] int VirtualKeyOf(int qtKey);
+/// Qt's modifier keys as TShiftFlag bits.
+[[nodiscard]] int ShiftFlagsOf(Qt::KeyboardModifiers modifiers);
 
 } // namespace orvanta

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QPushButton>
 
 namespace orvanta {
 
@@ -20,18 +21,74 @@ QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget) {
     });
 }
 
-QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget) {
-    return new QtControlAdapter(box, widget,
-                                [&box, widget] { widget->setTitle(ToQString(box.Caption())); });
+void MirrorFont(QWidget *widget, const TFont &font, QPalette::ColorRole textRole) {
+    if (font == TFont{})
+        return; // the parent's font and colours
+    widget->setFont(FontFromModel(font, widget->font()));
+    QPalette palette = widget->palette();
+    palette.setColor(textRole, ColorFromBgr(font.Color));
+    widget->setPalette(palette);
 }
+
+void MirrorBackground(QWidget *widget, int bgr) {
+    widget->setAutoFillBackground(bgr != kClNone);
+    if (bgr == kClNone)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ColorFromBgr(bgr));
+    widget->setPalette(palette);
+}
+
+QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget) {
+    return new QtControlAdapter(box, widget, [&box, widget] {
+        widget->setTitle(ToQString(box.Caption()));
+        MirrorFont(widget, box.Font(), QPalette::WindowText);
+        MirrorBackground(widget, box.Color());
+    });
+}
+
+namespace {
+
+constexpr const char *kAlignedProperty = "orvantaAligned";
+
+Qt::Alignment HorizontalOf(TAlignment alignment) {
+    switch (alignment) {
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
     return new QtControlAdapter(label, widget, [&label, widget] {
-        widget->setText(ToQString(label.Caption()));
-        widget->setFont(FontFromModel(label.Font(), widget->font()));
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, ColorFromBgr(label.Font().Color));
-        widget->setPalette(palette);
+        // The clock label changes at every clock: only what moved is set.
+        const QString text = ToQString(label.Caption());
+        if (widget->text() != text)
+            widget->setText(text);
+        const QFont font = FontFromModel(label.Font(), widget->font());
+        if (widget->font() != font)
+            widget->setFont(font);
+        const QColor colour = ColorFromBgr(label.Font().Color);
+        if (widget->palette().color(QPalette::WindowText) != colour) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            widget->setPalette(palette);
+        }
+        // A label the model never aligned keeps the alignment its view gave it.
+        if (label.Alignment() != TAlignment::taLeftJustify ||
+            widget->property(kAlignedProperty).isValid()) {
+            widget->setAlignment(HorizontalOf(label.Alignment()) |
+                                 (widget->alignment() & Qt::AlignVertical_Mask));
+            widget->setProperty(kAlignedProperty, true);
+        }
+        widget->setWordWrap(label.WordWrap());
+        MirrorBackground(widget, label.Color());
     });
 }
 
@@ -39,6 +96,7 @@ QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget) {
     auto *adapter = new QtControlAdapter(box, widget, [&box, widget] {
         widget->setText(ToQString(box.Caption()));
         widget->setChecked(box.Checked());
+        MirrorFont(widget, box.Font(), QPalette::WindowText);
     });
     QObject::connect(widget, &QCheckBox::toggled, adapter,
                      [&box](bool on) { Dispatch([&box, on] { box.SetChecked(on); }); });
@@ -46,8 +104,15 @@ QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget) {
 }
 
 QtControlAdapter *BindButton(TButton &button, QAbstractButton *widget) {
-    auto *adapter = new QtControlAdapter(
-        button, widget, [&button, widget] { widget->setText(ToQString(button.Caption())); });
+    auto *adapter = new QtControlAdapter(button, widget, [&button, widget] {
+        widget->setText(ToQString(button.Caption()));
+        MirrorFont(widget, button.Font(), QPalette::ButtonText);
+        // The form presses its default button on Enter; the button only shows that it is one.
+        if (auto *push = qobject_cast<QPushButton *>(widget)) {
+            push->setAutoDefault(false);
+            push->setDefault(button.Default());
+        }
+    });
     QObject::connect(widget, &QAbstractButton::clicked, adapter,
                      [&button] { Dispatch([&button] { button.Click(); }); });
     return adapter;

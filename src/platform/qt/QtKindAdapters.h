@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QSlider>
 #include <QStatusBar>
 #include <QWidget>
@@ -24,14 +25,20 @@ namespace orvanta {
 
 class QtControlAdapter;
 
+/// The model's font (and its colour on `textRole`) on a widget; a default font leaves the
+/// widget with its parent's.
+void MirrorFont(QWidget *widget, const TFont &font, QPalette::ColorRole textRole);
+/// A background colour; kClNone lets the parent's show through.
+void MirrorBackground(QWidget *widget, int bgr);
+
 /// A panel: colour, caption (drawn centred when not empty) and placement.
 QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget);
 QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget);
-/// A label: caption and font (colour as BGR).
+/// A label: caption, font (colour as BGR), alignment, wrapping and background.
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget);
 /// A check box: the user's tick goes to the model.
 QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget);
-/// A button: the click runs the model's click.
+/// A button: the click runs the model's click; a default button shows as one.
 QtControlAdapter *BindButton(TButton &button, QAbstractButton *widget);
 /// A status bar: its panels as labels side by side, or the simple text.
 QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget);

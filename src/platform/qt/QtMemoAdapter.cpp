@@ -2,8 +2,12 @@
 
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtDispatch.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -14,7 +18,6 @@ namespace orvanta {
 QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
     : QObject(widget), memo_(memo), widget_(widget) {
     widget_->setObjectName(ToQString(memo.Name()));
-    widget_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The executing line is shown as the selection: it must stay visible without the focus.
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
@@ -27,11 +30,80 @@ QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
     QObject::connect(widget_, &QPlainTextEdit::cursorPositionChanged, this,
                      [this] { ReportSelection(); });
     memo_.OnChanged = [this](TComponent &) { Mirror(); };
+    memo_.OnSelectionChanged = [this] { MirrorSelection(); };
+    memo_.OnFocusRequest = [this] { widget_->setFocus(Qt::OtherFocusReason); };
+    QObject::connect(widget_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this] { ReportView(); });
+    widget_->installEventFilter(this);
+    viewport_ = widget_->viewport();
+    viewport_->installEventFilter(this);
     Mirror();
 }
 
 QtMemoAdapter::~QtMemoAdapter() {
     memo_.OnChanged = nullptr;
+    memo_.OnSelectionChanged = nullptr;
+    memo_.OnFocusRequest = nullptr;
+}
+
+bool QtMemoAdapter::eventFilter(QObject *watched, QEvent *event) {
+    // Compared by pointer only: while the editor is being destroyed it must not be asked.
+    if (watched == widget_ || watched == viewport_)
+        ReportEvent(watched, event);
+    return QObject::eventFilter(watched, event);
+}
+
+void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
+    const auto key = [event](const std::function<void(int, int)> &handler) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (handler)
+            Dispatch([&] { handler(VirtualKeyOf(k->key()), ShiftFlagsOf(k->modifiers())); });
+    };
+    const auto plain = [](const std::function<void()> &handler) {
+        if (handler)
+            Dispatch(handler);
+    };
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == widget_)
+            key(memo_.OnKeyDown);
+        break;
+    case QEvent::KeyRelease:
+        if (watched == widget_ && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            key(memo_.OnKeyUp);
+        break;
+    case QEvent::FocusIn:
+        memo_.ReportFocus();
+        break;
+    case QEvent::MouseButtonDblClick:
+        plain(memo_.OnDblClick);
+        break;
+    case QEvent::MouseButtonPress:
+        if (!widget_->window()->isActiveWindow())
+            plain(memo_.OnMouseActivate);
+        plain(memo_.OnMouseDown);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            plain(memo_.OnClick);
+        break;
+    case QEvent::Enter:
+        if (watched == viewport_)
+            plain(memo_.OnMouseEnter);
+        break;
+    case QEvent::Resize:
+        if (watched == viewport_)
+            ReportView();
+        break;
+    default:
+        break;
+    }
+}
+
+void QtMemoAdapter::ReportView() {
+    const int lineHeight = std::max(widget_->fontMetrics().lineSpacing(), 1);
+    const int first = widget_->cursorForPosition(QPoint(0, 0)).blockNumber();
+    memo_.ReportView(first, widget_->viewport()->height() / lineHeight);
 }
 
 void QtMemoAdapter::Mirror() {
@@ -45,6 +117,8 @@ void QtMemoAdapter::Mirror() {
     if (widget_->toPlainText() != text)
         widget_->setPlainText(text);
     widget_->setReadOnly(memo_.ReadOnly());
+    widget_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
+                                              : QPlainTextEdit::NoWrap);
     widget_->document()->setModified(memo_.Modified());
     widget_->setFont(FontFromModel(memo_.Font(), widget_->font()));
     if (memo_.LeftMargin() > 0)
@@ -53,6 +127,13 @@ void QtMemoAdapter::Mirror() {
     QtAlignLayout::SetPlacement(widget_, memo_);
     widget_->setVisible(memo_.Visible());
 
+    MirrorSelection();
+    reporting_ = false;
+}
+
+void QtMemoAdapter::MirrorSelection() {
+    const bool was = reporting_;
+    reporting_ = true;
     const int length = widget_->document()->characterCount() - 1;
     const int start = std::clamp(memo_.SelStart(), 0, std::max(length, 0));
     const int end = std::clamp(start + std::max(memo_.SelLength(), 0), start, std::max(length, 0));
@@ -62,7 +143,7 @@ void QtMemoAdapter::Mirror() {
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         widget_->setTextCursor(cursor);
     }
-    reporting_ = false;
+    reporting_ = was;
 }
 
 void QtMemoAdapter::ReportText() {
@@ -77,6 +158,7 @@ void QtMemoAdapter::ReportText() {
     memo_.SetModified(true);
     reporting_ = false;
     ReportSelection();
+    ReportView();
 }
 
 void QtMemoAdapter::ReportSelection() {

@@ -1,6 +1,8 @@
 #pragma once
 // The editor on QPlainTextEdit. The model's character index counts one per line break, as the
-// widget's positions do; the selection stays visible while another control has the focus.
+// widget's positions do; the selection stays visible while another control has the focus. The
+// user's keys, clicks and the lines in view are reported to the model; the model's focus
+// requests move the focus.
 
 #include "platform/components/TMemo.h"
 
@@ -16,13 +18,22 @@ public:
     QtMemoAdapter(const QtMemoAdapter &) = delete;
     QtMemoAdapter &operator=(const QtMemoAdapter &) = delete;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Mirror();
+    void MirrorSelection();
     void ReportText();
     void ReportSelection();
+    /// The first line in view and how many lines the editor shows.
+    void ReportView();
+    /// The user's keys, clicks and the focus go to the model's events.
+    void ReportEvent(QObject *watched, QEvent *event);
 
     TMemo &memo_;
     QPlainTextEdit *widget_;
+    QObject *viewport_ = nullptr;
     bool reporting_ = false; ///< the widget is writing into the model: do not mirror back
 };
 

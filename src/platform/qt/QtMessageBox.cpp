@@ -21,6 +21,8 @@ QMessageBox::Icon IconOf(MsgBoxKind kind) {
         return QMessageBox::Question;
     case MsgBoxKind::InternalError:
         return QMessageBox::Warning;
+    case MsgBoxKind::Plain:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -59,7 +61,11 @@ MsgBoxAnswer QtMessageBox::Show(const std::u16string &text, const std::u16string
     // A box without caption shows the program's title, as the platform's simple dialog does.
     const QString title =
         caption.empty() ? QApplication::applicationDisplayName() : ToQString(caption);
-    QMessageBox box(IconOf(kind), title, ToQString(text), ButtonsOf(buttons), owner_.data());
+    // A box raised while a form is shown modally stands over that form.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (owner == nullptr)
+        owner = owner_.data();
+    QMessageBox box(IconOf(kind), title, ToQString(text), ButtonsOf(buttons), owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);
     return AnswerOf(box.exec());

@@ -1,6 +1,7 @@
 #pragma once
 // The message box service on Qt's modal message box. A box has the main window as its owner once
-// the window exists; boxes before that (the already-running box) have none.
+// the window exists (or the form shown modally, while one is); boxes before that (the
+// already-running box) have none.
 
 #include "platform/MessageBox.h"
 

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -41,6 +42,14 @@ QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
 
     grid_.OnChanged = [this](TComponent &) { Mirror(); };
     grid_.OnCellChanged = [this](int col, int row) { model_->NoteCell(col, row); };
+    // A new selection or top row redraws only itself, never the whole grid.
+    grid_.OnSelectionChanged = [this] {
+        mirroring_ = true;
+        MirrorSelection();
+        mirroring_ = false;
+    };
+    grid_.OnTopRowChanged = [this] { MirrorTopRow(); };
+    grid_.OnFocusRequest = [this] { view_->setFocus(Qt::OtherFocusReason); };
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int row) {
         if (!mirroring_)
             grid_.ReportTopRow(row);
@@ -51,26 +60,19 @@ QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
     view_->viewport()->setMouseTracking(true);
     viewport_ = view_->viewport();
     viewport_->installEventFilter(this);
+    view_->installEventFilter(this);
     Mirror();
 }
 
 QtStringGridAdapter::~QtStringGridAdapter() {
     grid_.OnChanged = nullptr;
     grid_.OnCellChanged = nullptr;
+    grid_.OnSelectionChanged = nullptr;
+    grid_.OnTopRowChanged = nullptr;
+    grid_.OnFocusRequest = nullptr;
 }
 
 namespace {
-
-int ShiftOf(Qt::KeyboardModifiers modifiers) {
-    int shift = ssNone;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    return shift;
-}
 
 TMouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -89,9 +91,22 @@ constexpr int kWheelNotch = 120;
 } // namespace
 
 bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
-    // The viewport is compared by its pointer: while the view is being destroyed it must not
-    // be asked for anything.
-    if (watched != viewport_ || forwarding_)
+    // The viewport and the view are compared by their pointers: while the view is being
+    // destroyed it must not be asked for anything.
+    if (forwarding_)
+        return QObject::eventFilter(watched, event);
+    if (watched == view_) {
+        if (event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            Dispatch([this, key] {
+                grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers()));
+            });
+        }
+        if (event->type() == QEvent::FocusIn)
+            grid_.ReportFocus();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched != viewport_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Resize:
@@ -113,7 +128,7 @@ bool QtStringGridAdapter::ReportMouse(QEvent *event) {
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = mouse->position().toPoint();
     const Qt::MouseButton button = mouse->button();
-    const int shift = ShiftOf(mouse->modifiers());
+    const int shift = ShiftFlagsOf(mouse->modifiers());
     // The view first: a press selects the cell under the mouse, and what the model's handler
     // selects then must win.
     forwarding_ = true;
@@ -156,7 +171,7 @@ bool QtStringGridAdapter::ReportWheel(QEvent *event) {
     // With Alt held some platforms turn the wheel into a sideways one.
     const QPoint delta = wheel->angleDelta();
     wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
-    const int shift = ShiftOf(wheel->modifiers());
+    const int shift = ShiftFlagsOf(wheel->modifiers());
     bool handled = false;
     while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
         const bool up = wheelRest_ > 0;
@@ -184,12 +199,18 @@ void QtStringGridAdapter::Mirror() {
     view_->setVisible(grid_.Visible());
     view_->setToolTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 0, 0));
     view_->setStatusTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 1));
-    if (view_->verticalScrollBar()->value() != grid_.TopRow()) {
-        view_->verticalScrollBar()->setValue(std::max(grid_.TopRow(), 0));
-    }
+    MirrorTopRow();
     MirrorSelection();
     mirroring_ = false;
     ReportVisibleRows();
+}
+
+void QtStringGridAdapter::MirrorTopRow() {
+    const bool was = mirroring_;
+    mirroring_ = true;
+    if (view_->verticalScrollBar()->value() != grid_.TopRow())
+        view_->verticalScrollBar()->setValue(std::max(grid_.TopRow(), 0));
+    mirroring_ = was;
 }
 
 void QtStringGridAdapter::MirrorSelection() {

@@ -1,9 +1,10 @@
 #pragma once
 // A string grid on QTableView: sizes, column widths, row height and font from the model; one
 // selection rectangle that the program sets without scrolling; the top row both ways; the number
-// of whole rows in view reported after every resize; the user's mouse (presses, releases, moves,
-// clicks and wheel notches) reported to the model's handlers; cells painted by the model's
-// painter after the view's own drawing.
+// of whole rows in view reported after every resize. A new selection or top row mirrors only
+// itself; the keys pressed in the grid and the user's mouse (presses, releases, moves, clicks and
+// wheel notches) go to the model's handlers; cells are painted by the model's painter after the
+// view's own drawing.
 
 #include "platform/components/TStringGrid.h"
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     void Mirror();
+    void MirrorTopRow();
     void MirrorSelection();
     void ReportSelection();
     void ReportVisibleRows();

@@ -1,6 +1,7 @@
 #include "ui/qt/QtAppPlatform.h"
 
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/TMForm.h"
 #include "ui/qt/QtMainWindow.h"
@@ -24,11 +25,15 @@ void QtAppPlatform::RunMessageLoop(TMForm &mainForm) {
     auto window = std::make_unique<QtMainWindow>(mainForm);
     window->OnCloseAccepted = [&loop] { loop.quit(); };
     boxes_.SetOwner(window.get());
+    if (forms_ != nullptr)
+        forms_->SetOwner(window.get());
     mainForm.OnFormShow();
     window->MirrorCaption();
     window->show();
     loop.exec();
     boxes_.SetOwner(nullptr);
+    if (forms_ != nullptr)
+        forms_->SetOwner(nullptr);
     // The widgets go before the models: the destruction steps still write into the models.
     window.reset();
 }

@@ -7,12 +7,15 @@
 
 namespace orvanta {
 
+class QtFormHost;
 class QtMessageBox;
 
 class QtAppPlatform : public AppPlatform {
 public:
     /// `boxes` gets the main window as the owner of its boxes while the window exists.
     explicit QtAppPlatform(QtMessageBox &boxes) : boxes_(boxes) {}
+    /// `forms` gets the main window as the owner of the forms' windows while the window exists.
+    void SetFormHost(QtFormHost *forms) { forms_ = forms; }
 
     void InitApplication(const std::u16string &title, const std::u16string &helpFile) override;
     void RunMessageLoop(TMForm &mainForm) override;
@@ -20,6 +23,7 @@ public:
 
 private:
     QtMessageBox &boxes_;
+    QtFormHost *forms_ = nullptr;
 };
 
 } // namespace orvanta

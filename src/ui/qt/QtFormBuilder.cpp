@@ -177,13 +177,6 @@ void QtFormBuilder::ApplyDesign() {
         if (TComponent *model = form_.FindComponent(d.name); model != nullptr)
             SetDesignPlace(*model, d);
     }
-    for (const auto &d : DesignCommands()) {
-        if (form_.FindComponent(d.name) != nullptr)
-            continue;
-        auto &command = static_cast<TCommand &>(Model(d.name, static_cast<int>(K::Command)));
-        command.SetCaption(std::u16string(d.caption));
-        command.SetShortCut(std::u16string(d.shortCut));
-    }
     for (const auto &d : DesignPopupItems()) {
         if (form_.FindComponent(d.name) != nullptr)
             continue;

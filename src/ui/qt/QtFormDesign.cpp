@@ -11,7 +11,6 @@ const DesignExtra kExtras[] = {
     {u"SpeedTrackBarGroupBox", K::GroupBox, u"CtrlPanel", A::None, 4, 2, 212, 128,
      u"クロック周波数設定"},
     {u"RegStrGrid", K::StringGrid, u"CtrlPanel", A::None, 770, 78, 240, 46, u""},
-    {u"RichEdit1", K::Memo, u"EditPanel", A::Left, 0, 0, 0, 0, u""},
 };
 
 const DesignPlace kPlaces[] = {
@@ -34,29 +33,6 @@ const DesignPlace kPlaces[] = {
     {u"StackAreaOpenButton", 770, 6, 130, 30},
     {u"MsgStrGridOpenButton", 770, 40, 130, 30},
     {u"RegStrGrid", 770, 78, 240, 46},
-};
-
-// Commands the window's design holds besides those of the controller's list.
-const DesignEntry kCommands[] = {
-    {u"FileOpen1", u"", u"開く (&O)...", u""},
-    {u"FileSaveAs1", u"", u"名前を付けて保存 (&A)...", u""},
-    {u"EditUndo1", u"", u"元に戻す(&U)", u"Ctrl+Z"},
-    {u"EditCut1", u"", u"切り取り (&T)", u"Ctrl+X"},
-    {u"EditCopy1", u"", u"コピー (&C)", u"Ctrl+C"},
-    {u"EditPaste1", u"", u"貼り付け (&P)", u"Ctrl+V"},
-    {u"EditSelectAll1", u"", u"すべて選択 (&A)", u"Ctrl+A"},
-    {u"EditDelete1", u"", u"削除 (&D)", u"Del"},
-    {u"SearchFindFirst1", u"", u"最初から検索", u""},
-    {u"SearchFind1", u"", u"検索 ...(&F)", u"Ctrl+F"},
-    {u"SearchFindNext1", u"", u"次を検索", u"F3"},
-    {u"SearchReplace1", u"", u"置換 ...(&R)", u"Ctrl+R"},
-    {u"SearchFindAFileInFilesAction", u"", u"ファイルを探す (&S)", u"Ctrl+Shift+F"},
-    {u"DialogFontEdit1", u"", u"エディタのフォントの選択 (&F)", u""},
-    {u"SettingOfAssemblerAction", u"", u"アセンブラの設定(&S)", u""},
-    {u"ZenToHanSpaceAction", u"", u"全角の空白を半角の空白に置換する", u""},
-    {u"TimeAnalysisAction", u"", u"時間関数の選択(&T)", u""},
-    {u"MryPrintDlg1", u"", u"メモリの指定領域の印刷", u""},
-    {u"FileSrcPrintSetup1", u"", u"プリンタの設定", u""},
 };
 
 const DesignToolButton kToolButtons[] = {
@@ -108,9 +84,6 @@ std::span<const DesignExtra> DesignExtras() {
 }
 std::span<const DesignPlace> DesignPlaces() {
     return kPlaces;
-}
-std::span<const DesignEntry> DesignCommands() {
-    return kCommands;
 }
 std::span<const DesignEntry> DesignPopupItems() {
     // The message grids' pop-up items are the window's own models.

@@ -28,10 +28,10 @@ struct DesignPlace {
     int left, top, width, height;
 };
 
-/// A menu item of a pop-up menu or a command the builder makes when missing.
+/// A menu item of a pop-up menu the builder makes when missing.
 struct DesignEntry {
     std::u16string_view name;
-    std::u16string_view parent; ///< the pop-up menu; empty for a command
+    std::u16string_view parent; ///< the pop-up menu
     std::u16string_view caption;
     std::u16string_view shortCut;
 };
@@ -54,7 +54,6 @@ inline constexpr std::u16string_view kPlainObjects[] = {u"ApplicationEvents1", u
 
 [[nodiscard]] std::span<const DesignExtra> DesignExtras();
 [[nodiscard]] std::span<const DesignPlace> DesignPlaces();
-[[nodiscard]] std::span<const DesignEntry> DesignCommands();
 [[nodiscard]] std::span<const DesignEntry> DesignPopupItems();
 [[nodiscard]] std::span<const DesignToolButton> DesignToolButtons();
 [[nodiscard]] std::span<const DesignScrollBars> DesignGridScrollBars();

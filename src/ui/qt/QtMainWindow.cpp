@@ -8,11 +8,14 @@
 #include "ui/qt/QtFormBuilder.h"
 #include "ui/qt/QtFormDesign.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 namespace orvanta {
@@ -23,6 +26,9 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
     QtFormBuilder(form_, *this).Build();
     // Paints of any part of the window count: the model's paint step runs after them.
     centralWidget()->installEventFilter(this);
+    // Keys reach the window before its controls while the model previews them (the Esc key of
+    // a fast run, whatever control has the focus).
+    qApp->installEventFilter(this);
     form_.OnClosed = [this] {
         closing_ = true;
         if (OnCloseAccepted)
@@ -43,9 +49,11 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
     };
     SetAfterDispatch([this] { MirrorCaption(); });
     MirrorCaption();
+    ReportBounds();
 }
 
 QtMainWindow::~QtMainWindow() {
+    qApp->removeEventFilter(this);
     form_.WindowRunHost().pump = nullptr;
     form_.WindowRunHost().beep = nullptr;
     form_.WindowRunHost().inForm = nullptr;
@@ -84,10 +92,45 @@ void QtMainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
 }
 
+void QtMainWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    ReportBounds();
+}
+
+void QtMainWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    ReportBounds();
+}
+
+void QtMainWindow::ReportBounds() {
+    const QRect frame = frameGeometry();
+    form_.Bounds = {frame.x(), frame.y(), frame.width(), frame.height()};
+    if (const QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        form_.ScreenBounds = {area.x(), area.y(), area.width(), area.height()};
+    }
+}
+
 bool QtMainWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint && watched == centralWidget())
         QueuePaintStep();
+    if (event->type() == QEvent::KeyPress)
+        PreviewKey(watched, event);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::PreviewKey(QObject *watched, QEvent *event) {
+    if (!form_.KeyPreview || closing_)
+        return;
+    // The first delivery only: a key a control ignores travels on to its parents.
+    QWidget *focus = QApplication::focusWidget();
+    if (watched != (focus != nullptr ? static_cast<QObject *>(focus) : this))
+        return;
+    if (focus != nullptr && focus->window() != this)
+        return;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    Dispatch(
+        [this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
 }
 
 void QtMainWindow::QueuePaintStep() {

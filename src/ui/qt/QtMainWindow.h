@@ -1,7 +1,7 @@
 #pragma once
 // The main window's top-level widget: it forwards the window events (close request, minimise,
-// paint) to the window model and shows the model's caption. Everything inside it is made by the
-// form builder.
+// paint, moves and resizes, keys while the model previews them) to the window model and shows
+// the model's caption. Everything inside it is made by the form builder.
 
 #include <QMainWindow>
 
@@ -26,10 +26,16 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void QueuePaintStep();
+    /// The window's frame and its screen's free area into the model.
+    void ReportBounds();
+    /// While the model asks for it, the window sees every key before the control that has it.
+    void PreviewKey(QObject *watched, QEvent *event);
 
     TMForm &form_;
     bool paintQueued_ = false;

@@ -8,7 +8,7 @@
 
 namespace orvanta {
 
-class OpCodeTable {
+class OpcodeTable {
 public:
     static constexpr int kOpCodes = 35;
     /// The longest op code a line may hold; one character more stops the op-code step.

@@ -1,0 +1,28 @@
+#pragma once
+// The help of Orvanta is a set of HTML pages under Help_html/, one page per topic, written once
+// in Japanese (Help_html/ja/) and once in English (Help_html/en/). The commands ask for help by a
+// keyword, by a context number or for the table of contents; this map says which page answers,
+// so the help service only has to open a path in the window's language.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+class HelpPages {
+public:
+    /// The page that answers a help keyword, as a path relative to the current folder:
+    /// "Help_html/ja/<page>.html" for `lang` 0, "Help_html/en/<page>.html" for `lang` 1 (any
+    /// other value counts as Japanese). No path for a keyword no page answers.
+    [[nodiscard]] static std::optional<std::u16string> KeywordPath(std::u16string_view keyword,
+                                                                   int lang);
+    /// The page that answers a help context number, in the same form; none for an unknown one.
+    [[nodiscard]] static std::optional<std::u16string> ContextPath(int context, int lang);
+    /// The table of contents of a language.
+    [[nodiscard]] static std::u16string ContentsPath(int lang);
+    /// "Help_html/index.html": the page that lets the reader choose the language.
+    [[nodiscard]] static std::u16string LanguageChooserPath();
+};
+
+} // namespace orvanta

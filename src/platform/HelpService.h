@@ -1,0 +1,37 @@
+#pragma once
+// The application's help: a page by keyword, a page by context number, or the table of contents.
+// The Qt layer implements it; the headless default records each call.
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    virtual void ShowKeyword(const std::u16string &keyword) = 0;
+    virtual void ShowContext(int context) = 0;
+    virtual void ShowContents() = 0;
+};
+
+/// Records every call; the default when no window is installed.
+class RecordingHelpService : public HelpService {
+public:
+    enum class Kind { Keyword, Context, Contents };
+    struct Call {
+        Kind kind;
+        std::u16string keyword; ///< Keyword: the keyword
+        int context = 0;        ///< Context: the number
+        friend bool operator==(const Call &, const Call &) = default;
+    };
+    void ShowKeyword(const std::u16string &keyword) override {
+        calls.push_back({Kind::Keyword, keyword, 0});
+    }
+    void ShowContext(int context) override { calls.push_back({Kind::Context, {}, context}); }
+    void ShowContents() override { calls.push_back({Kind::Contents, {}, 0}); }
+
+    std::vector<Call> calls;
+};
+
+} // namespace orvanta

@@ -1,0 +1,37 @@
+#include "platform/SettingsFile.h"
+
+#include "platform/ServiceSlot.h"
+
+namespace orvanta {
+
+template <> SettingsFile &DefaultService<SettingsFile>() {
+    static MemorySettingsFile file;
+    return file;
+}
+
+std::unique_ptr<SettingsStore> OpenSettings() {
+    return Current<SettingsFile>().Open();
+}
+
+namespace {
+
+/// A copy of the memory "disk" that goes back to it on Flush.
+class MemoryAccess : public MemorySettingsStore {
+public:
+    explicit MemoryAccess(MemorySettingsStore &disk) : disk_(disk) { AssignContent(disk); }
+    void Flush() override {
+        disk_.AssignContent(*this);
+        disk_.Flush();
+    }
+
+private:
+    MemorySettingsStore &disk_;
+};
+
+} // namespace
+
+std::unique_ptr<SettingsStore> MemorySettingsFile::Open() {
+    return std::make_unique<MemoryAccess>(*disk_);
+}
+
+} // namespace orvanta

@@ -1,0 +1,98 @@
+// The reasons of the source-file refusals and the box texts around them, in both languages.
+
+#include "platform/SourceFile.h"
+
+#include "platform/Text.h"
+
+#include <system_error>
+
+namespace orvanta {
+
+namespace {
+
+struct Texts {
+    const char16_t *ja;
+    const char16_t *en;
+};
+
+std::u16string Pick(const Texts &t, int lang) {
+    return lang == 0 ? t.ja : t.en;
+}
+
+/// The system's own words for an errno, in parentheses; empty for none.
+std::u16string SystemWords(int sysError) {
+    if (sysError == 0)
+        return {};
+    return u" (" + Utf8ToU16(std::generic_category().message(sysError)) + u")";
+}
+
+std::u16string Count(std::uintmax_t n) {
+    return IntToU16(static_cast<long long>(n));
+}
+
+} // namespace
+
+std::u16string SourceFileReason(const SourceFileError &error, int lang) {
+    const std::u16string sys = SystemWords(error.sysError);
+    const std::u16string line = Count(error.line);
+    const bool ja = lang == 0;
+    switch (error.fault) {
+    case SourceFileFault::None:
+        return {};
+    case SourceFileFault::NotFound:
+        return Pick({u"このパスにファイルがありません。", u"There is no file at this path."}, lang);
+    case SourceFileFault::Folder:
+        return Pick({u"これはファイルではなくフォルダーです。", u"This is a folder, not a file."},
+                    lang);
+    case SourceFileFault::NotRegular:
+        return Pick({u"通常のファイルではありません（デバイス、パイプまたはソケットです）。",
+                     u"This is not an ordinary file but a device, a pipe or a socket."},
+                    lang);
+    case SourceFileFault::Unreadable:
+        return Pick({u"ファイルを読み出せません。", u"The file cannot be opened or read."}, lang) +
+               sys;
+    case SourceFileFault::TooLarge:
+        return ja ? u"ファイルが 1 MiB を超えています（" + Count(error.size) +
+                        u" バイト）。ソースコードのファイルではありません。"
+                  : u"The file is larger than 1 MiB (" + Count(error.size) +
+                        u" bytes), too large for a source text.";
+    case SourceFileFault::NulByte:
+        return ja ? line + u" 行目に NUL 文字があります。テキストではなくバイナリファイルです。"
+                  : u"Line " + line + u" holds a NUL character: this is a binary file, not a text.";
+    case SourceFileFault::NoEncoding:
+        return ja ? line + u" 行目に UTF-8、BOM 付き UTF-16、Shift_JIS（CP932）の"
+                           u"どの文字でもないバイトがあります。"
+                  : u"Line " + line +
+                        u" holds bytes that are neither UTF-8, UTF-16 with a "
+                        u"byte-order mark nor Shift_JIS (CP932).";
+    case SourceFileFault::FolderMissing:
+        return Pick({u"保存先のフォルダーが存在しません。", u"The folder does not exist."}, lang);
+    case SourceFileFault::ReadOnly:
+        return Pick({u"ファイルまたはフォルダーへの書き込みが許可されていません。",
+                     u"The file or its folder may not be written."},
+                    lang) +
+               sys;
+    case SourceFileFault::WriteFailed:
+        return Pick({u"書き込みに失敗しました。元のファイルは変更されていません。",
+                     u"Writing failed; the file on the disk is as it was."},
+                    lang) +
+               sys;
+    }
+    return {};
+}
+
+std::u16string SourceReadFailureText(std::u16string_view path, const SourceFileError &error,
+                                     int lang) {
+    return Pick({u"ソースファイルとして読み込めません：\n",
+                 u"The file cannot be read as a source text:\n"},
+                lang) +
+           std::u16string(path) + u"\n" + SourceFileReason(error, lang);
+}
+
+std::u16string SourceWriteFailureText(std::u16string_view path, const SourceFileError &error,
+                                      int lang) {
+    return Pick({u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}, lang) +
+           std::u16string(path) + u"\n" + SourceFileReason(error, lang);
+}
+
+} // namespace orvanta

@@ -1,0 +1,31 @@
+#include "platform/qt/QtDesktopServices.h"
+
+#include "platform/qt/QtConvert.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QUrl>
+
+namespace orvanta {
+
+void QtShellService::Open(const std::u16string &address, bool /*maximised*/) {
+    // The browser decides the size of its own window.
+    (void)QDesktopServices::openUrl(QUrl(ToQString(address)));
+}
+
+bool QtFontDialog::Execute(TFont &font) {
+    bool ok = false;
+    const QFont start = FontFromModel(font, QFont());
+    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok)
+        return false;
+    font.Name = FromQString(chosen.family());
+    font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : QFontInfo(chosen).pointSize();
+    font.Height = 0;
+    font.Bold = chosen.bold();
+    return true;
+}
+
+} // namespace orvanta

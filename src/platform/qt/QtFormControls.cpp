@@ -1,0 +1,95 @@
+#include "platform/qt/QtFormControls.h"
+
+#include "platform/components/TCheckBox.h"
+#include "platform/components/TGroupBox.h"
+#include "platform/components/TLabel.h"
+#include "platform/components/TMemo.h"
+#include "platform/components/TPanel.h"
+#include "platform/components/TStatusBar.h"
+#include "platform/components/TStringGrid.h"
+#include "platform/components/TTimer.h"
+#include "platform/qt/QtAlignLayout.h"
+#include "platform/qt/QtKindAdapters.h"
+#include "platform/qt/QtMemoAdapter.h"
+#include "platform/qt/QtRadioAdapters.h"
+#include "platform/qt/QtStringGridAdapter.h"
+#include "platform/qt/QtTimerAdapter.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace orvanta {
+
+namespace {
+
+using K = TComponentKind;
+
+/// The kind's widget made on `parent` and bound to the model through the kind's adapter.
+template <class Widget, class Model, class Bind>
+QWidget *Bound(TComponent &model, QWidget *parent, Bind bind) {
+    auto *w = new Widget(parent);
+    bind(static_cast<Model &>(model), w);
+    return w;
+}
+
+/// A container: the controls on it take their design places.
+template <class Widget, class Model, class Bind>
+QWidget *Holding(TComponent &model, QWidget *parent, Bind bind) {
+    auto *w = new Widget(parent);
+    new QtAlignLayout(w);
+    bind(static_cast<Model &>(model), w);
+    return w;
+}
+
+/// A label's text starts at its top, however tall the label is.
+void BindFormLabel(TLabel &label, QLabel *w) {
+    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BindLabel(label, w);
+}
+
+void BindMemo(TMemo &memo, QPlainTextEdit *w) {
+    new QtMemoAdapter(memo, w);
+}
+
+void BindGrid(TStringGrid &grid, QTableView *w) {
+    new QtStringGridAdapter(grid, w);
+}
+
+} // namespace
+
+bool HoldsControls(TComponentKind kind) {
+    return kind == K::Panel || kind == K::GroupBox;
+}
+
+QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
+    switch (model.Kind()) {
+    case K::Label:
+        return Bound<QLabel, TLabel>(model, parent, BindFormLabel);
+    case K::Button:
+        return Bound<QPushButton, TButton>(model, parent, BindButton);
+    case K::CheckBox:
+        return Bound<QCheckBox, TCheckBox>(model, parent, BindCheckBox);
+    case K::RadioButton:
+        return Bound<QRadioButton, TRadioButton>(model, parent, BindRadioButton);
+    case K::RadioGroup:
+        return Bound<QGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
+    case K::Memo:
+        return Bound<QPlainTextEdit, TMemo>(model, parent, BindMemo);
+    case K::StringGrid:
+        return Bound<QTableView, TStringGrid>(model, parent, BindGrid);
+    case K::StatusBar:
+        return Bound<QStatusBar, TStatusBar>(model, parent, BindStatusBar);
+    case K::GroupBox:
+        return Holding<QGroupBox, TGroupBox>(model, parent, BindGroupBox);
+    case K::Panel:
+        return Holding<QWidget, TPanel>(model, parent, BindPanel);
+    case K::Timer:
+        new QtTimerAdapter(static_cast<TTimer &>(model), parent);
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace orvanta

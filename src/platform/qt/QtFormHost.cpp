@@ -1,0 +1,46 @@
+#include "platform/qt/QtFormHost.h"
+
+#include "platform/qt/QtFormView.h"
+
+namespace orvanta {
+
+QtFormHost::~QtFormHost() {
+    // The forms may outlive the host: their windows go now, while the forms' models still exist.
+    for (auto &[form, view] : views_)
+        delete view.data();
+}
+
+QtFormView &QtFormHost::ViewOf(TForm &form) {
+    QPointer<QtFormView> &view = views_[&form];
+    if (view.isNull())
+        view = new QtFormView(form, owner_.data());
+    return *view;
+}
+
+QtFormView *QtFormHost::FindView(const TForm &form) const {
+    const auto found = views_.find(&form);
+    return found == views_.end() ? nullptr : found->second.data();
+}
+
+void QtFormHost::ShowForm(TForm &form) {
+    ViewOf(form).ShowModeless();
+}
+
+void QtFormHost::HideForm(TForm &form) {
+    if (QtFormView *view = FindView(form))
+        view->hide();
+}
+
+void QtFormHost::RunModal(TForm &form) {
+    ViewOf(form).RunModal();
+}
+
+void QtFormHost::ReleaseForm(TForm &form) {
+    const auto found = views_.find(&form);
+    if (found == views_.end())
+        return;
+    delete found->second.data();
+    views_.erase(found);
+}
+
+} // namespace orvanta

@@ -1,0 +1,183 @@
+// The run commands of the window: auto step, one step, run again, the forced end, the fast and
+// fastest runs, the Esc key and the halt button, and the start of the time machine. Each takes
+// its refusal first, hands the run to the controller, then sets the window around it.
+
+#include "platform/components/TKeys.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormCommandTexts.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace texts = command_texts;
+
+namespace {
+
+constexpr int kRed = 0x0000FF;
+constexpr int kBlack = 0;
+constexpr int kGreen = 0x008000;
+constexpr int kYellow = 0x00FFFF;
+constexpr int kFastBlink = 400;
+constexpr int kStepBlink = 1000;
+
+std::u16string Pick(const texts::Pair &pair, int lang) {
+    return std::u16string(pair[lang != 0 ? 1 : 0]);
+}
+
+} // namespace
+
+void TMForm::EnableFileItems(bool on) {
+    MenuItemOf(u"FileOpenMenuItem").SetEnabled(on);
+    FileOpenToolButton.SetEnabled(on);
+    MenuItemOf(u"FindAFileInFilesMenuItem").SetEnabled(on);
+    FileInFilesToolButton.SetEnabled(on);
+}
+
+void TMForm::EnableEffAdrAndTimeMachineItems() {
+    for (TComponent *c : std::initializer_list<TComponent *>{
+             &EffAdrCntBitBtn, &EffAdrCntToolButton, &DspEffAdrCntFormMenuItem, &RollBackToolButton,
+             &ClockCtrlBoxMenuItem, &MenuItemOf(u"ClockCtrlBoxSetteiMenuItem")})
+        c->SetEnabled(true);
+}
+
+void TMForm::RestoreCaretAndFocus() {
+    SetCaretPos(SavedCaretPos);
+    Memo.SetFocus();
+}
+
+void TMForm::RestoreAtRunEnd() {
+    EnableFileItems(true);
+    EnableEffAdrAndTimeMachineItems();
+    RestoreCaretAndFocus();
+}
+
+void TMForm::RunAutoStepActionExecute() {
+    if (GetFormRunMode() > 1 || !AssembleForRun())
+        return;
+    EnableFileItems(false);
+    for (TComponent *c : std::initializer_list<TComponent *>{
+             &EffAdrCntBitBtn, &EffAdrCntToolButton, &DspEffAdrCntFormMenuItem, &RollBackToolButton,
+             &ClockCtrlBoxMenuItem})
+        c->SetEnabled(true);
+    MenuItemOf(u"ClockCtrlBoxSetteiMenuItem").SetEnabled(false);
+    HaultToolButton.SetEnabled(false);
+    StateLabel.SetCaption(u"");
+    MainForm.SetRunStart();
+    MainForm.RunAutoStepActionExecute();
+    SetFormRunMode(3);
+    Memo.SetModified(false);
+}
+
+void TMForm::RunOneStepActionExecute() {
+    SetFormRunMode(2);
+    MainForm.RunOneStepActionExecute();
+    if (GetFormRunMode() < 2) {
+        // The program ended within this step: the window as after a forced end.
+        KExitActionExecute();
+        return;
+    }
+    (void)SetStateLabel({Pick(texts::kOneStepLabel, Lang), true, kRed, kBlack, kStepBlink});
+    SetFormRunMode(2);
+}
+
+void TMForm::RunAutoStepAgainActionExecute() {
+    MainForm.RunAutoStepAgainActionExecute();
+    StateTimer.SetEnabled(false);
+    StateLabel.SetCaption(u"");
+    SetFormRunMode(2);
+}
+
+void TMForm::KExitActionExecute() {
+    MainForm.KExitActionExecute();
+    StateTimer.SetEnabled(false);
+    StateLabel.SetCaption(u"");
+    Memo.SetReadOnly(false);
+    RestoreAtRunEnd();
+    SetFormRunMode(0);
+    Memo.SetModified(false);
+}
+
+void TMForm::KExitMenuItemClick() {
+    KExitActionExecute();
+    SetFormRunMode(0);
+}
+
+void TMForm::RunFastActionExecute() {
+    if (GetFormRunMode() >= 2)
+        return;
+    if (AssembleForRun()) {
+        (void)SetStateLabel({Pick(texts::kFastRunLabel, Lang), true, kRed, kGreen, kFastBlink});
+        EnableFileItems(false);
+        SetFormRunMode(4);
+        MainForm.RunFastExe();
+        EndOfFastRun();
+    }
+    FinishPendingClose();
+}
+
+void TMForm::RunRiskyFastMenuItemClick() {
+    if (GetFormRunMode() >= 2 || Minimized)
+        return;
+    if (AssembleForRun()) {
+        (void)SetStateLabel({Pick(texts::kFastestRunLabel, Lang), true, kRed, kYellow, kFastBlink});
+        EnableFileItems(false);
+        SetFormRunMode(4);
+        MainForm.SetInPastFlag(0);
+        MainForm.RunFastWithRisk();
+        EndOfFastRun();
+    }
+    FinishPendingClose();
+}
+
+void TMForm::EndOfFastRun() {
+    HaultToolButton.SetEnabled(false);
+    StateTimer.SetEnabled(false);
+    StateTimer.SetInterval(kStepBlink);
+    StateLabel.SetCaption(u"");
+    Memo.SetReadOnly(false);
+    Memo.SetModified(false);
+    EnableFileItems(true);
+    for (TComponent *c :
+         std::initializer_list<TComponent *>{&DspEffAdrCntFormMenuItem, &EffAdrCntBitBtn,
+                                             &RollBackToolButton, &ClockCtrlBoxMenuItem})
+        c->SetEnabled(true);
+    SetFormRunMode(0);
+}
+
+void TMForm::OnHaultToolButtonClick() {
+    MainForm.OnKeyDownMF(vkEscape);
+}
+
+void TMForm::OnFormKeyDown(int key, int /*shift*/) {
+    MainForm.OnKeyDownMF(key);
+}
+
+void TMForm::OnMryStrGridKeyDown(int key, int /*shift*/) {
+    MainForm.OnKeyDownMF(key);
+}
+
+void TMForm::RegAStrGridKeyDown(int key, int /*shift*/) {
+    MainForm.OnKeyDownMF(key);
+}
+
+void TMForm::StartTimeMachineCommand() {
+    if (!RunOneStepToolButton.Enabled() && !RunAutoStepAgainToolButton.Enabled())
+        return;
+    RunOneStepActionExecute();
+    (void)SaveTimersAndStop();
+    MainForm.StartTimeMachine();
+}
+
+void TMForm::OnRollBackToolButtonClick() {
+    StartTimeMachineCommand();
+}
+
+void TMForm::OnClockCtrlBoxMenuItemClick() {
+    StartTimeMachineCommand();
+}
+
+void TMForm::RollBackBitBtnClick() {
+    StartTimeMachineCommand();
+}
+
+} // namespace orvanta

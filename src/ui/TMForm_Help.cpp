@@ -1,0 +1,48 @@
+// The help commands: pages of the help by keyword or context number, its table of contents, the
+// online support page and the HTML help in the user's browser.
+
+#include "platform/HelpService.h"
+#include "platform/ServiceSlot.h"
+#include "platform/ShellService.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormCommandTexts.h"
+
+namespace orvanta {
+
+namespace texts = command_texts;
+
+void TMForm::HelpTopicSearch1Execute() {
+    Current<HelpService>().ShowContents();
+}
+
+void TMForm::OnHelpToolButtonClick() {
+    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeywordRun));
+}
+
+void TMForm::HelpOnHelp1Execute() {
+    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeywordStart));
+}
+
+void TMForm::HelpContextAction1Execute() {
+    Current<HelpService>().ShowContext(texts::kHelpContextMain);
+}
+
+void TMForm::MenuItemHelpENUClick() {
+    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeywordSpecEnu));
+}
+
+void TMForm::OnMenuItemHelpJPNClick() {
+    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeywordSpecJpn));
+}
+
+void TMForm::OnlineHelpMenuItemClick() {
+    Current<ShellService>().Open(std::u16string(texts::kOnlineSupportPage[Lang == 1 ? 1 : 0]),
+                                 true);
+}
+
+void TMForm::MenuItemHtmlHelpClick() {
+    Current<ShellService>().Open(u"file://" + CurrentDir() + std::u16string(texts::kHtmlHelpPage),
+                                 false);
+}
+
+} // namespace orvanta

@@ -1,0 +1,90 @@
+// Where the window puts things: a dialog over the main window, the selection of the grids, the
+// rows the memory and stack grids scroll to, and the memory navigation tools of the views.
+
+#include "platform/MessageBox.h"
+#include "ui/TMForm.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kStackGridFirstAdr = 65036;
+
+/// Keeps [start, start + size) inside [areaStart, areaStart + areaSize) where it fits.
+int KeepInside(int start, int size, int areaStart, int areaSize) {
+    if (areaSize <= 0)
+        return start;
+    return std::max(areaStart, std::min(start, areaStart + areaSize - size));
+}
+
+} // namespace
+
+int TMForm::PlaceDialog(TDialogPlace &form, int a, int b) {
+    form.PositionDesigned = true;
+    const int height = Bounds.Height;
+    const int top = a > 0 && b > 0 ? height * a / b : height / 5;
+    const int left = NonCtrlPanel.Width() / 2 - form.Width / 2;
+    // The window's own place counts, so the dialog opens over the window, on its screen.
+    form.Left = KeepInside(Bounds.Left + left, form.Width, ScreenBounds.Left, ScreenBounds.Width);
+    form.Top = KeepInside(Bounds.Top + top, form.Height, ScreenBounds.Top, ScreenBounds.Height);
+    return 0;
+}
+
+void TMForm::SelectMryStrGridRow(int row) {
+    MryStrGrid.SetSelection({1, row, 6, row});
+}
+
+void TMForm::ClearSelOfStrGrid(TStringGrid &grid) {
+    // One cell of the last column, where no text stands out.
+    const int col = grid.ColCount() - 1;
+    const int row = &grid == &StackStrGrid ? 0 : grid.RowCount() - 1;
+    grid.SetSelection({col, row, col, row});
+}
+
+void TMForm::SelectTopLeftOfStrGrid(TStringGrid &grid) {
+    grid.SetSelection({0, 0, 0, 0});
+}
+
+void TMForm::SelectStackStrGridRowOfAdr(int adr) {
+    const int row = adr - kStackGridFirstAdr;
+    StackStrGrid.SetSelection({1, row, 7, row});
+}
+
+void TMForm::EnableMryNaviTools(bool flag) {
+    MoveToMryAdrToolButton.SetEnabled(flag);
+    MoveToMryValToolButton.SetEnabled(flag);
+    MenuItemOf(u"MoveToMryAdrMenuItem").SetEnabled(flag);
+    MenuItemOf(u"MoveToMryValMenuItem").SetEnabled(flag);
+}
+
+void TMForm::ScrollMryStrGridToRow(int row) {
+    if (row < 0)
+        return;
+    const int top = MryStrGrid.TopRow();
+    if (row > top && row < top + MryStrGrid.VisibleRowCount())
+        return;
+    MryStrGrid.SetTopRow(row);
+}
+
+void TMForm::ScrollStackStrGridToAdr(int adr) {
+    if (adr <= kStackGridFirstAdr)
+        return;
+    const int row = adr - kStackGridFirstAdr;
+    const int top = StackStrGrid.TopRow();
+    if (row > top && row < top + StackStrGrid.VisibleRowCount())
+        return;
+    // One row above, so the word under SP is not the grid's edge.
+    StackStrGrid.SetTopRow(adr - kStackGridFirstAdr - 1);
+}
+
+TMenuItem &TMForm::MenuItemOf(std::u16string_view name) {
+    if (auto *item = dynamic_cast<TMenuItem *>(FindComponent(name)))
+        return *item;
+    ReportInternalError(u"Prg Error: no menu item " + std::u16string(name) + u"\nMenuItemOf");
+    static TMenuItem missing{u"MissingMenuItem"};
+    return missing;
+}
+
+} // namespace orvanta

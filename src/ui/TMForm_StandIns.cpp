@@ -1,0 +1,167 @@
+// The commands whose bodies later steps build: each is bound to its control and takes its
+// refusal here; what it then does belongs to the dialogs, files, editor, hints and settings.
+
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormCommandTexts.h"
+#include "ui/TMainForm.h"
+#include "ui/TRollBackSetteiForm.h"
+
+namespace orvanta {
+
+namespace texts = command_texts;
+
+// ---- dialogs and settings ----------------------------------------------------------------------
+
+void TMForm::SettingOfAssemblerActionExecute() {
+    // The assembler settings dialog.
+}
+
+void TMForm::BinaryCodeOffsetMenuItemClick() {
+    // The load offset and initial stack pointer dialog.
+}
+
+void TMForm::MoveToMryAdrActionExecute() {
+    // The go-to-address window, shown without blocking.
+}
+
+void TMForm::MoveToMryValActionExecute() {
+    // The find-a-value window, shown without blocking.
+}
+
+void TMForm::DspEffAdrCntActionExecute() {
+    // The effective-address window in the window's language.
+}
+
+void TMForm::EffAdrCntBitBtnClick() {
+    DspEffAdrCntActionExecute();
+}
+
+void TMForm::OnStyleMenuItemClick() {
+    if (GetFormRunMode() >= 2)
+        return;
+    // The display-style dialog.
+}
+
+void TMForm::SearchFindAFileInFilesActionExecute() {
+    if (GetFormRunMode() >= 2)
+        return;
+    // The find-in-files dialog.
+}
+
+void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
+    if (GetFormRunMode() >= 2)
+        return;
+    TRollBackSetteiForm dialog;
+    dialog.FormCreate();
+    TDialogPlace place{TRollBackSetteiForm::kWidth, 0};
+    (void)PlaceDialog(place, 1, 5);
+    // Its window, shown modally, comes with the time machine's windows.
+}
+
+void TMainForm::RegMryIniSetMenuItemClick() {
+    // The initial-value dialog, while RunAutoStepToolButton is enabled.
+}
+
+void TMainForm::GotoLineActionExecute() {
+    // The controller's go-to-line dialog.
+}
+
+// ---- hints -------------------------------------------------------------------------------------
+
+void TMForm::ApplicationEvents1Hint() {
+    // StatusBar2 shows the long part of the application's hint.
+}
+
+void TMainForm::HintMemoMF(char /*mode*/) {
+    // The editor's hint of the phase.
+}
+
+void TMainForm::HintMryBBMF(char /*mode*/) {
+    // The memory grid's hint of the phase.
+}
+
+// ---- editor ------------------------------------------------------------------------------------
+
+void TMForm::AllLineUpperCaseActionExecute() {
+    if (GetFormRunMode() >= 2)
+        return;
+    MainForm.AllLineUpperCaseActionExecute();
+}
+
+void TMForm::ALineUpperCaseActionExecute() {
+    if (GetFormRunMode() >= 2)
+        return;
+    MainForm.ALineUpperCaseActionExecute();
+}
+
+void TMainForm::ALineUpperCaseActionExecute() {
+    // The caret's line in capitals while RunAutoStepToolButton is enabled.
+}
+
+void TMainForm::AllLineUpperCaseActionExecute() {
+    // Every line in capitals while RunAutoStepToolButton is enabled.
+}
+
+void TMForm::OnCommentMenuItemClick() {
+    if (GetFormRunMode() >= 2)
+        return;
+    // The leading ";" of the selected lines toggled.
+}
+
+void TMForm::ZenToHanSpaceActionExecute() {
+    // Full-width blanks into ASCII blanks.
+}
+
+// ---- files -------------------------------------------------------------------------------------
+
+void TMForm::FileNew1ActionExecute() {
+    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
+        return;
+    // File New.
+}
+
+void TMForm::OnFileNewTemplateToolButtonClick() {
+    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
+        return;
+    // A new program from the template, saved at once.
+}
+
+void TMForm::OnFileOpenMenuItemClick() {
+    if (!RunAutoStepToolButton.Enabled())
+        return;
+    if (GetFormRunMode() >= 2) {
+        Current<RunHost>().ShowPlainDialog(std::u16string(texts::kOpenWhileRunning));
+        return;
+    }
+    (void)FileOpen1.Execute();
+}
+
+void TMForm::FileOpen1BeforeExecute() {
+    // Open: the file dialog, then OnFileOpen1Accept.
+}
+
+void TMForm::OnFileOpen1Accept() {
+    // Open: the chosen file into the editor.
+}
+
+void TMForm::FileSaveAs1BeforeExecute() {
+    // Save As: the file dialog, then FileSaveAs1Accept.
+}
+
+void TMForm::FileSaveAs1Accept() {
+    // Save As: the editor's lines into the chosen file.
+}
+
+void TMForm::DropDownMenuItemClick(int /*index*/) {
+    if (!RunAutoStepToolButton.Enabled())
+        return;
+    // The chosen recent file into the editor.
+}
+
+void TMForm::OnSearchReplace1ReplaceDialogClose() {
+    FileSaveActionExecute();
+}
+
+} // namespace orvanta

@@ -1,0 +1,127 @@
+// The controller's part of the window's commands: the run actions around the run control, the
+// rewrite commands and their refusals, the start of the time machine and the Esc key.
+
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/components/TKeys.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormCommandTexts.h"
+#include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
+
+namespace orvanta {
+
+namespace texts = command_texts;
+
+namespace {
+
+RunHost &Host() {
+    return Current<RunHost>();
+}
+
+std::u16string Pick(const texts::Pair &pair, int lang) {
+    return std::u16string(pair[lang != 0 ? 1 : 0]);
+}
+
+/// A stepped run is paused: every one of its six controls is open.
+bool PausedStepControlsOpen(const TMForm &f) {
+    for (const TComponent *c : std::initializer_list<const TComponent *>{
+             &f.RunOneStepMenuItem, &f.RunOneStepToolButton, &f.RunAutoStepAgainMenuItem,
+             &f.RunAutoStepAgainToolButton, &f.KExitMenuItem, &f.KExitToolButton}) {
+        if (!c->Enabled())
+            return false;
+    }
+    return true;
+}
+
+/// A rewrite is for a paused stepped run only; at any other time a box says so.
+void RefuseRewriteUnlessPaused(const texts::Pair &refusal) {
+    if (MForm == nullptr || PausedStepControlsOpen(*MForm))
+        return;
+    const int lang = MainForm.getLanguage();
+    Host().ShowOwnedBox(Pick(refusal, lang), Pick(texts::kRewriteRefusedCaption, lang),
+                        BoxIcon::Information);
+}
+
+} // namespace
+
+void TMainForm::AfterRunCommandForTMBox() {
+    if (TMCtrlBoxForm.Visible) {
+        (void)TMCtrlBoxForm.ClearStepKazuLabels();
+        if (MForm != nullptr) {
+            MForm->RollBackToolButton.SetEnabled(true);
+            MForm->ClockCtrlBoxMenuItem.SetEnabled(true);
+        }
+    }
+}
+
+void TMainForm::RunAutoStepActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    if (MForm != nullptr)
+        MForm->FileSaveActionExecute();
+    SetInPastFlag(0);
+    RunAutoStep();
+    AfterRunCommandForTMBox();
+    if (MForm != nullptr)
+        MForm->EffAdrCntToolButton.SetEnabled(true);
+}
+
+void TMainForm::RunOneStepActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    SetInPastFlag(0);
+    StepJExecute();
+    AfterRunCommandForTMBox();
+}
+
+void TMainForm::RunAutoStepAgainActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    SetInPastFlag(0);
+    RunAgain();
+    AfterRunCommandForTMBox();
+}
+
+void TMainForm::KExitActionExecute() {
+    if (Host().IsMinimized())
+        return;
+    KExitExe();
+    if (MForm != nullptr)
+        MForm->Memo.SetModified(false);
+}
+
+void TMainForm::RegRewriteMenuItemClick() {
+    // The rewrite-registers dialog, while a stepped run is paused, is its own step.
+    RefuseRewriteUnlessPaused(texts::kRegRewriteRefused);
+}
+
+void TMainForm::MryRewriteMenuItemClick() {
+    // The rewrite-memory dialog, while a stepped run is paused, is its own step.
+    RefuseRewriteUnlessPaused(texts::kMryRewriteRefused);
+}
+
+void TMainForm::StartTimeMachine() {
+    if (!mm || MForm == nullptr)
+        return;
+    if (!MForm->KExitMenuItem.Enabled() && !MForm->KExitToolButton.Enabled())
+        return;
+    if (bRBonFlag == 1) {
+        RunOneStepActionExecute();
+        (void)ShowTMCtrlBox();
+        return;
+    }
+    const int lang = getLanguage();
+    Host().ShowOwnedBox(Pick(texts::kTimeMachineOff, lang),
+                        Pick(texts::kTimeMachineOffCaption, lang), BoxIcon::Information);
+}
+
+void TMainForm::OnKeyDownMF(int key) {
+    if (key != vkEscape || MForm == nullptr)
+        return;
+    (void)AbortPrintJobAtEsc();
+    if (!MForm->RunFastToolButton.Enabled() || !MForm->RunFastMenuItem.Enabled())
+        EscStopFlag = 1;
+}
+
+} // namespace orvanta

@@ -1,0 +1,129 @@
+// Which run commands the window offers in each phase of a run: one table of codes over the
+// controls, written into the controls themselves (a tool button and its menu item share their
+// command, so a closed command also closes its keys). The memory grid asks the same controls
+// whether it may take clicks.
+
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+#include <array>
+#include <string_view>
+
+namespace orvanta {
+
+namespace {
+
+/// The groups of controls the codes switch, in the order of a row's states.
+enum Group { AS, OS, AG, KX, RF, RRF, ASM, EA, RWM, RWR, TMB, RB, HT, kGroupKazu };
+
+/// One code: per group '+' enabled, '-' disabled, '.' unchanged.
+struct EnablerRow {
+    char16_t code;
+    std::string_view states;
+};
+
+// AS OS AG KX RF RRF ASM EA RWM RWR TMB RB HT
+constexpr std::array<EnablerRow, 8> kEnablerRows{{
+    {u'F', "-------+----."},
+    {u'R', "-------+----."},
+    {u'i', "+---++++++++-"},
+    {u'x', "+---++++++++-"},
+    {u'j', "-+-+---+--++-"},
+    {u't', ".++....+++++."},
+    {u'a', "..-....+--++."},
+    {u'n', "............."},
+}};
+
+/// The controls of a group: a tool button and its menu item, or one of them.
+std::array<TComponent *, 2> ControlsOf(TMForm &f, int group) {
+    switch (group) {
+    case AS:
+        return {&f.RunAutoStepToolButton, &f.RunAutoStepMenuItem};
+    case OS:
+        return {&f.RunOneStepToolButton, &f.RunOneStepMenuItem};
+    case AG:
+        return {&f.RunAutoStepAgainToolButton, &f.RunAutoStepAgainMenuItem};
+    case KX:
+        return {&f.KExitToolButton, &f.KExitMenuItem};
+    case RF:
+        return {&f.RunFastToolButton, &f.RunFastMenuItem};
+    case RRF:
+        return {&f.RunRiskyFastMenuItem, nullptr};
+    case ASM:
+        return {&f.AssembleToolButton, &f.AssembleMenuItem};
+    case EA:
+        return {&f.EffAdrCntToolButton, &f.DspEffAdrCntFormMenuItem};
+    case RWM:
+        return {&f.ReWriteMryValMenuItem, nullptr};
+    case RWR:
+        return {&f.ReWriteRegValMenuItem, nullptr};
+    case TMB:
+        return {&f.ClockCtrlBoxMenuItem, nullptr};
+    case RB:
+        return {&f.RollBackToolButton, nullptr};
+    default:
+        return {&f.HaultToolButton, nullptr};
+    }
+}
+
+} // namespace
+
+void TMainForm::MenuButtonItemEnabler(char16_t code, const std::u16string &caller) {
+    const EnablerRow *row = nullptr;
+    for (const EnablerRow &r : kEnablerRows) {
+        if (r.code == code)
+            row = &r;
+    }
+    if (row == nullptr) {
+        Current<RunHost>().ShowPlainDialog(u"Error of else!\n" + caller +
+                                           u"  9E55D297\nMenuButtonItemEnabler01");
+        return;
+    }
+    if (MForm == nullptr)
+        return;
+    for (int g = 0; g < kGroupKazu; ++g) {
+        const char state = row->states[static_cast<std::size_t>(g)];
+        if (state == '.')
+            continue;
+        for (TComponent *c : ControlsOf(*MForm, g)) {
+            if (c != nullptr)
+                c->SetEnabled(state == '+');
+        }
+    }
+}
+
+void TMainForm::EnableAtRunEnd() {
+    // Kept for the moment of the run's end; the flag that would let it act is never set.
+    if (FlagDsp2505 != 1)
+        return;
+}
+
+void TMainForm::DisableAtRunStart() {
+    if (FlagDsp2505 != 1)
+        return;
+}
+
+bool TMainForm::CkMryStrGridClickable() const {
+    if (BusyFlag == 29 || MForm == nullptr)
+        return false;
+    const TMForm &f = *MForm;
+    for (const TComponent *c : std::initializer_list<const TComponent *>{
+             &f.AssembleToolButton, &f.RunAutoStepToolButton, &f.RunOneStepToolButton,
+             &f.RunAutoStepAgainToolButton, &f.KExitToolButton, &f.AssembleMenuItem,
+             &f.RunOneStepMenuItem, &f.RunAutoStepAgainMenuItem, &f.KExitMenuItem}) {
+        if (c->Enabled())
+            return true;
+    }
+    return false;
+}
+
+void TMainForm::SetShortCutsMF() {
+    if (MForm == nullptr)
+        return;
+    MForm->AllLineUpperCaseAction.SetShortCut(u"Ctrl+Shift+O");
+    MForm->DspEffAdrCntFormMenuItem.SetShortCut(u"Ctrl+Shift+E");
+}
+
+} // namespace orvanta

@@ -1,0 +1,69 @@
+// The executing source line in the editor: the line of a machine address, a line by its number
+// (from its first non-blank character to the end of its code), and the highlights cleared when
+// a program ends.
+
+#include "foundation/AsmState.h"
+#include "platform/MainFormHost.h"
+#include "platform/MessageBox.h"
+#include "platform/RunHost.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kLastMapEntry = 6800;
+
+} // namespace
+
+void TMainForm::SelectScodeLineOfAdr(int adr) {
+    const int index = adr >= 0 && adr < kLastMapEntry ? adr : kLastMapEntry;
+    const int lineKazu = Current<MainFormHost>().GetMemoLineCount();
+    int line = AsmState.GetScodeLineOfAdr(index);
+    // No line: the line after the last one, which leaves the editor without a selection.
+    if (line < 0 || line > lineKazu)
+        line = lineKazu;
+    SelectScodeLine(line);
+    // The caret's place in the status bar is the editor operations' (their own step).
+}
+
+void TMainForm::SelectScodeLine(int n) {
+    // Remembered for the settings' write at the end; not written now.
+    SetMoziKazuOrientedFindFlag(0);
+    if (MForm == nullptr)
+        return;
+    TMemo &memo = MForm->Memo;
+    memo.SetFocus();
+    int start = memo.LineStartIndex(n);
+    if (n < 0 || n >= memo.LineCount() || start < 0) {
+        memo.SetSelection(memo.SelStart(), 0);
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(n);
+    const std::u16string &s =
+        MergedLineList && i < MergedLineList->size() ? (*MergedLineList)[i] : memo.Lines()[i];
+    const std::u16string t = TrimLeft(s);
+    start += static_cast<int>(s.size() - t.size());
+    memo.SetSelection(start, static_cast<int>(t.size()));
+}
+
+void TMainForm::TurnNoRedAtRet(char16_t mode, const std::u16string &callerText) {
+    if (mode != u'c' && mode != u'e' && mode != u'r') {
+        Current<RunHost>().ShowPlainDialog(u"Prg Error of else!\nchMode=" +
+                                           std::u16string(1, mode) + u",  " + callerText +
+                                           u"\nTurnNoRedAtRet");
+        return;
+    }
+    if (MForm != nullptr) {
+        MForm->ClearSelOfStrGrid(MForm->MryStrGrid);
+        if (mode == u'c')
+            MForm->ClearSelOfStrGrid(MForm->StackStrGrid);
+        MForm->SelectTopLeftOfStrGrid(MForm->RegStrGrid);
+    }
+    Current<RunHost>().ClearEditorSelection();
+}
+
+} // namespace orvanta

@@ -1,0 +1,38 @@
+#pragma once
+// Reading the help pages of the source tree in the help tests: where they are, a file's bytes and
+// a page's title.
+
+#include "platform/Text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+namespace orvanta::test {
+
+/// The folder that holds Help_html/, as the program's current folder does.
+inline std::filesystem::path ProjectDir() {
+    return ORVANTA_PROJECT_DIR;
+}
+
+/// A path of the help map ("Help_html/ja/run.html") under the project folder.
+inline std::filesystem::path HelpFile(const std::u16string &relative) {
+    return ProjectDir() / std::filesystem::path(U16ToUtf8(relative));
+}
+
+/// The whole file as bytes; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The text of the page's <title> element; empty when it has none.
+inline std::string TitleOf(const std::string &html) {
+    static const std::regex kTitle("<title>([^<]*)</title>");
+    std::smatch m;
+    return std::regex_search(html, m, kTitle) ? m[1].str() : std::string();
+}
+
+} // namespace orvanta::test

@@ -1,0 +1,178 @@
+// A source file's bytes as lines: the encodings taken, the line ends, and what is refused as no
+// source text, with the line the reason names.
+#include "support/TestSupport.h"
+
+#include "platform/SourceFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::u16string>;
+
+// "; 日本語" and "①" in CP932, as a Windows editor saves them.
+const std::string kCp932Comment = "; \x93\xFA\x96\x7B\x8C\xEA";
+const std::string kCp932Circled1 = "\x87\x40";
+
+// UTF-16 code units of ASCII text as bytes, little or big endian.
+std::string Utf16Bytes(std::string_view ascii, bool little) {
+    std::string bytes;
+    for (const char c : ascii) {
+        bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+TEST(SourceFileDecode, TakesEachEncodingAndEachLineEnd) {
+    struct Case {
+        const char *name;
+        std::string bytes;
+        Lines lines;
+        SourceEncoding encoding;
+    };
+    const Case kCases[] = {
+        {"Lf", "A\tSTART\n\tRET\n", {u"A\tSTART", u"\tRET"}, SourceEncoding::Utf8},
+        {"CrLf", "A\r\nB\r\n", {u"A", u"B"}, SourceEncoding::Utf8},
+        {"LoneCr", "A\rB\r", {u"A", u"B"}, SourceEncoding::Utf8},
+        {"LoneCrInsideLfText", "A\rB\n", {u"A", u"B"}, SourceEncoding::Utf8},
+        {"CrBeforeCrLf", "A\r\r\nB", {u"A", u"", u"B"}, SourceEncoding::Utf8},
+        {"NoFinalEnd", "A\nB", {u"A", u"B"}, SourceEncoding::Utf8},
+        {"EmptyLinesKept", "A\n\n\nB\n", {u"A", u"", u"", u"B"}, SourceEncoding::Utf8},
+        {"LastEmptyLineKept", "A\n\n", {u"A", u""}, SourceEncoding::Utf8},
+        {"OnlyALineEnd", "\n", {u""}, SourceEncoding::Utf8},
+        {"Empty", "", {}, SourceEncoding::Utf8},
+        {"Utf8MarkSkipped",
+         "\xEF\xBB\xBF"
+         "A\n",
+         {u"A"},
+         SourceEncoding::Utf8},
+        {"Utf8Japanese",
+         "\xE3\x81\x82 \xEF\xBC\xAC\xEF\xBC\xA4\n",
+         {u"あ ＬＤ"},
+         SourceEncoding::Utf8},
+        {"Utf16LeWithMark",
+         "\xFF\xFE"s + Utf16Bytes("A\rB\r\nC", true),
+         {u"A", u"B", u"C"},
+         SourceEncoding::Utf16LE},
+        {"Utf16BeWithMark",
+         "\xFE\xFF"s + Utf16Bytes("A\nB\n", false),
+         {u"A", u"B"},
+         SourceEncoding::Utf16BE},
+        {"Utf16SurrogatePair",
+         "\xFF\xFE\x40\xD8\x0B\xDC",
+         {u"\U0002000B"},
+         SourceEncoding::Utf16LE},
+        {"Cp932CommentCrLf",
+         kCp932Comment + "\r\n\tRET\r\n",
+         {u"; 日本語", u"\tRET"},
+         SourceEncoding::Cp932},
+        {"Cp932WindowsOnlyCharacter", kCp932Circled1 + "\n", {u"①"}, SourceEncoding::Cp932},
+        {"Cp932BackslashAndHalfWidthKana", "\\~\xB1\n", {u"\\~ｱ"}, SourceEncoding::Cp932},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SourceReadResult r = SourceFile::Decode(c.bytes);
+        ASSERT_TRUE(r.Ok()) << static_cast<int>(r.error.fault);
+        EXPECT_EQ(r.lines, c.lines);
+        EXPECT_EQ(r.encoding, c.encoding);
+    }
+}
+
+TEST(SourceFileDecode, RefusesWhatIsNoTextNamingTheLine) {
+    struct Case {
+        const char *name;
+        std::string bytes;
+        SourceFileFault fault;
+        std::size_t line;
+    };
+    const std::string cp932Lines = kCp932Comment + "\r\n" + kCp932Comment + "\r\n";
+    const Case kCases[] = {
+        {"NulInUtf8", "A\nB\0C\n"s, SourceFileFault::NulByte, 2},
+        {"NulBeforeBadBytes", "\xFF\r\0"s, SourceFileFault::NulByte, 2},
+        {"NulInUtf16", "\xFF\xFE"s + Utf16Bytes("A\rB", true) + "\0\0"s, SourceFileFault::NulByte,
+         2},
+        {"ByteNoEncodingTakes",
+         "A\xFF"
+         "B\n",
+         SourceFileFault::NoEncoding, 1},
+        {"BadByteOnLineThree", "A\nB\r\n\x80\n", SourceFileFault::NoEncoding, 3},
+        // UTF-8 breaks on line 1, CP932 only on line 3: the farther one is named.
+        {"Cp932BrokenLater", cp932Lines + "\xFF", SourceFileFault::NoEncoding, 3},
+        {"Utf8MarkThenCp932", "\xEF\xBB\xBF" + kCp932Comment, SourceFileFault::NoEncoding, 1},
+        {"Utf16OddLength", "\xFF\xFE"s + Utf16Bytes("A\nB", true) + "C",
+         SourceFileFault::NoEncoding, 2},
+        {"Utf16LoneSurrogate",
+         "\xFF\xFE"
+         "A\0\n\0\x00\xDC"s,
+         SourceFileFault::NoEncoding, 2},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SourceReadResult r = SourceFile::Decode(c.bytes);
+        EXPECT_EQ(r.error.fault, c.fault);
+        EXPECT_EQ(r.error.line, c.line);
+        EXPECT_TRUE(r.lines.empty());
+    }
+}
+
+TEST(SourceFileEncode, WritesUtf8WithALineFeedAfterEveryLine) {
+    EXPECT_EQ(SourceFile::Encode({u"MAIN\tSTART", u"", u"; 日本語"}),
+              "MAIN\tSTART\n\n; \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n");
+    EXPECT_EQ(SourceFile::Encode({u""}), "\n");
+    EXPECT_EQ(SourceFile::Encode({}), "");
+}
+
+TEST(SourceFileReason, EveryFaultHasItsOwnSentenceInBothLanguages) {
+    const SourceFileFault kFaults[] = {
+        SourceFileFault::NotFound,    SourceFileFault::Folder,        SourceFileFault::NotRegular,
+        SourceFileFault::Unreadable,  SourceFileFault::TooLarge,      SourceFileFault::NulByte,
+        SourceFileFault::NoEncoding,  SourceFileFault::FolderMissing, SourceFileFault::ReadOnly,
+        SourceFileFault::WriteFailed,
+    };
+    for (const int lang : {0, 1}) {
+        std::vector<std::u16string> seen;
+        for (const SourceFileFault fault : kFaults) {
+            SourceFileError e;
+            e.fault = fault;
+            const std::u16string reason = SourceFileReason(e, lang);
+            SCOPED_TRACE(U16ToUtf8(reason));
+            EXPECT_FALSE(reason.empty());
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), reason), 0);
+            seen.push_back(reason);
+        }
+    }
+}
+
+TEST(SourceFileReason, BoxTextsNameThePathAndTheReason) {
+    SourceFileError nul;
+    nul.fault = SourceFileFault::NulByte;
+    nul.line = 7;
+    EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, 1),
+              u"The file cannot be read as a source text:\n/w/SRC/bin.txt\n"
+              u"Line 7 holds a NUL character: this is a binary file, not a text.");
+    EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, 0),
+              u"ソースファイルとして読み込めません：\n/w/SRC/bin.txt\n"
+              u"7 行目に NUL 文字があります。テキストではなくバイナリファイルです。");
+
+    SourceFileError large;
+    large.fault = SourceFileFault::TooLarge;
+    large.size = 2097152;
+    EXPECT_EQ(SourceFileReason(large, 1),
+              u"The file is larger than 1 MiB (2097152 bytes), too large for a source text.");
+
+    SourceFileError missing;
+    missing.fault = SourceFileFault::FolderMissing;
+    missing.sysError = ENOENT;
+    EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, 1),
+              u"The file cannot be written:\n/w/gone/a.txt\nThe folder does not exist.");
+    EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, 0).substr(0, 14),
+              u"ファイルに書き込めません：\n");
+}
+
+} // namespace
+} // namespace orvanta

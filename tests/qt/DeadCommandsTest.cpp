@@ -1,0 +1,368 @@
+// No dead command: the real window, every menu item shown, triggers each visible and enabled menu
+// item, pop-up and drop-down item, tool button, button and short-cut, and each must change
+// something a learner can see (the window's models, the editor, a box, a service's call) or
+// stand on the list of the commands a later issue builds.
+
+#include "support/TestSupport.h"
+
+#include "QtWindowFixture.h"
+
+#include "foundation/TimeVcl.h"
+#include "platform/FontDialog.h"
+#include "platform/HelpService.h"
+#include "platform/PrintDialog.h"
+#include "platform/PrinterJob.h"
+#include "platform/ServiceSlot.h"
+#include "platform/SettingsFile.h"
+#include "platform/ShellService.h"
+#include "platform/qt/QtConvert.h"
+#include "ui/MsgForm.h"
+#include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+/// The commands whose bodies later issues build, by the issue that builds them.
+const std::map<std::string, std::string> kLaterIssues = {
+    // 21 hints and run windows: the time machine's windows
+    {"ClockCtrlBoxMenuItem", "21 run windows: time machine"},
+    {"RollBackToolButton", "21 run windows: time machine"},
+    {"RollBackBitBtn", "21 run windows: time machine"},
+    {"ClockCtrlBoxSetteiMenuItem", "21 run windows: time machine"},
+    // 22 languages and editing: language, edit, find, replace, the grids' copy items
+    {"MenuItemJPN", "22 languages"},
+    {"MenuItemENU", "22 languages"},
+    {"UndoMenuItem", "22 editing"},
+    {"UndoToolButton", "22 editing"},
+    {"EditUndo1", "22 editing"},
+    {"CutMenuItem", "22 editing"},
+    {"CutToolButton", "22 editing"},
+    {"CopyMenuItem", "22 editing"},
+    {"CopyToolButton", "22 editing"},
+    {"PasteMenuItem", "22 editing"},
+    {"PasteToolButton", "22 editing"},
+    {"DeleteToolButton", "22 editing"},
+    {"SelectAllMenuItem", "22 editing"},
+    {"CommentMenuItem", "22 editing"},
+    {"ZenToHanSpaceMenuItem", "22 editing"},
+    {"FindMenuItem", "22 find"},
+    {"FindToolButton", "22 find"},
+    {"FindOptionMenuItem", "22 find"},
+    {"ReplaceMenuItem", "22 replace"},
+    {"ReplaceToolButton", "22 replace"},
+    {"Copytheselectedmessagesonclick1", "22 the grids' copy items"},
+    {"MenuItem_0", "22 the grids' copy items"},
+    // 24 files: the file commands and the capitals
+    {"FileNewMenuItem", "24 files"},
+    {"FileNewToolButton", "24 files"},
+    {"FileNew1Action", "24 files"},
+    {"FileNewTemplateMenuItem", "24 files"},
+    {"FileNewTemplateToolButton", "24 files"},
+    {"FileOpenMenuItem", "24 files"},
+    {"FileOpenToolButton", "24 files"},
+    {"FileSaveMenuItem", "24 files"},
+    {"FileSaveToolButton", "24 files"},
+    {"FileSaveAction", "24 files"},
+    {"FileSaveAsMenuItem", "24 files"},
+    {"FileSaveAs1", "24 files"},
+    {"DropDownMenuItem0", "24 files"},
+    {"DropDownMenuItem1", "24 files"},
+    {"DropDownMenuItem2", "24 files"},
+    {"DropDownMenuItem3", "24 files"},
+    {"DropDownMenuItem4", "24 files"},
+    {"DropDownMenuItem5", "24 files"},
+    {"DropDownMenuItem6", "24 files"},
+    {"DropDownMenuItem7", "24 files"},
+    {"DropDownMenuItem8", "24 files"},
+    {"DropDownMenuItem9", "24 files"},
+    {"DropDownMenuItem10", "24 files"},
+    {"DropDownMenuItem11", "24 files"},
+    {"DropDownMenuItem12", "24 files"},
+    {"DropDownMenuItem13", "24 files"},
+    {"DropDownMenuItem14", "24 files"},
+    {"ALineUpperCaseMenuItem", "24 files: capitals"},
+    {"ALineUpperCaseAction", "24 files: capitals"},
+    {"AllLinesUpperCaseMenuItem", "24 files: capitals"},
+    {"AllLineUpperCaseAction", "24 files: capitals"},
+    // 25 dialogs: the effective address, the rewrites
+    {"DspEffAdrCntFormMenuItem", "25 dialogs: effective address"},
+    {"EffAdrCntToolButton", "25 dialogs: effective address"},
+    {"EffAdrCntBitBtn", "25 dialogs: effective address"},
+    {"DspEffAdrCntAction", "25 dialogs: effective address"},
+    {"ReWriteMryValMenuItem", "25 dialogs: rewrites"},
+    {"ReWriteRegValMenuItem", "25 dialogs: rewrites"},
+    // 26 dialogs: the settings
+    {"RegMryIniSetMenuItem", "26 dialogs: settings"},
+    {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
+    {"SettingsAssemblerMenuItem", "26 dialogs: settings"},
+    {"StyleMenuItem", "26 dialogs: settings"},
+    // 27 dialogs: go-to, find in files
+    {"GoToLineMenuItem", "27 dialogs: go-to"},
+    {"GoToLineToolButton", "27 dialogs: go-to"},
+    {"MoveToMryAdrMenuItem", "27 dialogs: go-to"},
+    {"MoveToMryAdrToolButton", "27 dialogs: go-to"},
+    {"MoveToMryValMenuItem", "27 dialogs: go-to"},
+    {"MoveToMryValToolButton", "27 dialogs: go-to"},
+    {"FindAFileInFilesMenuItem", "27 dialogs: find in files"},
+    {"FileInFilesToolButton", "27 dialogs: find in files"},
+    {"SearchFindAFileInFilesAction", "27 dialogs: find in files"},
+    // 28 help, about (the printouts have come)
+    {"HelpAboutMenuItem", "28 about"},
+    {"MenuItemHelpGenereal", "28 help"},
+    {"MenuItemHelpJPN", "28 help"},
+    {"MenuItemHelpENU", "28 help"},
+    {"OnlineHelpMenuItem", "28 help"},
+    {"HelpToolButton", "28 help"},
+};
+
+/// Controls that belong to a paused step run; pressed from a fresh pause each.
+const std::set<std::string> kPausedRunControls = {
+    "RunOneStepMenuItem",         "RunOneStepToolButton",  "RunAutoStepAgainMenuItem",
+    "RunAutoStepAgainToolButton", "KExitMenuItem",         "KExitToolButton",
+    "ReWriteMryValMenuItem",      "ReWriteRegValMenuItem", "ClockCtrlBoxMenuItem",
+    "RollBackToolButton",         "RollBackBitBtn"};
+
+const std::vector<std::u16string> kProgram{
+    u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
+    u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
+
+/// One thing to press: its name and how.
+struct Trigger {
+    std::string name;
+    std::function<void()> press;
+};
+
+/// What a learner could see change.
+struct Seen {
+    unsigned long revisions = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    int printJobs = 0;
+    std::u16string caption;
+    std::vector<std::u16string> editor;
+    bool tmBox = false, notice = false, closed = false;
+    int timeKind = 0, flushes = 0, atWork = 0;
+    friend bool operator==(const Seen &, const Seen &) = default;
+};
+
+class DeadCommandWalk {
+public:
+    /// The services whose calls count as an effect.
+    struct Services {
+        RecordingHelpService &help;
+        RecordingShellService &shell;
+        RecordingFontDialog &fonts;
+        RecordingPrinterJob &printer;
+        ScriptedPrintDialog &printDialog;
+        MemorySettingsStore &store;
+    };
+    DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
+        : form_(form), window_(window), services_(services) {}
+
+    /// Every visible, enabled leaf of the main menu, in menu order.
+    void CollectMenu(QMenu *menu, std::vector<Trigger> &out) {
+        for (QAction *a : menu->actions()) {
+            if (!a->isVisible() || !a->isEnabled() || a->isSeparator())
+                continue;
+            if (a->menu() != nullptr)
+                CollectMenu(a->menu(), out);
+            else
+                out.push_back({a->objectName().toStdString(), [a] { a->trigger(); }});
+        }
+    }
+
+    std::vector<Trigger> Collect() {
+        std::vector<Trigger> out;
+        for (QAction *top : window_.menuBar()->actions()) {
+            if (top->isVisible() && top->menu() != nullptr)
+                CollectMenu(top->menu(), out);
+        }
+        for (const char *popup :
+             {"PopupMenuOnMsgStrGrid", "PopupMenuOnMsgErrorStrGrid", "PopupMenu2"}) {
+            QMenu *menu = window_.findChild<QMenu *>(QString::fromLatin1(popup));
+            if (menu != nullptr)
+                CollectMenu(menu, out);
+        }
+        for (QToolButton *b : window_.findChildren<QToolButton *>()) {
+            if (!b->objectName().isEmpty() && b->isVisibleTo(&window_) && b->isEnabled())
+                out.push_back({b->objectName().toStdString(), [b] { b->click(); }});
+        }
+        for (QPushButton *b : window_.findChildren<QPushButton *>()) {
+            if (b->isVisibleTo(&window_) && b->isEnabled())
+                out.push_back({b->objectName().toStdString(), [b] { b->click(); }});
+        }
+        for (QAction *a : window_.findChildren<QAction *>()) {
+            if (a->shortcut().isEmpty() || !a->isEnabled())
+                continue;
+            const QKeyCombination keys = a->shortcut()[0];
+            out.push_back({"key " + a->shortcut().toString().toStdString(), [this, keys] {
+                               QTest::keyClick(&window_, keys.key(), keys.keyboardModifiers());
+                           }});
+        }
+        return out;
+    }
+
+    Seen Look() const {
+        Seen s;
+        for (const TComponent *c : form_.Components())
+            s.revisions += c->Revision();
+        s.boxes = test::Boxes().Calls().size();
+        s.help = services_.help.calls.size();
+        s.shell = services_.shell.calls.size();
+        s.fonts = services_.fonts.started.size();
+        s.printJobs = services_.printer.beginKazu;
+        s.printDialogs = services_.printDialog.shown.size();
+        s.caption = form_.Caption;
+        s.editor = form_.Memo.Lines();
+        s.tmBox = TMCtrlBoxForm.Visible;
+        s.notice = MsgForm.Visible;
+        s.closed = form_.Closed();
+        s.timeKind = TimeVcl.GetTimeFunction();
+        s.flushes = services_.store.flushKazu;
+        s.atWork = MainForm.AtWork;
+        return s;
+    }
+
+    /// Presses one thing and notes whether anything changed; `name` becomes the action that
+    /// fired for a key.
+    void Press(const Trigger &t) {
+        // Markers a command that acts overwrites.
+        form_.StateLabel.SetCaption(u"*");
+        const Seen before = Look();
+        std::string name = t.name;
+        std::vector<std::string> fired;
+        {
+            QObject context;
+            for (QAction *a : window_.findChildren<QAction *>())
+                QObject::connect(a, &QAction::triggered, &context,
+                                 [&fired, a] { fired.push_back(a->objectName().toStdString()); });
+            t.press();
+        }
+        if (name.starts_with("key ")) {
+            EXPECT_EQ(fired.size(), 1u) << name << " fires one command";
+            if (!fired.empty())
+                name = fired.front();
+        }
+        pressed.insert(name);
+        if (Look() == before)
+            dead.insert(name);
+        CloseWhatOpened();
+    }
+
+    /// Ends a run the press started and closes the windows and boxes it opened.
+    void CloseWhatOpened() {
+        if (form_.Closed())
+            return;
+        if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
+            form_.KExitActionExecute();
+        TMCtrlBoxForm.Hide();
+        if (MsgForm.Visible)
+            MsgForm.OkBitBtnClick();
+        if (form_.Memo.Lines() != kProgram)
+            form_.Memo.SetLines(kProgram);
+        test::Boxes().Clear();
+    }
+
+    std::set<std::string> pressed;
+    std::set<std::string> dead;
+
+private:
+    TMForm &form_;
+    QtMainWindow &window_;
+    Services services_;
+};
+
+TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
+    MemorySettingsStore store;
+    store.WriteString(u"MForm", u"Lang", u"JPN");
+    for (const char16_t *key : {u"MemoRichEdit", u"TimeAnalyst", u"MenuItemJPN", u"MenuItemENU",
+                                u"ReWriteMryValMenuItem", u"ReWriteRegValMenuItem"})
+        store.WriteInteger(u"MenuItem", key, 1);
+    store.WriteInteger(u"SpeedTrackBar", u"Position", 0); // the clock never ticks meanwhile
+    RecordingHelpService help;
+    RecordingShellService shell;
+    RecordingFontDialog fonts;
+    RecordingPrinterJob printer;
+    ScriptedPrintDialog printDialog;
+    printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
+    MemorySettingsFile file(store);
+    ScopedService<SettingsFile> fileSlot(file);
+    ScopedService<HelpService> helpSlot(help);
+    ScopedService<ShellService> shellSlot(shell);
+    ScopedService<FontDialog> fontSlot(fonts);
+    ScopedService<PrinterJob> printerSlot(printer);
+    ScopedService<PrintDialog> printDialogSlot(printDialog);
+    std::set<std::string> pressed;
+    std::set<std::string> dead;
+    (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
+        for (int i = 0; i < 5 && TMForm::FirstPaintKazu == 0; ++i)
+            QApplication::processEvents();
+        window.activateWindow();
+        form.Memo.SetLines(kProgram);
+        ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
+        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
+
+        // Idle, English before Japanese, the exit last.
+        std::vector<Trigger> idle = walk.Collect();
+        std::erase_if(idle, [](const Trigger &t) { return kPausedRunControls.contains(t.name); });
+        const auto exit = std::find_if(idle.begin(), idle.end(), [](const Trigger &t) {
+            return t.name == "FileExitMenuItem" || t.name == "key Alt+F4";
+        });
+        std::vector<Trigger> last(exit, idle.end());
+        std::erase_if(idle, [](const Trigger &t) {
+            return t.name == "FileExitMenuItem" || t.name == "key Alt+F4";
+        });
+        std::stable_partition(idle.begin(), idle.end(),
+                              [](const Trigger &t) { return t.name != "MenuItemJPN"; });
+        for (const Trigger &t : idle)
+            walk.Press(t);
+
+        // In a paused step run: its keys, its commands, the rewrites and the time machine.
+        const auto pause = [&form] {
+            ASSERT_TRUE(form.RunAutoStepAction.Execute());
+            ASSERT_TRUE(form.RunOneStepAction.Execute());
+        };
+        pause();
+        std::vector<Trigger> paused = walk.Collect();
+        walk.CloseWhatOpened();
+        std::erase_if(paused, [](const Trigger &t) {
+            return !kPausedRunControls.contains(t.name) && t.name != "key F6" &&
+                   t.name != "key F7" && t.name != "key F9";
+        });
+        ASSERT_EQ(paused.size(), kPausedRunControls.size() + 3);
+        for (const Trigger &t : paused) {
+            pause();
+            walk.Press(t);
+        }
+
+        walk.Press({"FileExitMenuItem", [&window] {
+                        window.findChild<QAction *>(QStringLiteral("FileExitMenuItem"))->trigger();
+                    }});
+        EXPECT_TRUE(form.Closed());
+        pressed = walk.pressed;
+        dead = walk.dead;
+    });
+    for (const std::string &name : dead)
+        EXPECT_TRUE(kLaterIssues.contains(name)) << name << " does nothing and no issue builds it";
+    for (const auto &[name, issue] : kLaterIssues)
+        EXPECT_TRUE(pressed.contains(name)) << name << " (" << issue << ") was never pressed";
+    EXPECT_TRUE(pressed.contains("AssembleAction"));
+    EXPECT_TRUE(pressed.contains("RunFastAction"));
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,71 @@
+#pragma once
+// Settings files on the real disk for tests: a temporary folder that goes away with its content,
+// and the program's settings file inside one, installed as the settings service while it lives.
+//
+// A test that starts the program over a settings file of its own declares one first:
+//     test::TemporarySettingsFile ini;            // no file yet: a first start
+//     test::TemporarySettingsFile ini("[MForm]\nLang=ENU\n");
+
+#include "platform/IniSettingsFile.h"
+#include "platform/ServiceSlot.h"
+#include "platform/SettingsDisk.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::test {
+
+/// A new folder under the system's temporary folder, removed with all it holds at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder &) = delete;
+    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+    [[nodiscard]] const std::filesystem::path &Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// The file's bytes; empty when it cannot be read.
+[[nodiscard]] std::string ReadBytes(const std::filesystem::path &path);
+/// Gives the file these bytes, as another program would.
+void WriteBytes(const std::filesystem::path &path, std::string_view bytes);
+
+/// The real disk, noting every content it was given.
+class RecordingDisk : public LocalSettingsDisk {
+public:
+    std::u16string Replace(const std::filesystem::path &path, std::string_view bytes) override;
+    std::vector<std::string> writes; ///< the bytes of every write that succeeded, in order
+};
+
+/// The program's settings file, "orvanta.ini" in a temporary folder unless `place` names another
+/// path within it, installed as the settings service for the lifetime of this object.
+class TemporarySettingsFile {
+public:
+    /// `content`: the file's bytes before the program starts; none leaves no file.
+    explicit TemporarySettingsFile(std::optional<std::string_view> content = std::nullopt);
+    TemporarySettingsFile(
+        const std::function<std::filesystem::path(const std::filesystem::path &folder)> &place,
+        std::optional<std::string_view> content);
+
+    [[nodiscard]] const std::filesystem::path &Folder() const { return folder_.Path(); }
+    [[nodiscard]] const std::filesystem::path &Path() const { return file_.Path(); }
+    /// What the file holds now.
+    [[nodiscard]] std::string Bytes() const { return ReadBytes(Path()); }
+    /// Every content the program's writes gave the file, in order.
+    [[nodiscard]] const std::vector<std::string> &Writes() const { return disk_.writes; }
+
+private:
+    TemporaryFolder folder_;
+    RecordingDisk disk_;
+    IniSettingsFile file_;
+    ScopedService<SettingsFile> slot_;
+};
+
+} // namespace orvanta::test

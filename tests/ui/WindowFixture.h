@@ -1,0 +1,100 @@
+#pragma once
+// The whole main window without widgets: its models, its own run host and report view, the real
+// assembler and machine behind them, timers fired by the test, a clock that moves a little at
+// every look, and recorders for the boxes, the help, the shell and the font dialog.
+
+#include "TMFormFixture.h"
+
+#include "driver/AssembleDriver.h"
+#include "platform/Clock.h"
+#include "platform/FontDialog.h"
+#include "platform/HelpService.h"
+#include "platform/ReportView.h"
+#include "platform/ShellService.h"
+#include "ui/MsgForm.h"
+#include "ui/TTMCtrlBoxForm.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvanta::test {
+
+/// A steady clock that moves by `step` every time it is read, so that a fast run's gate lets the
+/// window handle its messages every few thousand instructions without any real waiting.
+class AdvancingClock : public ScriptedClock {
+public:
+    Duration SteadyNow() override {
+        steady += step;
+        return steady;
+    }
+    Duration step = std::chrono::microseconds(100);
+};
+
+class WindowTest : public TMFormTest {
+protected:
+    WindowTest() {
+        MsgForm = TMsgForm{};
+        TMCtrlBoxForm = TTMCtrlBoxForm{};
+    }
+    ~WindowTest() override {
+        reportSlot_.reset();
+        runHostSlot_.reset();
+        TMCtrlBoxForm = TTMCtrlBoxForm{};
+        MsgForm = TMsgForm{};
+    }
+
+    /// The window made, shown and painted once, as the entry does it; its run host and report
+    /// view are the services from now on.
+    TMForm &Open() {
+        reportSlot_.reset();
+        runHostSlot_.reset();
+        TMForm &f = Create();
+        runHostSlot_ = std::make_unique<ScopedService<RunHost>>(f.WindowRunHost());
+        reportSlot_ = std::make_unique<ScopedService<ReportView>>(f.WindowReportView());
+        InstallRunActions(MainForm);
+        MainForm.InstallTimeMachine();
+        f.OnFormShow();
+        f.OnFormPaint();
+        Boxes().Clear();
+        return f;
+    }
+
+    /// The editor's text, one line per element.
+    void Type(const std::vector<std::string> &lines) {
+        std::vector<std::u16string> text;
+        for (const auto &line : lines)
+            text.push_back(U(line));
+        form->Memo.SetLines(text);
+        form->Memo.SetModified(true);
+    }
+
+    /// A tick of a timer the window runs; false when the timer is off.
+    bool Tick(TTimer &timer) { return timer.Fire(); }
+
+    /// A countdown: GR1 from 3 to 0, the JNZ at line 4, RET at line 5.
+    static std::vector<std::string> CountDown() {
+        return {"MAIN\tSTART", "\tLAD\tGR1,3", "\tLAD\tGR2,1", "L\tSUBA\tGR1,GR2",
+                "\tJNZ\tL",    "\tRET",        "\tEND"};
+    }
+    /// A program that never ends.
+    static std::vector<std::string> EndlessJump() {
+        return {"MAIN\tSTART", "L\tJUMP\tL", "\tRET", "\tEND"};
+    }
+
+    AdvancingClock clock;
+    RecordingHelpService help;
+    RecordingShellService shell;
+    RecordingFontDialog fonts;
+
+private:
+    ScopedService<Clock> clockSlot_{clock};
+    ScopedService<HelpService> helpSlot_{help};
+    ScopedService<ShellService> shellSlot_{shell};
+    ScopedService<FontDialog> fontSlot_{fonts};
+    std::unique_ptr<ScopedService<RunHost>> runHostSlot_;
+    std::unique_ptr<ScopedService<ReportView>> reportSlot_;
+};
+
+} // namespace orvanta::test
