@@ -1,6 +1,7 @@
 #pragma once
-// The real main window of the Qt benchmarks: made once on Qt's offscreen platform, 1024 x 700,
-// with its own run host and report view, and brought back to idle between benchmarks.
+// The real main window of the Qt benchmarks: built once from its models on Qt's offscreen
+// platform, under the QApplication of the benchmarks' entry, and shared by every benchmark of the
+// program.
 
 #include "driver/AssembleDriver.h"
 #include "platform/ReportView.h"
@@ -18,7 +19,6 @@
 
 namespace orvanta::bench {
 
-/// The real window, made once, on Qt's offscreen platform.
 struct Window {
     Window() {
         InstallRunActions(MainForm);
@@ -35,6 +35,7 @@ struct Window {
         window.reset();
         form.OnFormDestroy();
     }
+    /// No run going on and no notice open.
     void Idle() {
         if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
             form.KExitActionExecute();
@@ -48,8 +49,8 @@ struct Window {
     std::unique_ptr<QtMainWindow> window;
 };
 
-/// Made at the first benchmark, under the QApplication of the benchmarks' entry, and gone with
-/// that application (before the models it shows).
+/// Made at the first benchmark that asks for it, and gone with the application (before the
+/// models it shows).
 inline Window &TheWindow() {
     static std::unique_ptr<Window> window;
     if (!window) {

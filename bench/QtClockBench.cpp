@@ -1,8 +1,6 @@
 // The window's clock on Qt (offscreen): one auto-step clock with its views and one repaint of the
 // window, the time from the Esc key to the end of an endless fast and fastest run, and how many
 // clocks the fastest clock position gives in one second.
-#include "QtBenchWindow.h"
-
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
 #include "platform/ReportView.h"
@@ -11,7 +9,10 @@
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/WordFormats.h"
 #include "ui/qt/QtMainWindow.h"
+
+#include "QtBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +30,9 @@
 namespace {
 
 using namespace orvanta;
+using orvanta::bench::TheWindow;
+using orvanta::bench::Window;
 using SteadyClock = std::chrono::steady_clock;
-using bench::TheWindow;
-using bench::Window;
 
 // A loop that moves the executing line, the registers and the stack at every clock.
 const std::vector<std::u16string> kLoop{u"MAIN\tSTART",   u"L\tLAD\tGR1,1", u"\tADDA\tGR1,GR1",
@@ -46,6 +47,22 @@ constexpr int kClockSpanMs = 200;
 constexpr int kEscRuns = 10;
 constexpr int kClockSpanMs = 1000;
 #endif
+
+bool Shows(const std::u16string &cell, int word) {
+    return cell.find(u"#" + GetHexStr4(word)) != std::u16string::npos;
+}
+
+bool ClockViewsShown(const TMForm &form, const comet2 &m) {
+    bool counted = false;
+    for (int row = 0; row < 10; ++row) {
+        const std::u16string count = form.MryStrGrid.Cell(8, row);
+        counted = counted || (!count.empty() && count.front() != u' ');
+    }
+    return counted && form.MryStrGrid.Selection().Top == m.GetPR() &&
+           Shows(form.RegAStrGrid.Cell(4, 2), m.GetRegVal(1)) &&
+           Shows(form.RegAStrGrid.Cell(4, 0), m.GetPR()) &&
+           Shows(form.StackStrGrid.Cell(4, 498), m.GetStackAreaWord(1));
+}
 
 /// Clocks of a running auto step, each with the repaint of what it changed (`wholeWindow`: of the
 /// whole window, for comparison).
@@ -64,6 +81,11 @@ void ClockAndRepaint(benchmark::State &state, bool wholeWindow) {
             w.window->repaint();
         QApplication::processEvents(); // the paints the clock asked for
     }
+    // Every grid view of a clock took part: the register rows, the memory grid's rows of the
+    // next instruction and its execution counts (a clock writes them without the refresh's
+    // blanks), the stack row of the push.
+    if (MainForm.mm && !ClockViewsShown(w.form, *MainForm.mm))
+        state.SkipWithError("a grid view of the clock is missing");
     w.Idle();
 }
 
