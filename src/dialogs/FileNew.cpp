@@ -110,14 +110,8 @@ void TMainForm::FileNew() {
     AtWork = kNewFileBusy;
     RunMode = kNewFileMode;
     if (MForm != nullptr) {
-        TMForm &f = *MForm;
-        if (f.EditPanel.Width() < EditPanelWidth)
-            f.EditPanel.SetWidth(EditPanelWidth);
-        f.MsgWarnPanel.SetHeight(0);
-        ClearStrGrid(f.MsgErrorStrGrid);
-        ClearStrGrid(f.MsgStrGrid);
-        ClearBreakPoint(BreakPointRow);
-        f.SetMemoLinesUnmodified({});
+        ClearViewsForNewText(*this, *MForm);
+        MForm->SetMemoLinesUnmodified({});
     }
     LastFileName = TMForm::CurrentDir() + std::u16string(file_texts::kUntitledLast);
     if (MForm != nullptr)

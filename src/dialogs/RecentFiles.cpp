@@ -144,12 +144,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     f.NoteTextWritten();
     f.FocusMemoAtStart();
     SetMFormCaptionCASL2(u"", u"");
-    if (f.EditPanel.Width() < EditPanelWidth)
-        f.EditPanel.SetWidth(EditPanelWidth);
-    f.MsgWarnPanel.SetHeight(0);
-    ClearStrGrid(f.MsgErrorStrGrid);
-    ClearStrGrid(f.MsgStrGrid);
-    ClearBreakPoint(BreakPointRow);
+    ClearViewsForNewText(*this, f);
     f.ClearSelOfStrGrid(f.MryStrGrid);
     BusyFlag = kBusy;
     ReadWriteRecentFileAtIniFile(*this, name);

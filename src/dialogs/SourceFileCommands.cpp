@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
+#include "ui/TMainForm.h"
 
 #include <filesystem>
 
@@ -56,6 +57,15 @@ void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &er
     (void)Current<MessageBox>().Show(SourceReadFailureText(path, error, lang),
                                      std::u16string(kAppTitle), MsgBoxKind::Error,
                                      MsgBoxButtons::Ok);
+}
+
+void ClearViewsForNewText(TMainForm &mainForm, TMForm &form) {
+    if (form.EditPanel.Width() < mainForm.EditPanelWidth)
+        form.EditPanel.SetWidth(mainForm.EditPanelWidth);
+    form.MsgWarnPanel.SetHeight(0);
+    TMainForm::ClearStrGrid(form.MsgErrorStrGrid);
+    TMainForm::ClearStrGrid(form.MsgStrGrid);
+    mainForm.ClearBreakPoint(mainForm.GetBreakPointRow());
 }
 
 } // namespace orvanta

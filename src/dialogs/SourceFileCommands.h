@@ -11,6 +11,9 @@
 
 namespace orvanta {
 
+class TMForm;
+class TMainForm;
+
 /// Whether a regular file (or a link to one) stands at `path`.
 [[nodiscard]] bool IsExistingSourceFile(const std::u16string &path);
 /// The folder part of a path, without its last "/"; empty for a bare name.
@@ -28,5 +31,9 @@ bool WriteSourceLines(const std::u16string &path, const std::vector<std::u16stri
                       int lang);
 /// Shows why the file at `path` was not read as a source text.
 void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang);
+
+/// The window ready for another text: the editor panel at least `EditPanelWidth` wide, no
+/// message-and-warning panel, the error and message grids blank, no breakpoint.
+void ClearViewsForNewText(TMainForm &mainForm, TMForm &form);
 
 } // namespace orvanta
