@@ -1,6 +1,7 @@
 #include "ui/qt/QtApp.h"
 
 #include "platform/IniSettingsFile.h"
+#include "platform/PageHelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsLocation.h"
 #include "platform/qt/QtDesktopServices.h"
@@ -23,7 +24,8 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
-    QtHelpService help;
+    PageHelpService help([] { return MForm != nullptr ? MForm->GetLang() : 0; },
+                         [] { return TMForm::CurrentDir(); });
     ScopedService<HelpService> helpService(help);
     QtShellService shell;
     ScopedService<ShellService> shellService(shell);
