@@ -16,6 +16,11 @@
 
 namespace orvanta {
 
+PageHelpService WindowHelpPages() {
+    return PageHelpService([] { return MForm != nullptr ? MForm->GetLang() : 0; },
+                           [] { return TMForm::CurrentDir(); });
+}
+
 std::u16string SupportPage(int lang) {
     const std::u16string named = Utf8ToU16(lang == 1 ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
     if (!named.empty())

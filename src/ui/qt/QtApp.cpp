@@ -1,7 +1,6 @@
 #include "ui/qt/QtApp.h"
 
 #include "platform/IniSettingsFile.h"
-#include "platform/PageHelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsLocation.h"
 #include "platform/qt/QtDesktopServices.h"
@@ -12,6 +11,7 @@
 #include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtPrinterJob.h"
 #include "ui/StartUp.h"
+#include "ui/SupportLinks.h"
 #include "ui/TMForm.h"
 #include "ui/qt/QtAppPlatform.h"
 
@@ -24,8 +24,7 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
-    PageHelpService help([] { return MForm != nullptr ? MForm->GetLang() : 0; },
-                         [] { return TMForm::CurrentDir(); });
+    PageHelpService help = WindowHelpPages();
     ScopedService<HelpService> helpService(help);
     QtShellService shell;
     ScopedService<ShellService> shellService(shell);
