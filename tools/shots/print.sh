@@ -2,14 +2,10 @@
 # the file), in Japanese and in English; page 1 of each file rendered by pdftoppm.
 source_text=$'MAIN\tSTART\t; 合計を求める\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\t; 一つ減らす\n\tJNZ\tL\n\tST\tGR1,ANS\n\tRET\nANS\tDS\t1\n\tEND'
 
+# xdotool types the Japanese comments as UTF-8 whatever the window's language.
+export LC_ALL=C.UTF-8
 for lang in ja en; do
-    if [[ $lang == ja ]]; then
-        export LC_ALL=ja_JP.UTF-8
-        settings $'[MForm]\nLang=JPN\n'
-    else
-        export LC_ALL=C.UTF-8
-        settings $'[MForm]\nLang=ENU\n'
-    fi
+    if [[ $lang == ja ]]; then settings $'[MForm]\nLang=JPN\n'; else settings $'[MForm]\nLang=ENU\n'; fi
     start_orvanta 1024x700
     w=$(window_id)
     xdotool mousemove --window "$w" 150 300 click 1
@@ -37,4 +33,3 @@ for lang in ja en; do
     echo "saved: $out/print-$lang-page-1.png"
     stop_orvanta
 done
-export LC_ALL=C.UTF-8
