@@ -17,8 +17,7 @@ constexpr std::u16string_view kTitle = u"Orvanta";
 
 /// A request no page answers: the commands ask only for topics the map knows.
 void ReportUnknownTopic(const std::u16string &topic) {
-    ReportInternalError(u"Error of else!\nNo help page answers " + topic +
-                        u".\nPageHelpService");
+    ReportInternalError(u"Error of else!\nNo help page answers " + topic + u".\nPageHelpService");
 }
 
 } // namespace

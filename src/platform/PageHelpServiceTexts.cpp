@@ -5,8 +5,8 @@
 namespace orvanta {
 
 std::u16string PageHelpService::NotFoundText(int lang, const std::u16string &path) {
-    const std::u16string head = lang == 1 ? u"The help page is not found:\n"
-                                          : u"ヘルプのページが見つかりません：\n";
+    const std::u16string head =
+        lang == 1 ? u"The help page is not found:\n" : u"ヘルプのページが見つかりません：\n";
     return head + path;
 }
 

@@ -22,7 +22,8 @@ PageHelpService WindowHelpPages() {
 }
 
 std::u16string SupportPage(int lang) {
-    const std::u16string named = Utf8ToU16(lang == 1 ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
+    const std::u16string named =
+        Utf8ToU16(lang == 1 ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
     if (!named.empty())
         return named;
     return u"file://" + TMForm::CurrentDir() + u"/" + HelpPages::ContentsPath(lang == 1 ? 1 : 0);

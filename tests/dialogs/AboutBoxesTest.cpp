@@ -32,6 +32,13 @@ template <class Box> ScriptedFormHost::Step On(std::function<void(Box &)> act) {
     return [act](TForm &f) { act(dynamic_cast<Box &>(f)); };
 }
 
+/// What the form host sees when one modal box is closed and a second one then shown and closed.
+std::vector<ScriptedFormHost::Event> ModalOneAfterTheOther(std::u16string first,
+                                                           std::u16string second) {
+    return {{Kind::ModalBegin, first},  {Kind::ModalEnd, first},  {Kind::Hidden, first},
+            {Kind::ModalBegin, second}, {Kind::ModalEnd, second}, {Kind::Hidden, second}};
+}
+
 class AboutBoxesTest : public TMFormTest {
 protected:
     AboutBoxesTest() {
@@ -92,18 +99,11 @@ TEST_F(AboutBoxesTest, AboutWritesTheSystemFactsThenShowsTheFirstBoxThenTheSecon
                               (void)b.PressKey(vkEscape);
                           })});
         Item(u"HelpAboutMenuItem").Click();
-        EXPECT_EQ(forms.TakeEvents(), (std::vector<ScriptedFormHost::Event>{
-                                          {Kind::ModalBegin, u"AboutBox1"},
-                                          {Kind::ModalEnd, u"AboutBox1"},
-                                          {Kind::Hidden, u"AboutBox1"},
-                                          {Kind::ModalBegin, u"AboutBox"},
-                                          {Kind::ModalEnd, u"AboutBox"},
-                                          {Kind::Hidden, u"AboutBox"},
-                                      }));
+        EXPECT_EQ(forms.TakeEvents(), ModalOneAfterTheOther(u"AboutBox1", u"AboutBox"));
         const std::u16string version = u"Ver. 6.16.4";
         const std::u16string rights = U("© The Orvanta project");
-        EXPECT_EQ(seen, (std::vector<std::u16string>{c.caption, version, rights, c.caption,
-                                                     version, rights}));
+        EXPECT_EQ(seen, (std::vector<std::u16string>{c.caption, version, rights, c.caption, version,
+                                                     rights}));
         EXPECT_EQ(store.SectionEntries(u"System").size(), 9u);
         EXPECT_EQ(forms.PendingScripts(), 0u);
     }
@@ -193,25 +193,61 @@ TEST_F(AboutBoxesTest, EachLinkHandsItsAddressToTheShellAndClosesTheBox) {
     const std::u16string body = U("&body=次のような不具合ありました。");
     const auto toEnglish = [this](TForm &) { BDG.SetLang(1); };
     const LinkCase cases[] = {
-        {"Box1VersionEnglish", 1, &TMForm::ShowAboutBox1, u"AboutBox1",
-         {ClickOn(&TAboutBox1::VersionLabel)}, enIndex},
-        {"Box1VersionJapanese", 0, &TMForm::ShowAboutBox1, u"AboutBox1",
-         {ClickOn(&TAboutBox1::VersionLabel)}, jaIndex},
-        {"Box1AuthorEnglish", 1, &TMForm::ShowAboutBox1, u"AboutBox1",
-         {ClickOn(&TAboutBox1::AuthorLabel)}, u"mailto:?Subject=About Orvanta  "},
-        {"Box1AuthorJapanese", 0, &TMForm::ShowAboutBox1, u"AboutBox1",
-         {ClickOn(&TAboutBox1::AuthorLabel)}, u"mailto:?Subject=" + jaSubject},
-        {"BoxOrvantaEnglish", 1, &TMForm::ShowAboutBox, u"AboutBox",
-         {ClickOn(&TAboutBox::LabelOrvanta)}, enIndex},
-        {"BoxRightsEnglish", 1, &TMForm::ShowAboutBox, u"AboutBox",
-         {ClickOn(&TAboutBox::CopyrightLabel)}, u"mailto:?Subject=About Orvanta ENU  " + body},
-        {"BoxRightsJapanese", 0, &TMForm::ShowAboutBox, u"AboutBox",
-         {ClickOn(&TAboutBox::CopyrightLabel)}, u"mailto:?Subject=" + jaSubject + body},
-        {"GlobalAuthorJapanese", 0, &TMForm::ShowAboutBoxGA, u"AboutBoxGA",
-         {ClickOn(&TAboutBoxGA::AuthorLabel)}, jaIndex},
+        {"Box1VersionEnglish",
+         1,
+         &TMForm::ShowAboutBox1,
+         u"AboutBox1",
+         {ClickOn(&TAboutBox1::VersionLabel)},
+         enIndex},
+        {"Box1VersionJapanese",
+         0,
+         &TMForm::ShowAboutBox1,
+         u"AboutBox1",
+         {ClickOn(&TAboutBox1::VersionLabel)},
+         jaIndex},
+        {"Box1AuthorEnglish",
+         1,
+         &TMForm::ShowAboutBox1,
+         u"AboutBox1",
+         {ClickOn(&TAboutBox1::AuthorLabel)},
+         u"mailto:?Subject=About Orvanta  "},
+        {"Box1AuthorJapanese",
+         0,
+         &TMForm::ShowAboutBox1,
+         u"AboutBox1",
+         {ClickOn(&TAboutBox1::AuthorLabel)},
+         u"mailto:?Subject=" + jaSubject},
+        {"BoxOrvantaEnglish",
+         1,
+         &TMForm::ShowAboutBox,
+         u"AboutBox",
+         {ClickOn(&TAboutBox::LabelOrvanta)},
+         enIndex},
+        {"BoxRightsEnglish",
+         1,
+         &TMForm::ShowAboutBox,
+         u"AboutBox",
+         {ClickOn(&TAboutBox::CopyrightLabel)},
+         u"mailto:?Subject=About Orvanta ENU  " + body},
+        {"BoxRightsJapanese",
+         0,
+         &TMForm::ShowAboutBox,
+         u"AboutBox",
+         {ClickOn(&TAboutBox::CopyrightLabel)},
+         u"mailto:?Subject=" + jaSubject + body},
+        {"GlobalAuthorJapanese",
+         0,
+         &TMForm::ShowAboutBoxGA,
+         u"AboutBoxGA",
+         {ClickOn(&TAboutBoxGA::AuthorLabel)},
+         jaIndex},
         // The third box asks the assembler's language again at the click.
-        {"GlobalAuthorAfterASwitch", 0, &TMForm::ShowAboutBoxGA, u"AboutBoxGA",
-         {toEnglish, ClickOn(&TAboutBoxGA::AuthorLabel)}, enIndex},
+        {"GlobalAuthorAfterASwitch",
+         0,
+         &TMForm::ShowAboutBoxGA,
+         u"AboutBoxGA",
+         {toEnglish, ClickOn(&TAboutBoxGA::AuthorLabel)},
+         enIndex},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,11 +257,9 @@ TEST_F(AboutBoxesTest, EachLinkHandsItsAddressToTheShellAndClosesTheBox) {
         EXPECT_EQ((form.get()->*c.show)(), 0);
         // Closed by the link itself: the close box was never needed.
         EXPECT_EQ(forms.TakeEvents(),
-                  (std::vector<ScriptedFormHost::Event>{{Kind::ModalBegin, c.box},
-                                                        {Kind::ModalEnd, c.box},
-                                                        {Kind::Hidden, c.box}}));
-        EXPECT_EQ(shell.calls,
-                  (std::vector<RecordingShellService::Call>{{c.address, true}}));
+                  (std::vector<ScriptedFormHost::Event>{
+                      {Kind::ModalBegin, c.box}, {Kind::ModalEnd, c.box}, {Kind::Hidden, c.box}}));
+        EXPECT_EQ(shell.calls, (std::vector<RecordingShellService::Call>{{c.address, true}}));
         EXPECT_TRUE(Boxes().Calls().empty());
     }
 }
@@ -234,14 +268,7 @@ TEST_F(AboutBoxesTest, ALinkOfTheFirstBoxClosesItAndTheSecondFollows) {
     forms.ScriptModal(u"AboutBox1", {ClickOn(&TAboutBox1::AuthorLabel)});
     forms.ScriptModal(u"AboutBox", {[](TForm &f) { (void)f.PressKey(vkEscape); }});
     Item(u"HelpAboutMenuItem").Click();
-    EXPECT_EQ(forms.TakeEvents(), (std::vector<ScriptedFormHost::Event>{
-                                      {Kind::ModalBegin, u"AboutBox1"},
-                                      {Kind::ModalEnd, u"AboutBox1"},
-                                      {Kind::Hidden, u"AboutBox1"},
-                                      {Kind::ModalBegin, u"AboutBox"},
-                                      {Kind::ModalEnd, u"AboutBox"},
-                                      {Kind::Hidden, u"AboutBox"},
-                                  }));
+    EXPECT_EQ(forms.TakeEvents(), ModalOneAfterTheOther(u"AboutBox1", u"AboutBox"));
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].address, u"mailto:?Subject=About Orvanta  ");
 }
@@ -325,14 +352,7 @@ TEST_F(AboutBoxesTest, TheHiddenItemsShowTheFirstAndTheThirdBox) {
     forms.ScriptModal(u"AboutBoxGA", {[](TForm &f) { f.SetModalResult(TModalResult::mrOk); }});
     Item(u"AboutBoxLegacy6MenuItem").Click();
     Item(u"AboutBoxGlobalAreaMenuItem").Click();
-    EXPECT_EQ(forms.TakeEvents(), (std::vector<ScriptedFormHost::Event>{
-                                      {Kind::ModalBegin, u"AboutBox1"},
-                                      {Kind::ModalEnd, u"AboutBox1"},
-                                      {Kind::Hidden, u"AboutBox1"},
-                                      {Kind::ModalBegin, u"AboutBoxGA"},
-                                      {Kind::ModalEnd, u"AboutBoxGA"},
-                                      {Kind::Hidden, u"AboutBoxGA"},
-                                  }));
+    EXPECT_EQ(forms.TakeEvents(), ModalOneAfterTheOther(u"AboutBox1", u"AboutBoxGA"));
     // Neither writes the system facts: only the Help menu's item does.
     EXPECT_TRUE(store.SectionEntries(u"System").empty());
 }

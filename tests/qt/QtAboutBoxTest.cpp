@@ -81,7 +81,8 @@ QColor TextColour(const QWidget *w) {
 class QtAboutBoxTest : public testing::Test {
 protected:
     /// The program's window in `lang` ("JPN" or "ENU") with the form host over it.
-    void WithWindowIn(const char16_t *lang, const std::function<void(TMForm &, QtMainWindow &)> &act) {
+    void WithWindowIn(const char16_t *lang,
+                      const std::function<void(TMForm &, QtMainWindow &)> &act) {
         file.Disk().WriteString(u"MForm", u"Lang", lang);
         (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
             forms.SetOwner(&window);
@@ -117,7 +118,8 @@ TEST_F(QtAboutBoxTest, TheFirstBoxOverTheWindowShowsTheModelThenTheSecondFollows
             const Step first = [&](QtFormView &view) {
                 EXPECT_EQ(view.parentWidget(), &window);
                 EXPECT_EQ(view.windowTitle(), c.caption);
-                EXPECT_EQ(Find<QLabel>(view, "VersionLabel")->text(), QStringLiteral("Ver. 6.16.4"));
+                EXPECT_EQ(Find<QLabel>(view, "VersionLabel")->text(),
+                          QStringLiteral("Ver. 6.16.4"));
                 EXPECT_EQ(Find<QLabel>(view, "CopyrightLabel")->text(),
                           QStringLiteral("© The Orvanta project"));
                 EXPECT_EQ(Find<QLabel>(view, "OrvantaLabel")->text(), QStringLiteral("Orvanta"));
@@ -143,7 +145,8 @@ TEST_F(QtAboutBoxTest, TheFirstBoxOverTheWindowShowsTheModelThenTheSecondFollows
             };
             const Step second = [&](QtFormView &view) {
                 EXPECT_EQ(view.windowTitle(), c.caption);
-                EXPECT_EQ(Find<QLabel>(view, "VersionLabel")->text(), QStringLiteral("Ver. 6.16.4"));
+                EXPECT_EQ(Find<QLabel>(view, "VersionLabel")->text(),
+                          QStringLiteral("Ver. 6.16.4"));
                 EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(view, "OKButton"));
                 QTest::mouseClick(Find<QPushButton>(view, "OKButton"), Qt::LeftButton);
             };

@@ -65,7 +65,7 @@ TEST_F(QtPrintBusyTest, EscPumpedInAfterRow20AbortsTheJobAndNothingElsePumpedInR
         const int pumps = PrintWhile(form, window, [&window] {
             QWidget *focus = QApplication::focusWidget();
             QWidget *to = focus != nullptr ? focus : &window;
-            QTest::keyClick(to, Qt::Key_F4);                      // Assemble's key
+            QTest::keyClick(to, Qt::Key_F4);                     // Assemble's key
             QTest::keyClick(to, Qt::Key_P, Qt::ControlModifier); // the printout again
             QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("AssembleToolButton")),
                               Qt::LeftButton);
