@@ -7,8 +7,11 @@
 
 #include "QtWindowFixture.h"
 
+#include "dialogs/TMoveToAdrForm.h"
+#include "dialogs/TMoveToMryValForm.h"
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
+#include "platform/FormHost.h"
 #include "platform/HelpService.h"
 #include "platform/PrintDialog.h"
 #include "platform/PrinterJob.h"
@@ -111,16 +114,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
     {"SettingsAssemblerMenuItem", "26 dialogs: settings"},
     {"StyleMenuItem", "26 dialogs: settings"},
-    // 27 dialogs: go-to, find in files
-    {"GoToLineMenuItem", "27 dialogs: go-to"},
-    {"GoToLineToolButton", "27 dialogs: go-to"},
-    {"MoveToMryAdrMenuItem", "27 dialogs: go-to"},
-    {"MoveToMryAdrToolButton", "27 dialogs: go-to"},
-    {"MoveToMryValMenuItem", "27 dialogs: go-to"},
-    {"MoveToMryValToolButton", "27 dialogs: go-to"},
-    {"FindAFileInFilesMenuItem", "27 dialogs: find in files"},
-    {"FileInFilesToolButton", "27 dialogs: find in files"},
-    {"SearchFindAFileInFilesAction", "27 dialogs: find in files"},
     // 28 help, about (the printouts have come)
     {"HelpAboutMenuItem", "28 about"},
     {"MenuItemHelpGenereal", "28 help"},
@@ -150,7 +143,7 @@ struct Trigger {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, forms = 0;
     int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
@@ -169,6 +162,7 @@ public:
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
+        ScriptedFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
         : form_(form), window_(window), services_(services) {}
@@ -226,6 +220,7 @@ public:
         s.fonts = services_.fonts.started.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
+        s.forms = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
         s.tmBox = TMCtrlBoxForm.Visible;
@@ -270,6 +265,10 @@ public:
         if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
             form_.KExitActionExecute();
         TMCtrlBoxForm.Hide();
+        for (TForm *f : std::initializer_list<TForm *>{MoveToAdrForm, MoveToMryValForm}) {
+            if (f != nullptr)
+                f->Hide();
+        }
         if (MsgForm.Visible)
             MsgForm.OkBitBtnClick();
         if (form_.Memo.Lines() != kProgram)
@@ -298,6 +297,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingFontDialog fonts;
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
+    ScriptedFormHost forms; // a dialog ends as its close box ends it
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
@@ -306,6 +306,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<FontDialog> fontSlot(fonts);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
+    ScopedService<FormHost> formSlot(forms);
     std::set<std::string> pressed;
     std::set<std::string> dead;
     (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
@@ -314,7 +315,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
+        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store, forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
