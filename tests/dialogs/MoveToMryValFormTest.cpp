@@ -10,6 +10,9 @@ namespace orvanta::test {
 namespace {
 
 constexpr int kRowsInView = 30;
+/// The assembled program leaves address 0 empty and puts RET at 1: the data words stand from
+/// row 2 on.
+constexpr int kData = 2;
 
 /// A box that notes, as it is shown, what the window's label then reads.
 class LabelWatchingBox : public RecordingMessageBox {
@@ -35,15 +38,13 @@ protected:
     }
     ~MoveToMryValFormTest() override { DestroyMoveToMryValForm(); }
 
-    /// Assembles the program whose data words follow RET at address 0.
+    /// Assembles the program whose data words follow RET, from row kData on.
     void Assemble(const std::vector<std::string> &data) {
         std::vector<std::string> lines{"MAIN\tSTART", "\tRET"};
         lines.insert(lines.end(), data.begin(), data.end());
         lines.push_back("\tEND");
         Type(lines);
         ASSERT_TRUE(form->AssembleAction.Execute());
-        for (int r = 0; r < 6; ++r) std::cerr << "ROW " << r << " [" << U16ToUtf8(form->MryStrGrid.Cell(4, r)) << "]\n";
-        for (int r = 0; r < 4; ++r) std::cerr << "ERR " << U16ToUtf8(form->MsgErrorStrGrid.Cell(1, r)) << U16ToUtf8(form->MsgErrorStrGrid.Cell(2, r)) << "\n";
         ASSERT_EQ(form->ErrorKazu, 0);
     }
     TMoveToMryValForm &Shown() {
@@ -96,8 +97,8 @@ TEST_F(MoveToMryValFormTest, EachFindShowsTheNextMatchUntilTheEndThenStartsAgain
     const std::vector<std::string> labels = {"1 箇所目の一致/全 3 箇所中", "2 箇所目の一致/全 3 箇所中",
                                              "3 箇所目の一致/全 3 箇所中"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Find(d, u"3"), i + 1);
-        EXPECT_EQ(form->MryStrGrid.Selection(), (TGridRect{1, i + 1, 6, i + 1}));
+        EXPECT_EQ(Find(d, u"3"), kData + i);
+        EXPECT_EQ(form->MryStrGrid.Selection(), (TGridRect{1, kData + i, 6, kData + i}));
         EXPECT_EQ(d.MsgLabel3.Caption(), U(labels[static_cast<std::size_t>(i)]));
     }
     EXPECT_EQ(form->MryStrGrid.TopRow(), 0) << "a match in rows 0 to 4 does not scroll";
@@ -109,7 +110,7 @@ TEST_F(MoveToMryValFormTest, EachFindShowsTheNextMatchUntilTheEndThenStartsAgain
     EXPECT_EQ(box.labelAtBox, std::vector<std::u16string>{U("全部で 3 箇所で一致！")});
     EXPECT_EQ(d.MsgLabel3.Caption(), u"");
 
-    EXPECT_EQ(Find(d, u"3"), 1);
+    EXPECT_EQ(Find(d, u"3"), kData);
     EXPECT_EQ(d.MsgLabel3.Caption(), U(labels[0]));
 }
 
@@ -131,7 +132,10 @@ TEST_F(MoveToMryValFormTest, TheSignedFieldLosesItsSignAndTheCharacterFieldIsNoN
         std::u16string value;
         std::vector<int> stops;
     };
-    const Case kCases[] = {{u"1", {1, 2}}, {u"35", {3}}, {u"65535", {2}}, {u"23", {}}};
+    const Case kCases[] = {{u"1", {kData, kData + 1}},
+                           {u"35", {kData + 2}},
+                           {u"65535", {kData + 1}},
+                           {u"23", {}}};
     for (const Case &c : kCases) {
         SCOPED_TRACE(U16ToUtf8(c.value));
         std::vector<int> stops;
@@ -147,23 +151,24 @@ TEST_F(MoveToMryValFormTest, TheSignedFieldLosesItsSignAndTheCharacterFieldIsNoN
 
 TEST_F(MoveToMryValFormTest, AChangeOrCloseEndsTheSearchAndAFarMatchScrolls) {
     std::vector<std::string> data;
-    for (int i = 0; i < 60; ++i)
-        data.push_back("\tDC\t" + std::to_string(i == 40 || i == 50 ? 7 : 100 + i));
+    for (int i = 0; i < 50; ++i)
+        data.push_back("\tDC\t" + std::to_string(i == 40 || i == 45 ? 7 : 100 + i));
     Assemble(data);
+    constexpr int kFar = kData + 40;
     TMoveToMryValForm &d = Shown();
-    EXPECT_EQ(Find(d, u"7"), 41);
-    EXPECT_EQ(form->MryStrGrid.TopRow(), 36);
+    EXPECT_EQ(Find(d, u"7"), kFar);
+    EXPECT_EQ(form->MryStrGrid.TopRow(), kFar - 5) << "five rows stay above the match";
     EXPECT_EQ(d.MsgLabel3.Caption(), U("1 箇所目の一致/全 2 箇所中"));
 
     d.MryValEdit.ReportText(u"#0007");
     EXPECT_EQ(d.MsgLabel3.Caption(), u"") << "a new value ends the search";
-    EXPECT_EQ(Find(d, u"#0007"), 41);
+    EXPECT_EQ(Find(d, u"#0007"), kFar);
     EXPECT_EQ(d.MsgLabel3.Caption(), U("1 箇所目の一致/全 2 箇所中"));
 
     d.CloseBitBtn.Click();
     EXPECT_FALSE(d.Visible());
     EXPECT_EQ(d.MsgLabel3.Caption(), u"");
-    EXPECT_EQ(Find(Shown(), u"#0007"), 41) << "the next Find starts again at row 0";
+    EXPECT_EQ(Find(Shown(), u"#0007"), kFar) << "the next Find starts again at row 0";
 }
 
 TEST_F(MoveToMryValFormTest, ItIsMadeHiddenWithItsKeyAndWritesItAtTheEnd) {
