@@ -22,11 +22,11 @@ void CToolVcl::DspCaretPos(const TMemo &editor, TStatusBar &statusBar) const {
         start -= static_cast<int>(text.size()) + 1;
         ++line;
     }
-    statusBar.SetPanelText(1, u"(line, col)=(" + IntToU16(line + 1) + u", " +
-                                  IntToU16(start + 1) + u")");
+    statusBar.SetPanelText(1, u"(line, col)=(" + IntToU16(line + 1) + u", " + IntToU16(start + 1) +
+                                  u")");
 }
 
-int CToolVcl::ScrollStrGridToRow(TStringGrid &grid, int row) const {
+int CToolVcl::ScrollStrGridToRow(TStringGrid &grid, int row) {
     if (row < 0)
         return -1;
     const int top = grid.TopRow();
@@ -35,7 +35,7 @@ int CToolVcl::ScrollStrGridToRow(TStringGrid &grid, int row) const {
     return 0;
 }
 
-void CToolVcl::SelectStrGridRow(TStringGrid &grid, int row) const {
+void CToolVcl::SelectStrGridRow(TStringGrid &grid, int row) {
     grid.SetSelection({1, row, 6, row});
 }
 

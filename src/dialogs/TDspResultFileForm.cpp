@@ -62,6 +62,7 @@ TDspResultFileForm::TDspResultFileForm(TFindFilenameForm &finder)
             MForm->StatusBar2.SetSimpleText(hint);
     };
     ResultStrGrid.OnKeyDown = [this](int key, int shift) { ResultStrGridKeyDown(key, shift); };
+    ResultStrGrid.OnMouseUp = [this](const TGridMouse &e) { ResultStrGridMouseUp(e.Col, e.Row); };
 }
 
 TDspResultFileForm::~TDspResultFileForm() {
@@ -132,7 +133,8 @@ void TDspResultFileForm::OpenHit(int row) {
     }
     // A file that failed to open still goes first in the recent files.
     ReadWriteRecentFileAtIniFile(MainForm, path);
-    if (const std::vector<int> *lines = finder_.LineIndexes(); lines != nullptr && i < lines->size()) {
+    if (const std::vector<int> *lines = finder_.LineIndexes();
+        lines != nullptr && i < lines->size()) {
         // The whole matching line, up to its last non-blank character.
         const int line = (*lines)[i];
         TMemo &memo = MForm->Memo;

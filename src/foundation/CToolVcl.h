@@ -18,13 +18,12 @@ public:
     /// Stores 1 for any non-zero argument, else 0; called by the language menu items.
     void SetLang(int lang) { lang_ = lang != 0 ? 1 : 0; }
 
-    /// Writes the editor's caret place (line and column, from 1) into panel 1 of the status bar.
-    void DspCaretPos(const TMemo &editor, TStatusBar &statusBar) const;
-    /// Makes `row` the grid's top row unless it lies strictly between the top row and the last
-    /// row shown; -1 for a negative row, else 0.
-    int ScrollStrGridToRow(TStringGrid &grid, int row) const;
-    /// Selects columns 1 to 6 of the row.
-    void SelectStrGridRow(TStringGrid &grid, int row) const;
+    /// The editor's caret (line and column from 1) into panel 1 of the status bar.
+    void DspCaretPos(const TMemo &memo, TStatusBar &statusBar) const;
+    /// A row out of view becomes the top row; -1 for a negative row (nothing moves), else 0.
+    int ScrollStrGridToRow(TStringGrid &strGrid, int row);
+    /// Columns 1 to 6 of the row become the grid's selection.
+    void SelectStrGridRow(TStringGrid &strGrid, int row);
 
 private:
     int lang_ = 1; // English until the main window applies the chosen language

@@ -29,17 +29,6 @@ protected:
         return lines;
     }
 
-    /// The line of the editor's selection; -1 without one.
-    static int SelectedLine(const TMemo &memo) {
-        if (memo.SelLength() == 0)
-            return -1;
-        for (int n = memo.LineCount() - 1; n >= 0; --n) {
-            if (memo.LineStartIndex(n) <= memo.SelStart())
-                return n;
-        }
-        return -1;
-    }
-
     ScriptedFormHost forms;
 
 private:

@@ -19,6 +19,11 @@ using Find = TFindFilenameForm;
 using Result = TDspResultFileForm;
 using Texts = std::vector<std::u16string>;
 
+/// The learner lets the mouse button go over a cell of the result grid (-1 off the cells).
+void MouseUp(TDspResultFileForm &r, int col, int row) {
+    r.ResultStrGrid.OnMouseUp(TGridMouse{TMouseButton::mbLeft, ssNone, 0, 0, col, row});
+}
+
 class FindFilenameFormTest : public DialogTest {
 protected:
     FindFilenameFormTest() {
@@ -259,7 +264,7 @@ TEST_F(FindFilenameFormTest, AStringSearchOpensTheHitAndSelectsItsFirstMatchingL
     OnResults([&rows](TDspResultFileForm &r) {
         for (int row = 1; row < r.ResultStrGrid.RowCount(); ++row)
             rows.push_back({r.ResultStrGrid.Cell(1, row)});
-        r.ResultStrGridMouseUp(2, 1);
+        MouseUp(r, 2, 1);
     });
     Search([](TFindFilenameForm &d) {
         ByString(d, u"KEY");
@@ -278,9 +283,9 @@ TEST_F(FindFilenameFormTest, ClicksOffTheHitsDoNothingAndEnterOpensTheSelectedOn
     form->Memo.SetLines({u"kept"});
     bool stillShown = false;
     OnResults([&stillShown](TDspResultFileForm &r) {
-        r.ResultStrGridMouseUp(1, 0);  // the header
-        r.ResultStrGridMouseUp(1, 3);  // below the two hits
-        r.ResultStrGridMouseUp(-1, -1); // off the cells
+        MouseUp(r, 1, 0);  // the header
+        MouseUp(r, 1, 3);  // below the two hits
+        MouseUp(r, -1, -1); // off the cells
         stillShown = r.Visible() && r.ModalResult() == TModalResult::mrNone;
         EXPECT_TRUE(r.ResultStrGrid.Focused());
         r.ResultStrGrid.SetSelection({1, 2, 1, 2});
@@ -297,7 +302,7 @@ TEST_F(FindFilenameFormTest, ClicksOffTheHitsDoNothingAndEnterOpensTheSelectedOn
 
 TEST_F(FindFilenameFormTest, AFailedOpenSaysSo) {
     tree.Write("Exam.TXT", std::string("\0", 1));
-    OnResults([](TDspResultFileForm &r) { r.ResultStrGridMouseUp(1, 1); });
+    OnResults([](TDspResultFileForm &r) { MouseUp(r, 1, 1); });
     Search([](TFindFilenameForm &d) {
         ByName(d, u"Exam.");
         d.OkBitBtn.Click();

@@ -94,8 +94,8 @@ TEST_F(MoveToMryValFormTest, EachFindShowsTheNextMatchUntilTheEndThenStartsAgain
     TMoveToMryValForm &d = Shown();
     LabelWatchingBox box(d.MsgLabel3);
     ScopedService<MessageBox> boxSlot(box);
-    const std::vector<std::string> labels = {"1 箇所目の一致/全 3 箇所中", "2 箇所目の一致/全 3 箇所中",
-                                             "3 箇所目の一致/全 3 箇所中"};
+    const std::vector<std::string> labels = {
+        "1 箇所目の一致/全 3 箇所中", "2 箇所目の一致/全 3 箇所中", "3 箇所目の一致/全 3 箇所中"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Find(d, u"3"), kData + i);
         EXPECT_EQ(form->MryStrGrid.Selection(), (TGridRect{1, kData + i, 6, kData + i}));
@@ -132,10 +132,8 @@ TEST_F(MoveToMryValFormTest, TheSignedFieldLosesItsSignAndTheCharacterFieldIsNoN
         std::u16string value;
         std::vector<int> stops;
     };
-    const Case kCases[] = {{u"1", {kData, kData + 1}},
-                           {u"35", {kData + 2}},
-                           {u"65535", {kData + 1}},
-                           {u"23", {}}};
+    const Case kCases[] = {
+        {u"1", {kData, kData + 1}}, {u"35", {kData + 2}}, {u"65535", {kData + 1}}, {u"23", {}}};
     for (const Case &c : kCases) {
         SCOPED_TRACE(U16ToUtf8(c.value));
         std::vector<int> stops;

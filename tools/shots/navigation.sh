@@ -3,20 +3,6 @@
 # first match, find in files, and the result window of a name search with three hits.
 program=$'MAIN\tSTART\n\tLAD\tGR1,3\nL\tSUBA\tGR1,=1\n\tJNZ\tL\n\tRET\nA\tDC\t3\nB\tDC\t3\nC\tDC\t3\n\tEND'
 
-type_program() {
-    local w
-    w=$(window_id)
-    xdotool mousemove --window "$w" 150 300 click 1
-    xdotool key --window "$w" ctrl+a BackSpace
-    local line first=1
-    while IFS= read -r line; do
-        [[ $first == 1 ]] || xdotool key --window "$w" Return
-        first=0
-        xdotool type --window "$w" --delay 20 "$line"
-    done <<<"$1"
-    sleep 0.5
-}
-
 # Keys to the window that has the keyboard now (a dialog over the main window).
 dialog_keys() {
     xdotool key --delay 60 "$@"

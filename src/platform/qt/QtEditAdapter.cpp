@@ -13,18 +13,6 @@ namespace orvanta {
 
 namespace {
 
-Qt::Alignment HorizontalOf(TAlignment alignment) {
-    switch (alignment) {
-    case TAlignment::taRightJustify:
-        return Qt::AlignRight;
-    case TAlignment::taCenter:
-        return Qt::AlignHCenter;
-    case TAlignment::taLeftJustify:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 /// The keys and mouse presses of one box: typed non-digits refused in a box for numbers, the
 /// presses and double clicks reported.
 class EditEvents : public QObject {

@@ -51,18 +51,6 @@ namespace {
 
 constexpr const char *kAlignedProperty = "orvantaAligned";
 
-Qt::Alignment HorizontalOf(TAlignment alignment) {
-    switch (alignment) {
-    case TAlignment::taRightJustify:
-        return Qt::AlignRight;
-    case TAlignment::taCenter:
-        return Qt::AlignHCenter;
-    case TAlignment::taLeftJustify:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 } // namespace
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
