@@ -10,8 +10,7 @@ namespace orvanta::test {
 namespace {
 
 constexpr int kRowsInView = 30;
-/// The assembled program leaves address 0 empty and puts RET at 1: the data words stand from
-/// row 2 on.
+/// The START line takes address 0 and RET address 1: the data words stand from row 2 on.
 constexpr int kData = 2;
 
 /// A box that notes, as it is shown, what the window's label then reads.

@@ -115,7 +115,7 @@ TEST_F(QtMemorySearchWindows, FindValueStandsBesideTheMainWindowEnterFindsEscHid
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("3"));
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(form.MryStrGrid.Selection().Top, 2) << "A's word, behind RET at address 1";
+        EXPECT_EQ(form.MryStrGrid.Selection().Top, 2) << "A's word, behind START and RET";
         EXPECT_EQ(view->findChild<QLabel *>(QStringLiteral("MsgLabel3"))->text(),
                   QString::fromUtf8("1 箇所目の一致/全 2 箇所中"));
         // The main window is still the learner's: a command there acts while the window stays.
