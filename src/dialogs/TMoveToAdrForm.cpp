@@ -1,6 +1,7 @@
 #include "dialogs/TMoveToAdrForm.h"
 
 #include "dialogs/GoToTexts.h"
+#include "dialogs/ResidentForm.h"
 #include "foundation/CToolVcl.h"
 #include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
@@ -40,8 +41,8 @@ constexpr TDesignPlace kPlaces[] = {
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 
-std::unique_ptr<TMoveToAdrForm> &Made() {
-    static std::unique_ptr<TMoveToAdrForm> form;
+ResidentForm<TMoveToAdrForm> &Resident() {
+    static ResidentForm<TMoveToAdrForm> form(MoveToAdrForm);
     return form;
 }
 
@@ -146,29 +147,15 @@ void TMoveToAdrForm::ShowHintAtStatusBars(const std::u16string &hint) {
 }
 
 void CreateMoveToAdrForm() {
-    Made() = std::make_unique<TMoveToAdrForm>();
-    MoveToAdrForm = Made().get();
-    MoveToAdrForm->Create();
+    Resident().Make();
 }
 
 void DestroyMoveToAdrForm() {
-    if (Made() == nullptr)
-        return;
-    Made()->Destroy();
-    MoveToAdrForm = nullptr;
-    Made().reset();
+    Resident().Free();
 }
 
 int ShowMoveToAdrForm() {
-    if (MoveToAdrForm == nullptr)
-        return 0;
-    if (MForm != nullptr) {
-        TDialogPlace place{TMoveToAdrForm::kClientWidth, TMoveToAdrForm::kClientHeight};
-        (void)MForm->PlaceDialog(place, 1, 6);
-        MoveToAdrForm->Place(place.Left, place.Top);
-    }
-    MoveToAdrForm->Show();
-    return 0;
+    return Resident().Show();
 }
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #include "dialogs/TMoveToMryValForm.h"
 
 #include "dialogs/GoToTexts.h"
+#include "dialogs/ResidentForm.h"
 #include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
@@ -41,8 +42,8 @@ constexpr TDesignPlace kPlaces[] = {
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 
-std::unique_ptr<TMoveToMryValForm> &Made() {
-    static std::unique_ptr<TMoveToMryValForm> form;
+ResidentForm<TMoveToMryValForm> &Resident() {
+    static ResidentForm<TMoveToMryValForm> form(MoveToMryValForm);
     return form;
 }
 
@@ -226,29 +227,15 @@ void TMoveToMryValForm::ShowHintAtStatusBars(const std::u16string &hint) {
 }
 
 void CreateMoveToMryValForm() {
-    Made() = std::make_unique<TMoveToMryValForm>();
-    MoveToMryValForm = Made().get();
-    MoveToMryValForm->Create();
+    Resident().Make();
 }
 
 void DestroyMoveToMryValForm() {
-    if (Made() == nullptr)
-        return;
-    Made()->Destroy();
-    MoveToMryValForm = nullptr;
-    Made().reset();
+    Resident().Free();
 }
 
 int ShowMoveToMryValForm() {
-    if (MoveToMryValForm == nullptr)
-        return 0;
-    if (MForm != nullptr) {
-        TDialogPlace place{TMoveToMryValForm::kClientWidth, TMoveToMryValForm::kClientHeight};
-        (void)MForm->PlaceDialog(place, 1, 6);
-        MoveToMryValForm->Place(place.Left, place.Top);
-    }
-    MoveToMryValForm->Show();
-    return 0;
+    return Resident().Show();
 }
 
 } // namespace orvanta
