@@ -1,11 +1,15 @@
 // The navigation dialogs on Qt, offscreen: the go-to-line box refuses a typed letter and keeps
 // to its width, and the go-to-address and find-value windows stand beside the main window
-// without blocking it, Enter acting on them and Esc hiding them.
+// without blocking it, Enter acting on them and Esc hiding them; a click on a hit of the find
+// result window opens its file.
+#include "support/TempFolder.h"
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
 #include "QtWindowFixture.h"
 
+#include "dialogs/TDspResultFileForm.h"
+#include "dialogs/TFindFilenameForm.h"
 #include "dialogs/TGoToLineForm.h"
 #include "dialogs/TMoveToAdrForm.h"
 #include "dialogs/TMoveToMryValForm.h"
@@ -16,7 +20,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
+
+#include <fstream>
 
 namespace orvanta {
 namespace {
@@ -125,6 +132,43 @@ TEST_F(QtMemorySearchWindows, FindValueStandsBesideTheMainWindowEnterFindsEscHid
         Settle();
         EXPECT_FALSE(view->isVisible());
         EXPECT_EQ(MoveToMryValForm->MsgLabel3.Caption(), u"");
+    });
+}
+
+TEST(QtFindResultWindow, AClickOnAHitOpensItsFileInTheEditorAndClosesTheWindow) {
+    const test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "Exam.txt";
+    std::ofstream(file) << "MAIN\tSTART\n\tRET\n\tEND\n";
+    const std::u16string path = Utf8ToU16(file.string());
+    (void)test::WithWindow([&path](TMForm &form, QtMainWindow &window) {
+        QtFormHost host;
+        ScopedService<FormHost> slot(host);
+        host.SetOwner(&window);
+        TFindFilenameForm finder;
+        TDspResultFileForm result(finder);
+        result.Create();
+        result.SetFilePathStl({path});
+        result.SetFilenameStl({u"Exam.txt"});
+        result.WriteIntoStrGrid(result.ResultStrGrid);
+        result.Show(); // beside the window, so that the test can click into it
+        QApplication::processEvents();
+        QtFormView *view = host.FindView(result);
+        ASSERT_NE(view, nullptr);
+        auto *grid = view->findChild<QTableView *>(QStringLiteral("ResultStrGrid"));
+        ASSERT_NE(grid, nullptr);
+
+        // The header does nothing; the hit's row opens the file.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 1)).center());
+        EXPECT_TRUE(result.Visible());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 2)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(form.Memo.Lines(),
+                  (std::vector<std::u16string>{u"MAIN\tSTART", u"\tRET", u"\tEND"}));
+        EXPECT_EQ(form.GetFileNameAtPresent(), path);
+        EXPECT_FALSE(result.Visible());
+        host.SetOwner(nullptr);
     });
 }
 
