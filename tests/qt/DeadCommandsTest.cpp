@@ -114,13 +114,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
     {"SettingsAssemblerMenuItem", "26 dialogs: settings"},
     {"StyleMenuItem", "26 dialogs: settings"},
-    // 28 help, about (the printouts have come)
-    {"HelpAboutMenuItem", "28 about"},
-    {"MenuItemHelpGenereal", "28 help"},
-    {"MenuItemHelpJPN", "28 help"},
-    {"MenuItemHelpENU", "28 help"},
-    {"OnlineHelpMenuItem", "28 help"},
-    {"HelpToolButton", "28 help"},
 };
 
 /// Controls that belong to a paused step run; pressed from a fresh pause each.
