@@ -8,6 +8,7 @@
 #                         in) and waits for its window; the size is optional
 #   shot NAME             saves the whole screen as build/shots/NAME.png
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
+#   type_program TEXT     replaces the editor's text by TEXT, typed line by line
 #   stop_orvanta          ends the program
 # Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side.
 set -euo pipefail
@@ -83,6 +84,21 @@ keys() {
     w=$(window_id)
     xdotool windowactivate --sync "$w" 2>/dev/null || true
     xdotool key --window "$w" "$@"
+    sleep 0.5
+}
+
+type_program() {
+    local w
+    w=$(window_id)
+    # Into the editor, below the control panel and the tool bar.
+    xdotool mousemove --window "$w" 150 300 click 1
+    xdotool key --window "$w" ctrl+a BackSpace
+    local line first=1
+    while IFS= read -r line; do
+        [[ $first == 1 ]] || xdotool key --window "$w" Return
+        first=0
+        xdotool type --window "$w" --delay 20 "$line"
+    done <<<"$1"
     sleep 0.5
 }
 

@@ -7,6 +7,10 @@
 
 namespace orvanta {
 
+class TMemo;
+class TStatusBar;
+class TStringGrid;
+
 class CToolVcl {
 public:
     constexpr CToolVcl() = default;
@@ -22,6 +26,12 @@ public:
     [[nodiscard]] const std::u16string &GetSlot(int i) const;
     /// Writes slot i; a number outside the slots writes nothing.
     void SetSlot(int i, const std::u16string &text);
+    /// The editor's caret (line and column from 1) into panel 1 of the status bar.
+    void DspCaretPos(const TMemo &memo, TStatusBar &statusBar) const;
+    /// A row out of view becomes the top row; -1 for a negative row (nothing moves), else 0.
+    int ScrollStrGridToRow(TStringGrid &strGrid, int row);
+    /// Columns 1 to 6 of the row become the grid's selection.
+    void SelectStrGridRow(TStringGrid &strGrid, int row);
 
 private:
     int lang_ = 1; // English until the main window applies the chosen language

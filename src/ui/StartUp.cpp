@@ -1,6 +1,8 @@
 // The program's entry: the guard, the application, the seven forms, the loop and the end.
 #include "ui/StartUp.h"
 
+#include "dialogs/TMoveToAdrForm.h"
+#include "dialogs/TMoveToMryValForm.h"
 #include "driver/AssembleDriver.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportView.h"
@@ -63,8 +65,8 @@ std::vector<AutoForm> MakeAutoForms() {
     forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
     forms.push_back({u"TTMCtrlBoxForm", nullptr, nullptr});
     forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, nullptr});
-    forms.push_back({u"TMoveToMryValForm", nullptr, nullptr});
-    forms.push_back({u"TMoveToAdrForm", nullptr, nullptr});
+    forms.push_back({u"TMoveToMryValForm", CreateMoveToMryValForm, DestroyMoveToMryValForm});
+    forms.push_back({u"TMoveToAdrForm", CreateMoveToAdrForm, DestroyMoveToAdrForm});
     return forms;
 }
 

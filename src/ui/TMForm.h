@@ -157,8 +157,9 @@ public:
     [[nodiscard]] std::u16string GetFileDir() const { return FileDir; }
     /// The current file: 1 with its name and folder part, 0 for an empty path (texts emptied).
     int SetFileNameAtPresent(const std::u16string &path);
-    /// The go-to-line dialog, shown modally (the dialog's own step).
-    void ShowGoToLineForm() {}
+    /// The go-to-line dialog over the window at 1/6 of its height, shown modally; its OK
+    /// leaves the line selected.
+    void ShowGoToLineForm();
     /// Selects editor line n (from 1) from its first non-blank character to its end.
     void SelectMemoLine(int n);
     /// The window's run mode (its one home is the controller's field).

@@ -22,14 +22,6 @@ void TMForm::BinaryCodeOffsetMenuItemClick() {
     // The load offset and initial stack pointer dialog.
 }
 
-void TMForm::MoveToMryAdrActionExecute() {
-    // The go-to-address window, shown without blocking.
-}
-
-void TMForm::MoveToMryValActionExecute() {
-    // The find-a-value window, shown without blocking.
-}
-
 void TMForm::DspEffAdrCntActionExecute() {
     // The effective-address window in the window's language.
 }
@@ -44,12 +36,6 @@ void TMForm::OnStyleMenuItemClick() {
     // The display-style dialog.
 }
 
-void TMForm::SearchFindAFileInFilesActionExecute() {
-    if (GetFormRunMode() >= 2)
-        return;
-    // The find-in-files dialog.
-}
-
 void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
     if (GetFormRunMode() >= 2)
         return;
@@ -62,10 +48,6 @@ void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
 
 void TMainForm::RegMryIniSetMenuItemClick() {
     // The initial-value dialog, while RunAutoStepToolButton is enabled.
-}
-
-void TMainForm::GotoLineActionExecute() {
-    // The controller's go-to-line dialog.
 }
 
 // ---- hints -------------------------------------------------------------------------------------

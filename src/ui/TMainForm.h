@@ -225,6 +225,9 @@ public:
     /// The memory rows of the caret's source line.
     void MemoDblClick();
     void GotoLineActionExecute();
+    /// The go-to-line dialog centred on the main window; after OK the code of the line is
+    /// highlighted. 0.
+    int ShowGoToLineForm();
     void ALineUpperCaseActionExecute();
     void AllLineUpperCaseActionExecute();
 

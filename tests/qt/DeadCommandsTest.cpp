@@ -9,9 +9,12 @@
 
 #include "support/TempFolder.h"
 
+#include "dialogs/TMoveToAdrForm.h"
+#include "dialogs/TMoveToMryValForm.h"
 #include "foundation/TimeVcl.h"
 #include "platform/FileDialogs.h"
 #include "platform/FontDialog.h"
+#include "platform/FormHost.h"
 #include "platform/HelpService.h"
 #include "platform/PrintDialog.h"
 #include "platform/PrinterJob.h"
@@ -85,16 +88,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
     {"SettingsAssemblerMenuItem", "26 dialogs: settings"},
     {"StyleMenuItem", "26 dialogs: settings"},
-    // 27 dialogs: go-to, find in files
-    {"GoToLineMenuItem", "27 dialogs: go-to"},
-    {"GoToLineToolButton", "27 dialogs: go-to"},
-    {"MoveToMryAdrMenuItem", "27 dialogs: go-to"},
-    {"MoveToMryAdrToolButton", "27 dialogs: go-to"},
-    {"MoveToMryValMenuItem", "27 dialogs: go-to"},
-    {"MoveToMryValToolButton", "27 dialogs: go-to"},
-    {"FindAFileInFilesMenuItem", "27 dialogs: find in files"},
-    {"FileInFilesToolButton", "27 dialogs: find in files"},
-    {"SearchFindAFileInFilesAction", "27 dialogs: find in files"},
 };
 
 /// Controls that belong to a paused step run; pressed from a fresh pause each.
@@ -143,7 +136,8 @@ std::vector<std::string> DiskState(const std::filesystem::path &folder) {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, fileDialogs = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, fileDialogs = 0,
+                forms = 0;
     std::vector<std::string> disk;
     int printJobs = 0;
     std::u16string caption;
@@ -165,6 +159,7 @@ public:
         MemorySettingsStore &store;
         ScriptedFileDialogs &fileDialogs;
         const std::filesystem::path &folder;
+        ScriptedFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
         : form_(form), window_(window), services_(services) {}
@@ -225,6 +220,7 @@ public:
         s.printDialogs = services_.printDialog.shown.size();
         s.fileDialogs = services_.fileDialogs.Calls().size();
         s.disk = DiskState(services_.folder);
+        s.forms = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
         s.tmBox = TMCtrlBoxForm.Visible;
@@ -275,6 +271,10 @@ public:
         if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
             form_.KExitActionExecute();
         TMCtrlBoxForm.Hide();
+        for (TForm *f : std::initializer_list<TForm *>{MoveToAdrForm, MoveToMryValForm}) {
+            if (f != nullptr)
+                f->Hide();
+        }
         if (MsgForm.Visible)
             MsgForm.OkBitBtnClick();
         if (form_.Memo.Lines() != kProgram)
@@ -307,6 +307,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     // The file commands work in a folder of their own (the template writes its file there).
     const test::TempFolder folder;
     TMForm::CurrentDirSource = [&folder] { return Utf8ToU16(folder.Path().string()); };
+    ScriptedFormHost forms; // a dialog ends as its close box ends it
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
@@ -316,6 +317,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
     ScopedService<FileDialogs> fileDialogSlot(fileDialogs);
+    ScopedService<FormHost> formSlot(forms);
     std::set<std::string> pressed;
     std::set<std::string> dead;
     (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
@@ -326,7 +328,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
         DeadCommandWalk walk(
             form, window,
-            {help, shell, fonts, printer, printDialog, store, fileDialogs, folder.Path()});
+            {help, shell, fonts, printer, printDialog, store, fileDialogs, folder.Path(), forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();

@@ -11,17 +11,6 @@ namespace {
 
 constexpr int kRed = 0x0000FF;
 
-/// The line of the editor's selection; -1 without one.
-int SelectedLine(const TMemo &memo) {
-    if (memo.SelLength() == 0)
-        return -1;
-    for (int n = memo.LineCount() - 1; n >= 0; --n) {
-        if (memo.LineStartIndex(n) <= memo.SelStart())
-            return n;
-    }
-    return -1;
-}
-
 bool FileItemsOpen(TMForm &f) {
     return f.MenuItemOf(u"FileOpenMenuItem").Enabled() && f.FileOpenToolButton.Enabled() &&
            f.MenuItemOf(u"FindAFileInFilesMenuItem").Enabled() && f.FileInFilesToolButton.Enabled();

@@ -21,6 +21,17 @@
 
 namespace orvanta::test {
 
+/// The line of the editor's selection; -1 without one.
+inline int SelectedLine(const TMemo &memo) {
+    if (memo.SelLength() == 0)
+        return -1;
+    for (int n = memo.LineCount() - 1; n >= 0; --n) {
+        if (memo.LineStartIndex(n) <= memo.SelStart())
+            return n;
+    }
+    return -1;
+}
+
 /// A steady clock that moves by `step` every time it is read, so that a fast run's gate lets the
 /// window handle its messages every few thousand instructions without any real waiting.
 class AdvancingClock : public ScriptedClock {

@@ -117,4 +117,16 @@ int ShiftFlagsOf(Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
+Qt::Alignment HorizontalOf(TAlignment alignment) {
+    switch (alignment) {
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
 } // namespace orvanta

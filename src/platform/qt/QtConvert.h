@@ -3,6 +3,7 @@
 // the window's fonts, whose Japanese design face is replaced by a CJK face that Linux ships.
 
 #include "platform/components/TComponent.h"
+#include "platform/components/TFormTypes.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,6 +36,9 @@ inline constexpr const char *kCjkPropFamily = "Noto Sans CJK JP";
 
 /// "Ctrl+Shift+S" as the models write short-cuts, into Qt's key sequence text.
 [[nodiscard]] QString ShortCutText(const std::u16string &keys);
+
+/// The model's horizontal text alignment as Qt's.
+[[nodiscard]] Qt::Alignment HorizontalOf(TAlignment alignment);
 
 /// A Qt key as the models' key handlers number it (vkReturn, vkEscape, vkF1, letters and digits
 /// by their ASCII codes); 0 for a key they do not know.

@@ -3,6 +3,8 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
 #include <QDesktopServices>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -30,6 +32,18 @@ bool QtFontDialog::Execute(TFont &font) {
     font.Height = 0;
     font.Bold = chosen.bold();
     return true;
+}
+
+void QtBusyWork::Begin() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void QtBusyWork::End() {
+    QApplication::restoreOverrideCursor();
+}
+
+void QtBusyWork::PumpPaints() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace orvanta

@@ -1,8 +1,10 @@
 #pragma once
-// The shell and font-dialog services on Qt: the shell opens addresses with the desktop's programs
-// (a page in the browser, a mail in the mail program), the font dialog is Qt's. The help's pages
-// open through the shell (platform/PageHelpService.h).
+// The shell, font-dialog and busy-work services on Qt: the shell opens addresses with the
+// desktop's programs (a page in the browser, a mail in the mail program), the font dialog is
+// Qt's, long work shows the wait cursor and pumps paints only. The help's pages open through the
+// shell (platform/PageHelpService.h).
 
+#include "platform/BusyWork.h"
 #include "platform/FontDialog.h"
 #include "platform/ShellService.h"
 
@@ -18,6 +20,15 @@ public:
 class QtFontDialog : public FontDialog {
 public:
     bool Execute(TFont &font) override;
+};
+
+/// The wait cursor over every window of the application; paints and timers pumped, the user's
+/// clicks and keys kept for later.
+class QtBusyWork : public BusyWork {
+public:
+    void Begin() override;
+    void End() override;
+    void PumpPaints() override;
 };
 
 } // namespace orvanta

@@ -88,18 +88,6 @@ private:
     TLabel &label_;
 };
 
-Qt::Alignment HorizontalOf(TAlignment alignment) {
-    switch (alignment) {
-    case TAlignment::taRightJustify:
-        return Qt::AlignRight;
-    case TAlignment::taCenter:
-        return Qt::AlignHCenter;
-    case TAlignment::taLeftJustify:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 } // namespace
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {

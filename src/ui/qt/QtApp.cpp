@@ -30,6 +30,8 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<ShellService> shellService(shell);
     QtFontDialog fonts;
     ScopedService<FontDialog> fontService(fonts);
+    QtBusyWork busy;
+    ScopedService<BusyWork> busyService(busy);
     LocalSettingsDisk disk;
     IniSettingsFile settings(SettingsFilePath(), disk,
                              [] { return TMForm::GetLangByLocale() == u"JPN"; });

@@ -1,0 +1,93 @@
+#pragma once
+// The texts of find in files: the dialog's captions and hints, its messages, and the result
+// window's texts. A Pair is picked by the language flag (0 Japanese, 1 English).
+
+#include <array>
+#include <string_view>
+
+namespace orvanta::find_texts {
+
+using Pair = std::array<std::u16string_view, 2>;
+
+/// The dialog's captions of one language, component by component.
+struct Captions {
+    std::u16string_view form;
+    std::u16string_view FindFileGroupBox;
+    std::u16string_view FNameRadioButton;
+    std::u16string_view StrRadioButton;
+    std::u16string_view FractionFilenameLabel;
+    std::u16string_view InputLabel;
+    std::u16string_view DirSetGroupBox;
+    std::u16string_view SrcDirRadioButton;
+    std::u16string_view ProfileRadioButton;
+};
+extern const std::array<Captions, 2> kCaptions;
+
+/// The dialog's hints of one language (each has only its long part).
+struct Hints {
+    std::u16string_view FindFileGroupBox;
+    std::u16string_view FNameRadioButton;
+    std::u16string_view StrRadioButton;
+    std::u16string_view FractionFilenameEdit;
+    std::u16string_view InputEdit;
+    std::u16string_view DirSetGroupBox;
+    std::u16string_view SrcDirRadioButton;
+    std::u16string_view ProfileRadioButton;
+};
+extern const std::array<Hints, 2> kHints;
+
+inline constexpr std::u16string_view kOk = u"O&K";
+inline constexpr std::u16string_view kCancel = u"&Cancel";
+inline constexpr std::u16string_view kHelp = u"&Help";
+inline constexpr std::u16string_view kClose = u"&Close";
+
+// ---- messages -----------------------------------------------------------------------------------
+
+/// The folder chooser was cancelled (both languages).
+extern const std::u16string_view kNoDirChosen;
+inline constexpr std::u16string_view kNoDirChosenCaption = u"インポートの中止";
+/// The title of the folder chooser.
+extern const Pair kSelectDirTitle;
+
+/// No such folder; the folder follows.
+inline constexpr std::u16string_view kNoFolderByName = u"Error: The folder does not exist.\n";
+inline constexpr std::u16string_view kNoFolderByString = u"Error1:\nThe folder does not exist.\n";
+
+/// No file in the tree.
+extern const Pair kEmptyByName;
+extern const Pair kEmptyByString;
+inline constexpr std::u16string_view kEmptyCaption = u"ファイルがないので中止します。";
+extern const Pair kEmptyByStringCaption;
+
+/// No file name holds the part: the text before the edit's text, between it and the folder, and
+/// after the folder.
+extern const Pair kNoNameBefore;
+extern const Pair kNoNameMiddle;
+extern const Pair kNoNameAfter;
+
+/// No file holds the string: before the string, between it and the folder, after the folder.
+extern const Pair kNoStringBefore;
+extern const Pair kNoStringMiddle;
+extern const Pair kNoStringAfter;
+
+/// Neither search kind chosen.
+extern const std::u16string_view kNoSearchKind;
+
+// ---- the result window --------------------------------------------------------------------------
+
+extern const Pair kResultCaption;
+extern const Pair kResultMsgLabel;
+inline constexpr std::u16string_view kSearchLabel = u"検索したディレクトリ：";
+inline constexpr std::u16string_view kHeaderNr = u"Nr.";
+inline constexpr std::u16string_view kHeaderFilename = u"Filename";
+inline constexpr std::u16string_view kHeaderPath = u"Full Path of the file";
+/// The count of hits: English one, English several (before and after the number), Japanese.
+inline constexpr std::u16string_view kCountOneBefore = u"There is ";
+inline constexpr std::u16string_view kCountOneAfter = u" file matched.";
+inline constexpr std::u16string_view kCountBefore = u"There are ";
+inline constexpr std::u16string_view kCountAfter = u" files matched.";
+inline constexpr std::u16string_view kCountJapaneseAfter = u" 個の該当ファイルがありました。";
+/// A hit that could not be opened.
+extern const std::u16string_view kOpenFailed;
+
+} // namespace orvanta::find_texts

@@ -1,0 +1,176 @@
+// The navigation dialogs on Qt, offscreen: the go-to-line box refuses a typed letter and keeps
+// to its width, and the go-to-address and find-value windows stand beside the main window
+// without blocking it, Enter acting on them and Esc hiding them; a click on a hit of the find
+// result window opens its file.
+#include "support/TempFolder.h"
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+#include "QtWindowFixture.h"
+
+#include "dialogs/TDspResultFileForm.h"
+#include "dialogs/TFindFilenameForm.h"
+#include "dialogs/TGoToLineForm.h"
+#include "dialogs/TMoveToAdrForm.h"
+#include "dialogs/TMoveToMryValForm.h"
+#include "platform/ServiceSlot.h"
+#include "platform/qt/QtFormHost.h"
+#include "platform/qt/QtFormView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <fstream>
+
+namespace orvanta {
+namespace {
+
+TEST(QtNavigationDialogs, TheLineNumberBoxTakesDigitsOnlyAndNoMoreThanTheLineCountsWidth) {
+    (void)test::QtApp();
+    QtFormHost host;
+    ScopedService<FormHost> slot(host);
+    FakeMainFormHost window;
+    window.memoLines = std::vector<std::u16string>(58, u"\tNOP");
+    ScopedService<MainFormHost> windowSlot(window);
+    TGoToLineForm dialog;
+    dialog.Create();
+    dialog.Show(); // beside the test's windows, so that the test can type into it
+    QtFormView *view = host.FindView(dialog);
+    ASSERT_NE(view, nullptr);
+    auto *edit = view->findChild<QLineEdit *>(QStringLiteral("LineNrEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("20"));
+    EXPECT_EQ(edit->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("1a-"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    QTest::keyClicks(edit, QStringLiteral("x234"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12")) << "two digits for 58 lines";
+    EXPECT_EQ(dialog.LineNrEdit.Text(), u"12");
+    // What the program writes is not filtered: a paste's letters reach OK, which cleans them.
+    dialog.LineNrEdit.SetText(u"1a");
+    EXPECT_EQ(edit->text(), QStringLiteral("1a"));
+    dialog.Hide();
+}
+
+class QtMemorySearchWindows : public testing::Test {
+protected:
+    /// Runs `inspect` on the real window, its dialogs on Qt over it, a program assembled.
+    void WithAssembledWindow(const std::function<void(TMForm &, QtMainWindow &)> &inspect) {
+        (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
+            host.SetOwner(&window);
+            form.Memo.SetLines({u"MAIN\tSTART", u"\tRET", u"A\tDC\t3", u"B\tDC\t3", u"\tEND"});
+            ASSERT_TRUE(form.AssembleAction.Execute());
+            inspect(form, window);
+            host.SetOwner(nullptr);
+        });
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    QtFormHost host;
+    ScopedService<FormHost> slot{host};
+};
+
+TEST_F(QtMemorySearchWindows, GoToAddressStandsBesideTheMainWindowEnterMovesEscHides) {
+    WithAssembledWindow([this](TMForm &form, QtMainWindow &window) {
+        form.MoveToMryAdrToolButton.Click();
+        Settle();
+        QtFormView *view = host.FindView(*MoveToAdrForm);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->windowModality(), Qt::NonModal);
+        EXPECT_EQ(view->parentWidget(), &window) << "transient for the main window";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(window.isEnabled());
+
+        auto *edit = view->findChild<QLineEdit *>(QStringLiteral("AdrEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("#2F"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(form.MryStrGrid.Selection().Top, 47);
+        EXPECT_EQ(view->findChild<QLabel *>(QStringLiteral("MsgLabel3"))->text(),
+                  QString::fromUtf8("47：　１０進数に変換済み"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        Settle();
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_FALSE(MoveToAdrForm->Visible());
+    });
+}
+
+TEST_F(QtMemorySearchWindows, FindValueStandsBesideTheMainWindowEnterFindsEscHides) {
+    WithAssembledWindow([this](TMForm &form, QtMainWindow &window) {
+        form.MenuItemOf(u"MoveToMryValMenuItem").Click();
+        Settle();
+        QtFormView *view = host.FindView(*MoveToMryValForm);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->windowModality(), Qt::NonModal);
+        EXPECT_EQ(view->parentWidget(), &window);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+        auto *edit = view->findChild<QLineEdit *>(QStringLiteral("MryValEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(form.MryStrGrid.Selection().Top, 2) << "A's word, behind START and RET";
+        EXPECT_EQ(view->findChild<QLabel *>(QStringLiteral("MsgLabel3"))->text(),
+                  QString::fromUtf8("1 箇所目の一致/全 2 箇所中"));
+        // The main window is still the learner's: a command there acts while the window stays.
+        ASSERT_TRUE(form.AssembleAction.Execute());
+        EXPECT_TRUE(view->isVisible());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        Settle();
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(MoveToMryValForm->MsgLabel3.Caption(), u"");
+    });
+}
+
+TEST(QtFindResultWindow, AClickOnAHitOpensItsFileInTheEditorAndClosesTheWindow) {
+    const test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "Exam.txt";
+    std::ofstream(file) << "MAIN\tSTART\n\tRET\n\tEND\n";
+    const std::u16string path = Utf8ToU16(file.string());
+    (void)test::WithWindow([&path](TMForm &form, QtMainWindow &window) {
+        QtFormHost host;
+        ScopedService<FormHost> slot(host);
+        host.SetOwner(&window);
+        TFindFilenameForm finder;
+        TDspResultFileForm result(finder);
+        result.Create();
+        result.SetFilePathStl({path});
+        result.SetFilenameStl({u"Exam.txt"});
+        result.WriteIntoStrGrid(result.ResultStrGrid);
+        result.Show(); // beside the window, so that the test can click into it
+        QApplication::processEvents();
+        QtFormView *view = host.FindView(result);
+        ASSERT_NE(view, nullptr);
+        auto *grid = view->findChild<QTableView *>(QStringLiteral("ResultStrGrid"));
+        ASSERT_NE(grid, nullptr);
+
+        // The header does nothing; the hit's row opens the file.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 1)).center());
+        EXPECT_TRUE(result.Visible());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 2)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(form.Memo.Lines(),
+                  (std::vector<std::u16string>{u"MAIN\tSTART", u"\tRET", u"\tEND"}));
+        EXPECT_EQ(form.GetFileNameAtPresent(), path);
+        EXPECT_FALSE(result.Visible());
+        host.SetOwner(nullptr);
+    });
+}
+
+} // namespace
+} // namespace orvanta
