@@ -10,6 +10,7 @@
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
 
 #include <exception>
 #include <memory>
@@ -61,8 +62,9 @@ std::vector<AutoForm> MakeAutoForms() {
                      }});
     forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
     forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
-    forms.push_back({u"TTMCtrlBoxForm", nullptr, nullptr});
-    forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, nullptr});
+    forms.push_back(
+        {u"TTMCtrlBoxForm", [] { TMCtrlBoxForm.FormCreate(); }, [] { TMCtrlBoxForm.Hide(); }});
+    forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, [] { MsgForm.Hide(); }});
     forms.push_back({u"TMoveToMryValForm", nullptr, nullptr});
     forms.push_back({u"TMoveToAdrForm", nullptr, nullptr});
     return forms;

@@ -214,8 +214,10 @@ void TMFormRunHost::DspAsmView(AsmView view, int value) {
         MainForm.SelectScodeLineOfAdr(value);
         break;
     case AsmView::RunFastHintWindow:
+        MainForm.DspRunFastHintWindow(value, form_.RunFastHintWindow);
+        break;
     case AsmView::RunFastHintWindowClosed:
-        // The notice over the memory grid during a fast run is the hints' step.
+        form_.RunFastHintWindow.ReleaseHandle();
         break;
     }
 }
@@ -233,6 +235,11 @@ int TMFormRunHost::JumpToMsgLine(int col, int row) {
 
 void TMFormRunHost::SetStateLabel(const std::u16string &text) {
     form_.StateLabel.SetCaption(text);
+}
+
+void TMFormRunHost::SetHintModes(char memo, char mry) {
+    MainForm.HintMemoMF(memo);
+    MainForm.HintMryBBMF(mry);
 }
 
 } // namespace orvanta

@@ -76,6 +76,7 @@ public:
     void ClearEditorSelection() override;
     void SelectScodeLine(int line) override;
     void SetStateLabel(const std::u16string &text) override;
+    void SetHintModes(char memo, char mry) override;
 
 private:
     TMForm &form_;

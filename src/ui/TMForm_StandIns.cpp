@@ -6,7 +6,6 @@
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 #include "ui/TMainForm.h"
-#include "ui/TRollBackSetteiForm.h"
 
 namespace orvanta {
 
@@ -50,36 +49,12 @@ void TMForm::SearchFindAFileInFilesActionExecute() {
     // The find-in-files dialog.
 }
 
-void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
-    if (GetFormRunMode() >= 2)
-        return;
-    TRollBackSetteiForm dialog;
-    dialog.FormCreate();
-    TDialogPlace place{TRollBackSetteiForm::kWidth, 0};
-    (void)PlaceDialog(place, 1, 5);
-    // Its window, shown modally, comes with the time machine's windows.
-}
-
 void TMainForm::RegMryIniSetMenuItemClick() {
     // The initial-value dialog, while RunAutoStepToolButton is enabled.
 }
 
 void TMainForm::GotoLineActionExecute() {
     // The controller's go-to-line dialog.
-}
-
-// ---- hints -------------------------------------------------------------------------------------
-
-void TMForm::ApplicationEvents1Hint() {
-    // StatusBar2 shows the long part of the application's hint.
-}
-
-void TMainForm::HintMemoMF(char /*mode*/) {
-    // The editor's hint of the phase.
-}
-
-void TMainForm::HintMryBBMF(char /*mode*/) {
-    // The memory grid's hint of the phase.
 }
 
 // ---- editor ------------------------------------------------------------------------------------

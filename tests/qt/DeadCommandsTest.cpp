@@ -9,6 +9,7 @@
 
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
+#include "platform/FormHost.h"
 #include "platform/HelpService.h"
 #include "platform/PrintDialog.h"
 #include "platform/PrinterJob.h"
@@ -42,11 +43,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     // 20 the grids: their open buttons
     {"StackAreaOpenButton", "20 grids"},
     {"MsgStrGridOpenButton", "20 grids"},
-    // 21 hints and run windows: the time machine's windows
-    {"ClockCtrlBoxMenuItem", "21 run windows: time machine"},
-    {"RollBackToolButton", "21 run windows: time machine"},
-    {"RollBackBitBtn", "21 run windows: time machine"},
-    {"ClockCtrlBoxSetteiMenuItem", "21 run windows: time machine"},
     // 22 languages and editing: language, edit, find, replace, the grids' copy items
     {"MenuItemJPN", "22 languages"},
     {"MenuItemENU", "22 languages"},
@@ -153,7 +149,7 @@ struct Trigger {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, forms = 0;
     int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
@@ -172,6 +168,7 @@ public:
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
+        ScriptedFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
         : form_(form), window_(window), services_(services) {}
@@ -229,10 +226,11 @@ public:
         s.fonts = services_.fonts.started.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
+        s.forms = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
-        s.tmBox = TMCtrlBoxForm.Visible;
-        s.notice = MsgForm.Visible;
+        s.tmBox = TMCtrlBoxForm.Visible();
+        s.notice = MsgForm.Visible();
         s.closed = form_.Closed();
         s.timeKind = TimeVcl.GetTimeFunction();
         s.flushes = services_.store.flushKazu;
@@ -273,7 +271,7 @@ public:
         if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
             form_.KExitActionExecute();
         TMCtrlBoxForm.Hide();
-        if (MsgForm.Visible)
+        if (MsgForm.Visible())
             MsgForm.OkBitBtnClick();
         if (form_.Memo.Lines() != kProgram)
             form_.Memo.SetLines(kProgram);
@@ -301,6 +299,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingFontDialog fonts;
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
+    ScriptedFormHost forms; // a dialog shown modally is closed by its close box at once
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
@@ -309,6 +308,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<FontDialog> fontSlot(fonts);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
+    ScopedService<FormHost> formSlot(forms);
     std::set<std::string> pressed;
     std::set<std::string> dead;
     (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
@@ -317,7 +317,8 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
+        DeadCommandWalk walk(form, window,
+                             {help, shell, fonts, printer, printDialog, store, forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();

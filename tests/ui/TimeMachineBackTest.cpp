@@ -221,9 +221,10 @@ TEST_F(TimeMachineTest, AnEmptyHistorySaysSoAndStillCountsThePress) {
         const auto dialogs = Of(Kind::PlainDialog);
         ASSERT_EQ(dialogs.size(), 2u);
         EXPECT_EQ(dialogs[1].text, U(row.text));
-        EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel, u"-1");
+        EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel.Caption(), u"-1");
         EXPECT_EQ(MainForm.StepClockKazu, clocks);
         window.KExitActionExecute();
+        TMCtrlBoxForm.Close(); // the next row shows it afresh, in its language
     }
 }
 

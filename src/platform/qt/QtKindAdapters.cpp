@@ -5,9 +5,13 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
 namespace orvanta {
 
@@ -92,6 +96,51 @@ QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
     });
 }
 
+namespace {
+
+/// The desktop's picture of the model's name; the program's icon falls back on the desktop's.
+QIcon IconOf(TPicture picture, const QWidget *widget) {
+    QStyle *style = widget->style();
+    switch (picture) {
+    case TPicture::Information:
+        return style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, widget);
+    case TPicture::Warning:
+        return style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, widget);
+    case TPicture::Error:
+        return style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, widget);
+    case TPicture::Application:
+        if (!QApplication::windowIcon().isNull())
+            return QApplication::windowIcon();
+        return style->standardIcon(QStyle::SP_ComputerIcon, nullptr, widget);
+    case TPicture::None:
+        break;
+    }
+    return {};
+}
+
+/// The size icons are drawn at before they are fitted, large enough for any design.
+constexpr int kIconDrawSize = 128;
+
+} // namespace
+
+QtControlAdapter *BindImage(TImage &image, QLabel *widget) {
+    return new QtControlAdapter(image, widget, [&image, widget] {
+        const QIcon icon = IconOf(image.Picture(), widget);
+        QPixmap pixmap;
+        if (!icon.isNull()) {
+            const QSize box(image.Width(), image.Height());
+            pixmap = icon.pixmap(image.Stretch() ? QSize(kIconDrawSize, kIconDrawSize) : box);
+            if (image.Stretch() && !box.isEmpty()) {
+                pixmap = pixmap.scaled(
+                    box, image.Proportional() ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                    Qt::SmoothTransformation);
+            }
+        }
+        widget->setPixmap(pixmap);
+        widget->setAlignment(image.Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    });
+}
+
 QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget) {
     auto *adapter = new QtControlAdapter(box, widget, [&box, widget] {
         widget->setText(ToQString(box.Caption()));
@@ -130,11 +179,12 @@ QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
             widget->addWidget(label);
             labels.append(label);
         }
+        const bool simple = bar.ShowsSimpleText();
         for (int i = 0; i < labels.size(); ++i) {
             labels[i]->setText(ToQString(bar.PanelText(i)));
-            labels[i]->setVisible(i < bar.PanelCount());
+            labels[i]->setVisible(!simple && i < bar.PanelCount());
         }
-        if (bar.PanelCount() == 0) {
+        if (simple) {
             widget->showMessage(ToQString(bar.SimpleText()));
         } else {
             widget->clearMessage();

@@ -3,6 +3,7 @@
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtStringGridModel.h"
 
 #include <QEvent>
@@ -73,8 +74,9 @@ bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
         ReportVisibleRows();
     if (watched == view_ && event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        Dispatch(
-            [this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
+        Dispatch([this, key] {
+            grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers()));
+        });
     }
     if (watched == view_ && event->type() == QEvent::FocusIn)
         grid_.ReportFocus();
@@ -91,8 +93,7 @@ void QtStringGridAdapter::Mirror() {
     view_->setEnabled(grid_.Enabled());
     QtAlignLayout::SetPlacement(view_, grid_);
     view_->setVisible(grid_.Visible());
-    view_->setToolTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 0, 0));
-    view_->setStatusTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 1));
+    MirrorHint(view_, grid_.Hint());
     MirrorTopRow();
     MirrorSelection();
     mirroring_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormRunHost.h"
@@ -29,6 +30,9 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
     // Keys reach the window before its controls while the model previews them (the Esc key of
     // a fast run, whatever control has the focus).
     qApp->installEventFilter(this);
+    // The hint of whatever lies under the mouse, in this window or in a form's, becomes the
+    // application's current hint.
+    new QtHintRoute(this);
     form_.OnClosed = [this] {
         closing_ = true;
         if (OnCloseAccepted)
@@ -37,6 +41,15 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
     // A fast run lets the window handle its events between instructions (the Esc key).
     form_.WindowRunHost().pump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     form_.WindowRunHost().beep = [] { QtBeep(); };
+    // A control's corner on the screen, from its widget wherever the layout put it.
+    form_.ScreenPlaceSource = [this](const TComponent &control, TScreenRect &place) {
+        const auto *w = findChild<QWidget *>(ToQString(control.Name()));
+        if (w == nullptr)
+            return false;
+        const QPoint corner = w->mapToGlobal(QPoint(0, 0));
+        place = {corner.x(), corner.y(), w->width(), w->height()};
+        return true;
+    };
     // The IN and OUT macros' windows, until their own dialogs come: a line to type, a text to read.
     form_.WindowRunHost().inForm = [this](const std::u16string &preset, int) {
         bool ok = false;
@@ -56,6 +69,7 @@ QtMainWindow::~QtMainWindow() {
     qApp->removeEventFilter(this);
     form_.WindowRunHost().pump = nullptr;
     form_.WindowRunHost().beep = nullptr;
+    form_.ScreenPlaceSource = nullptr;
     form_.WindowRunHost().inForm = nullptr;
     form_.WindowRunHost().outForm = nullptr;
     SetAfterDispatch({});
@@ -129,8 +143,9 @@ void QtMainWindow::PreviewKey(QObject *watched, QEvent *event) {
     if (focus != nullptr && focus->window() != this)
         return;
     const auto *key = static_cast<QKeyEvent *>(event);
-    Dispatch(
-        [this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
+    Dispatch([this, key] {
+        form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers()));
+    });
 }
 
 void QtMainWindow::QueuePaintStep() {
