@@ -40,9 +40,6 @@ namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {
-    // 20 the grids: their open buttons
-    {"StackAreaOpenButton", "20 grids"},
-    {"MsgStrGridOpenButton", "20 grids"},
     // 22 languages and editing: language, edit, find, replace, the grids' copy items
     {"MenuItemJPN", "22 languages"},
     {"MenuItemENU", "22 languages"},
