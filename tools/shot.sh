@@ -8,19 +8,24 @@
 #                         in) and waits for its window; the size is optional
 #   shot NAME             saves the whole screen as build/shots/NAME.png
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
+#   type_program TEXT     replaces the editor's text with TEXT, typed line by line
 #   stop_orvanta          ends the program
-# Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side.
+# Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side;
+# SHOT_PROGRAM names a program to run instead of building the release one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-scripts/install-deps.sh xvfb xauth imagemagick xdotool
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+scripts/install-deps.sh xvfb xauth imagemagick xdotool openbox
+# SHOT_PROGRAM runs a program already built (a developer's debug build) instead of the release one.
+if [[ -z "${SHOT_PROGRAM:-}" ]]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$(nproc)"
+fi
 
 out="$root/build/shots"
 mkdir -p "$out"
-program="$root/build/release/src/app/orvanta"
+program=${SHOT_PROGRAM:-"$root/build/release/src/app/orvanta"}
 display=${SHOT_DISPLAY:-:97}
 work=$(mktemp -d /tmp/orvanta-shot-XXXXXX)
 lock="$work/orvanta.lock"
@@ -30,12 +35,17 @@ xvfb=$!
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    kill "${wm:-}" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 sleep 1
 export DISPLAY=$display ORVANTA_LOCK_FILE=$lock QT_QPA_PLATFORM=xcb
+# A window manager: frames, stacking of windows kept on top, and the focus a dialog takes.
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
 
 # Each start runs a copy of the program in a folder of its own: its settings file (beside the
 # program) and sample folder stay there. run_dir is the folder of the latest start.
@@ -83,6 +93,21 @@ keys() {
     w=$(window_id)
     xdotool windowactivate --sync "$w" 2>/dev/null || true
     xdotool key --window "$w" "$@"
+    sleep 0.5
+}
+
+type_program() {
+    local w
+    w=$(window_id)
+    # Into the editor, below the control panel and the tool bar.
+    xdotool mousemove --window "$w" 150 300 click 1
+    xdotool key --window "$w" ctrl+a BackSpace
+    local line first=1
+    while IFS= read -r line; do
+        [[ $first == 1 ]] || xdotool key --window "$w" Return
+        first=0
+        xdotool type --window "$w" --delay 20 "$line"
+    done <<<"$1"
     sleep 0.5
 }
 

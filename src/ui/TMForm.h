@@ -374,6 +374,7 @@ public:
     void OnMryStrGridClick();
     void OnMryStrGridMouseDown(const TGridMouse &e);
     void OnMryStrGridMouseUp(const TGridMouse &e);
+    void OnMryStrGridMouseMove(const TGridMouse &e);
     bool OnMryStrGridMouseWheelDown(int shift);
     bool OnMryStrGridMouseWheelUp(int shift);
     bool MsgStrGridMouseWheelDown(int shift);

@@ -1,11 +1,14 @@
 #include "ui/TMFormRunHost.h"
 
+#include "foundation/CToolVcl.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MachineGrids.h"
 #include "ui/StartUp.h"
+#include "ui/TInForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/TOutForm1.h"
 
 #include <cstdlib>
 
@@ -117,12 +120,15 @@ int TMFormRunHost::GetSpeedTrackBarPosition() const {
 }
 
 std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, int lang) {
-    return inForm ? inForm(preset, lang) : std::u16string();
+    return orvanta::ShowInForm(preset, lang);
 }
 
 void TMFormRunHost::ShowOutForm(const std::u16string &text) {
-    if (outForm)
-        outForm(text);
+    orvanta::ShowOutForm(text, ToolVcl.GetLang());
+}
+
+void TMFormRunHost::ShowInReminder(const std::u16string &text, const std::u16string &label) {
+    orvanta::ShowInReminder(text, label, ToolVcl.GetLang());
 }
 
 void TMFormRunHost::Beep() {

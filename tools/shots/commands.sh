@@ -4,21 +4,6 @@
 good=$'MAIN\tSTART\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tRET\n\tEND'
 bad=$'MAIN\tSTART\n\tLAD\tGR9,1\n\tRET\n\tEND'
 
-type_program() {
-    local w
-    w=$(window_id)
-    # Into the editor, below the control panel and the tool bar.
-    xdotool mousemove --window "$w" 150 300 click 1
-    xdotool key --window "$w" ctrl+a BackSpace
-    local line first=1
-    while IFS= read -r line; do
-        [[ $first == 1 ]] || xdotool key --window "$w" Return
-        first=0
-        xdotool type --window "$w" --delay 20 "$line"
-    done <<<"$1"
-    sleep 0.5
-}
-
 for lang in en ja; do
     if [[ $lang == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
     for size in 1024x700 1600x1000; do

@@ -9,12 +9,14 @@
 #include "platform/components/TStringGrid.h"
 #include "platform/components/TTimer.h"
 #include "platform/qt/QtAlignLayout.h"
+#include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
 #include "platform/qt/QtStringGridAdapter.h"
 #include "platform/qt/QtTimerAdapter.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -76,6 +78,8 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
         return Bound<QRadioButton, TRadioButton>(model, parent, BindRadioButton);
     case K::RadioGroup:
         return Bound<QGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
+    case K::Edit:
+        return Bound<QLineEdit, TEdit>(model, parent, BindEdit);
     case K::Memo:
         return Bound<QPlainTextEdit, TMemo>(model, parent, BindMemo);
     case K::StringGrid:

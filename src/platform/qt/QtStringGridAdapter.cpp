@@ -129,7 +129,12 @@ bool QtStringGridAdapter::ReportMouse(QEvent *event) {
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = mouse->position().toPoint();
     const Qt::MouseButton button = mouse->button();
-    const int shift = ShiftFlagsOf(mouse->modifiers());
+    // A move also tells the buttons held through it (a drag or the mouse passing over).
+    const Qt::MouseButtons held =
+        event->type() == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons();
+    const int shift = ShiftFlagsOf(mouse->modifiers()) | (held & Qt::LeftButton ? ssLeft : 0) |
+                      (held & Qt::RightButton ? ssRight : 0) |
+                      (held & Qt::MiddleButton ? ssMiddle : 0);
     // The view first: a press selects the cell under the mouse, and what the model's handler
     // selects then must win.
     forwarding_ = true;

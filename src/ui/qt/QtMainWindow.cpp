@@ -12,10 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -50,16 +47,6 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
         place = {corner.x(), corner.y(), w->width(), w->height()};
         return true;
     };
-    // The IN and OUT macros' windows, until their own dialogs come: a line to type, a text to read.
-    form_.WindowRunHost().inForm = [this](const std::u16string &preset, int) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("IN"), QString(),
-                                                   QLineEdit::Normal, ToQString(preset), &ok);
-        return ok ? FromQString(text) : std::u16string();
-    };
-    form_.WindowRunHost().outForm = [this](const std::u16string &text) {
-        QMessageBox::information(this, QStringLiteral("OUT"), ToQString(text));
-    };
     SetAfterDispatch([this] { MirrorCaption(); });
     MirrorCaption();
     ReportBounds();
@@ -70,8 +57,6 @@ QtMainWindow::~QtMainWindow() {
     form_.WindowRunHost().pump = nullptr;
     form_.WindowRunHost().beep = nullptr;
     form_.ScreenPlaceSource = nullptr;
-    form_.WindowRunHost().inForm = nullptr;
-    form_.WindowRunHost().outForm = nullptr;
     SetAfterDispatch({});
     form_.OnClosed = nullptr;
 }
