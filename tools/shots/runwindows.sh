@@ -28,15 +28,17 @@ for lang in en ja; do
         focused_keys Return
         sleep 1
         shot "runwindows-$lang-$size-end-notice"
-        sleep 5
+        stop_orvanta
 
+        start_orvanta "$size"
         type_program "$long"
         keys ctrl+F5
         sleep 2
         shot "runwindows-$lang-$size-fast-notice"
         keys Escape
-        sleep 6
+        stop_orvanta
 
+        start_orvanta "$size"
         type_program "$count"
         keys F5
         sleep 0.5
@@ -46,7 +48,7 @@ for lang in en ja; do
         sleep 0.5
         shot "runwindows-$lang-$size-control-box"
         w=$(window_id)
-        xdotool mousemove --window "$w" 500 600
+        xdotool mousemove --window "$w" 650 540
         sleep 0.8
         shot "runwindows-$lang-$size-hint"
         stop_orvanta
