@@ -40,9 +40,7 @@ TMsgForm::TMsgForm() : TForm(u"MsgForm") {
     SetShowWithoutActivating(true);
     SetColor(kWhite);
     SetFont({u"Tahoma", 0, 0, 0, false});
-    Image1.SetPicture(TPicture::Information);
-    Image1.SetStretch(true);
-    Image1.SetProportional(true);
+    Image1.SetPicture(u"Information");
     MsgLabel1.SetFont({u"Tahoma", -15, 0, 0, false});
     MsgLabel1.SetWordWrap(true);
     MsgLabel2.SetFont({u"Tahoma", -13, 0, 0, false});

@@ -1,5 +1,6 @@
 #include "ui/TMFormRunHost.h"
 
+#include "dialogs/SourceFiles.h"
 #include "foundation/CToolVcl.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
@@ -247,6 +248,10 @@ void TMFormRunHost::SetStateLabel(const std::u16string &text) {
 void TMFormRunHost::SetHintModes(char memo, char mry) {
     MainForm.HintMemoMF(memo);
     MainForm.HintMryBBMF(mry);
+}
+
+void TMFormRunHost::ReadWriteRecentFileAtIniFile() {
+    orvanta::ReadWriteRecentFileAtIniFile(MainForm, form_.GetFileNameAtPresent());
 }
 
 } // namespace orvanta

@@ -75,6 +75,7 @@ public:
     void SelectScodeLine(int line) override;
     void SetStateLabel(const std::u16string &text) override;
     void SetHintModes(char memo, char mry) override;
+    void ReadWriteRecentFileAtIniFile() override;
 
 private:
     TMForm &form_;

@@ -1,7 +1,8 @@
 // The main window's close: the question steps, the close and the destruction, and the close
-// asked for while a fast run lets the window handle its messages.
+// asked for while a fast run or a print job lets the window handle its messages.
 #include "ui/TMForm.h"
 
+#include "dialogs/RecentFileList.h"
 #include "platform/MessageBox.h"
 #include "ui/TMFormTexts.h"
 #include "ui/TMainForm.h"
@@ -27,9 +28,11 @@ bool TMForm::Close() {
     if (closed_)
         return true;
     // A fast run lets the window handle its messages from within its own handler: closing now
-    // would free what the run still uses. Stop the run and close once it has returned.
-    if (MainForm.AtWork == kFastRun) {
-        MainForm.SetEscStopFlag(1);
+    // would free what the run still uses. Stop the run and close once it has returned. A print
+    // job does the same between its rows: it prints on, and the window closes after it.
+    if (MainForm.AtWork == kFastRun || PrintingNow()) {
+        if (MainForm.AtWork == kFastRun)
+            MainForm.SetEscStopFlag(1);
         closePending_ = true;
         return false;
     }
@@ -47,7 +50,7 @@ bool TMForm::Close() {
 }
 
 void TMForm::FinishPendingClose() {
-    if (closePending_ && MainForm.AtWork != kFastRun)
+    if (closePending_ && MainForm.AtWork != kFastRun && !PrintingNow())
         (void)Close();
 }
 
@@ -64,7 +67,7 @@ void TMForm::OnFormCloseQuery(bool &CanClose) {
 void TMForm::OnFormClose(TCloseAction & /*Action*/) {
     MainForm.OnFormClose();
     DeleteSrcBufs();
-    RecentFileListMade = false;
+    RecentList.reset();
 }
 
 void TMForm::OnFormDestroy() {
@@ -97,27 +100,24 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
             return;
         }
         KExitActionExecute();
-        AskSaveChangesAtClose();
-        CanClose = true;
+        CanClose = AskSaveChangesAtClose();
         return;
     }
-    AskSaveChangesAtClose();
+    if (!AskSaveChangesAtClose())
+        CanClose = false;
 }
 
-void TMForm::AskSaveChangesAtClose() {
-    // Assembling and running flag the editor not modified though nothing was written: the text
-    // itself tells whether it differs from what was last written or read.
-    if (!Memo.Modified() && !TextChangedSinceWritten())
-        return;
+bool TMForm::AskSaveChangesAtClose() {
+    if (!TextNeedsSaving())
+        return true;
+    // A Yes saves as the Save command does: a text without a file gets one through Save As,
+    // and cancelling that keeps the window open with the text.
     if (Ask(texts::kAskSaveChanges, Lang) == MsgBoxAnswer::Yes)
-        FileSaveActionExecute();
+        return SaveOrSaveAs();
+    return true;
 }
 
 // ---- handlers the close reaches ----------------------------------------------------------------
-
-void TMForm::FileSaveActionExecute() {
-    // Writing the editor's lines to the current file is the file operations' step.
-}
 
 void TMForm::uTimerTimer() {
     MainForm.uTimerTimer();

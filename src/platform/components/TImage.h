@@ -1,36 +1,30 @@
 #pragma once
-// A picture on a form: one of the desktop's own pictures (the icons of a message box, the
-// program's icon), fitted into the control as the design asks: shrunk or stretched to its size,
-// keeping its proportions, centred.
+// A picture on a form (a program icon, a box's sign): which picture, and the clicks on it.
 
+#include "platform/components/TCommandGate.h"
 #include "platform/components/TComponent.h"
 
-namespace orvanta {
+#include <string>
 
-/// The pictures a form shows without a file of its own.
-enum class TPicture { None, Information, Warning, Error, Application };
+namespace orvanta {
 
 class TImage : public TComponent {
 public:
     explicit TImage(std::u16string name) : TComponent(std::move(name), TComponentKind::Image) {}
+    /// The picture's name; the widget layer draws the picture of that name at the control's
+    /// size ("ProgramIcon": the program's icon). Empty: nothing is drawn.
+    [[nodiscard]] const std::u16string &Picture() const { return picture_; }
+    void SetPicture(const std::u16string &name) { Assign(picture_, name); }
 
-    [[nodiscard]] TPicture Picture() const { return picture_; }
-    void SetPicture(TPicture picture) { Assign(picture_, picture); }
-    /// The picture takes the control's size (else it keeps its own, cut at the edges).
-    [[nodiscard]] bool Stretch() const { return stretch_; }
-    void SetStretch(bool on) { Assign(stretch_, on); }
-    /// A fitted picture keeps its proportions.
-    [[nodiscard]] bool Proportional() const { return proportional_; }
-    void SetProportional(bool on) { Assign(proportional_, on); }
-    /// The picture stands in the middle of the control (else at its top left).
-    [[nodiscard]] bool Center() const { return center_; }
-    void SetCenter(bool on) { Assign(center_, on); }
+    std::function<void()> OnDblClick;
+    /// The user's double click on the picture.
+    void DblClick() {
+        if (Enabled() && OnDblClick && CommandAllowed(*this))
+            OnDblClick();
+    }
 
 private:
-    TPicture picture_ = TPicture::None;
-    bool stretch_ = false;
-    bool proportional_ = false;
-    bool center_ = false;
+    std::u16string picture_;
 };
 
 } // namespace orvanta

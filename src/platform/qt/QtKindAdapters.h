@@ -35,9 +35,10 @@ void MirrorBackground(QWidget *widget, int bgr);
 /// A panel: colour, caption (drawn centred when not empty) and placement.
 QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget);
 QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget);
-/// A label: caption, font (colour as BGR), alignment, wrapping and background.
+/// A label: caption, font (colour as BGR), alignment, wrapping, background and pointer; the
+/// mouse's coming, going and clicks go to the model.
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget);
-/// A picture: the desktop's icon it names, fitted to the control as the model asks.
+/// A picture drawn at the control's size; a double click goes to the model.
 QtControlAdapter *BindImage(TImage &image, QLabel *widget);
 /// A check box: the user's tick goes to the model.
 QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget);
