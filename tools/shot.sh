@@ -10,18 +10,22 @@
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
 #   type_program TEXT     replaces the editor's text by TEXT, typed line by line
 #   stop_orvanta          ends the program
-# Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side.
+# Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side;
+# SHOT_PROGRAM names a program to run instead of building the release one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-scripts/install-deps.sh xvfb xauth imagemagick xdotool
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+scripts/install-deps.sh xvfb xauth imagemagick xdotool openbox
+# SHOT_PROGRAM runs a program already built (a developer's debug build) instead of the release one.
+if [[ -z "${SHOT_PROGRAM:-}" ]]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$(nproc)"
+fi
 
 out="$root/build/shots"
 mkdir -p "$out"
-program="$root/build/release/src/app/orvanta"
+program=${SHOT_PROGRAM:-"$root/build/release/src/app/orvanta"}
 display=${SHOT_DISPLAY:-:97}
 work=$(mktemp -d /tmp/orvanta-shot-XXXXXX)
 lock="$work/orvanta.lock"
@@ -31,12 +35,17 @@ xvfb=$!
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    kill "${wm:-}" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 sleep 1
 export DISPLAY=$display ORVANTA_LOCK_FILE=$lock QT_QPA_PLATFORM=xcb
+# A window manager: frames, stacking of windows kept on top, and the focus a dialog takes.
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
 
 # Each start runs a copy of the program in a folder of its own: its settings file (beside the
 # program) and sample folder stay there. run_dir is the folder of the latest start.

@@ -37,6 +37,9 @@ int comet2::svc5f0Timer(int adrEf) {
         return 0;
     }
     Host().SetTimerEnabled(HostTimer::uTimer, false);
+    // The IN's own address, for the records of its clocks: the recorder sets it too, but not
+    // once the time machine has stopped itself, and going back must return to this IN.
+    InPR = PR;
     SvcInAskText();
     InMoziIndex = 0;
     InLenDone = 0;

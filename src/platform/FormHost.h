@@ -29,6 +29,8 @@ public:
     /// Shows the form modally and returns when its showing is over: after a user action has left
     /// a modal result the form accepts (`TForm::CloseModal`).
     virtual void RunModal(TForm &form) = 0;
+    /// Paints the shown form's window at once: the program goes on without handling messages.
+    virtual void PaintForm(TForm & /*form*/) {}
 
 protected:
     /// The form is being destroyed: drop its window.

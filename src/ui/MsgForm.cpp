@@ -10,42 +10,78 @@ TMsgForm MsgForm;
 
 namespace {
 
-RunHost &Host() {
+RunHost &RunHostNow() {
     return Current<RunHost>();
 }
 
+/// The footer follows the assembler's language, as the notices' callers do not.
 bool English() {
     return BDG.GetLang() != 0;
 }
 
+constexpr int kWhite = 0xFFFFFF;
+
+constexpr TDesignPlace kPlaces[] = {
+    {u"Image1", u"", 8, 8, 49, 49},           {u"MsgLabel1", u"", 68, 10, 313, 84},
+    {u"MsgLabel2", u"", 68, 98, 313, 20},     {u"Panel1", u"", 0, 0, 0, 39, TAlign::Bottom},
+    {u"OkBitBtn", u"Panel1", 157, 6, 75, 27},
+};
+
 } // namespace
 
+TMsgForm::TMsgForm() : TForm(u"MsgForm") {
+    Register({&Image1, &MsgLabel1, &MsgLabel2, &Panel1, &OkBitBtn});
+    Design(kPlaces);
+    SetCaption(u"実行終了 End of the Program");
+    SetClientSize(kClientWidth, kClientHeight);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    // A notice: the learner goes on typing in the main window while it is up.
+    SetShowWithoutActivating(true);
+    SetColor(kWhite);
+    SetFont({u"Tahoma", 0, 0, 0, false});
+    Image1.SetPicture(u"Information");
+    MsgLabel1.SetFont({u"Tahoma", -15, 0, 0, false});
+    MsgLabel1.SetWordWrap(true);
+    MsgLabel2.SetFont({u"Tahoma", -13, 0, 0, false});
+    MsgLabel2.SetCaption(u"This message box  closes automatically.");
+    Panel1.SetColor(kWhite);
+    OkBitBtn.SetCaption(u"OK");
+    OkBitBtn.SetDefault(true);
+    OkBitBtn.OnClick = [this] { OkBitBtnClick(); };
+}
+
 void TMsgForm::FormCreate() {
-    Visible = false;
-    Host().SetTimerEnabled(HostTimer::MsgTimer, false);
-    OkHint = English() ? u"This message box closes automatically. *" : u"自動的に閉じます。";
+    Hide();
+    RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
+    const std::u16string hint =
+        English() ? u"This message box closes automatically. *" : u"自動的に閉じます。";
+    OkBitBtn.SetHint(hint);
+    Panel1.SetHint(hint);
 }
 
 int TMsgForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
                                int interval) {
-    MsgLabel1 = text;
-    Caption = caption;
-    Interval = interval;
-    Host().SetTimerInterval(HostTimer::MsgTimer, interval);
-    Host().SetTimerEnabled(HostTimer::MsgTimer, true);
-    Visible = true;
-    MsgLabel2 = English() ? u"This message box closes automatically. **" : u"自動的に閉じます。";
+    MsgLabel1.SetCaption(text);
+    SetCaption(caption);
+    RunHostNow().SetTimerInterval(HostTimer::MsgTimer, interval);
+    // A notice over a shown one has its whole time again: the timer starts its count afresh.
+    RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
+    RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, true);
+    Show();
+    MsgLabel2.SetCaption(English() ? u"This message box closes automatically. **"
+                                   : u"自動的に閉じます。");
     return 0;
 }
 
 void TMsgForm::MsgTimerTimer() {
-    Visible = false;
-    Host().SetTimerEnabled(HostTimer::MsgTimer, false);
+    Hide();
+    RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
 }
 
 void TMsgForm::OkBitBtnClick() {
-    Host().SetTimerEnabled(HostTimer::MsgTimer, false);
-    Visible = false;
+    RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
+    (void)Close();
 }
 
 } // namespace orvanta

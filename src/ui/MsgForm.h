@@ -1,14 +1,28 @@
 #pragma once
-// The self-closing notice window as a plain model: its texts, whether it is shown, and the
-// timer `MsgTimer` that hides it. The window draws from it; the run host runs the timer.
+// The self-closing notice window: the message beside an information picture, a footer saying
+// that it closes by itself, and OK. It is shown without waiting and without taking the keyboard
+// from the main window, centred on it, and hides itself when `MsgTimer` fires. That timer runs in
+// the main window (the run host switches it), so a test fires it by hand.
+
+#include "platform/components/TButton.h"
+#include "platform/components/TForm.h"
+#include "platform/components/TImage.h"
+#include "platform/components/TLabel.h"
+#include "platform/components/TPanel.h"
 
 #include <string>
 
 namespace orvanta {
 
-class TMsgForm {
+class TMsgForm : public TForm {
 public:
-    /// Hidden, timer off, the OK button's hint in the settings' language.
+    TMsgForm();
+    ~TMsgForm() override { Destroy(); }
+    TMsgForm(const TMsgForm &) = delete;
+    TMsgForm &operator=(const TMsgForm &) = delete;
+
+    /// The entry's creation step: hidden, timer off, the OK button's hint in the settings'
+    /// language.
     void FormCreate();
     /// Shows the text and caption without waiting and hides itself after `interval` ms; 0.
     int ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption, int interval);
@@ -17,12 +31,14 @@ public:
     /// OK pressed: timer off, closed.
     void OkBitBtnClick();
 
-    std::u16string MsgLabel1;
-    std::u16string MsgLabel2 = u"This message box  closes automatically.";
-    std::u16string Caption = u"実行終了 End of the Program";
-    std::u16string OkHint;
-    int Interval = 5000;
-    bool Visible = false;
+    static constexpr int kClientWidth = 389;
+    static constexpr int kClientHeight = 163;
+
+    TLabel MsgLabel1{u"MsgLabel1"};
+    TImage Image1{u"Image1"};
+    TLabel MsgLabel2{u"MsgLabel2"};
+    TPanel Panel1{u"Panel1"};
+    TButton OkBitBtn{u"OkBitBtn"};
 };
 
 /// The single notice window.

@@ -12,6 +12,7 @@
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
 
 #include <exception>
 #include <memory>
@@ -63,8 +64,9 @@ std::vector<AutoForm> MakeAutoForms() {
                      }});
     forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
     forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
-    forms.push_back({u"TTMCtrlBoxForm", nullptr, nullptr});
-    forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, nullptr});
+    forms.push_back(
+        {u"TTMCtrlBoxForm", [] { TMCtrlBoxForm.FormCreate(); }, [] { TMCtrlBoxForm.Hide(); }});
+    forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, [] { MsgForm.Hide(); }});
     forms.push_back({u"TMoveToMryValForm", CreateMoveToMryValForm, DestroyMoveToMryValForm});
     forms.push_back({u"TMoveToAdrForm", CreateMoveToAdrForm, DestroyMoveToAdrForm});
     return forms;

@@ -13,6 +13,7 @@
 #include "foundation/TimeVcl.h"
 #include "platform/RunHost.h"
 #include "platform/Text.h"
+#include "platform/components/TApplication.h"
 #include "platform/components/TCommandGate.h"
 #include "ui/MsgForm.h"
 #include "ui/TMFormHost.h"
@@ -66,6 +67,7 @@ TMForm::~TMForm() {
     if (MForm == this) {
         MForm = nullptr;
         CommandGate() = nullptr;
+        Application().OnHint = nullptr;
     }
 }
 

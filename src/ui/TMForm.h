@@ -12,8 +12,10 @@
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
+#include "platform/components/TForm.h"
 #include "platform/components/TFormTypes.h"
 #include "platform/components/TGroupBox.h"
+#include "platform/components/THintWindow.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TMemo.h"
 #include "platform/components/TMenuItem.h"
@@ -379,6 +381,7 @@ public:
     void OnMryStrGridClick();
     void OnMryStrGridMouseDown(const TGridMouse &e);
     void OnMryStrGridMouseUp(const TGridMouse &e);
+    void OnMryStrGridMouseMove(const TGridMouse &e);
     bool OnMryStrGridMouseWheelDown(int shift);
     bool OnMryStrGridMouseWheelUp(int shift);
     bool MsgStrGridMouseWheelDown(int shift);
@@ -454,6 +457,8 @@ public:
     /// Places a dialog over the main window: top at height * a / b (height / 5 when a or b is
     /// not positive), centred on the work panel, kept on the window's screen; 0.
     int PlaceDialog(TDialogPlace &form, int a, int b);
+    /// The same for a form: it opens there at its next showing.
+    int PlaceDialog(TForm &form, int a, int b);
     void SelectMryStrGridRow(int row);
     void ClearSelOfStrGrid(TStringGrid &grid);
     void SelectTopLeftOfStrGrid(TStringGrid &grid);
@@ -465,6 +470,13 @@ public:
     /// The main window's frame and its screen's free area, as the widget layer reports them.
     TScreenRect Bounds;
     TScreenRect ScreenBounds;
+    /// Where a control's top-left corner is on the screen. The widget layer installs the source
+    /// that asks the widget; without it the window's corner and the control's places in its
+    /// parents add up.
+    [[nodiscard]] TScreenRect ScreenPlaceOf(const TComponent &control) const;
+    std::function<bool(const TComponent &, TScreenRect &)> ScreenPlaceSource;
+    /// The notice over the memory grid while a fast run works.
+    THintWindow RunFastHintWindow{u"RunFastHintWindow"};
     /// The window sees keys before its controls (the Esc key of a fast run).
     bool KeyPreview = false;
     /// The font the font dialog starts with and accepts.
@@ -510,6 +522,8 @@ public:
     void AboutBoxLegacy6MenuItemClick();
     void OnAboutBoxGlobalAreaMenuItemClick();
     void ApplicationEvents1Hint();
+    /// A long hint across the whole of StatusBar2 (never into one of its panels).
+    void ShowHintAtStatusBar2(const std::u16string &longHint);
     void AllLineUpperCaseActionExecute();
     void ALineUpperCaseActionExecute();
     void OnMemoKeyUp(int key, int shift);
@@ -674,5 +688,9 @@ std::vector<std::u16string> &SettingsMoments();
 void SetSpeedOfuTimer(const TTrackBar &trackBar, TTimer &timer);
 /// Ticks of StateTimer since the program started; never reset.
 extern int StateBlinkCount;
+
+/// A form's copy of the long hint under the mouse: into the main window's second status bar
+/// (while the window exists) and into the form's own status bar.
+void ShowHintAtStatusBars(TStatusBar &ownBar, const std::u16string &longHint);
 
 } // namespace orvanta

@@ -1,12 +1,15 @@
 #include "ui/TMFormRunHost.h"
 
 #include "dialogs/SourceFiles.h"
+#include "foundation/CToolVcl.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MachineGrids.h"
 #include "ui/StartUp.h"
+#include "ui/TInForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/TOutForm1.h"
 
 #include <cstdlib>
 
@@ -118,12 +121,15 @@ int TMFormRunHost::GetSpeedTrackBarPosition() const {
 }
 
 std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, int lang) {
-    return inForm ? inForm(preset, lang) : std::u16string();
+    return orvanta::ShowInForm(preset, lang);
 }
 
 void TMFormRunHost::ShowOutForm(const std::u16string &text) {
-    if (outForm)
-        outForm(text);
+    orvanta::ShowOutForm(text, ToolVcl.GetLang());
+}
+
+void TMFormRunHost::ShowInReminder(const std::u16string &text, const std::u16string &label) {
+    orvanta::ShowInReminder(text, label, ToolVcl.GetLang());
 }
 
 void TMFormRunHost::Beep() {
@@ -216,8 +222,10 @@ void TMFormRunHost::DspAsmView(AsmView view, int value) {
         MainForm.SelectScodeLineOfAdr(value);
         break;
     case AsmView::RunFastHintWindow:
+        MainForm.DspRunFastHintWindow(value, form_.RunFastHintWindow);
+        break;
     case AsmView::RunFastHintWindowClosed:
-        // The notice over the memory grid during a fast run is the hints' step.
+        form_.RunFastHintWindow.ReleaseHandle();
         break;
     }
 }
@@ -235,6 +243,11 @@ int TMFormRunHost::JumpToMsgLine(int col, int row) {
 
 void TMFormRunHost::SetStateLabel(const std::u16string &text) {
     form_.StateLabel.SetCaption(text);
+}
+
+void TMFormRunHost::SetHintModes(char memo, char mry) {
+    MainForm.HintMemoMF(memo);
+    MainForm.HintMryBBMF(mry);
 }
 
 void TMFormRunHost::ReadWriteRecentFileAtIniFile() {

@@ -2,9 +2,9 @@
 // The run host of the real window: what the machine and the run control tell the window lands
 // in the window's models (timers, stop button, labels, memory cells, editor, caption, the views
 // of an assembly and of each clock, the register, memory and stack rows), boxes go through the
-// message box, and what only the widget layer can do (handle pending messages, the input and
-// output windows, the beep) goes to the hooks it installs. Views that later steps build (the
-// effective-address window) do nothing yet.
+// message box, the IN and OUT macros' windows are forms of their own, and what only the widget
+// layer can do (handle pending messages, the beep) goes to the hooks it installs. Views that
+// later steps build (the effective-address window) do nothing yet.
 
 #include "platform/RunHost.h"
 
@@ -20,10 +20,6 @@ public:
 
     /// Handles the window's pending messages (the widget layer's event pump).
     std::function<void()> pump;
-    /// The modal input window: the accepted text, "" when closed otherwise.
-    std::function<std::u16string(const std::u16string &, int)> inForm;
-    /// The modal output window.
-    std::function<void(const std::u16string &)> outForm;
     std::function<void()> beep;
 
     void ShowPlainDialog(const std::u16string &text) override;
@@ -67,6 +63,7 @@ public:
     [[nodiscard]] int GetSpeedTrackBarPosition() const override;
     [[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, int lang) override;
     void ShowOutForm(const std::u16string &text) override;
+    void ShowInReminder(const std::u16string &text, const std::u16string &label) override;
     void Beep() override;
     [[nodiscard]] bool IsMinimized() const override;
     void SetKeyPreview(bool on) override;
@@ -77,6 +74,7 @@ public:
     void ClearEditorSelection() override;
     void SelectScodeLine(int line) override;
     void SetStateLabel(const std::u16string &text) override;
+    void SetHintModes(char memo, char mry) override;
     void ReadWriteRecentFileAtIniFile() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 #include "ui/TMainForm.h"
+#include "ui/TRollBackSetteiForm.h"
 
 namespace orvanta {
 
@@ -178,6 +179,12 @@ void TMForm::OnClockCtrlBoxMenuItemClick() {
 
 void TMForm::RollBackBitBtnClick() {
     StartTimeMachineCommand();
+}
+
+void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
+    if (GetFormRunMode() >= 2)
+        return;
+    (void)ShowRollBackSetteiForm();
 }
 
 } // namespace orvanta

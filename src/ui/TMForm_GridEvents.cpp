@@ -76,6 +76,7 @@ void TMForm::BindGridEvents() {
     MryStrGrid.OnClick = [this] { OnMryStrGridClick(); };
     MryStrGrid.OnMouseDown = [this](const TGridMouse &e) { OnMryStrGridMouseDown(e); };
     MryStrGrid.OnMouseUp = [this](const TGridMouse &e) { OnMryStrGridMouseUp(e); };
+    MryStrGrid.OnMouseMove = [this](const TGridMouse &e) { OnMryStrGridMouseMove(e); };
     MryStrGrid.OnMouseWheelDown = [this](int shift) { return OnMryStrGridMouseWheelDown(shift); };
     MryStrGrid.OnMouseWheelUp = [this](int shift) { return OnMryStrGridMouseWheelUp(shift); };
     MsgStrGrid.OnMouseWheelDown = [this](int shift) { return MsgStrGridMouseWheelDown(shift); };
@@ -124,6 +125,12 @@ void TMForm::OnMryStrGridMouseUp(const TGridMouse &e) {
     if (e.Button != TMouseButton::mbLeft || e.Col < 0 || e.Row < 0)
         return;
     (void)MainForm.ClickMryStrGridMF(e.Col, e.Row);
+}
+
+void TMForm::OnMryStrGridMouseMove(const TGridMouse &e) {
+    // A drag selects cells; only the mouse passing over tells which column it is on.
+    if ((e.Shift & ssMouseButtons) == 0)
+        MainForm.MryStrGridMouseMove(e.Col);
 }
 
 bool TMForm::OnMryStrGridMouseWheelDown(int shift) {

@@ -32,6 +32,26 @@ int TMForm::PlaceDialog(TDialogPlace &form, int a, int b) {
     return 0;
 }
 
+int TMForm::PlaceDialog(TForm &form, int a, int b) {
+    TDialogPlace place{form.ClientWidth(), form.ClientHeight()};
+    (void)PlaceDialog(place, a, b);
+    form.Place(place.Left, place.Top);
+    return 0;
+}
+
+TScreenRect TMForm::ScreenPlaceOf(const TComponent &control) const {
+    TScreenRect place{0, 0, control.Width(), control.Height()};
+    if (ScreenPlaceSource && ScreenPlaceSource(control, place))
+        return place;
+    place.Left = Bounds.Left;
+    place.Top = Bounds.Top;
+    for (const TComponent *c = &control; c != nullptr; c = c->Parent()) {
+        place.Left += c->Left();
+        place.Top += c->Top();
+    }
+    return place;
+}
+
 void TMForm::SelectMryStrGridRow(int row) {
     MryStrGrid.SetSelection({1, row, 6, row});
 }

@@ -6,7 +6,6 @@
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 #include "ui/TMainForm.h"
-#include "ui/TRollBackSetteiForm.h"
 
 namespace orvanta {
 
@@ -36,32 +35,8 @@ void TMForm::OnStyleMenuItemClick() {
     // The display-style dialog.
 }
 
-void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
-    if (GetFormRunMode() >= 2)
-        return;
-    TRollBackSetteiForm dialog;
-    dialog.FormCreate();
-    TDialogPlace place{TRollBackSetteiForm::kWidth, 0};
-    (void)PlaceDialog(place, 1, 5);
-    // Its window, shown modally, comes with the time machine's windows.
-}
-
 void TMainForm::RegMryIniSetMenuItemClick() {
     // The initial-value dialog, while RunAutoStepToolButton is enabled.
-}
-
-// ---- hints -------------------------------------------------------------------------------------
-
-void TMForm::ApplicationEvents1Hint() {
-    // StatusBar2 shows the long part of the application's hint.
-}
-
-void TMainForm::HintMemoMF(char /*mode*/) {
-    // The editor's hint of the phase.
-}
-
-void TMainForm::HintMryBBMF(char /*mode*/) {
-    // The memory grid's hint of the phase.
 }
 
 // ---- editor ------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "platform/FontDialog.h"
 #include "platform/ServiceSlot.h"
+#include "platform/components/TApplication.h"
 #include "platform/components/TCommandGate.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
@@ -245,6 +246,7 @@ void TMForm::BindHandlers() {
     uIN_Timer.OnTimer = [this] { uIN_TimerTimer(); };
     StateTimer.OnTimer = [this] { StateTimerTimer(); };
     MsgTimer.OnTimer = [] { MsgForm.MsgTimerTimer(); };
+    Application().OnHint = [this] { ApplicationEvents1Hint(); };
 }
 
 void TMForm::BindMenuHandlers() {

@@ -22,6 +22,7 @@
 namespace orvanta {
 
 class comet2;
+class THintWindow;
 class TMemo;
 
 class TMainForm {
@@ -297,9 +298,6 @@ public:
     int OneStepBack(bool &undidClock);
     /// The control box on top, placed, the four run controls disabled; 0.
     int ShowTMCtrlBox();
-    /// A run started, a step made or a run resumed by the window: the control box's counts
-    /// restart, and while it is shown its roll-back controls are enabled.
-    void ClearTMCtrlBoxCounts();
     /// Leaves the past and makes one ordinary step.
     void TimeGoesForwardStep();
     /// "TimeGoesBack" keys of the settings store: read at start-up, written at exit.
@@ -339,6 +337,12 @@ public:
     /// The hints of the editor and of the memory grid by the phase of the run.
     void HintMemoMF(char mode);
     void HintMryBBMF(char mode);
+    /// The memory grid's hint for the column under the mouse (-1: over no cell), in the
+    /// controller's language.
+    void MryStrGridMouseMove(int col);
+    /// The fast run's notice (kind 1) or the fastest run's (any other kind) in `hintWindow`,
+    /// over the memory grid: 222 x 50 pixels, 445 to the right of its corner and 94 below.
+    void DspRunFastHintWindow(int kind, THintWindow &hintWindow);
 
     // The display copies of the source lines, made by the pass after a pass without errors
     /// Makes the view's line lists that do not exist yet (a pass without a window).

@@ -46,7 +46,7 @@ void RefuseRewriteUnlessPaused(const texts::Pair &refusal) {
 } // namespace
 
 void TMainForm::AfterRunCommandForTMBox() {
-    if (TMCtrlBoxForm.Visible) {
+    if (TMCtrlBoxForm.Visible()) {
         (void)TMCtrlBoxForm.ClearStepKazuLabels();
         if (MForm != nullptr) {
             MForm->RollBackToolButton.SetEnabled(true);

@@ -12,29 +12,20 @@ namespace orvanta {
 int TMainForm::ShowTMCtrlBox() {
     RunHost &host = Current<RunHost>();
     TTMCtrlBoxForm &box = TMCtrlBoxForm;
-    box.Topmost = true;
-    if (MForm != nullptr) {
-        TDialogPlace place{TTMCtrlBoxForm::kWidth, TTMCtrlBoxForm::kHeight};
-        (void)MForm->PlaceDialog(place, 1, 5);
-        box.Left = place.Left;
-        box.Top = place.Top;
-    }
+    box.SetFormStyle(TFormStyle::fsStayOnTop);
+    if (MForm != nullptr)
+        (void)MForm->PlaceDialog(box, 1, 5);
     box.Show();
     RunHost::WindowRect eff;
     if (host.GetEffAdrWindowRect(eff)) {
         // Over the lower left part of the effective-address window, which the user watches.
-        box.Top = eff.top + eff.height * 85 / 100;
-        box.Left = eff.left + eff.width * 15 / 100;
+        box.Place(eff.left + eff.width * 15 / 100, eff.top + eff.height * 85 / 100);
     }
-    box.RunOneStepEnabled = false;
-    box.RunAutoStepAgainEnabled = false;
+    if (MForm != nullptr) {
+        MForm->RunOneStepAction.SetEnabled(false);
+        MForm->RunAutoStepAgainAction.SetEnabled(false);
+    }
     return 0;
-}
-
-void TMainForm::ClearTMCtrlBoxCounts() {
-    TMCtrlBoxForm.ClearStepKazuLabels();
-    if (TMCtrlBoxForm.Visible)
-        TMCtrlBoxForm.RollBackEnabled = true;
 }
 
 void TMainForm::TimeGoesForwardStep() {

@@ -1,23 +1,36 @@
 #pragma once
-// The time-machine settings dialog as a model the window draws: the power switch, the size
-// limit of the history, the texts of the assembler's language. OK stores the choice in the main
-// window and the settings file; Cancel stores nothing.
+// The time-machine settings dialog: the power switch and the size limit of the history, in the
+// assembler's language. OK stores the choice in the main window and the settings file; Cancel
+// stores nothing. The size group shows while the power is on; choosing with the mouse shows or
+// hides it at once. It is made for one showing (`ShowRollBackSetteiForm`).
+
+#include "platform/components/TButton.h"
+#include "platform/components/TForm.h"
+#include "platform/components/TGroupBox.h"
+#include "platform/components/TLabel.h"
+#include "platform/components/TRadioButton.h"
+#include "platform/components/TStatusBar.h"
 
 #include <string>
 
 namespace orvanta {
 
-class TRollBackSetteiForm {
+class TRollBackSetteiForm : public TForm {
 public:
     struct Texts {
         std::u16string Caption, MsgLabel1, MsgLabel2, PowerSupplyGroupBox, RbKazuSetGroupBox;
         std::u16string Rb1Hint, PowerSupplyHint, OnHint, OffHint;
     };
     static const Texts &TextsOf(int lang);
-    enum class Result { None, Ok, Cancel };
 
+    TRollBackSetteiForm();
+    ~TRollBackSetteiForm() override { Destroy(); }
+    TRollBackSetteiForm(const TRollBackSetteiForm &) = delete;
+    TRollBackSetteiForm &operator=(const TRollBackSetteiForm &) = delete;
+
+    /// On creation and every showing: language, the buttons from the main window's settings,
+    /// the ON caption's look, the texts.
     void FormCreate() { FormShow(); }
-    /// Language, the buttons from the main window's settings, the ON caption's look, the texts.
     void FormShow();
     /// The buttons and the size group from the main window's settings.
     void ShowRbSettei();
@@ -25,27 +38,41 @@ public:
     void SaveRbSettei();
     void OnRadioButtonClick();
     void OffRadioButtonClick();
-    void OnRadioButtonMouseDown() { RbKazuSetGroupBoxVisible = true; }
-    void OffRadioButtonMouseDown() { RbKazuSetGroupBoxVisible = false; }
+    void OnRadioButtonMouseDown() { RbKazuSetGroupBox.SetVisible(true); }
+    void OffRadioButtonMouseDown() { RbKazuSetGroupBox.SetVisible(false); }
     void OkBitBtnClick();
-    void CancelBitBtnClick() { ModalResult = Result::Cancel; }
+    void CancelBitBtnClick() { SetModalResult(TModalResult::mrCancel); }
     void HelpBitBtnClick();
-    /// Selects one of the size buttons 0..3 (10, 100, 1000, 10000).
-    void SelectSize(int index) { SizeIndex = index; }
+    /// The long hint under the mouse into the main window's second status bar and this one.
+    void ShowHintAtStatusBars(const std::u16string &hint);
 
-    static constexpr int kWidth = 444;
+    static constexpr int kClientWidth = 444;
+    static constexpr int kClientHeight = 264;
     static constexpr int kHelpContext = 74;
 
     int lang = 1;
-    bool OnRadioButtonChecked = true; ///< OFF is selected when this is false
-    int SizeIndex = 1;                ///< Rb0 .. Rb3
-    bool RbKazuSetGroupBoxVisible = true;
-    bool OnCaptionRedBold = true; ///< the ON caption's look: red and bold, else black, regular
-    Texts texts = TextsOf(1);
-    Result ModalResult = Result::None;
+
+    TLabel MsgLabel1{u"MsgLabel1"};
+    TLabel MsgLabel2{u"MsgLabel2"};
+    TGroupBox PowerSupplyGroupBox{u"PowerSupplyGroupBox"};
+    TRadioButton OnRadioButton{u"OnRadioButton"};
+    TRadioButton OffRadioButton{u"OffRadioButton"};
+    TGroupBox RbKazuSetGroupBox{u"RbKazuSetGroupBox"};
+    TRadioButton Rb0RadioButton{u"Rb0RadioButton"};
+    TRadioButton Rb1RadioButton{u"Rb1RadioButton"};
+    TRadioButton Rb2RadioButton{u"Rb2RadioButton"};
+    TRadioButton Rb3RadioButton{u"Rb3RadioButton"};
+    TButton OkBitBtn{u"OkBitBtn"};
+    TButton CancelBitBtn{u"CancelBitBtn"};
+    TButton HelpBitBtn{u"HelpBitBtn"};
+    TStatusBar StatusBar1{u"StatusBar1"};
 
 private:
-    void SetOnCaptionLook() { OnCaptionRedBold = OnRadioButtonChecked; }
+    void BuildDesign();
+    void SetOnCaptionLook();
 };
+
+/// The settings dialog made, placed over the main window, shown modally and freed; how it ended.
+TModalResult ShowRollBackSetteiForm();
 
 } // namespace orvanta

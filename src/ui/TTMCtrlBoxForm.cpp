@@ -16,73 +16,140 @@ TTMCtrlBoxForm TMCtrlBoxForm;
 
 namespace {
 
-RunHost &Host() {
+RunHost &RunHostNow() {
     return Current<RunHost>();
 }
+
+constexpr int kBlue = 0xFF0000;
+constexpr int kRed = 0x0000FF;
 
 /// Going back is offered while a run may still be ended by hand.
 bool KExitEnabled() {
     return MForm != nullptr && MForm->KExitToolButton.Enabled();
 }
 
+/// The main window's one-step and resume commands (their buttons, items and keys follow).
+void EnableRunControls(bool oneStep, bool again) {
+    if (MForm == nullptr)
+        return;
+    MForm->RunOneStepAction.SetEnabled(oneStep);
+    MForm->RunAutoStepAgainAction.SetEnabled(again);
+}
+
+/// The main window's controls that start the time machine.
+void EnableRollBack() {
+    if (MForm == nullptr)
+        return;
+    MForm->RollBackToolButton.SetEnabled(true);
+    MForm->ClockCtrlBoxMenuItem.SetEnabled(true);
+}
+
 } // namespace
+
+TTMCtrlBoxForm::TTMCtrlBoxForm() : TForm(u"TMCtrlBoxForm") {
+    BuildDesign();
+    OnShow = [this] { FormShow(); };
+    OnHide = [this] { FormHide(); };
+    OnShowHint = [this](const std::u16string &hint) { ShowHintAtStatusBars(hint); };
+    TimeGoesBackBitBtn.OnClick = [this] { TimeGoesBackBitBtnClick(); };
+    TimeGoesForwardBitBtn.OnClick = [this] { TimeGoesForwardBitBtnClick(); };
+    ApplyTexts(TextsOf(0));
+    ClearStepKazuLabels();
+}
+
+void TTMCtrlBoxForm::BuildDesign() {
+    Register({&MsgLabel, &AllStepKazuLabel, &ForwardStepLabel, &BackwardStepLabel, &TimeGoesLabel,
+              &TimeGoesForwardBitBtn, &TimeGoesBackBitBtn, &OneClockLabel, &StatusBar1});
+    static constexpr TDesignPlace kPlaces[] = {
+        {u"MsgLabel", u"", 5, 5, 226, 25},
+        {u"AllStepKazuLabel", u"", 75, 30, 81, 21},
+        {u"ForwardStepLabel", u"", 15, 55, 71, 21},
+        {u"BackwardStepLabel", u"", 165, 55, 51, 21},
+        {u"TimeGoesLabel", u"", 75, 60, 62, 12},
+        {u"TimeGoesForwardBitBtn", u"", 10, 80, 86, 31},
+        {u"TimeGoesBackBitBtn", u"", 135, 80, 86, 31},
+        {u"OneClockLabel", u"", 80, 115, 91, 12},
+        {u"StatusBar1", u"", 0, 0, 0, 23, TAlign::Bottom},
+    };
+    TForm::Design(kPlaces);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetKeyPreview(true);
+    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
+    const std::u16string gothic = u"ＭＳ ゴシック";
+    MsgLabel.SetFont({gothic, -13, 0, kBlue, true});
+    MsgLabel.SetAlignment(TAlignment::taCenter);
+    AllStepKazuLabel.SetFont({gothic, -19, 0, kRed, true});
+    AllStepKazuLabel.SetAlignment(TAlignment::taCenter);
+    ForwardStepLabel.SetFont({gothic, -16, 0, 0, true});
+    BackwardStepLabel.SetFont({gothic, -16, 0, 0, true});
+    BackwardStepLabel.SetAlignment(TAlignment::taRightJustify);
+    TimeGoesLabel.SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, true});
+    TimeGoesLabel.SetAlignment(TAlignment::taCenter);
+    OneClockLabel.SetFont({gothic, -12, 0, 0, true});
+    // Backwards first: the box is there to go back.
+    TimeGoesBackBitBtn.SetTabOrder(1);
+    TimeGoesForwardBitBtn.SetTabOrder(2);
+}
+
+void TTMCtrlBoxForm::ApplyTexts(const Texts &t) {
+    SetCaption(t.Caption);
+    MsgLabel.SetCaption(t.MsgLabel);
+    TimeGoesLabel.SetCaption(t.TimeGoesLabel);
+    TimeGoesForwardBitBtn.SetCaption(t.TimeGoesForwardBitBtn);
+    TimeGoesBackBitBtn.SetCaption(t.TimeGoesBackBitBtn);
+    OneClockLabel.SetCaption(t.OneClockLabel);
+    TimeGoesForwardBitBtn.SetHint(t.ForwardHint);
+    TimeGoesBackBitBtn.SetHint(t.BackHint);
+    MsgLabel.SetHint(t.MsgHint);
+    ForwardStepLabel.SetHint(t.ForwardStepHint);
+    BackwardStepLabel.SetHint(t.BackwardStepHint);
+    AllStepKazuLabel.SetHint(t.AllStepKazuHint);
+}
 
 int TTMCtrlBoxForm::ClearStepKazuLabels() {
     BackwardStepKazu = 0;
     ForwardStepKazu = 0;
     AllStepKazu = 0;
-    ForwardStepLabel = u"+0";
-    BackwardStepLabel = u"0";
-    AllStepKazuLabel = u"0";
+    ForwardStepLabel.SetCaption(u"+0");
+    BackwardStepLabel.SetCaption(u"0");
+    AllStepKazuLabel.SetCaption(u"0");
     return 0;
 }
 
 int TTMCtrlBoxForm::SetTMCtrlBoxCaptions() {
     lang = MainForm.getLanguage() == 1 ? 1 : 0;
-    texts = TextsOf(lang);
-    TimeGoesBackBitBtnEnabled = KExitEnabled();
+    ApplyTexts(TextsOf(lang));
+    TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     return 0;
+}
+
+void TTMCtrlBoxForm::ShowHintAtStatusBars(const std::u16string &hint) {
+    orvanta::ShowHintAtStatusBars(StatusBar1, hint);
 }
 
 void TTMCtrlBoxForm::FormShow() {
     SetTMCtrlBoxCaptions();
     ClearStepKazuLabels();
-    RollBackEnabled = true;
+    EnableRollBack();
 }
 
 void TTMCtrlBoxForm::FormHide() {
     ClearStepKazuLabels();
-    RollBackEnabled = true;
+    EnableRollBack();
     if (!MainForm.mm)
         return;
     if (MForm != nullptr)
         (void)MForm->ResumeStepAfterTMBox();
     MainForm.AtWork = 13;
     MainForm.RunMode = 8;
-    RunOneStepEnabled = true;
-    RunAutoStepAgainEnabled = false;
-}
-
-void TTMCtrlBoxForm::Show() {
-    Visible = true;
-    FormShow();
-}
-
-void TTMCtrlBoxForm::Hide() {
-    if (!Visible)
-        return;
-    Visible = false;
-    FormHide();
-}
-
-void TTMCtrlBoxForm::DisableRunControls() {
-    RunOneStepEnabled = false;
-    RunAutoStepAgainEnabled = false;
+    EnableRunControls(true, false);
 }
 
 void TTMCtrlBoxForm::DspAllStepKazu() {
     AllStepKazu = ForwardStepKazu - BackwardStepKazu;
-    AllStepKazuLabel = AllStepKazu > 0 ? u"+" + IntToU16(AllStepKazu) : IntToU16(AllStepKazu);
+    AllStepKazuLabel.SetCaption(AllStepKazu > 0 ? u"+" + IntToU16(AllStepKazu)
+                                                : IntToU16(AllStepKazu));
 }
 
 void TTMCtrlBoxForm::TimeGoesBackBitBtnClick() {
@@ -90,14 +157,14 @@ void TTMCtrlBoxForm::TimeGoesBackBitBtnClick() {
         Hide();
         return;
     }
-    Host().SetTimerEnabled(HostTimer::uTimer, false);
+    RunHostNow().SetTimerEnabled(HostTimer::uTimer, false);
     comet2 &m = *MainForm.mm;
     int r = 0;
     if ((MainForm.OsFlag == 15 || MainForm.OsFlag == 16) && m.InLenDone == 0) {
         // An IN whose length clock has not come yet: undo its SVC, so the next step asks again
         // instead of leaving a transfer waiting in front of an older instruction.
         MainForm.OsFlag = 1;
-        Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
+        RunHostNow().SetTimerEnabled(HostTimer::uIN_Timer, false);
         m.SetPR(m.GetInPR());
         MainForm.DecStepClockKazu();
         r = m.DspOneStep(m.PR) < 0 ? -1 : static_cast<int>(MainForm.RbHistory.size());
@@ -110,9 +177,11 @@ void TTMCtrlBoxForm::TimeGoesBackBitBtnClick() {
     if (r < 0)
         Hide();
     ++BackwardStepKazu;
-    BackwardStepLabel = u"-" + IntToU16(BackwardStepKazu);
+    BackwardStepLabel.SetCaption(u"-" + IntToU16(BackwardStepKazu));
     DspAllStepKazu();
-    DisableRunControls();
+    // A box that closed has given the paused step back to the main window: its keys stay open.
+    if (Visible())
+        EnableRunControls(false, false);
 }
 
 void TTMCtrlBoxForm::TimeGoesForwardBitBtnClick() {
@@ -122,13 +191,14 @@ void TTMCtrlBoxForm::TimeGoesForwardBitBtnClick() {
     }
     MainForm.AtWork = 13;
     MainForm.RunMode = 8;
-    TimeGoesBackBitBtnEnabled = KExitEnabled();
+    TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     MainForm.TimeGoesForwardStep();
-    RollBackEnabled = true;
+    EnableRollBack();
     ++ForwardStepKazu;
-    ForwardStepLabel = u"+" + IntToU16(ForwardStepKazu);
+    ForwardStepLabel.SetCaption(u"+" + IntToU16(ForwardStepKazu));
     DspAllStepKazu();
-    DisableRunControls();
+    if (Visible())
+        EnableRunControls(false, false);
 }
 
 } // namespace orvanta

@@ -1,14 +1,20 @@
 #pragma once
-// The roll-back control box as a model the window draws: the press counts and their labels,
-// captions and hints of the interface language, whether the Backwards button and the main
-// window's step controls are enabled, and the box's place. Backwards undoes one clock,
-// Forwards makes one ordinary step.
+// The roll-back control box: Backwards undoes one clock of the paused run, Forwards makes one
+// ordinary step, three labels count the presses. It lives as long as the program, is shown on
+// top beside the main window without blocking it, and its status bar explains the control under
+// the mouse. While it is up the main window's one-step and resume commands are closed; hiding it
+// leaves the run paused with One Step open.
+
+#include "platform/components/TButton.h"
+#include "platform/components/TForm.h"
+#include "platform/components/TLabel.h"
+#include "platform/components/TStatusBar.h"
 
 #include <string>
 
 namespace orvanta {
 
-class TTMCtrlBoxForm {
+class TTMCtrlBoxForm : public TForm {
 public:
     /// The captions and hints of one language.
     struct Texts {
@@ -20,42 +26,44 @@ public:
     /// Japanese (0) or English (1) texts.
     static const Texts &TextsOf(int lang);
 
+    TTMCtrlBoxForm();
+    ~TTMCtrlBoxForm() override { Destroy(); }
+    TTMCtrlBoxForm(const TTMCtrlBoxForm &) = delete;
+    TTMCtrlBoxForm &operator=(const TTMCtrlBoxForm &) = delete;
+
+    /// The entry's creation step: the counts and their labels cleared.
     void FormCreate() { ClearStepKazuLabels(); }
     void FormShow();
     void FormHide();
-    /// Shows the box (modeless) and runs FormShow.
-    void Show();
-    /// Hides the box when it is shown and runs FormHide.
-    void Hide();
     void TimeGoesBackBitBtnClick();
     void TimeGoesForwardBitBtnClick();
     /// Both counts and the difference back to 0, and their labels.
     int ClearStepKazuLabels();
     int SetTMCtrlBoxCaptions();
+    /// The long hint under the mouse into the main window's second status bar and this one.
+    void ShowHintAtStatusBars(const std::u16string &hint);
 
-    static constexpr int kWidth = 232;
-    static constexpr int kHeight = 151;
+    static constexpr int kClientWidth = 232;
+    static constexpr int kClientHeight = 151;
 
     int lang = 1;
     int BackwardStepKazu = 0;
     int ForwardStepKazu = 0;
     int AllStepKazu = 0;
-    std::u16string ForwardStepLabel = u"+0";
-    std::u16string BackwardStepLabel = u"0";
-    std::u16string AllStepKazuLabel = u"0";
-    Texts texts = TextsOf(1);
-    bool Visible = false;
-    bool Topmost = false;
-    bool TimeGoesBackBitBtnEnabled = true;
-    int Left = 0;
-    int Top = 0;
-    /// The main window's controls this box switches (one step, resume, roll back).
-    bool RunOneStepEnabled = true;
-    bool RunAutoStepAgainEnabled = true;
-    bool RollBackEnabled = true;
+
+    TLabel MsgLabel{u"MsgLabel"};
+    TLabel AllStepKazuLabel{u"AllStepKazuLabel"};
+    TLabel ForwardStepLabel{u"ForwardStepLabel"};
+    TLabel BackwardStepLabel{u"BackwardStepLabel"};
+    TLabel TimeGoesLabel{u"TimeGoesLabel"};
+    TButton TimeGoesForwardBitBtn{u"TimeGoesForwardBitBtn"};
+    TButton TimeGoesBackBitBtn{u"TimeGoesBackBitBtn"};
+    TLabel OneClockLabel{u"OneClockLabel"};
+    TStatusBar StatusBar1{u"StatusBar1"};
 
 private:
-    void DisableRunControls();
+    void BuildDesign();
+    void ApplyTexts(const Texts &texts);
     void DspAllStepKazu();
 };
 

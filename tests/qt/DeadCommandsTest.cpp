@@ -48,11 +48,6 @@ namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {
-    // 21 hints and run windows: the time machine's windows
-    {"ClockCtrlBoxMenuItem", "21 run windows: time machine"},
-    {"RollBackToolButton", "21 run windows: time machine"},
-    {"RollBackBitBtn", "21 run windows: time machine"},
-    {"ClockCtrlBoxSetteiMenuItem", "21 run windows: time machine"},
     // 22 languages and editing: language, edit, find, replace, the grids' copy items
     {"MenuItemJPN", "22 languages"},
     {"MenuItemENU", "22 languages"},
@@ -223,8 +218,8 @@ public:
         s.forms = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
-        s.tmBox = TMCtrlBoxForm.Visible;
-        s.notice = MsgForm.Visible;
+        s.tmBox = TMCtrlBoxForm.Visible();
+        s.notice = MsgForm.Visible();
         s.closed = form_.Closed();
         s.timeKind = TimeVcl.GetTimeFunction();
         s.flushes = services_.store.flushKazu;
@@ -275,7 +270,7 @@ public:
             if (f != nullptr)
                 f->Hide();
         }
-        if (MsgForm.Visible)
+        if (MsgForm.Visible())
             MsgForm.OkBitBtnClick();
         if (form_.Memo.Lines() != kProgram)
             form_.Memo.SetLines(kProgram);

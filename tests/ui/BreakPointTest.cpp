@@ -87,19 +87,19 @@ TEST_F(RunControlTest, TheNoticeClosesByItsTimerOrByOk) {
                           Case{0, "自動的に閉じます。", "自動的に閉じます。"}}) {
         BDG.SetLang(c.lang);
         MsgForm.FormCreate();
-        EXPECT_EQ(MsgForm.OkHint, U(c.hint));
+        EXPECT_EQ(MsgForm.OkBitBtn.Hint(), U(c.hint));
         EXPECT_EQ(MsgForm.ShowAutoCloseMsg(u"text", u"caption", 5000), 0);
-        EXPECT_EQ(MsgForm.MsgLabel2, U(c.footer));
-        EXPECT_TRUE(MsgForm.Visible);
+        EXPECT_EQ(MsgForm.MsgLabel2.Caption(), U(c.footer));
+        EXPECT_TRUE(MsgForm.Visible());
         EXPECT_EQ(host.timerInterval[static_cast<std::size_t>(HostTimer::MsgTimer)], 5000);
         ASSERT_TRUE(host.FireTimer(HostTimer::MsgTimer));
-        EXPECT_FALSE(MsgForm.Visible);
+        EXPECT_FALSE(MsgForm.Visible());
         EXPECT_FALSE(TimerOn(HostTimer::MsgTimer));
     }
     BDG.SetLang(saved);
     MsgForm.ShowAutoCloseMsg(u"text", u"caption", 5000);
     MsgForm.OkBitBtnClick();
-    EXPECT_FALSE(MsgForm.Visible);
+    EXPECT_FALSE(MsgForm.Visible());
     EXPECT_FALSE(TimerOn(HostTimer::MsgTimer));
 }
 

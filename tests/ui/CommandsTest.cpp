@@ -120,7 +120,7 @@ TEST_F(WindowTest, TheClockRunsACountdownToItsEndShowingEachLine) {
         EXPECT_FALSE(f.RunOneStepToolButton.Enabled());
         EXPECT_TRUE(FileItemsOpen(f));
         EXPECT_TRUE(f.Memo.Focused());
-        EXPECT_TRUE(MsgForm.Visible);
+        EXPECT_TRUE(MsgForm.Visible());
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     EXPECT_EQ(calls[0].caption, U("もういちど"));
     EXPECT_EQ(MainForm.AtWork, 13);
     EXPECT_EQ(f.GetFormRunMode(), 2);
-    EXPECT_FALSE(TMCtrlBoxForm.Visible);
+    EXPECT_FALSE(TMCtrlBoxForm.Visible());
     // Paused, the rewrite commands are open and ask nothing.
     f.ReWriteRegValMenuItem.Click();
     EXPECT_TRUE(Boxes().TakeCalls().empty());

@@ -217,7 +217,7 @@ TEST_F(WindowTest, HidingTheTimeMachineBoxGivesBackThePausedStepAndItsClock) {
     ASSERT_TRUE(f.RunAutoStepAction.Execute());
     ASSERT_TRUE(f.uTimer.Enabled());
     f.RollBackToolButton.Click(); // pauses, saves the timers, shows the box
-    ASSERT_TRUE(TMCtrlBoxForm.Visible);
+    ASSERT_TRUE(TMCtrlBoxForm.Visible());
     EXPECT_FALSE(f.uTimer.Enabled());
     f.SavedUTimerOn = true; // as if the clock ran when the timers were saved
 

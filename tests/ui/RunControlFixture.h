@@ -32,7 +32,7 @@ protected:
         MainForm.Reset();
         MainForm.ResetRunControl();
         comet2::ResetSvcNoteKazu();
-        MsgForm = TMsgForm{};
+        MsgForm.FormCreate();
         host.onTick[static_cast<std::size_t>(HostTimer::uTimer)] = [] { MainForm.OnUTimerTick(); };
         host.onTick[static_cast<std::size_t>(HostTimer::uIN_Timer)] = [] {
             MainForm.OnUINTimerTick();

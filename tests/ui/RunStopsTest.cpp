@@ -141,14 +141,14 @@ TEST_F(RunControlTest, FastRunsShowTheirNoticeOnlyAfterAnEnd) {
     host.onPump = [this](int) { clock.steady += std::chrono::milliseconds(1); };
     for (const Case &c : cases) {
         form.lang = c.lang;
-        MsgForm = TMsgForm{};
+        MsgForm.FormCreate();
         words = {0x0000, 0x8100};
         host.SetMryCell(0, 6600, u"BkP");
         MainForm.BreakPointRow = 6600;
         c.fastest ? window.RunRiskyFastMenuItemClick() : window.RunFastActionExecute();
-        EXPECT_TRUE(MsgForm.Visible);
-        EXPECT_EQ(MsgForm.MsgLabel1, U(c.head) + u"2.0 msec" + U(c.tail));
-        EXPECT_EQ(MsgForm.Caption, U(c.caption));
+        EXPECT_TRUE(MsgForm.Visible());
+        EXPECT_EQ(MsgForm.MsgLabel1.Caption(), U(c.head) + u"2.0 msec" + U(c.tail));
+        EXPECT_EQ(MsgForm.Caption(), U(c.caption));
         EXPECT_EQ(host.GetMryCell(0, 6600), u"");
         EXPECT_EQ(MainForm.BreakPointRow, -1);
         EXPECT_EQ(MainForm.AtWork, 1);
@@ -156,10 +156,10 @@ TEST_F(RunControlTest, FastRunsShowTheirNoticeOnlyAfterAnEnd) {
         EXPECT_EQ(MainForm.MFormRunMode, 0);
     }
     // A stop is no end: its box told the story, no notice follows.
-    MsgForm = TMsgForm{};
+    MsgForm.FormCreate();
     words = {0x0100};
     window.RunFastActionExecute();
-    EXPECT_FALSE(MsgForm.Visible);
+    EXPECT_FALSE(MsgForm.Visible());
 }
 
 TEST_F(RunControlTest, ActionsPumpedDuringAFastRunAreRefused) {
@@ -183,7 +183,7 @@ TEST_F(RunControlTest, ActionsPumpedDuringAFastRunAreRefused) {
     ASSERT_NE(during, nullptr);
     EXPECT_EQ(MainForm.mm.get(), during); // the machine outlived the pumped presses
     EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::End);
-    EXPECT_TRUE(MsgForm.Visible);
+    EXPECT_TRUE(MsgForm.Visible());
 }
 
 TEST_F(RunControlTest, TheFastestRunArmsTheEscKeyBeforeItStarts) {
@@ -220,7 +220,7 @@ TEST_F(RunControlTest, TheFastRunNoticeFollowsTheEndNotTheStoreWarning) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        MsgForm = TMsgForm{};
+        MsgForm.FormCreate();
         words = c.program;
         int pumps = 0;
         host.onPump = [&](int) {
@@ -228,7 +228,7 @@ TEST_F(RunControlTest, TheFastRunNoticeFollowsTheEndNotTheStoreWarning) {
                 MainForm.EscStopFlag = 1;
         };
         window.RunFastActionExecute();
-        EXPECT_EQ(MsgForm.Visible, c.notice);
+        EXPECT_EQ(MsgForm.Visible(), c.notice);
         EXPECT_EQ(MainForm.EscStopFlag, 0);
         EXPECT_EQ(MainForm.AtWork, 1);
     }

@@ -55,8 +55,8 @@ TEST_F(RunControlTest, TheRetEndSpeaksTheMachinesLanguage) {
         EXPECT_EQ(caption.text, U(c.caption));
         EXPECT_EQ(caption.text2, MainForm.GetRunTimeText(10));
         EXPECT_EQ(caption.a, static_cast<int>(CaptionSetter::Comet2));
-        EXPECT_EQ(MsgForm.MsgLabel1, U(c.notice));
-        EXPECT_EQ(MsgForm.Caption, U(c.noticeCaption));
+        EXPECT_EQ(MsgForm.MsgLabel1.Caption(), U(c.notice));
+        EXPECT_EQ(MsgForm.Caption(), U(c.noticeCaption));
         EXPECT_FALSE(TimerOn(HostTimer::uTimer));
         EXPECT_EQ(MainForm.MFormRunMode, 0);
         window.KExitActionExecute();

@@ -195,6 +195,28 @@ TEST_F(TimeMachineTest, BackTwoCharactersIntoAnInThenForwardsFinishesTheSameTran
     EXPECT_EQ(M().PR, 12); // POP GR1 is next: POP GR2 ran
 }
 
+TEST_F(TimeMachineTest, AfterTheTimeMachineStoppedItselfGoingBackOverAnInReturnsToThatIn) {
+    Source({"MAIN\tSTART", "\tIN\tBUF,LEN", "\tIN\tBUF,LEN", "\tRET", "BUF\tDS\t256",
+            "LEN\tDS\t1", "\tEND"});
+    host.inAnswers.push_back(u"AB");
+    host.inAnswers.push_back(u"XYZ");
+    StartPaused();
+    MainForm.ShowTMCtrlBox();
+    Forwards(6 + 4 + 2); // the first IN, its transfer, the two POPs
+    ASSERT_EQ(M().PR, 13);
+    // From here on no instruction is recorded, as after an unknown code; the IN clocks still are.
+    MainForm.SetTMStoppedFlag(1);
+    Forwards(5 + 4); // to the second SVC, its length and its three characters
+    ASSERT_EQ(M().memory[28], u'Z');
+    Backwards(4);
+    const auto reminders = Of(Kind::InReminder);
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].text, u"XYZ");
+    EXPECT_EQ(M().PR, 21); // the second IN's SVC, not the first one's
+    Forwards(); // that SVC again: a new input window
+    EXPECT_EQ(Of(Kind::InForm).size(), 3u);
+}
+
 TEST_F(TimeMachineTest, AnEmptyHistorySaysSoAndStillCountsThePress) {
     struct Row {
         int lang;
@@ -221,9 +243,10 @@ TEST_F(TimeMachineTest, AnEmptyHistorySaysSoAndStillCountsThePress) {
         const auto dialogs = Of(Kind::PlainDialog);
         ASSERT_EQ(dialogs.size(), 2u);
         EXPECT_EQ(dialogs[1].text, U(row.text));
-        EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel, u"-1");
+        EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel.Caption(), u"-1");
         EXPECT_EQ(MainForm.StepClockKazu, clocks);
         window.KExitActionExecute();
+        TMCtrlBoxForm.Close(); // the next row shows it afresh, in its language
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/HelpService.h"
 #include "ui/TRollBackSetteiForm.h"
 
+#include <array>
+
 namespace orvanta::test {
 namespace {
 
@@ -28,23 +30,23 @@ TEST_F(TimeMachineTest, PressCountsShowInTheLabelsAndRestartOnShowAndHide) {
     };
     for (const Row &row : rows) {
         row.forwards ? Forwards(row.presses) : Backwards(row.presses);
-        EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel, row.forward);
-        EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel, row.backward);
-        EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel, row.all);
-        EXPECT_FALSE(TMCtrlBoxForm.RunOneStepEnabled);
-        EXPECT_FALSE(TMCtrlBoxForm.RunAutoStepAgainEnabled);
+        EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel.Caption(), row.forward);
+        EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel.Caption(), row.backward);
+        EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel.Caption(), row.all);
+        EXPECT_FALSE(window.RunOneStepAction.Enabled());
+        EXPECT_FALSE(window.RunAutoStepAgainAction.Enabled());
     }
     window.RunOneStepActionExecute(); // the window's own step restarts the counts
-    EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel, u"+0");
-    EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel, u"0");
+    EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel.Caption(), u"+0");
+    EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel.Caption(), u"0");
     Forwards();
-    EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel, u"+1");
+    EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel.Caption(), u"+1");
     TMCtrlBoxForm.Hide();
-    EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel, u"+0");
-    EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel, u"0");
-    EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel, u"0");
-    EXPECT_TRUE(TMCtrlBoxForm.RunOneStepEnabled);
-    EXPECT_FALSE(TMCtrlBoxForm.RunAutoStepAgainEnabled);
+    EXPECT_EQ(TMCtrlBoxForm.ForwardStepLabel.Caption(), u"+0");
+    EXPECT_EQ(TMCtrlBoxForm.BackwardStepLabel.Caption(), u"0");
+    EXPECT_EQ(TMCtrlBoxForm.AllStepKazuLabel.Caption(), u"0");
+    EXPECT_TRUE(window.RunOneStepAction.Enabled());
+    EXPECT_FALSE(window.RunAutoStepAgainAction.Enabled());
     EXPECT_EQ(MainForm.AtWork, 13);
     EXPECT_EQ(MainForm.MFormRunMode, 2);
 }
@@ -65,25 +67,25 @@ TEST_F(TimeMachineTest, CaptionsFollowTheLanguageAndTheBoxSitsOverTheAddressWind
         SCOPED_TRACE(row.lang);
         form.lang = row.lang;
         MainForm.ShowTMCtrlBox();
-        const auto &t = TMCtrlBoxForm.texts;
-        EXPECT_EQ(t.Caption, U(row.caption));
-        EXPECT_EQ(t.TimeGoesBackBitBtn, U(row.back));
-        EXPECT_EQ(t.TimeGoesForwardBitBtn, U(row.forward));
-        EXPECT_EQ(t.OneClockLabel, U(row.oneClock));
-        EXPECT_EQ(t.MsgLabel, U(row.msg));
-        EXPECT_TRUE(TMCtrlBoxForm.Topmost);
-        EXPECT_TRUE(TMCtrlBoxForm.Visible);
+        const TTMCtrlBoxForm &box = TMCtrlBoxForm;
+        EXPECT_EQ(box.Caption(), U(row.caption));
+        EXPECT_EQ(box.TimeGoesBackBitBtn.Caption(), U(row.back));
+        EXPECT_EQ(box.TimeGoesForwardBitBtn.Caption(), U(row.forward));
+        EXPECT_EQ(box.OneClockLabel.Caption(), U(row.oneClock));
+        EXPECT_EQ(box.MsgLabel.Caption(), U(row.msg));
+        EXPECT_TRUE((TMCtrlBoxForm.FormStyle() == TFormStyle::fsStayOnTop));
+        EXPECT_TRUE(TMCtrlBoxForm.Visible());
         // Placed on the main window: a fifth down, centred on the work panel.
-        EXPECT_EQ(TMCtrlBoxForm.Top, 120);
-        EXPECT_EQ(TMCtrlBoxForm.Left, 400 - 116);
-        EXPECT_EQ(TMCtrlBoxForm.TimeGoesBackBitBtnEnabled, window.KExitToolButton.Enabled());
+        EXPECT_EQ(TMCtrlBoxForm.Top(), 120);
+        EXPECT_EQ(TMCtrlBoxForm.Left(), 400 - 116);
+        EXPECT_EQ(TMCtrlBoxForm.TimeGoesBackBitBtn.Enabled(), window.KExitToolButton.Enabled());
         TMCtrlBoxForm.Hide();
     }
     host.effAdrShown = true;
     host.effAdrRect = {100, 200, 300, 150};
     MainForm.ShowTMCtrlBox();
-    EXPECT_EQ(TMCtrlBoxForm.Left, 145);
-    EXPECT_EQ(TMCtrlBoxForm.Top, 327);
+    EXPECT_EQ(TMCtrlBoxForm.Left(), 145);
+    EXPECT_EQ(TMCtrlBoxForm.Top(), 327);
 }
 
 TEST_F(TimeMachineTest, TheRunEndingHidesTheBoxAndItsButtonsThenOnlyCloseIt) {
@@ -92,11 +94,11 @@ TEST_F(TimeMachineTest, TheRunEndingHidesTheBoxAndItsButtonsThenOnlyCloseIt) {
     MainForm.ShowTMCtrlBox();
     Forwards(3); // NOP in front, LAD, RET: the program ends
     EXPECT_EQ(MainForm.mm, nullptr);
-    EXPECT_FALSE(TMCtrlBoxForm.Visible);
+    EXPECT_FALSE(TMCtrlBoxForm.Visible());
     EXPECT_EQ(MainForm.AtWork, 1);
-    TMCtrlBoxForm.Visible = true;
+    TMCtrlBoxForm.Show();
     Backwards();
-    EXPECT_FALSE(TMCtrlBoxForm.Visible);
+    EXPECT_FALSE(TMCtrlBoxForm.Visible());
     EXPECT_EQ(MainForm.AtWork, 1); // no machine: hiding leaves the run state alone
 }
 
@@ -133,10 +135,13 @@ TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
         EXPECT_EQ(MainForm.GetMaxRBKazu(), row.max);
         TRollBackSetteiForm dlg;
         dlg.FormCreate();
-        EXPECT_EQ(dlg.SizeIndex, row.button);
-        EXPECT_EQ(dlg.OnRadioButtonChecked, row.flag == 1);
-        EXPECT_EQ(dlg.RbKazuSetGroupBoxVisible, row.flag == 1);
-        EXPECT_EQ(dlg.OnCaptionRedBold, row.flag == 1);
+        const std::array<const TRadioButton *, 4> sizes{&dlg.Rb0RadioButton, &dlg.Rb1RadioButton,
+                                                        &dlg.Rb2RadioButton, &dlg.Rb3RadioButton};
+        EXPECT_TRUE(sizes.at(static_cast<std::size_t>(row.button))->Checked());
+        EXPECT_EQ(dlg.OnRadioButton.Checked(), row.flag == 1);
+        EXPECT_EQ(dlg.OffRadioButton.Checked(), row.flag != 1);
+        EXPECT_EQ(dlg.RbKazuSetGroupBox.Visible(), row.flag == 1);
+        EXPECT_EQ(dlg.OnRadioButton.Font().Bold, row.flag == 1);
     }
     // The controller's settings at the window's end write the values back.
     MainForm.WriteSettingsAtIniFile();
@@ -149,21 +154,21 @@ TEST_F(RbSetteiTest, OkSavesTheChoiceCancelNothing) {
     MainForm.SetMaxRBKazu(100);
     TRollBackSetteiForm dlg;
     dlg.FormShow();
-    EXPECT_EQ(dlg.texts.Caption, u"Rollback Function Settings");
-    EXPECT_EQ(dlg.texts.MsgLabel1, U("Windows 7, 10, 11 では常時電源をＯＮ にする。"));
-    dlg.OffRadioButtonMouseDown();
-    dlg.OffRadioButtonClick();
-    EXPECT_FALSE(dlg.RbKazuSetGroupBoxVisible);
-    EXPECT_FALSE(dlg.OnCaptionRedBold);
-    dlg.SelectSize(2);
-    dlg.CancelBitBtnClick();
-    EXPECT_EQ(dlg.ModalResult, TRollBackSetteiForm::Result::Cancel);
+    EXPECT_EQ(dlg.Caption(), u"Rollback Function Settings");
+    EXPECT_EQ(dlg.MsgLabel1.Caption(), U("Windows 7, 10, 11 では常時電源をＯＮ にする。"));
+    dlg.OffRadioButton.MouseDown();
+    dlg.OffRadioButton.Click();
+    EXPECT_FALSE(dlg.RbKazuSetGroupBox.Visible());
+    EXPECT_FALSE(dlg.OnRadioButton.Font().Bold);
+    dlg.Rb2RadioButton.Click();
+    dlg.CancelBitBtn.Click();
+    EXPECT_EQ(dlg.ModalResult(), TModalResult::mrCancel);
     EXPECT_TRUE(ini.Sections().empty());
     EXPECT_EQ(MainForm.GetRBonFlag(), 1);
     EXPECT_EQ(MainForm.GetMaxRBKazu(), 100);
 
-    dlg.OkBitBtnClick();
-    EXPECT_EQ(dlg.ModalResult, TRollBackSetteiForm::Result::Ok);
+    dlg.OkBitBtn.Click();
+    EXPECT_EQ(dlg.ModalResult(), TModalResult::mrOk);
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"bRBonFlag", u""), u"0");
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), u"1000");
     EXPECT_EQ(ini.flushKazu, 1);
@@ -172,12 +177,12 @@ TEST_F(RbSetteiTest, OkSavesTheChoiceCancelNothing) {
 
     RecordingHelpService help;
     ScopedService<HelpService> helpSlot(help);
-    dlg.HelpBitBtnClick();
+    dlg.HelpBitBtn.Click();
     EXPECT_EQ(help.calls, (std::vector<RecordingHelpService::Call>{
                               {RecordingHelpService::Kind::Context, u"", 74}}));
     BDG.SetLang(0);
     dlg.FormShow();
-    EXPECT_EQ(dlg.texts.Caption, U("ロールバック機能の設定"));
+    EXPECT_EQ(dlg.Caption(), U("ロールバック機能の設定"));
 }
 
 } // namespace

@@ -28,11 +28,11 @@ protected:
         MainForm.InstallTimeMachine();
         MainForm.SetRBonFlag(1);
         MainForm.SetMaxRBKazu(1000);
-        TMCtrlBoxForm = TTMCtrlBoxForm{};
+        TMCtrlBoxForm.Hide();
         TMCtrlBoxForm.FormCreate();
     }
     ~TimeMachineTest() override {
-        TMCtrlBoxForm = TTMCtrlBoxForm{};
+        TMCtrlBoxForm.Hide();
         MainForm.RbHistory.clear();
         MainForm.SetMaxRBKazu(100);
         BDG = savedSettings_;

@@ -46,14 +46,15 @@ public:
 class WindowTest : public TMFormTest {
 protected:
     WindowTest() {
-        MsgForm = TMsgForm{};
-        TMCtrlBoxForm = TTMCtrlBoxForm{};
+        MsgForm.FormCreate();
+        TMCtrlBoxForm.Hide();
+        TMCtrlBoxForm.FormCreate();
     }
     ~WindowTest() override {
+        TMCtrlBoxForm.Hide();
+        MsgForm.FormCreate();
         reportSlot_.reset();
         runHostSlot_.reset();
-        TMCtrlBoxForm = TTMCtrlBoxForm{};
-        MsgForm = TMsgForm{};
     }
 
     /// The window made, shown and painted once, as the entry does it; its run host and report

@@ -1,8 +1,8 @@
 #include "platform/components/TForm.h"
 
 #include "platform/FormHost.h"
-#include "platform/MessageBox.h"
 #include "platform/HelpService.h"
+#include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/components/TRadioButton.h"
@@ -19,9 +19,19 @@ std::vector<TForm *> &ModalStack() {
     return stack;
 }
 
+/// The forms whose windows are shown now.
+std::vector<TForm *> &Shown() {
+    static std::vector<TForm *> shown;
+    return shown;
+}
+
 } // namespace
 
 TForm::TForm(std::u16string name) : TComponent(std::move(name), TComponentKind::Form) {
+    // The books of forms are made before the first form is, so they outlive the forms that live
+    // as long as the program.
+    (void)ModalStack();
+    (void)Shown();
     ReportBounds(0, 0, 0, 0);
     SetVisible(false);
 }
@@ -31,6 +41,7 @@ TForm::~TForm() {
     // serves forms made of AddComponent's components alone.
     Destroy();
     std::erase(ModalStack(), this);
+    std::erase(Shown(), this);
 }
 
 // ---- components ---------------------------------------------------------------------------------
@@ -113,6 +124,10 @@ TForm *TForm::ActiveModal() {
     return ModalStack().empty() ? nullptr : ModalStack().back();
 }
 
+const std::vector<TForm *> &TForm::ShownForms() {
+    return Shown();
+}
+
 // ---- showing ------------------------------------------------------------------------------------
 
 FormHost &TForm::Host() {
@@ -135,6 +150,9 @@ void TForm::Create() {
 
 void TForm::SetShown(bool on) {
     SetVisible(on);
+    std::erase(Shown(), this);
+    if (on)
+        Shown().push_back(this);
     if (on) {
         if (OnShow)
             OnShow();
@@ -174,6 +192,11 @@ void TForm::Show() {
     if (!Visible())
         SetShown(true);
     host.ShowForm(*this);
+}
+
+void TForm::Update() {
+    if (Visible() && host_ != nullptr)
+        host_->PaintForm(*this);
 }
 
 void TForm::Hide() {
@@ -234,7 +257,9 @@ void TForm::Destroy() {
     destroyed_ = true;
     if (Visible() && !modal_) {
         SetShown(false);
-        Host().HideForm(*this);
+        // A form whose host has gone (the application's end) has no window left to hide.
+        if (host_ != nullptr)
+            host_->HideForm(*this);
     }
     if (created_ && OnDestroy)
         OnDestroy();

@@ -114,6 +114,8 @@ public:
     TModalResult ShowModal();
     /// Shows the form beside the other windows (brings it to the front when shown already).
     void Show();
+    /// Paints the shown form now, for the work that follows handles no messages for a while.
+    void Update();
     void Hide();
     /// The user's or the program's close: a modal form takes mrCancel and ends at its next
     /// check; another asks OnCloseQuery, then OnClose decides: caNone keeps it, any other action
@@ -134,6 +136,8 @@ public:
     [[nodiscard]] TButton *CancelButton() const;
     /// The innermost form being shown modally, or null.
     [[nodiscard]] static TForm *ActiveModal();
+    /// The forms shown now, in the order they were shown.
+    [[nodiscard]] static const std::vector<TForm *> &ShownForms();
 
     // ---- what the platform reports ----------------------------------------------------------
     /// The window became the active one: OnActivate at the first activation of a showing.

@@ -4,8 +4,19 @@
 
 namespace orvanta {
 
-/// The modifier keys held with a key or a click (bit flags).
-enum TShiftFlag : int { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+/// The modifier keys held with a key or a click, and the mouse buttons held through a mouse move
+/// (bit flags).
+enum TShiftFlag : int {
+    ssNone = 0,
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+};
+/// Any mouse button held.
+inline constexpr int ssMouseButtons = ssLeft | ssRight | ssMiddle;
 
 /// Virtual key codes the handlers test.
 inline constexpr int vkReturn = 13;

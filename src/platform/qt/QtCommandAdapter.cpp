@@ -1,7 +1,9 @@
 #include "platform/qt/QtCommandAdapter.h"
 
+#include "platform/components/TApplication.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 
 #include <QKeySequence>
 #include <QWidget>
@@ -9,13 +11,11 @@
 namespace orvanta {
 
 QString HintShortPart(const std::u16string &hint) {
-    const auto bar = hint.find(u'|');
-    return ToQString(bar == std::u16string::npos ? hint : hint.substr(0, bar));
+    return ToQString(GetShortHint(hint));
 }
 
 QString HintLongPart(const std::u16string &hint) {
-    const auto bar = hint.find(u'|');
-    return ToQString(bar == std::u16string::npos ? hint : hint.substr(bar + 1));
+    return ToQString(GetLongHint(hint));
 }
 
 QtCommandAdapter::QtCommandAdapter(TCommand &command, QWidget *window)
@@ -38,8 +38,7 @@ QtCommandAdapter::~QtCommandAdapter() {
 
 void QtCommandAdapter::Mirror() {
     action_->setText(ToQString(command_.Caption()));
-    action_->setToolTip(HintShortPart(command_.Hint()));
-    action_->setStatusTip(HintLongPart(command_.Hint()));
+    MirrorHint(action_, command_.Hint());
     // A command without a handler leaves its keys to the focused control (Ctrl+C in the editor).
     action_->setShortcut(command_.OnExecute
                              ? QKeySequence::fromString(ShortCutText(command_.ShortCut()),

@@ -3,6 +3,7 @@
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtHintRoute.h"
 
 #include <QEvent>
 
@@ -24,8 +25,7 @@ QtControlAdapter::~QtControlAdapter() {
 void QtControlAdapter::Mirror() {
     mirroring_ = true;
     widget_->setEnabled(component_.Enabled());
-    widget_->setToolTip(HintShortPart(component_.Hint()));
-    widget_->setStatusTip(HintLongPart(component_.Hint()));
+    MirrorHint(widget_, component_.Hint());
     QtAlignLayout::SetPlacement(widget_, component_);
     if (mirror_)
         mirror_();

@@ -3,21 +3,25 @@
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtKindAdapters.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace orvanta {
 
 namespace {
 
-/// The keys and mouse presses of one box: typed non-digits refused in a box for numbers, the
-/// presses and double clicks reported.
+/// The keys and mouse events of one box: typed non-digits refused in a box for numbers, presses
+/// and double clicks reported at once, key and mouse releases after the widget handled them.
 class EditEvents : public QObject {
 public:
-    EditEvents(TEdit &edit, QLineEdit *widget) : QObject(widget), edit_(edit) {
+    EditEvents(TEdit &edit, QLineEdit *widget) : QObject(widget), edit_(edit), widget_(widget) {
         widget->installEventFilter(this);
         edit_.OnFocusRequest = [widget] { widget->setFocus(Qt::OtherFocusReason); };
     }
@@ -27,12 +31,27 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != widget_)
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
             return edit_.NumbersOnly() && !IsDigitOrEditingKey(*static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease: {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            if (edit_.OnKeyUp && !k->isAutoRepeat()) {
+                const int key = VirtualKeyOf(k->key());
+                const int shift = ShiftFlagsOf(k->modifiers());
+                Later([this, key, shift] { edit_.OnKeyUp(key, shift); });
+            }
+            break;
+        }
         case QEvent::MouseButtonPress:
             if (edit_.OnMouseDown)
                 Dispatch([this] { edit_.OnMouseDown(); });
+            break;
+        case QEvent::MouseButtonRelease:
+            if (edit_.OnMouseUp)
+                Later([this] { edit_.OnMouseUp(); });
             break;
         case QEvent::MouseButtonDblClick:
             if (edit_.OnDblClick) {
@@ -46,7 +65,7 @@ protected:
         default:
             break;
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
@@ -62,7 +81,14 @@ private:
         return true;
     }
 
+    /// Runs after the widget's own handling of the event, within the dispatch discipline.
+    void Later(std::function<void()> handler) {
+        QMetaObject::invokeMethod(
+            this, [handler = std::move(handler)] { Dispatch(handler); }, Qt::QueuedConnection);
+    }
+
     TEdit &edit_;
+    QLineEdit *widget_;
 };
 
 } // namespace
@@ -74,9 +100,14 @@ QtControlAdapter *BindEdit(TEdit &edit, QLineEdit *widget) {
         // Rewriting the same text would move the learner's cursor to the end.
         if (widget->text() != text)
             widget->setText(text);
-        widget->setFont(FontFromModel(edit.Font(), widget->font()));
+        widget->setReadOnly(edit.ReadOnly());
+        MirrorFont(widget, edit.Font(), QPalette::Text);
         widget->setAlignment(HorizontalOf(edit.Alignment()) | Qt::AlignVCenter);
-        widget->setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : 32767);
+        if (edit.Color() != kClNone) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Base, ColorFromBgr(edit.Color()));
+            widget->setPalette(palette);
+        }
         // Each selection the program makes is applied once; later mirrors keep the learner's.
         if (*applied != edit.SelectionRequests()) {
             *applied = edit.SelectionRequests();
@@ -84,12 +115,23 @@ QtControlAdapter *BindEdit(TEdit &edit, QLineEdit *widget) {
         }
     });
     new EditEvents(edit, widget);
-    QObject::connect(widget, &QLineEdit::textEdited, adapter, [&edit](const QString &text) {
+    // QLineEdit's own limit would cut a longer text the program writes: typing is held back
+    // here instead, by refusing an edit that grows the text past the limit.
+    QObject::connect(widget, &QLineEdit::textEdited, adapter, [&edit, widget](const QString &text) {
+        const int limit = edit.MaxLength();
+        const QString before = ToQString(edit.Text());
+        if (limit > 0 && text.size() > limit && text.size() > before.size()) {
+            const int cursor =
+                widget->cursorPosition() - static_cast<int>(text.size() - before.size());
+            widget->setText(before);
+            widget->setCursorPosition(std::max(0, cursor));
+            return;
+        }
         Dispatch([&edit, &text] { edit.ReportText(FromQString(text)); });
     });
     QObject::connect(widget, &QLineEdit::selectionChanged, adapter, [&edit, widget] {
-        const int start = widget->hasSelectedText() ? widget->selectionStart()
-                                                    : widget->cursorPosition();
+        const int start =
+            widget->hasSelectedText() ? widget->selectionStart() : widget->cursorPosition();
         edit.ReportSelection(start, static_cast<int>(widget->selectedText().size()));
     });
     return adapter;

@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtFormView.h"
 
+#include <QCoreApplication>
+
 namespace orvanta {
 
 QtFormHost::~QtFormHost() {
@@ -33,6 +35,16 @@ void QtFormHost::HideForm(TForm &form) {
 
 void QtFormHost::RunModal(TForm &form) {
     ViewOf(form).RunModal();
+}
+
+void QtFormHost::PaintForm(TForm &form) {
+    QtFormView *view = FindView(form);
+    if (view == nullptr || !view->isVisible())
+        return;
+    // The window system maps a new window and asks for its first paint through events: those
+    // run now, the user's input waits.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    view->repaint();
 }
 
 void QtFormHost::ReleaseForm(TForm &form) {

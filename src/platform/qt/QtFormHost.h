@@ -33,6 +33,7 @@ public:
     void ShowForm(TForm &form) override;
     void HideForm(TForm &form) override;
     void RunModal(TForm &form) override;
+    void PaintForm(TForm &form) override;
 
 protected:
     void ReleaseForm(TForm &form) override;

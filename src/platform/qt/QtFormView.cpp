@@ -5,6 +5,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
 #include "platform/qt/QtFormControls.h"
+#include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtKindAdapters.h"
 
 #include <QApplication>
@@ -50,7 +51,9 @@ Qt::WindowFlags QtFormView::FlagsOf(const TForm &form) {
         flags = Qt::Tool | titled;
         break;
     case TBorderStyle::bsNone:
-        flags = Qt::Tool | Qt::FramelessWindowHint;
+        // A frameless window that never takes the keyboard is a notice over the others: the
+        // window system shows it as a tool tip, above every window and never focused.
+        flags = (form.ShowWithoutActivating() ? Qt::ToolTip : Qt::Tool) | Qt::FramelessWindowHint;
         break;
     default:
         flags = Qt::Dialog | titled;
@@ -144,8 +147,7 @@ void QtFormView::MirrorForm() {
     if (form_.Font() != TFont{})
         setFont(FontFromModel(form_.Font(), QApplication::font()));
     MirrorBackground(this, form_.Color());
-    setToolTip(HintShortPart(form_.Hint()));
-    setStatusTip(HintLongPart(form_.Hint()));
+    MirrorHint(this, form_.Hint());
     MirrorSize();
     // Only a place the model was given moves the window, never one it has not heard of yet.
     const QPoint place(form_.Left(), form_.Top());

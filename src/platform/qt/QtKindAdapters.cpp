@@ -194,11 +194,12 @@ QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
             widget->addWidget(label);
             labels.append(label);
         }
+        const bool simple = bar.ShowsSimpleText();
         for (int i = 0; i < labels.size(); ++i) {
             labels[i]->setText(ToQString(bar.PanelText(i)));
-            labels[i]->setVisible(i < bar.PanelCount());
+            labels[i]->setVisible(!simple && i < bar.PanelCount());
         }
-        if (bar.PanelCount() == 0) {
+        if (simple) {
             widget->showMessage(ToQString(bar.SimpleText()));
         } else {
             widget->clearMessage();

@@ -3,6 +3,7 @@
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -121,6 +122,13 @@ void QtMemoAdapter::Mirror() {
                                               : QPlainTextEdit::NoWrap);
     widget_->document()->setModified(memo_.Modified());
     widget_->setFont(FontFromModel(memo_.Font(), widget_->font()));
+    const QColor base = ColorFromBgr(memo_.Color());
+    if (widget_->palette().color(QPalette::Base) != base) {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Base, base);
+        widget_->setPalette(palette);
+    }
+    MirrorHint(widget_, memo_.Hint());
     if (memo_.LeftMargin() > 0)
         widget_->document()->setDocumentMargin(memo_.LeftMargin() + 2);
     widget_->setEnabled(memo_.Enabled());

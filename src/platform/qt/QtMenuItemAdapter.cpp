@@ -3,6 +3,7 @@
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -56,8 +57,7 @@ void QtMenuItemAdapter::Mirror() {
         action_->setShortcutContext(Qt::WindowShortcut);
     }
     action_->setText(text);
-    action_->setToolTip(HintShortPart(hint));
-    action_->setStatusTip(HintLongPart(hint));
+    MirrorHint(action_, hint);
     action_->setEnabled(item_.Enabled());
     action_->setVisible(item_.Visible());
     const bool checked = item_.Checked() || (command != nullptr && command->Checked());

@@ -1,9 +1,12 @@
 #include "platform/qt/QtPictures.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -60,6 +63,11 @@ QPixmap PictureOf(const QString &name, QSize size) {
         return {};
     if (name == QStringLiteral("ProgramIcon"))
         return ProgramIcon(size);
+    if (name == QStringLiteral("Information")) {
+        // The desktop's own sign of a notice, as its message boxes show it.
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+        return icon.pixmap(size);
+    }
     return {};
 }
 

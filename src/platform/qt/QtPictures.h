@@ -8,8 +8,8 @@
 
 namespace orvanta {
 
-/// The picture of that name at `size`: "ProgramIcon" is the program's icon. A null pixmap for an
-/// unknown name or an empty size.
+/// The picture of that name at `size`: "ProgramIcon" is the program's icon, "Information" the
+/// desktop's sign of a notice. A null pixmap for an unknown name or an empty size.
 [[nodiscard]] QPixmap PictureOf(const QString &name, QSize size);
 
 } // namespace orvanta

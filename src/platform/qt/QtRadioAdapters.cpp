@@ -4,6 +4,7 @@
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtKindAdapters.h"
 
 #include <QEvent>
@@ -59,8 +60,7 @@ public:
         for (int i = 0; i < buttons_.size(); ++i) {
             QRadioButton *button = buttons_[i];
             button->setText(ToQString(group_.Items()[static_cast<std::size_t>(i)]));
-            button->setToolTip(HintShortPart(group_.ItemHint(i)));
-            button->setStatusTip(HintLongPart(group_.ItemHint(i)));
+            MirrorHint(button, group_.ItemHint(i));
             SetCheckedAlone(button, i == group_.ItemIndex());
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
 #include "platform/qt/QtGridCellDelegate.h"
+#include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtStringGridModel.h"
 
 #include <QCoreApplication>
@@ -128,7 +129,12 @@ bool QtStringGridAdapter::ReportMouse(QEvent *event) {
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = mouse->position().toPoint();
     const Qt::MouseButton button = mouse->button();
-    const int shift = ShiftFlagsOf(mouse->modifiers());
+    // A move also tells the buttons held through it (a drag or the mouse passing over).
+    const Qt::MouseButtons held =
+        event->type() == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons();
+    const int shift = ShiftFlagsOf(mouse->modifiers()) | (held & Qt::LeftButton ? ssLeft : 0) |
+                      (held & Qt::RightButton ? ssRight : 0) |
+                      (held & Qt::MiddleButton ? ssMiddle : 0);
     // The view first: a press selects the cell under the mouse, and what the model's handler
     // selects then must win.
     forwarding_ = true;
@@ -197,8 +203,7 @@ void QtStringGridAdapter::Mirror() {
     view_->setEnabled(grid_.Enabled());
     QtAlignLayout::SetPlacement(view_, grid_);
     view_->setVisible(grid_.Visible());
-    view_->setToolTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 0, 0));
-    view_->setStatusTip(ToQString(grid_.Hint()).section(QLatin1Char('|'), 1));
+    MirrorHint(view_, grid_.Hint());
     MirrorTopRow();
     MirrorSelection();
     mirroring_ = false;

@@ -3,6 +3,7 @@
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 
 namespace orvanta {
 
@@ -26,8 +27,7 @@ void QtToolButtonAdapter::Mirror() {
     const TCommand *command = button_.Action();
     const std::u16string &hint =
         !button_.Hint().empty() || command == nullptr ? button_.Hint() : command->Hint();
-    widget_->setToolTip(HintShortPart(hint));
-    widget_->setStatusTip(HintLongPart(hint));
+    MirrorHint(widget_, hint);
     widget_->setEnabled(button_.Enabled());
     widget_->setVisible(button_.Visible());
 }

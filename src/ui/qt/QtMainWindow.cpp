@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormRunHost.h"
@@ -11,10 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,6 +27,9 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
     // Keys reach the window before its controls while the model previews them (the Esc key of
     // a fast run, whatever control has the focus).
     qApp->installEventFilter(this);
+    // The hint of whatever lies under the mouse, in this window or in a form's, becomes the
+    // application's current hint.
+    new QtHintRoute(this);
     form_.OnClosed = [this] {
         closing_ = true;
         if (OnCloseAccepted)
@@ -37,15 +38,14 @@ QtMainWindow::QtMainWindow(TMForm &form) : form_(form) {
     // A fast run lets the window handle its events between instructions (the Esc key).
     form_.WindowRunHost().pump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     form_.WindowRunHost().beep = [] { QtBeep(); };
-    // The IN and OUT macros' windows, until their own dialogs come: a line to type, a text to read.
-    form_.WindowRunHost().inForm = [this](const std::u16string &preset, int) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("IN"), QString(),
-                                                   QLineEdit::Normal, ToQString(preset), &ok);
-        return ok ? FromQString(text) : std::u16string();
-    };
-    form_.WindowRunHost().outForm = [this](const std::u16string &text) {
-        QMessageBox::information(this, QStringLiteral("OUT"), ToQString(text));
+    // A control's corner on the screen, from its widget wherever the layout put it.
+    form_.ScreenPlaceSource = [this](const TComponent &control, TScreenRect &place) {
+        const auto *w = findChild<QWidget *>(ToQString(control.Name()));
+        if (w == nullptr)
+            return false;
+        const QPoint corner = w->mapToGlobal(QPoint(0, 0));
+        place = {corner.x(), corner.y(), w->width(), w->height()};
+        return true;
     };
     SetAfterDispatch([this] { MirrorCaption(); });
     MirrorCaption();
@@ -56,8 +56,7 @@ QtMainWindow::~QtMainWindow() {
     qApp->removeEventFilter(this);
     form_.WindowRunHost().pump = nullptr;
     form_.WindowRunHost().beep = nullptr;
-    form_.WindowRunHost().inForm = nullptr;
-    form_.WindowRunHost().outForm = nullptr;
+    form_.ScreenPlaceSource = nullptr;
     SetAfterDispatch({});
     form_.OnClosed = nullptr;
 }
@@ -156,8 +155,9 @@ void QtMainWindow::PreviewKey(QObject *watched, QEvent *event) {
     if (focus != nullptr && focus->window() != this)
         return;
     const auto *key = static_cast<QKeyEvent *>(event);
-    Dispatch(
-        [this, key] { form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
+    Dispatch([this, key] {
+        form_.OnFormKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers()));
+    });
 }
 
 void QtMainWindow::QueuePaintStep() {

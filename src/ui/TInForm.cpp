@@ -1,0 +1,141 @@
+// The IN macro's input window: design, counter, OK and help, and its showing for one call.
+
+#include "ui/TInForm.h"
+
+#include "platform/HelpService.h"
+#include "platform/MessageBox.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/TMForm.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kBlue = 0xFF0000;
+
+constexpr TDesignPlace kPlaces[] = {
+    {u"MsgLabel1", u"", 12, 8, 455, 54},
+    {u"InEdit", u"", 12, 66, 455, 30},
+    {u"Label1", u"", 12, 104, 310, 34},
+    {u"WMojiKazuLabel", u"", 330, 104, 137, 16},
+    {u"OkButton", u"", 230, 152, 110, 32},
+    {u"HelpButton", u"", 357, 152, 110, 32},
+    {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+};
+
+std::u16string Count(std::size_t n) {
+    return IntToU16(static_cast<long long>(n));
+}
+
+} // namespace
+
+TInForm::TInForm(int language) : TForm(u"InForm"), lang(language == 1 ? 1 : 0) {
+    Register({&MsgLabel1, &InEdit, &Label1, &WMojiKazuLabel, &OkButton, &HelpButton, &StatusBar1});
+    Design(kPlaces);
+    SetCaption(TextsOf(0).Caption);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
+    MsgLabel1.SetWordWrap(true);
+    InEdit.SetMaxLength(kMaxMozi);
+    InEdit.SetFont({u"", -19, 0, 0, true});
+    // The learner types first: the edit leads the Tab order and takes the keyboard.
+    InEdit.SetTabOrder(0);
+    Label1.SetCaption(TextsOf(0).Label1);
+    Label1.SetHint(u"|ただし、高速実行時は確認ができないので除く。");
+    Label1.SetWordWrap(true);
+    OkButton.SetCaption(TextsOf(0).OkButton);
+    OkButton.SetModalResult(TModalResult::mrOk);
+    OkButton.SetDefault(true);
+    HelpButton.SetCaption(TextsOf(0).HelpButton);
+    StatusBar1.SetSimplePanel(true);
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { SetHelpContext(kHelpContext); };
+    InEdit.OnKeyUp = [this](int, int) { InEditKeyUp(); };
+    InEdit.OnMouseUp = [this] { InEditMouseUp(); };
+    InEdit.OnDblClick = [this] { InEdit.SelectAll(); };
+    OkButton.OnClick = [this] { OkButtonClick(); };
+    HelpButton.OnClick = [this] { HelpButtonClick(); };
+}
+
+void TInForm::FormCreate() {
+    const Texts &t = TextsOf(lang);
+    SetCaption(t.Caption);
+    Label1.SetCaption(t.Label1);
+    OkButton.SetCaption(t.OkButton);
+    HelpButton.SetCaption(t.HelpButton);
+    MsgLabel1.SetCaption(t.MsgLabel1);
+    MsgLabel1.SetHint(t.MsgLabel1Hint);
+    InEdit.SetMaxLength(kMaxMozi);
+    SetHelpContext(kHelpContext);
+}
+
+void TInForm::SetPreset(const std::u16string &preset) {
+    InEdit.SetText(preset);
+    InEdit.SelectAll();
+    InEdit.SetFocus();
+}
+
+void TInForm::InEditKeyUp() {
+    const Texts &t = TextsOf(lang);
+    const std::size_t n = InEdit.Text().size();
+    WMojiKazuLabel.SetCaption(Count(n) + (n > 1 ? t.Letters : t.Letter));
+}
+
+void TInForm::InEditMouseUp() {
+    const std::size_t n = InEdit.Text().size();
+    if (n == 0)
+        return;
+    WMojiKazuLabel.SetCaption(Count(n) + TextsOf(lang).LettersAfterClick);
+}
+
+void TInForm::OkButtonClick() {
+    const std::u16string &text = InEdit.Text();
+    if (text.size() > static_cast<std::size_t>(kMaxMozi)) {
+        const std::u16string n = Count(text.size());
+        (void)ShowMessage(lang == 1 ? u"Note:\nYour input character length is " + n +
+                                          u".\nIf the input data exceeds 256 characters, \nthe "
+                                          u"excess characters are ignored. Spec. 2.4 (1)"
+                                    : u"注意：\n" + n +
+                                          u" 文字が入力された｡\n入力データが２５６文字を超える場"
+                                          u"合、\n以降の文字は無視される｡ 仕様２・４（１）");
+    }
+    inText_ = text;
+    SetModalResult(TModalResult::mrOk);
+}
+
+void TInForm::HelpButtonClick() {
+    Current<HelpService>().ShowContext(kHelpContext);
+}
+
+std::u16string ShowInForm(const std::u16string &preset, int lang) {
+    TInForm window(lang);
+    window.Create();
+    if (MForm != nullptr)
+        (void)MForm->PlaceDialog(window, 1, 5);
+    window.SetPreset(preset);
+    (void)window.ShowModal();
+    std::u16string text = window.GetInText();
+    window.InEdit.SetText(u"");
+    return text;
+}
+
+void ShowInReminder(const std::u16string &text, const std::u16string &label, int lang) {
+    TInForm window(lang);
+    window.Create();
+    if (MForm != nullptr)
+        (void)MForm->PlaceDialog(window, 1, 5);
+    window.OkButton.SetEnabled(false);
+    window.HelpButton.SetEnabled(false);
+    window.Label1.SetCaption(label);
+    TFont blue = window.Label1.Font();
+    blue.Color = kBlue;
+    window.Label1.SetFont(blue);
+    window.SetPreset(text);
+    (void)window.ShowModal();
+    window.Label1.SetCaption(u"");
+}
+
+} // namespace orvanta

@@ -1,0 +1,78 @@
+// The OUT macro's output window: design, texts, help, and its showing for one call.
+
+#include "ui/TOutForm1.h"
+
+#include "platform/HelpService.h"
+#include "platform/ServiceSlot.h"
+#include "ui/TMForm.h"
+
+namespace orvanta {
+
+namespace {
+
+/// The desktop's sky blue (BGR), the output's background.
+constexpr int kSkyBlue = 0xF0CAA6;
+
+constexpr TDesignPlace kPlaces[] = {
+    {u"MemoOut", u"", 12, 12, 526, 112},
+    {u"MsgLabel1", u"", 12, 130, 400, 16},
+    {u"OkButton1", u"", 300, 150, 110, 32},
+    {u"HelpButton1", u"", 428, 150, 110, 32},
+    {u"OutStatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    {u"OutNoteLabel", u"", 36, 162, 40, 58},
+};
+
+} // namespace
+
+TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(language == 1 ? 1 : 0) {
+    Register({&MemoOut, &OutNoteLabel, &MsgLabel1, &OkButton1, &HelpButton1, &OutStatusBar1});
+    Design(kPlaces);
+    SetCaption(u"Orvanta's COMET2     OUT マクロ命令 による出力");
+    SetClientSize(kClientWidth, kClientHeight);
+    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
+    MemoOut.SetReadOnly(true);
+    MemoOut.SetColor(kSkyBlue);
+    MemoOut.SetFont({u"", -21, 0, 0, true});
+    OkButton1.SetCaption(u"O&K");
+    OkButton1.SetModalResult(TModalResult::mrOk);
+    OkButton1.SetDefault(true);
+    HelpButton1.SetCaption(TextsOf(0).HelpButton1);
+    OutStatusBar1.SetSimplePanel(true);
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { SetHelpContext(kHelpContext); };
+    HelpButton1.OnClick = [this] { HelpButton1Click(); };
+}
+
+void TOutForm1::FormCreate() {
+    const Texts &t = TextsOf(lang);
+    SetCaption(t.Caption);
+    HelpButton1.SetCaption(t.HelpButton1);
+    MemoOut.SetHint(t.MemoOutHint);
+    // The program places the window, which stays over the main window in a dialog's frame.
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poDesigned);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    OutNoteLabel.SetBounds(36, 162, 40, 58);
+    MsgLabel1.SetCaption(u"");
+    SetHelpContext(kHelpContext);
+}
+
+void TOutForm1::SetOutText(const std::u16string &text) {
+    OutNoteLabel.SetCaption(u"");
+    MemoOut.SetLines({text});
+}
+
+void TOutForm1::HelpButton1Click() {
+    Current<HelpService>().ShowContext(kHelpContext);
+}
+
+void ShowOutForm(const std::u16string &text, int lang) {
+    TOutForm1 window(lang);
+    window.Create();
+    window.SetOutText(text);
+    if (MForm != nullptr)
+        (void)MForm->PlaceDialog(window, 1, 5);
+    (void)window.ShowModal();
+}
+
+} // namespace orvanta

@@ -1,0 +1,151 @@
+// The hints and the run's windows on Qt, offscreen: a control's hint as tooltip and status tip,
+// the status tip reaching the main window's second status bar (also when the hovered control's
+// hint changes), and the IN window's edit, which holds typing at 256 characters yet keeps a longer
+// preset whole.
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+#include "QtWindowFixture.h"
+
+#include "platform/ServiceSlot.h"
+#include "platform/components/TApplication.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFormHost.h"
+#include "platform/qt/QtFormView.h"
+#include "ui/TInForm.h"
+#include "ui/TMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace orvanta {
+namespace {
+
+/// What Qt does when the mouse enters a widget: it sends the widget's status tip.
+void Hover(QWidget *widget) {
+    QStatusTipEvent event(widget->statusTip());
+    QApplication::sendEvent(widget, &event);
+    QApplication::processEvents();
+}
+
+TEST(QtHintsTest, AHintsShortPartIsTheTooltipAndItsLongPartReachesStatusBar2) {
+    const int rc = test::WithWindow([](TMForm &f, QtMainWindow &w) {
+        Application().SetHint(u"");
+        auto *box = w.findChild<QWidget *>(QStringLiteral("MryCheckBox"));
+        auto *bar2 = w.findChild<QStatusBar *>(QStringLiteral("StatusBar2"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(bar2, nullptr);
+        const std::u16string panel0 = f.StatusBar1.PanelText(0);
+        struct Case {
+            const char16_t *hint;
+            const char *tooltip, *status;
+        };
+        for (const Case c :
+             {Case{u"A|B", "A", "B"}, Case{u"|B2", "", "B2"}, Case{u"AB", "AB", "AB"}}) {
+            SCOPED_TRACE(c.status);
+            f.MryCheckBox.SetHint(c.hint);
+            QApplication::processEvents();
+            EXPECT_EQ(box->toolTip(), QString::fromUtf8(c.tooltip));
+            Hover(box);
+            EXPECT_EQ(f.StatusBar2.SimpleText(), test::U(c.status));
+            EXPECT_EQ(bar2->currentMessage(), QString::fromUtf8(c.status));
+            EXPECT_EQ(f.StatusBar1.PanelText(0), panel0);
+        }
+        // The mouse passes from column 1 to column 2 of the grid it is over: the grid's hint
+        // changes and the bar follows at once.
+        auto *grid = w.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
+        ASSERT_NE(grid, nullptr);
+        grid->setAttribute(Qt::WA_UnderMouse, true);
+        f.OnMenuItemENUClick();
+        const auto moveTo = [grid](int col, Qt::MouseButtons held) {
+            const QPoint at = grid->visualRect(grid->model()->index(grid->rowAt(5), col)).center();
+            QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton,
+                             held, Qt::NoModifier);
+            QApplication::sendEvent(grid->viewport(), &move);
+            QApplication::processEvents();
+        };
+        moveTo(1, Qt::NoButton);
+        EXPECT_EQ(f.StatusBar2.SimpleText(), u" Address of memory in hexadecimal number.");
+        moveTo(2, Qt::NoButton);
+        EXPECT_EQ(f.StatusBar2.SimpleText(),
+                  u" A sequence of addresses in memory are represented in decimal, or by label.");
+        moveTo(1, Qt::LeftButton); // a drag leaves the hint alone
+        EXPECT_EQ(f.MryStrGrid.Hint(),
+                  u"Main Memory Area| A sequence of addresses in memory are represented in "
+                  u"decimal, or by label.");
+        grid->setAttribute(Qt::WA_UnderMouse, false);
+        // A highlighted menu entry's status tip takes the same road.
+        f.FileSaveAsMenuItem.SetHint(u"New|Make a new file");
+        QApplication::processEvents();
+        for (QAction *action : w.findChildren<QAction *>()) {
+            if (action->statusTip() == QStringLiteral("Make a new file")) {
+                action->showStatusText(&w);
+                break;
+            }
+        }
+        EXPECT_EQ(f.StatusBar2.SimpleText(), u"Make a new file");
+        Application().SetHint(u"");
+    });
+    EXPECT_EQ(rc, 0);
+}
+
+class QtInFormTest : public testing::Test {
+protected:
+    bool appMade_ = (test::QtApp(), true);
+    QtFormHost host;
+    ScopedService<FormHost> slot{host};
+};
+
+TEST_F(QtInFormTest, TypingStopsAt256ButALongerPresetReachesOkWhole) {
+    TInForm in(1);
+    in.Create();
+    in.SetPreset(std::u16string(300, u'x'));
+    bool acted = false;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        QtFormView *view = host.FindView(in);
+        if (acted || !in.Modal() || view == nullptr || !view->isVisible())
+            return;
+        acted = true;
+        auto *edit = view->findChild<QLineEdit *>(QStringLiteral("InEdit"));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text().size(), 300);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Y);
+        QApplication::processEvents();
+        EXPECT_EQ(edit->text().size(), 300); // no more typing past the limit
+        edit->setText(QString(255, QLatin1Char('a')));
+        in.InEdit.ReportText(FromQString(edit->text()));
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_B);
+        QTest::keyClick(edit, Qt::Key_C);
+        QApplication::processEvents();
+        EXPECT_EQ(edit->text().size(), 256);
+        EXPECT_EQ(in.InEdit.Text().size(), 256u);
+        EXPECT_TRUE(in.WMojiKazuLabel.Caption().starts_with(u"256"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&in] {
+        ADD_FAILURE() << "the input window did not close";
+        in.SetModalResult(TModalResult::mrAbort);
+    });
+    ticker.start();
+    watchdog.start(20000);
+    EXPECT_EQ(in.ShowModal(), TModalResult::mrOk);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(in.GetInText(), std::u16string(255, u'a') + u"b");
+}
+
+} // namespace
+} // namespace orvanta
