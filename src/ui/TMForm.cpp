@@ -10,6 +10,7 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "foundation/TimeVcl.h"
+#include "platform/Clipboard.h"
 #include "platform/RunHost.h"
 #include "platform/Text.h"
 #include "platform/components/TCommandGate.h"
@@ -59,6 +60,7 @@ TMForm::~TMForm() {
     if (MForm == this) {
         MForm = nullptr;
         CommandGate() = nullptr;
+        Current<Clipboard>().OnChanged = nullptr;
     }
 }
 
@@ -158,10 +160,6 @@ void TMForm::DeleteSrcBufs() {
     SrcLineBufs.clear();
     MslNtab.clear();
     SrcBufsMade = false;
-}
-
-void TMForm::SetCtrlPanelLook(int /*look*/) {
-    // The control panel's look is the editor's operations' (its only look is the design's).
 }
 
 // ---- showing and painting ---------------------------------------------------------------------

@@ -104,16 +104,6 @@ void TMainForm::AllLineUpperCaseActionExecute() {
     // Every line in capitals while RunAutoStepToolButton is enabled.
 }
 
-void TMForm::OnCommentMenuItemClick() {
-    if (GetFormRunMode() >= 2)
-        return;
-    // The leading ";" of the selected lines toggled.
-}
-
-void TMForm::ZenToHanSpaceActionExecute() {
-    // Full-width blanks into ASCII blanks.
-}
-
 // ---- files -------------------------------------------------------------------------------------
 
 void TMForm::FileNew1ActionExecute() {

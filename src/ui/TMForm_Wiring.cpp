@@ -2,6 +2,7 @@
 // handler of every command, click, key and timer, the short-cuts, and the gate that keeps the
 // commands out while a fast run lets the window handle its messages.
 
+#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TCommandGate.h"
@@ -124,6 +125,8 @@ constexpr ItemHandler kItemHandlers[] = {
     {u"MoveToMryAdrMenuItem", &TMForm::MoveToMryAdrActionExecute},
     {u"MoveToMryValMenuItem", &TMForm::MoveToMryValActionExecute},
     {u"CommentMenuItem", &TMForm::OnCommentMenuItemClick},
+    {u"MemoMenuItem", &TMForm::OnMemoMenuItemClick},
+    {u"RichEditMenuItem", &TMForm::OnRichEditMenuItemClick},
     {u"HelpAboutMenuItem", &TMForm::HelpAboutMenuItemClick},
     {u"MenuItemHelpJPN", &TMForm::OnMenuItemHelpJPNClick},
     {u"MenuItemHelpENU", &TMForm::MenuItemHelpENUClick},
@@ -201,9 +204,19 @@ void TMForm::BindHandlers() {
             OnDialogFontEdit1Accept();
     };
     TimeAnalysisAction.OnExecute = [this] { TimeAnalysisActionExecute(nullptr); };
-    // Undo takes its key (Ctrl+U); undoing is the editor operations' step. Cut, copy, paste,
-    // select all and delete keep no handler, so their keys stay the editor's own.
-    EditUndo1.OnExecute = [] {};
+    for (auto [command, handler] :
+         {std::pair{&EditUndo1, &TMForm::EditUndo1Execute}, {&EditCut1, &TMForm::EditCut1Execute},
+          {&EditCopy1, &TMForm::EditCopy1Execute}, {&EditPaste1, &TMForm::EditPaste1Execute},
+          {&EditSelectAll1, &TMForm::EditSelectAll1Execute},
+          {&EditDelete1, &TMForm::EditDelete1Execute}})
+        command->OnExecute = [this, handler] { (this->*handler)(); };
+    // The edit commands follow the editor and the clipboard.
+    Memo.OnEditStateChanged = [this] { UpdateEditActions(); };
+    Current<Clipboard>().OnChanged = [] {
+        if (MForm != nullptr)
+            MForm->UpdateEditActions();
+    };
+    UpdateEditActions();
     RunRiskyFastMenuItem.OnClick = [this] { RunRiskyFastMenuItemClick(); };
     HaultToolButton.OnClick = [this] { OnHaultToolButtonClick(); };
     RollBackToolButton.OnClick = [this] { OnRollBackToolButtonClick(); };

@@ -111,6 +111,11 @@ public:
     [[nodiscard]] bool Focused() const { return FocusOwner() == this; }
     /// The widget took the focus by the user's hand.
     void ReportFocus() { FocusOwner() = this; }
+    /// The widget gave the focus to a control that does not report it.
+    void ReportFocusLost() {
+        if (FocusOwner() == this)
+            FocusOwner() = nullptr;
+    }
     std::function<void()> OnFocusRequest;
 
     /// Called after every change of a property, with the component; one listener (the widget).

@@ -26,6 +26,9 @@ void QtToolButtonAdapter::Mirror() {
     const TCommand *command = button_.Action();
     const std::u16string &hint =
         !button_.Hint().empty() || command == nullptr ? button_.Hint() : command->Hint();
+    const QString text = ToQString(button_.Caption());
+    if (widget_->text() != text)
+        widget_->setText(text);
     widget_->setToolTip(HintShortPart(hint));
     widget_->setStatusTip(HintLongPart(hint));
     widget_->setEnabled(button_.Enabled());

@@ -29,6 +29,10 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<ShellService> shellService(shell);
     QtFontDialog fonts;
     ScopedService<FontDialog> fontService(fonts);
+    QtClipboard clipboard;
+    ScopedService<Clipboard> clipboardService(clipboard);
+    QtPlatformTexts platformTexts;
+    ScopedService<PlatformTexts> platformTextsService(platformTexts);
     LocalSettingsDisk disk;
     IniSettingsFile settings(SettingsFilePath(), disk,
                              [] { return TMForm::GetLangByLocale() == u"JPN"; });
