@@ -61,6 +61,7 @@ TMForm::~TMForm() {
         MForm = nullptr;
         CommandGate() = nullptr;
         Current<Clipboard>().OnChanged = nullptr;
+        TComponent::OnFocusMoved() = nullptr;
     }
 }
 

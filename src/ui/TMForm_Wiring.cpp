@@ -77,6 +77,8 @@ constexpr ButtonCommand kButtonCommands[] = {
     {&TMForm::RunAutoStepAgainToolButton, &TMForm::RunAutoStepAgainAction},
     {&TMForm::RunFastToolButton, &TMForm::RunFastAction},
     {&TMForm::EffAdrCntToolButton, &TMForm::DspEffAdrCntAction},
+    // A link of the form's design.
+    {&TMForm::DeleteToolButton, &TMForm::EditDelete1},
 };
 
 /// A command and the handler it runs.
@@ -210,8 +212,12 @@ void TMForm::BindHandlers() {
           {&EditSelectAll1, &TMForm::EditSelectAll1Execute},
           {&EditDelete1, &TMForm::EditDelete1Execute}})
         command->OnExecute = [this, handler] { (this->*handler)(); };
-    // The edit commands follow the editor and the clipboard.
+    // The edit commands follow the editor, the focus and the clipboard.
     Memo.OnEditStateChanged = [this] { UpdateEditActions(); };
+    TComponent::OnFocusMoved() = [] {
+        if (MForm != nullptr)
+            MForm->UpdateEditActions();
+    };
     Current<Clipboard>().OnChanged = [] {
         if (MForm != nullptr)
             MForm->UpdateEditActions();

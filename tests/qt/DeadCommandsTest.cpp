@@ -8,6 +8,7 @@
 #include "QtWindowFixture.h"
 
 #include "foundation/TimeVcl.h"
+#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
 #include "platform/HelpService.h"
 #include "platform/PrintDialog.h"
@@ -47,22 +48,7 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"RollBackToolButton", "21 run windows: time machine"},
     {"RollBackBitBtn", "21 run windows: time machine"},
     {"ClockCtrlBoxSetteiMenuItem", "21 run windows: time machine"},
-    // 22 languages and editing: language, edit, find, replace, the grids' copy items
-    {"MenuItemJPN", "22 languages"},
-    {"MenuItemENU", "22 languages"},
-    {"UndoMenuItem", "22 editing"},
-    {"UndoToolButton", "22 editing"},
-    {"EditUndo1", "22 editing"},
-    {"CutMenuItem", "22 editing"},
-    {"CutToolButton", "22 editing"},
-    {"CopyMenuItem", "22 editing"},
-    {"CopyToolButton", "22 editing"},
-    {"PasteMenuItem", "22 editing"},
-    {"PasteToolButton", "22 editing"},
-    {"DeleteToolButton", "22 editing"},
-    {"SelectAllMenuItem", "22 editing"},
-    {"CommentMenuItem", "22 editing"},
-    {"ZenToHanSpaceMenuItem", "22 editing"},
+    // 22 find, replace, the grids' copy items
     {"FindMenuItem", "22 find"},
     {"FindToolButton", "22 find"},
     {"FindOptionMenuItem", "22 find"},
@@ -144,6 +130,15 @@ const std::vector<std::u16string> kProgram{
     u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
     u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
 
+/// The editor as each press finds it: the program, its second line selected, one step to undo
+/// (the last line typed), the focus in the editor.
+void ResetEditor(TMForm &form) {
+    form.Memo.SetLines({kProgram.begin(), kProgram.end() - 1});
+    form.Memo.EditLines(kProgram, form.Memo.LineStartIndex(1),
+                        static_cast<int>(kProgram[1].size()));
+    form.Memo.SetFocus();
+}
+
 /// One thing to press: its name and how.
 struct Trigger {
     std::string name;
@@ -153,7 +148,7 @@ struct Trigger {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, clips = 0;
     int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
@@ -169,6 +164,7 @@ public:
         RecordingHelpService &help;
         RecordingShellService &shell;
         RecordingFontDialog &fonts;
+        RecordingClipboard &clipboard;
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
@@ -227,6 +223,7 @@ public:
         s.help = services_.help.calls.size();
         s.shell = services_.shell.calls.size();
         s.fonts = services_.fonts.started.size();
+        s.clips = services_.clipboard.sets.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
         s.caption = form_.Caption;
@@ -275,8 +272,7 @@ public:
         TMCtrlBoxForm.Hide();
         if (MsgForm.Visible)
             MsgForm.OkBitBtnClick();
-        if (form_.Memo.Lines() != kProgram)
-            form_.Memo.SetLines(kProgram);
+        ResetEditor(form_);
         test::Boxes().Clear();
     }
 
@@ -299,6 +295,8 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingHelpService help;
     RecordingShellService shell;
     RecordingFontDialog fonts;
+    RecordingClipboard clipboard;
+    (void)clipboard.SetText(u"X"); // text to paste
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
@@ -307,6 +305,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<HelpService> helpSlot(help);
     ScopedService<ShellService> shellSlot(shell);
     ScopedService<FontDialog> fontSlot(fonts);
+    ScopedService<Clipboard> clipboardSlot(clipboard);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
     std::set<std::string> pressed;
@@ -317,7 +316,9 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
+        ResetEditor(form);
+        DeadCommandWalk walk(form, window,
+                             {help, shell, fonts, clipboard, printer, printDialog, store});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
@@ -363,6 +364,13 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         EXPECT_TRUE(kLaterIssues.contains(name)) << name << " does nothing and no issue builds it";
     for (const auto &[name, issue] : kLaterIssues)
         EXPECT_TRUE(pressed.contains(name)) << name << " (" << issue << ") was never pressed";
+    // The languages and the editor's commands are open in the walk's editor, and act.
+    for (const char *name :
+         {"MenuItemJPN", "MenuItemENU", "UndoMenuItem", "UndoToolButton", "CutMenuItem",
+          "CutToolButton", "CopyMenuItem", "CopyToolButton", "PasteMenuItem", "PasteToolButton",
+          "DeleteToolButton", "SelectAllMenuItem", "CommentMenuItem", "ZenToHanSpaceMenuItem",
+          "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1", "EditDelete1"})
+        EXPECT_TRUE(pressed.contains(name) && !dead.contains(name)) << name;
     EXPECT_TRUE(pressed.contains("AssembleAction"));
     EXPECT_TRUE(pressed.contains("RunFastAction"));
 }

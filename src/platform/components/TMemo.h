@@ -110,17 +110,8 @@ public:
         widgetCanUndo_ = available;
         EditStateChanged();
     }
-    /// The widget gained or lost the input focus.
-    void ReportFocusIn() {
-        ReportFocus();
-        EditStateChanged();
-    }
-    void ReportFocusOut() {
-        ReportFocusLost();
-        EditStateChanged();
-    }
-    /// Called after the text, the selection, the focus, the read-only flag or the undo history
-    /// changed (the edit commands follow it).
+    /// Called after the text, the selection, the read-only flag or the undo history changed
+    /// (the edit commands follow it).
     std::function<void()> OnEditStateChanged;
 
     [[nodiscard]] bool ReadOnly() const { return readOnly_; }

@@ -96,7 +96,7 @@ void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
         break;
     case QEvent::FocusIn:
         if (watched == widget_)
-            memo_.ReportFocusIn();
+            memo_.ReportFocus();
         break;
     case QEvent::FocusOut:
         // A menu opened over the editor or another window taken to the front leave the focus
@@ -104,7 +104,7 @@ void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
         if (watched == widget_) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                memo_.ReportFocusOut();
+                memo_.ReportFocusLost();
         }
         break;
     case QEvent::MouseButtonDblClick:
