@@ -1,6 +1,8 @@
 // The main window's model: its components, its creation, showing and painting.
 #include "ui/TMForm.h"
 
+#include "ui/TFindReplaceForm.h"
+
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "foundation/AppInfo.h"

@@ -69,6 +69,7 @@ struct TDialogPlace {
 };
 
 class comet2;
+class TFindReplaceForm;
 
 class TMForm {
 public:
@@ -609,6 +610,20 @@ public:
     void EditDelete1Execute();
     void UpdateEditActions();
 
+    // ---- find and replace ----------------------------------------------------------------------
+    /// The find dialog (also from the find options item), the replace dialog, and F3: the next
+    /// hit of the last text sought, or the find dialog when nothing was sought yet.
+    void SearchFind1Execute();
+    void SearchReplace1Execute();
+    void SearchFindNext1Execute();
+    /// The dialog, made at its first showing.
+    [[nodiscard]] TFindReplaceForm &FindReplaceDialog();
+    /// The dialog's buttons: select the next hit (a box when there is none), replace the selected
+    /// hit and go on, replace every hit as one step of the editor's undo.
+    void FindNextInEditor();
+    void ReplaceInEditor();
+    void ReplaceAllInEditor();
+
     // ---- the component registry --------------------------------------------------------------
     /// Every component in the order of declaration, the extra ones after them.
     [[nodiscard]] const std::vector<TComponent *> &Components() const { return components_; }
@@ -656,6 +671,7 @@ private:
     std::deque<std::unique_ptr<TComponent>> extras_;
     /// The texts the window was made with of the captions only English writes.
     std::vector<std::pair<TComponent *, std::u16string>> designCaptions_;
+    std::unique_ptr<TFindReplaceForm> findReplaceForm_;
     bool closed_ = false;
     bool closePending_ = false;
     std::u16string writtenText_;

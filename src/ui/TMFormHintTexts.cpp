@@ -18,9 +18,8 @@ constexpr JaEn kSpeedTrackBar{
     u"Clock frequency|Sets the clock of the auto-step run. Move it to the right to run faster."};
 constexpr std::u16string_view kSpeedTrackBarFirstJa =
     u"クロック周波数|連続実行のクロック周波数を設定します。";
-constexpr JaEn kMemo{
-    u"ソースコード|CASL2 のソースコードを編集します。 F4 キイでアセンブルします。",
-    u"Source code|Edit your CASL2 source code here. Press F4 to assemble it."};
+constexpr JaEn kMemo{u"ソースコード|CASL2 のソースコードを編集します。 F4 キイでアセンブルします。",
+                     u"Source code|Edit your CASL2 source code here. Press F4 to assemble it."};
 constexpr std::u16string_view kMemoFirstJa = u"ソースコード|";
 constexpr std::u16string_view kMemoSecondJa = u"ソースコード|CASL2 のソースコードを編集します。";
 constexpr JaEn kJKazuLabel{
@@ -50,9 +49,11 @@ constexpr JaEn kPasteToolButton{u"",
                                 u"Paste (Ctrl+V)|Pastes the text of the clipboard at the cursor."};
 constexpr JaEn kEditUndo1{u"元に戻す (Ctrl+U)|ソースコードの最後の変更を取り消します。",
                           u"Undo (Ctrl+U)|Takes back the last change of the source code."};
-constexpr JaEn kUndoToolButton{u"", u"Undo (Ctrl+U)|Takes back the last change of the source code."};
+constexpr JaEn kUndoToolButton{u"",
+                               u"Undo (Ctrl+U)|Takes back the last change of the source code."};
 constexpr JaEn kAllLineUpperCaseAction{
-    u"全行を大文字に|ソースコードの小文字をすべて大文字に変換します。 コメントと文字定数はそのままです。",
+    u"全行を大文字に|ソースコードの小文字をすべて大文字に変換します。 "
+    u"コメントと文字定数はそのままです。",
     u"All lines in capitals|Changes the lower-case letters of every line into capitals; comments "
     u"and character constants stay as they are."};
 constexpr JaEn kALineUpperCaseAction{

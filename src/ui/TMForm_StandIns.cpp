@@ -150,8 +150,4 @@ void TMForm::DropDownMenuItemClick(int /*index*/) {
     // The chosen recent file into the editor.
 }
 
-void TMForm::OnSearchReplace1ReplaceDialogClose() {
-    FileSaveActionExecute();
-}
-
 } // namespace orvanta

@@ -110,6 +110,9 @@ constexpr CommandHandler kCommandHandlers[] = {
     {&TMForm::ALineUpperCaseAction, &TMForm::ALineUpperCaseActionExecute},
     {&TMForm::AllLineUpperCaseAction, &TMForm::AllLineUpperCaseActionExecute},
     {&TMForm::DspEffAdrCntAction, &TMForm::DspEffAdrCntActionExecute},
+    {&TMForm::SearchFind1, &TMForm::SearchFind1Execute},
+    {&TMForm::SearchFindNext1, &TMForm::SearchFindNext1Execute},
+    {&TMForm::SearchReplace1, &TMForm::SearchReplace1Execute},
 };
 
 /// A menu item of the design (no command of its own) and its click handler.
@@ -127,6 +130,7 @@ constexpr ItemHandler kItemHandlers[] = {
     {u"MoveToMryAdrMenuItem", &TMForm::MoveToMryAdrActionExecute},
     {u"MoveToMryValMenuItem", &TMForm::MoveToMryValActionExecute},
     {u"CommentMenuItem", &TMForm::OnCommentMenuItemClick},
+    {u"FindOptionMenuItem", &TMForm::SearchFind1Execute},
     {u"MemoMenuItem", &TMForm::OnMemoMenuItemClick},
     {u"RichEditMenuItem", &TMForm::OnRichEditMenuItemClick},
     {u"HelpAboutMenuItem", &TMForm::HelpAboutMenuItemClick},

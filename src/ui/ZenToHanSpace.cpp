@@ -11,10 +11,10 @@ namespace orvanta {
 namespace {
 
 constexpr std::array<std::u16string_view, 35> kOpCodes{
-    u"LAD",  u"LD",   u"ST",  u"ADDA", u"ADDL", u"SUBA",  u"SUBL", u"AND", u"OR",
-    u"XOR",  u"CPA",  u"CPL", u"SLA",  u"SLL",  u"SRA",   u"SRL",  u"JMI", u"JNZ",
-    u"JZE",  u"JUMP", u"JPL", u"JOV",  u"PUSH", u"POP",   u"RPUSH", u"RPOP", u"CALL",
-    u"SVC",  u"RET",  u"NOP", u"DC",   u"DS",   u"END",   u"IN",   u"OUT"};
+    u"LAD", u"LD",   u"ST",  u"ADDA", u"ADDL", u"SUBA", u"SUBL",  u"AND",  u"OR",
+    u"XOR", u"CPA",  u"CPL", u"SLA",  u"SLL",  u"SRA",  u"SRL",   u"JMI",  u"JNZ",
+    u"JZE", u"JUMP", u"JPL", u"JOV",  u"PUSH", u"POP",  u"RPUSH", u"RPOP", u"CALL",
+    u"SVC", u"RET",  u"NOP", u"DC",   u"DS",   u"END",  u"IN",    u"OUT"};
 
 /// The op codes that stand alone on a line.
 constexpr std::array<std::u16string_view, 5> kBareOpCodes{u"NOP", u"RPUSH", u"RPOP", u"RET",

@@ -140,8 +140,9 @@ TEST(CToolVclGridRows, ARowOutOfViewBecomesTheTopRow) {
     };
     // The grid shows rows 10 to 29.
     const Case kCases[] = {
-        {"Negative", -1, -1, 10}, {"TheTopRowItself", 10, 0, 10}, {"InView", 25, 0, 10},
-        {"JustBelow", 30, 0, 30}, {"Above", 5, 0, 5},
+        {"Negative", -1, -1, 10}, {"TheTopRowItself", 10, 0, 10},
+        {"InView", 25, 0, 10},    {"JustBelow", 30, 0, 30},
+        {"Above", 5, 0, 5},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);

@@ -15,8 +15,8 @@ TEST(MemoCaret, LineAndColumnOfEveryIndexCountOneCharacterPerLineBreak) {
         int index;
         TMemoPos pos;
     };
-    const Case kCases[] = {{0, {0, 0}}, {2, {0, 2}}, {3, {1, 0}}, {4, {2, 0}},
-                           {7, {2, 3}}, {99, {2, 3}}};
+    const Case kCases[] = {{0, {0, 0}}, {2, {0, 2}}, {3, {1, 0}},
+                           {4, {2, 0}}, {7, {2, 3}}, {99, {2, 3}}};
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(memo.PosOfIndex(c.index), c.pos);

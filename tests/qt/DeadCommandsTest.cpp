@@ -45,14 +45,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"RollBackToolButton", "21 run windows: time machine"},
     {"RollBackBitBtn", "21 run windows: time machine"},
     {"ClockCtrlBoxSetteiMenuItem", "21 run windows: time machine"},
-    // 22 find, replace, the grids' copy items
-    {"FindMenuItem", "22 find"},
-    {"FindToolButton", "22 find"},
-    {"FindOptionMenuItem", "22 find"},
-    {"ReplaceMenuItem", "22 replace"},
-    {"ReplaceToolButton", "22 replace"},
-    {"Copytheselectedmessagesonclick1", "22 the grids' copy items"},
-    {"MenuItem_0", "22 the grids' copy items"},
     // 24 files: the file commands and the capitals
     {"FileNewMenuItem", "24 files"},
     {"FileNewToolButton", "24 files"},

@@ -63,9 +63,7 @@ protected:
     }
     /// The character index of column `col` of line `line` (both from 1).
     int At(int line, int col) const { return f.Memo.LineStartIndex(line - 1) + col - 1; }
-    void Select(int from, int to, bool upwards) {
-        f.Memo.SetSelection(from, to - from, upwards);
-    }
+    void Select(int from, int to, bool upwards) { f.Memo.SetSelection(from, to - from, upwards); }
     TMForm &f;
 };
 
@@ -135,7 +133,8 @@ TEST_F(ToggleTest, TheCommentKeysToggleOnceAndShowTheCaretOtherKeysOnlyShowIt) {
         Select(At(2, 1), At(2, 3), false);
         f.OnMemoKeyUp(c.key, c.shift);
         EXPECT_EQ(f.Memo.Lines()[1], c.toggles ? u";L2" : u"L2");
-        EXPECT_EQ(f.StatusBar1.PanelText(1), c.toggles ? u" 2 行目    4 文字目" : u" 2 行目    3 文字目");
+        EXPECT_EQ(f.StatusBar1.PanelText(1),
+                  c.toggles ? u" 2 行目    4 文字目" : u" 2 行目    3 文字目");
     }
 }
 
@@ -155,8 +154,8 @@ TEST_F(WindowTest, EditCommandsActOnTheFocusedEditorWhereTheyCan) {
     TMForm &f = Open();
     f.Memo.SetLines({u"LD GR1,A"});
     const auto open = [&f] {
-        return std::vector<bool>{f.EditUndo1.Enabled(), f.EditCut1.Enabled(),
-                                 f.EditCopy1.Enabled(), f.EditPaste1.Enabled(),
+        return std::vector<bool>{f.EditUndo1.Enabled(),      f.EditCut1.Enabled(),
+                                 f.EditCopy1.Enabled(),      f.EditPaste1.Enabled(),
                                  f.EditSelectAll1.Enabled(), f.EditDelete1.Enabled()};
     };
     // Undo, cut, copy, paste, select all, delete.

@@ -60,7 +60,8 @@ std::u16string TMemo::Text() const {
 
 std::u16string TMemo::SelText() const {
     const std::u16string text = Text();
-    const std::size_t start = std::min(static_cast<std::size_t>(std::max(selStart_, 0)), text.size());
+    const std::size_t start =
+        std::min(static_cast<std::size_t>(std::max(selStart_, 0)), text.size());
     return text.substr(start, static_cast<std::size_t>(std::max(selLength_, 0)));
 }
 

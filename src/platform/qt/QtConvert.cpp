@@ -84,12 +84,21 @@ namespace {
 
 /// The keys whose numbers differ from Qt's (the letters and digits have the same).
 constexpr std::pair<int, int> kVirtualKeys[] = {
-    {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape},
-    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},          {Qt::Key_Space, 32},
-    {Qt::Key_Left, 37},         {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
-    {Qt::Key_Down, 40},         {Qt::Key_Delete, 46},
-    // The "+" key of the comment toggle.
-    {Qt::Key_Plus, vkOemPlus},  {Qt::Key_Equal, vkOemPlus},
+    {Qt::Key_Return, vkReturn},
+    {Qt::Key_Enter, vkReturn},
+    {Qt::Key_Escape, vkEscape},
+    {Qt::Key_Backspace, 8},
+    {Qt::Key_Tab, 9},
+    {Qt::Key_Space, 32},
+    {Qt::Key_Left, 37},
+    {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},
+    {Qt::Key_Delete, 46},
+    // The key of the comment toggle: ";" on a Japanese keyboard, "=" (shifted "+") on a US one.
+    {Qt::Key_Plus, vkOemPlus},
+    {Qt::Key_Equal, vkOemPlus},
+    {Qt::Key_Semicolon, vkOemPlus},
 };
 
 } // namespace

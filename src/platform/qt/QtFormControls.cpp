@@ -9,6 +9,7 @@
 #include "platform/components/TStringGrid.h"
 #include "platform/components/TTimer.h"
 #include "platform/qt/QtAlignLayout.h"
+#include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
@@ -56,6 +57,10 @@ void BindGrid(TStringGrid &grid, QTableView *w) {
     new QtStringGridAdapter(grid, w);
 }
 
+void BindFormEdit(TEdit &edit, QLineEdit *w) {
+    (void)BindEdit(edit, w);
+}
+
 } // namespace
 
 bool HoldsControls(TComponentKind kind) {
@@ -76,6 +81,8 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
         return Bound<QGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
     case K::Memo:
         return Bound<QPlainTextEdit, TMemo>(model, parent, BindMemo);
+    case K::Edit:
+        return Bound<QLineEdit, TEdit>(model, parent, BindFormEdit);
     case K::StringGrid:
         return Bound<QTableView, TStringGrid>(model, parent, BindGrid);
     case K::StatusBar:

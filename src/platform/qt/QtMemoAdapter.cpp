@@ -1,5 +1,6 @@
 #include "platform/qt/QtMemoAdapter.h"
 
+#include "platform/components/TKeys.h"
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
@@ -72,6 +73,14 @@ bool QtMemoAdapter::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == widget_ || watched == viewport_)
         ReportEvent(watched, event);
+    // Ctrl with the comment toggle's key is the toggle's alone: the editor would zoom at Ctrl+=
+    // and Ctrl++ and type nothing useful at Ctrl+;.
+    if (watched == widget_ && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const int shift = ShiftFlagsOf(k->modifiers());
+        if (VirtualKeyOf(k->key()) == vkOemPlus && (shift & ssCtrl) != 0 && (shift & ssAlt) == 0)
+            return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
