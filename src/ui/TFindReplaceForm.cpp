@@ -15,18 +15,19 @@ TFindReplaceForm::TFindReplaceForm() : TForm(u"FindReplaceForm") {
         {u"FindEdit", u"", 160, 10, 190, 24},
         {u"ReplaceLabel", u"", 10, 44, 150, 20},
         {u"ReplaceEdit", u"", 160, 40, 190, 24},
-        {u"MatchCaseCheckBox", u"", 10, 76, 220, 22},
-        {u"WholeWordCheckBox", u"", 10, 102, 220, 22},
-        {u"DirectionRadioGroup", u"", 240, 72, 110, 66},
+        {u"MatchCaseCheckBox", u"", 10, 74, 340, 22},
+        {u"WholeWordCheckBox", u"", 10, 98, 340, 22},
+        {u"DirectionRadioGroup", u"", 10, 124, 340, 62},
         {u"FindNextButton", u"", 362, 8, 130, 28},
         {u"ReplaceButton", u"", 362, 40, 130, 28},
         {u"ReplaceAllButton", u"", 362, 72, 130, 28},
-        {u"CloseButton", u"", 362, 110, 130, 28},
+        {u"CloseButton", u"", 362, 158, 130, 28},
     };
     Design(kPlaces);
-    SetClientSize(502, 148);
+    SetClientSize(502, 196);
     SetBorderStyle(TBorderStyle::bsDialog);
-    DirectionRadioGroup.SetColumns(1);
+    DirectionRadioGroup.SetColumns(2);
+    SetPosition(TPosition::poMainFormCenter);
     FindNextButton.SetDefault(true);
     CloseButton.SetCancel(true);
     SetTexts(0);

@@ -12,6 +12,7 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -106,6 +107,24 @@ TEST(QtEditorKeys, AClosedEditCommandLeavesItsKeyToTheFocusedControl) {
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QApplication::processEvents();
         EXPECT_NE(Current<Clipboard>().Text(), u"SECRET");
+    });
+}
+
+TEST(QtEditorKeys, TheEditCommandsStayOpenWhileTheMenuBarTakesTheKeyboard) {
+    (void)WithWindow([](TMForm &form, QtMainWindow &window) {
+        Prepare(form, window);
+        form.Memo.SetSelection(0, 2);
+        QApplication::processEvents();
+        ASSERT_TRUE(form.EditCopy1.Enabled());
+        // Alt opens the menus from the keyboard: the menu bar takes the focus for that time.
+        QFocusEvent out(QEvent::FocusOut, Qt::MenuBarFocusReason);
+        QApplication::sendEvent(Editor(window), &out);
+        EXPECT_TRUE(form.EditCopy1.Enabled());
+        EXPECT_TRUE(form.EditSelectAll1.Enabled());
+        // A click in a grid does take it.
+        QFocusEvent click(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(Editor(window), &click);
+        EXPECT_FALSE(form.EditCopy1.Enabled());
     });
 }
 

@@ -4,12 +4,16 @@
 export LC_ALL=ja_JP.UTF-8
 for size in 1024x700 1600x1000; do
     start_orvanta "$size"
+    w=$(window_id)
+    # The keyboard goes to the window once the editor was clicked.
+    xdotool mousemove --window "$w" 150 300 click 1
+    xdotool type --window "$w" --delay 20 "LD GR1,A"
+    sleep 0.5
     shot "languages-$size-ja"
     keys alt+v
     shot "languages-$size-ja-view-menu"
     keys e
     sleep 0.5
-    w=$(window_id)
     # Over the Assemble tool button: its hint in the status bar.
     xdotool mousemove --window "$w" 430 150
     sleep 1.5

@@ -108,11 +108,13 @@ void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
             memo_.ReportFocus();
         break;
     case QEvent::FocusOut:
-        // A menu opened over the editor or another window taken to the front leave the focus
-        // where it is, as far as the window's commands are concerned.
+        // A menu opened over the editor (also from the keyboard, through the menu bar) or another
+        // window taken to the front leave the focus where it is, as far as the window's commands
+        // are concerned.
         if (watched == widget_) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::MenuBarFocusReason)
                 memo_.ReportFocusLost();
         }
         break;
