@@ -1,12 +1,11 @@
 #pragma once
-// The help, shell, font-dialog, clipboard and toolkit-text services on Qt: the shell opens
-// addresses with the desktop's browser, the font dialog is Qt's, the clipboard is the system's,
-// Qt's own texts take its Japanese translation, the help shows no pages yet (they come with the
-// help).
+// The shell, font-dialog, clipboard and toolkit-text services on Qt: the shell opens addresses
+// with the desktop's programs (a page in the browser, a mail in the mail program), the font dialog
+// is Qt's, the clipboard is the system's, Qt's own texts take its Japanese translation. The help's
+// pages open through the shell (platform/PageHelpService.h).
 
 #include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
-#include "platform/HelpService.h"
 #include "platform/PlatformTexts.h"
 #include "platform/ShellService.h"
 
@@ -15,16 +14,10 @@
 
 namespace orvanta {
 
-class QtHelpService : public HelpService {
-public:
-    void ShowKeyword(const std::u16string & /*keyword*/) override {}
-    void ShowContext(int /*context*/) override {}
-    void ShowContents() override {}
-};
-
 class QtShellService : public ShellService {
 public:
-    void Open(const std::u16string &address, bool maximised) override;
+    /// A "file://" address is a local path as it stands (blanks, "#" and all).
+    bool Open(const std::u16string &address, bool maximised) override;
 };
 
 /// Qt's font dialog over the active window.
