@@ -1,8 +1,9 @@
 #pragma once
-// The user interface's language as the language menu items set it. Texts that speak to the
-// learner about the program itself (rather than about one checked line) follow this language,
-// not the checker's own flag.
+// The process-wide editor and grid tool: the user interface's language that other objects read,
+// the recent files' text slots, the copy of a grid's selected cells to the clipboard, the
+// caret's place in a status bar, and the scrolling to and selecting of a grid row.
 
+#include <array>
 #include <string>
 
 namespace orvanta {
@@ -13,19 +14,23 @@ class TStringGrid;
 
 class CToolVcl {
 public:
-    constexpr CToolVcl() = default;
+    static constexpr int kSlotKazu = 20;
 
     /// 0 Japanese, 1 English.
     [[nodiscard]] int GetLang() const { return lang_; }
-    /// Stores 1 for any non-zero argument, else 0; called by the language menu items.
+    /// Stores 1 for any non-zero argument, else 0; called by the language switch.
     void SetLang(int lang) { lang_ = lang != 0 ? 1 : 0; }
 
-    static constexpr int kSlotKazu = 20;
     /// Text slot i (0 to 19): the recent-file menu keeps the full path of its item i there.
     /// Empty outside the slots.
     [[nodiscard]] const std::u16string &GetSlot(int i) const;
     /// Writes slot i; a number outside the slots writes nothing.
     void SetSlot(int i, const std::u16string &text);
+
+    /// Copies the grid's selected cells to the clipboard (a tab between two cells of a row, CR LF
+    /// after every row) and returns that text; an empty selection or a refused clipboard shows
+    /// its box and returns an empty text.
+    std::u16string ToClipboard(const TStringGrid &strGrid);
     /// The editor's caret (line and column from 1) into panel 1 of the status bar.
     void DspCaretPos(const TMemo &memo, TStatusBar &statusBar) const;
     /// A row out of view becomes the top row; -1 for a negative row (nothing moves), else 0.
@@ -34,10 +39,11 @@ public:
     void SelectStrGridRow(TStringGrid &strGrid, int row);
 
 private:
-    int lang_ = 1; // English until the main window applies the chosen language
+    int lang_ = 0;
+    std::array<std::u16string, kSlotKazu> slots_;
 };
 
-/// The single interface-language holder.
-extern constinit CToolVcl ToolVcl;
+/// The single editor and grid tool.
+extern CToolVcl ToolVcl;
 
 } // namespace orvanta

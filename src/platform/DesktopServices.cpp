@@ -1,6 +1,8 @@
-// The headless defaults of the help, shell and font-dialog services.
+// The headless defaults of the help, shell, font-dialog, clipboard and toolkit-text services.
+#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
 #include "platform/HelpService.h"
+#include "platform/PlatformTexts.h"
 #include "platform/ServiceSlot.h"
 #include "platform/ShellService.h"
 
@@ -19,6 +21,16 @@ template <> ShellService &DefaultService<ShellService>() {
 template <> FontDialog &DefaultService<FontDialog>() {
     static RecordingFontDialog dialog;
     return dialog;
+}
+
+template <> Clipboard &DefaultService<Clipboard>() {
+    static RecordingClipboard clipboard;
+    return clipboard;
+}
+
+template <> PlatformTexts &DefaultService<PlatformTexts>() {
+    static RecordingPlatformTexts texts;
+    return texts;
 }
 
 } // namespace orvanta

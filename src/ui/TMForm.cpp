@@ -1,6 +1,8 @@
 // The main window's model: its components, its creation, showing and painting.
 #include "ui/TMForm.h"
 
+#include "ui/TFindReplaceForm.h"
+
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "dialogs/RecentFileList.h"
@@ -11,6 +13,7 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "foundation/TimeVcl.h"
+#include "platform/Clipboard.h"
 #include "platform/RunHost.h"
 #include "platform/Text.h"
 #include "platform/components/TApplication.h"
@@ -68,6 +71,8 @@ TMForm::~TMForm() {
         MForm = nullptr;
         CommandGate() = nullptr;
         Application().OnHint = nullptr;
+        Current<Clipboard>().OnChanged = nullptr;
+        TComponent::OnFocusMoved() = nullptr;
     }
 }
 
@@ -172,10 +177,6 @@ void TMForm::DeleteSrcBufs() {
     SrcLineBufs.clear();
     MslNtab.clear();
     SrcBufsMade = false;
-}
-
-void TMForm::SetCtrlPanelLook(int /*look*/) {
-    // The control panel's look is the editor's operations' (its only look is the design's).
 }
 
 // ---- showing and painting ---------------------------------------------------------------------

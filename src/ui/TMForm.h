@@ -73,6 +73,7 @@ struct TDialogPlace {
 
 class comet2;
 class RecentFileList;
+class TFindReplaceForm;
 
 class TMForm {
 public:
@@ -198,8 +199,8 @@ public:
     std::unique_ptr<RecentFileList> RecentList;
     /// The printer job of the printout under way or last made; null until the first one.
     PrinterJob *Printer = nullptr;
-    /// The window's menu flags read at S4 and written at C1.
-    bool MemoFlag = true;
+    /// The editor choice read at S4 and written at C1: 1 for `Memo`, then its complement.
+    std::array<unsigned char, 2> MemoFlagPair{1, 0};
 
     // ---- printing ----------------------------------------------------------------------------
     void PrintMryAllCells();
@@ -582,8 +583,6 @@ public:
     void SetMemoLinesUnmodified(std::vector<std::u16string> lines);
     /// The editor takes the focus with the caret at the start of its text.
     void FocusMemoAtStart();
-    /// "Orvanta:   " + the current file's name + "   " + text1 + "   " + text2.
-    void SetCaptionWithFileName(const std::u16string &text1, const std::u16string &text2);
     /// What the open and save-as dialogs show first.
     FileDialogRequest OpenRequest;
     FileDialogRequest SaveAsRequest;
@@ -623,8 +622,59 @@ public:
     TToolButton MoveToMryValToolButton{u"MoveToMryValToolButton"};
     TToolButton HelpToolButton{u"HelpToolButton"};
     TMemo RichEdit1{u"RichEdit1"};
+    TGroupBox SpeedTrackBarGroupBox{u"SpeedTrackBarGroupBox"};
     /// A menu item of the design by its name (the items of the menus' table).
     [[nodiscard]] TMenuItem &MenuItemOf(std::u16string_view name);
+
+    // ---- both languages ------------------------------------------------------------------------
+    /// The menu captions and control texts (and the tool bar's labels) of each language.
+    void SetCaptionsENU();
+    void SetCaptionsJPN();
+    /// The hints of each language.
+    void SetControlsCaptionENU();
+    void SetControlsCaptionJPN();
+    /// Called after each step of a language switch with the step's name (a test's trace).
+    std::function<void(std::u16string_view)> OnLangSwitchStep;
+
+    // ---- editor operations ---------------------------------------------------------------------
+    /// The editor choice: true keeps `Memo` (the flag pair 1, 0), false notes the rich editor (0,
+    /// 1); `Memo` stays the editor either way. 0.
+    int SetEditorChoice(bool memo);
+    /// 1 when `Memo` is the chosen editor.
+    [[nodiscard]] unsigned char GetEditorChoice() const { return MemoFlagPair[0]; }
+    /// "Orvanta:   " + the current file's name + "   " + text1 + "   " + text2.
+    void SetCaptionWithFileName(const std::u16string &text1, const std::u16string &text2);
+    /// Toggles the leading ";" of lines first to last (from 0) as one step of the editor's undo. 0.
+    int ToggleCommentLines(int first, int last);
+    int ToggleCommentLine(int line);
+    /// The comment toggle over the editor's selection (a selection that ends at the start of a
+    /// line leaves that line out); false when nothing is selected.
+    bool ToggleCommentOfSelection();
+    void OnMemoMenuItemClick();
+    void OnRichEditMenuItemClick();
+    /// The six edit commands on the editor; each is enabled only where it can act on the editor
+    /// that has the focus, so that a closed one leaves its key to the focused control.
+    void EditUndo1Execute();
+    void EditCut1Execute();
+    void EditCopy1Execute();
+    void EditPaste1Execute();
+    void EditSelectAll1Execute();
+    void EditDelete1Execute();
+    void UpdateEditActions();
+
+    // ---- find and replace ----------------------------------------------------------------------
+    /// The find dialog (also from the find options item), the replace dialog, and F3: the next
+    /// hit of the last text sought, or the find dialog when nothing was sought yet.
+    void SearchFind1Execute();
+    void SearchReplace1Execute();
+    void SearchFindNext1Execute();
+    /// The dialog, made at its first showing.
+    [[nodiscard]] TFindReplaceForm &FindReplaceDialog();
+    /// The dialog's buttons: select the next hit (a box when there is none), replace the selected
+    /// hit and go on, replace every hit as one step of the editor's undo.
+    void FindNextInEditor();
+    void ReplaceInEditor();
+    void ReplaceAllInEditor();
 
     // ---- the component registry --------------------------------------------------------------
     /// Every component in the order of declaration, the extra ones after them.
@@ -662,10 +712,18 @@ private:
     void DesignCtrlPanel();
     void DesignPrinting();
     void SetLanguageFlags(int lang);
+    /// The language switch's steps 1 to 11 for `lang`, each reported to OnLangSwitchStep.
+    void SwitchLanguage(int lang);
+    /// The design's hints and the texts of the captions no Japanese setter writes.
+    void DesignLanguageTexts();
+    void LangStep(std::u16string_view step);
     void FinishPendingClose();
 
     std::vector<TComponent *> components_;
     std::deque<std::unique_ptr<TComponent>> extras_;
+    /// The texts the window was made with of the captions only English writes.
+    std::vector<std::pair<TComponent *, std::u16string>> designCaptions_;
+    std::unique_ptr<TFindReplaceForm> findReplaceForm_;
     bool closed_ = false;
     bool closePending_ = false;
     std::u16string writtenText_;

@@ -7,6 +7,7 @@ const std::u16string_view kSetLanguageHead =
 const std::u16string_view kSetLanguageTail =
     u"\nThe argument was corrected to be zero as Japanese!";
 const std::u16string_view kStartCaption = u"Orvanta   ";
+const std::u16string_view kFileCaptionHead = u"Orvanta:   ";
 // The samples the settings fall back to, and the start-up default before they are read.
 const std::u16string_view kSampleJpn = u"/SRC/CopyOrvantaJPN.txt";
 const std::u16string_view kSampleEnu = u"/SRC/CopyOrvantaENU.txt";

@@ -12,6 +12,8 @@ using Pair = std::array<std::u16string_view, 2>;
 extern const std::u16string_view kSetLanguageHead;
 extern const std::u16string_view kSetLanguageTail;
 extern const std::u16string_view kStartCaption;
+/// The head of the caption with the file name.
+extern const std::u16string_view kFileCaptionHead;
 extern const std::u16string_view kSampleJpn;
 extern const std::u16string_view kSampleEnu;
 extern const std::u16string_view kInitFieldsJpn;

@@ -102,7 +102,7 @@ void TMForm::AssembleActionExecute() {
     } else {
         MainForm.DspMryView();
         SetLabel(StateLabel, std::u16string(texts::kAssembled[Lang != 0 ? 1 : 0]), kRed);
-        MainForm.SetMFormCaptionCASL2(u"", FileNameAtPresent);
+        SetCaptionWithFileName(u"", u"");
         SetCaretPos(SavedCaretPos);
         JumpToFirstMsgLine(MsgStrGrid);
     }

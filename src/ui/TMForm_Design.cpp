@@ -158,7 +158,7 @@ void TMForm::RegisterCommandsAndTools() {
         &SettingOfAssemblerAction, &ZenToHanSpaceAction, &TimeAnalysisAction, &FileSrcPrintSetup1, &HelpTopicSearch1, &HelpOnHelp1, &HelpContextAction1,
         &FileNewTemplateToolButton, &FileOpenToolButton, &CutToolButton, &CopyToolButton,
         &PasteToolButton, &FileInFilesToolButton, &GoToLineToolButton, &MoveToMryAdrToolButton,
-        &MoveToMryValToolButton, &HelpToolButton, &RichEdit1};
+        &MoveToMryValToolButton, &HelpToolButton, &RichEdit1, &SpeedTrackBarGroupBox};
     // clang-format on
     components_.insert(components_.end(), more);
 }
@@ -181,6 +181,7 @@ void TMForm::Design() {
     DesignControls();
     SetShortCutsOfDesign();
     DesignPrinting();
+    DesignLanguageTexts();
 }
 
 void TMForm::DesignControls() {
@@ -247,6 +248,9 @@ void TMForm::DesignPanels() {
 }
 
 void TMForm::DesignCtrlPanel() {
+    // The clock's frame, behind the track bar and the labels it frames.
+    SpeedTrackBarGroupBox.SetParent(&CtrlPanel);
+    SpeedTrackBarGroupBox.SetCaption(u"クロック周波数設定");
     SpeedTrackBar.SetParent(&CtrlPanel);
     SpeedTrackBar.SetRange(0, 10);
     SpeedTrackBar.SetPosition(5);

@@ -1,6 +1,7 @@
 // What the learner's mouse does over the grids: clicks, presses, the wheel, the pop-ups' first
 // items, the two open buttons, the register grid's hints and the painting of selected cells; the
 // controls these need and their bindings, made with the window.
+#include "foundation/CToolVcl.h"
 #include "platform/components/TKeys.h"
 #include "ui/MachineGrids.h"
 #include "ui/TMForm.h"
@@ -29,9 +30,10 @@ bool MoveTopRowByOne(TStringGrid &grid, int step) {
     return true;
 }
 
-/// Copies the grid's selected cells to the clipboard; the editor tool's copy takes its place
-/// when it comes.
-void CopySelectedCells(TStringGrid & /*grid*/) {}
+/// Copies the grid's selected cells to the clipboard (the result is not needed here).
+void CopySelectedCells(const TStringGrid &grid) {
+    (void)ToolVcl.ToClipboard(grid);
+}
 
 } // namespace
 

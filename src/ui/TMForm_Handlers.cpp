@@ -1,17 +1,39 @@
 // The window's handlers that are not run commands: the editor's events, the clock kind of the
 // stopwatch, the editor's font, the rewrite and initial-value items, and the exit.
 
+#include "foundation/CToolVcl.h"
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
 #include "platform/ServiceSlot.h"
+#include "platform/components/TKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/ZenToHanSpace.h"
 
 namespace orvanta {
 
-void TMForm::OnMemoKeyUp(int /*key*/, int /*shift*/) {
-    // A key in the editor may have changed the text: saving is offered again. The comment
-    // toggle and the caret's place in the status bar are the editor operations' steps.
+void TMForm::OnMemoKeyUp(int key, int shift) {
+    // A key in the editor may have changed the text: saving is offered again.
+    FileSaveToolButton.SetOwnEnabled(true);
+    // Ctrl with the ";" key of a Japanese keyboard or the "=" key of a US one, shifted or not.
+    // Ctrl+Alt+M is the menu item's own short-cut, which has toggled already.
+    const bool commentKey = key == vkOemPlus && (shift == ssCtrl || shift == (ssCtrl | ssShift));
+    if (commentKey && !ToggleCommentOfSelection())
+        return;
+    ToolVcl.DspCaretPos(Memo, StatusBar1);
+}
+
+void TMForm::OnCommentMenuItemClick() {
+    if (GetFormRunMode() >= 2)
+        return;
+    if (ToggleCommentOfSelection())
+        ToolVcl.DspCaretPos(Memo, StatusBar1);
+}
+
+void TMForm::ZenToHanSpaceActionExecute() {
+    if (Memo.ReadOnly())
+        return;
+    (void)ZenToHanSpaceExe(Memo);
     FileSaveToolButton.SetOwnEnabled(true);
 }
 
@@ -22,10 +44,11 @@ void TMForm::OnMemoDblClick() {
 
 void TMForm::OnMemoMouseDown() {
     OnMemoDblClick();
+    ToolVcl.DspCaretPos(Memo, StatusBar1);
 }
 
 void TMForm::OnMemoMouseActivate() {
-    // The caret's place in the status bar is the editor operations' step.
+    ToolVcl.DspCaretPos(Memo, StatusBar1);
 }
 
 void TMForm::TimeAnalysisActionExecute(TMenuItem *sender) {

@@ -1,5 +1,7 @@
 // The language switch of the main window: every object that writes texts for the user takes
-// the language, and the two menu items show which one is on.
+// the language, the two menu items show which one is on, and the window's texts follow. It runs
+// at any time, also while a program runs: nothing is assembled again and the texts already in
+// the grids, the state label and the caption stay until they are next written.
 #include "ui/TMForm.h"
 
 #include "CorrectScode/CorrectScode.h"
@@ -9,33 +11,64 @@
 #include "foundation/LangTool.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TimeVcl.h"
+#include "platform/PlatformTexts.h"
+#include "platform/ServiceSlot.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
 
+void TMForm::LangStep(std::u16string_view step) {
+    if (OnLangSwitchStep)
+        OnLangSwitchStep(step);
+}
+
 void TMForm::SetLanguageFlags(int lang) {
     SetLang(lang);
+    LangStep(u"TMForm::SetLang");
     MainForm.setLanguage(lang);
+    LangStep(u"setLanguage");
     ToolVcl.SetLang(lang);
+    LangStep(u"CToolVcl::SetLang");
     TimeVcl.SetLang(lang);
+    LangStep(u"TimeVcl::SetLang");
     LangTool.SetLang(lang);
+    LangStep(u"LangTool::SetLang");
     TakePrgOut.SetEngFlag(lang);
+    LangStep(u"TakePrgOut::SetEngFlag");
     CS.SetLang(lang);
+    LangStep(u"CorrectScode::SetLang");
     BD.SetLang(lang);
+    LangStep(u"TBasicData::SetLang");
     BDG.SetLang(lang);
+    LangStep(u"BDG::SetLang");
+}
+
+void TMForm::SwitchLanguage(int lang) {
+    SetLanguageFlags(lang);
+    MenuItemJPN.SetChecked(lang == 0);
+    MenuItemENU.SetChecked(lang == 1);
+    LangStep(u"Checked");
+    if (lang == 1) {
+        SetCaptionsENU();
+        LangStep(u"SetCaptionsENU");
+        SetControlsCaptionENU();
+        LangStep(u"SetControlsCaptionENU");
+    } else {
+        SetControlsCaptionJPN();
+        LangStep(u"SetControlsCaptionJPN");
+        SetCaptionsJPN();
+        LangStep(u"SetCaptionsJPN");
+    }
+    // The toolkit's own texts (a box's buttons, the editor's context menu) follow.
+    Current<PlatformTexts>().SetLanguage(lang);
 }
 
 void TMForm::OnMenuItemJPNClick() {
-    SetLanguageFlags(0);
-    MenuItemJPN.SetChecked(true);
-    MenuItemENU.SetChecked(false);
-    // The texts of both languages are the caption tables' (their own step).
+    SwitchLanguage(0);
 }
 
 void TMForm::OnMenuItemENUClick() {
-    SetLanguageFlags(1);
-    MenuItemJPN.SetChecked(false);
-    MenuItemENU.SetChecked(true);
+    SwitchLanguage(1);
 }
 
 } // namespace orvanta

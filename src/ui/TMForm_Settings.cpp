@@ -70,7 +70,7 @@ int TMForm::ReadIniFile() {
     const auto ini = OpenSettings();
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
     Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
-    MemoFlag = ini->ReadBool(u"MForm", u"Memo", true);
+    (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
     const std::u16string sample(Lang == 1 ? texts::kSampleEnu : texts::kSampleJpn);
     (void)SetFileNameAtPresent(
         ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
@@ -95,7 +95,7 @@ int TMForm::ReadIniFile() {
 int TMForm::WriteIniFile() {
     SettingsMoments().emplace_back(u"C1");
     const auto ini = OpenSettings();
-    ini->WriteBool(u"MForm", u"Memo", MemoFlag);
+    ini->WriteBool(u"MForm", u"Memo", GetEditorChoice() != 0);
     ini->WriteString(u"File", u"FilenameAtPresent", FileNameAtPresent);
     ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
     ini->WriteBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked",

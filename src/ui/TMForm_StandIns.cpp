@@ -39,22 +39,4 @@ void TMainForm::RegMryIniSetMenuItemClick() {
     // The initial-value dialog, while RunAutoStepToolButton is enabled.
 }
 
-// ---- editor ------------------------------------------------------------------------------------
-
-void TMForm::OnCommentMenuItemClick() {
-    if (GetFormRunMode() >= 2)
-        return;
-    // The leading ";" of the selected lines toggled.
-}
-
-void TMForm::ZenToHanSpaceActionExecute() {
-    // Full-width blanks into ASCII blanks.
-}
-
-// ---- files -------------------------------------------------------------------------------------
-
-void TMForm::OnSearchReplace1ReplaceDialogClose() {
-    FileSaveActionExecute();
-}
-
 } // namespace orvanta

@@ -2,6 +2,7 @@
 // handler of every command, click, key and timer, the short-cuts, and the gate that keeps the
 // commands out while a fast run lets the window handle its messages.
 
+#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TApplication.h"
@@ -77,6 +78,8 @@ constexpr ButtonCommand kButtonCommands[] = {
     {&TMForm::RunAutoStepAgainToolButton, &TMForm::RunAutoStepAgainAction},
     {&TMForm::RunFastToolButton, &TMForm::RunFastAction},
     {&TMForm::EffAdrCntToolButton, &TMForm::DspEffAdrCntAction},
+    // A link of the form's design.
+    {&TMForm::DeleteToolButton, &TMForm::EditDelete1},
 };
 
 /// A command and the handler it runs.
@@ -107,6 +110,9 @@ constexpr CommandHandler kCommandHandlers[] = {
     {&TMForm::ALineUpperCaseAction, &TMForm::ALineUpperCaseActionExecute},
     {&TMForm::AllLineUpperCaseAction, &TMForm::AllLineUpperCaseActionExecute},
     {&TMForm::DspEffAdrCntAction, &TMForm::DspEffAdrCntActionExecute},
+    {&TMForm::SearchFind1, &TMForm::SearchFind1Execute},
+    {&TMForm::SearchFindNext1, &TMForm::SearchFindNext1Execute},
+    {&TMForm::SearchReplace1, &TMForm::SearchReplace1Execute},
 };
 
 /// A menu item of the design (no command of its own) and its click handler.
@@ -124,6 +130,9 @@ constexpr ItemHandler kItemHandlers[] = {
     {u"MoveToMryAdrMenuItem", &TMForm::MoveToMryAdrActionExecute},
     {u"MoveToMryValMenuItem", &TMForm::MoveToMryValActionExecute},
     {u"CommentMenuItem", &TMForm::OnCommentMenuItemClick},
+    {u"FindOptionMenuItem", &TMForm::SearchFind1Execute},
+    {u"MemoMenuItem", &TMForm::OnMemoMenuItemClick},
+    {u"RichEditMenuItem", &TMForm::OnRichEditMenuItemClick},
     {u"HelpAboutMenuItem", &TMForm::HelpAboutMenuItemClick},
     {u"AboutBoxLegacy6MenuItem", &TMForm::AboutBoxLegacy6MenuItemClick},
     {u"AboutBoxGlobalAreaMenuItem", &TMForm::OnAboutBoxGlobalAreaMenuItemClick},
@@ -209,6 +218,23 @@ void TMForm::BindHandlers() {
     // Undo takes its key (Ctrl+U); undoing is the editor operations' step. Cut, copy, paste,
     // select all and delete keep no handler, so their keys stay the editor's own.
     EditUndo1.OnExecute = [] {};
+    for (auto [command, handler] :
+         {std::pair{&EditUndo1, &TMForm::EditUndo1Execute}, {&EditCut1, &TMForm::EditCut1Execute},
+          {&EditCopy1, &TMForm::EditCopy1Execute}, {&EditPaste1, &TMForm::EditPaste1Execute},
+          {&EditSelectAll1, &TMForm::EditSelectAll1Execute},
+          {&EditDelete1, &TMForm::EditDelete1Execute}})
+        command->OnExecute = [this, handler] { (this->*handler)(); };
+    // The edit commands follow the editor, the focus and the clipboard.
+    Memo.OnEditStateChanged = [this] { UpdateEditActions(); };
+    TComponent::OnFocusMoved() = [] {
+        if (MForm != nullptr)
+            MForm->UpdateEditActions();
+    };
+    Current<Clipboard>().OnChanged = [] {
+        if (MForm != nullptr)
+            MForm->UpdateEditActions();
+    };
+    UpdateEditActions();
     RunRiskyFastMenuItem.OnClick = [this] { RunRiskyFastMenuItemClick(); };
     HaultToolButton.OnClick = [this] { OnHaultToolButtonClick(); };
     RollBackToolButton.OnClick = [this] { OnRollBackToolButtonClick(); };

@@ -3,6 +3,7 @@
 // a program ends.
 
 #include "foundation/AsmState.h"
+#include "foundation/CToolVcl.h"
 #include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RunHost.h"
@@ -27,7 +28,8 @@ void TMainForm::SelectScodeLineOfAdr(int adr) {
     if (line < 0 || line > lineKazu)
         line = lineKazu;
     SelectScodeLine(line);
-    // The caret's place in the status bar is the editor operations' (their own step).
+    if (MForm != nullptr)
+        ToolVcl.DspCaretPos(MForm->Memo, MForm->StatusBar1);
 }
 
 void TMainForm::SelectScodeLine(int n) {

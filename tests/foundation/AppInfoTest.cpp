@@ -101,8 +101,10 @@ TEST(AppInfo, KeepsVersionAndRightsLine) {
     EXPECT_EQ(info.GetCopyrightStr(), u"(C) Orvanta");
 }
 
-TEST(CToolVcl, StoresZeroOrOne) {
+TEST(CToolVcl, StartsJapaneseAndStoresZeroOrOne) {
     CToolVcl tv;
+    EXPECT_EQ(tv.GetLang(), 0);
+    tv.SetLang(1);
     EXPECT_EQ(tv.GetLang(), 1);
     tv.SetLang(0);
     EXPECT_EQ(tv.GetLang(), 0);

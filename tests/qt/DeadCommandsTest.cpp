@@ -13,6 +13,7 @@
 #include "dialogs/TMoveToMryValForm.h"
 #include "foundation/TimeVcl.h"
 #include "platform/FileDialogs.h"
+#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
 #include "platform/FormHost.h"
 #include "platform/HelpService.h"
@@ -48,29 +49,6 @@ namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {
-    // 22 languages and editing: language, edit, find, replace, the grids' copy items
-    {"MenuItemJPN", "22 languages"},
-    {"MenuItemENU", "22 languages"},
-    {"UndoMenuItem", "22 editing"},
-    {"UndoToolButton", "22 editing"},
-    {"EditUndo1", "22 editing"},
-    {"CutMenuItem", "22 editing"},
-    {"CutToolButton", "22 editing"},
-    {"CopyMenuItem", "22 editing"},
-    {"CopyToolButton", "22 editing"},
-    {"PasteMenuItem", "22 editing"},
-    {"PasteToolButton", "22 editing"},
-    {"DeleteToolButton", "22 editing"},
-    {"SelectAllMenuItem", "22 editing"},
-    {"CommentMenuItem", "22 editing"},
-    {"ZenToHanSpaceMenuItem", "22 editing"},
-    {"FindMenuItem", "22 find"},
-    {"FindToolButton", "22 find"},
-    {"FindOptionMenuItem", "22 find"},
-    {"ReplaceMenuItem", "22 replace"},
-    {"ReplaceToolButton", "22 replace"},
-    {"Copytheselectedmessagesonclick1", "22 the grids' copy items"},
-    {"MenuItem_0", "22 the grids' copy items"},
     // 25 dialogs: the effective address, the rewrites
     {"DspEffAdrCntFormMenuItem", "25 dialogs: effective address"},
     {"EffAdrCntToolButton", "25 dialogs: effective address"},
@@ -103,6 +81,15 @@ const std::vector<std::u16string> kLowerCaseProgram{
 const std::set<std::string> kOnLowerCase = {"ALineUpperCaseMenuItem", "AllLinesUpperCaseMenuItem",
                                             "key Ctrl+Shift+L", "key Ctrl+Shift+O"};
 
+/// The editor as each press finds it: the program, its second line selected, one step to undo
+/// (the last line typed), the focus in the editor.
+void ResetEditor(TMForm &form) {
+    form.Memo.SetLines({kProgram.begin(), kProgram.end() - 1});
+    form.Memo.EditLines(kProgram, form.Memo.LineStartIndex(1),
+                        static_cast<int>(kProgram[1].size()));
+    form.Memo.SetFocus();
+}
+
 /// One thing to press: its name and how; `enabled` tells whether it can be pressed now (a tool
 /// button the editor's state closed is no command then).
 struct Trigger {
@@ -132,7 +119,7 @@ std::vector<std::string> DiskState(const std::filesystem::path &folder) {
 struct Seen {
     unsigned long revisions = 0;
     std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, fileDialogs = 0,
-                forms = 0;
+                forms = 0, clips = 0;
     std::vector<std::string> disk;
     int printJobs = 0;
     std::u16string caption;
@@ -149,6 +136,7 @@ public:
         RecordingHelpService &help;
         RecordingShellService &shell;
         RecordingFontDialog &fonts;
+        RecordingClipboard &clipboard;
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
@@ -211,6 +199,7 @@ public:
         s.help = services_.help.calls.size();
         s.shell = services_.shell.calls.size();
         s.fonts = services_.fonts.started.size();
+        s.clips = services_.clipboard.sets.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
         s.fileDialogs = services_.fileDialogs.Calls().size();
@@ -272,8 +261,7 @@ public:
         }
         if (MsgForm.Visible())
             MsgForm.OkBitBtnClick();
-        if (form_.Memo.Lines() != kProgram)
-            form_.Memo.SetLines(kProgram);
+        ResetEditor(form_);
         test::Boxes().Clear();
     }
 
@@ -296,6 +284,8 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingHelpService help;
     RecordingShellService shell;
     RecordingFontDialog fonts;
+    RecordingClipboard clipboard;
+    (void)clipboard.SetText(u"X"); // text to paste
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
     ScriptedFileDialogs fileDialogs; // every dialog cancelled: what a command writes is its own
@@ -309,6 +299,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<HelpService> helpSlot(help);
     ScopedService<ShellService> shellSlot(shell);
     ScopedService<FontDialog> fontSlot(fonts);
+    ScopedService<Clipboard> clipboardSlot(clipboard);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
     ScopedService<FileDialogs> fileDialogSlot(fileDialogs);
@@ -321,9 +312,10 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
+        ResetEditor(form);
         DeadCommandWalk walk(
             form, window,
-            {help, shell, fonts, printer, printDialog, store, fileDialogs, folder.Path(), forms});
+            {help, shell, fonts, clipboard, printer, printDialog, store, fileDialogs, folder.Path(), forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
@@ -371,6 +363,13 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         EXPECT_TRUE(kLaterIssues.contains(name)) << name << " does nothing and no issue builds it";
     for (const auto &[name, issue] : kLaterIssues)
         EXPECT_TRUE(pressed.contains(name)) << name << " (" << issue << ") was never pressed";
+    // The languages and the editor's commands are open in the walk's editor, and act.
+    for (const char *name :
+         {"MenuItemJPN", "MenuItemENU", "UndoMenuItem", "UndoToolButton", "CutMenuItem",
+          "CutToolButton", "CopyMenuItem", "CopyToolButton", "PasteMenuItem", "PasteToolButton",
+          "DeleteToolButton", "SelectAllMenuItem", "CommentMenuItem", "ZenToHanSpaceMenuItem",
+          "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1", "EditDelete1"})
+        EXPECT_TRUE(pressed.contains(name) && !dead.contains(name)) << name;
     EXPECT_TRUE(pressed.contains("AssembleAction"));
     EXPECT_TRUE(pressed.contains("RunFastAction"));
     EXPECT_TRUE(pressed.contains("DropDownMenuItem0")); // the recent list holds the last file

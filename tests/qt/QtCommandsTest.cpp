@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -87,6 +88,9 @@ TEST(QtKeys, EachShortCutRunsOneCommand) {
                 ASSERT_TRUE(form.RunAutoStepAction.Execute());
                 ASSERT_TRUE(form.RunOneStepAction.Execute());
             }
+            // Undo is open while the editor has a step to take back.
+            if (std::string_view(c.command) == "EditUndo1")
+                form.Memo.ReplaceSelection(u";");
             ActionSpy spy(window);
             QTest::keyClick(&window, c.key, c.modifiers);
             EXPECT_EQ(spy.fired, std::vector<std::string>{c.command});

@@ -106,13 +106,24 @@ public:
     /// Asks for the input focus; the widget takes it through OnFocusRequest. One component of
     /// the process has the focus at a time.
     void SetFocus() {
-        FocusOwner() = this;
+        MoveFocus(this);
         if (OnFocusRequest)
             OnFocusRequest();
     }
     [[nodiscard]] bool Focused() const { return FocusOwner() == this; }
     /// The widget took the focus by the user's hand.
-    void ReportFocus() { FocusOwner() = this; }
+    void ReportFocus() { MoveFocus(this); }
+    /// The widget gave the focus to a control that does not report it.
+    void ReportFocusLost() {
+        if (FocusOwner() == this)
+            MoveFocus(nullptr);
+    }
+    /// Called after the focus moved from one component to another (the edit commands follow
+    /// the editor's focus); one listener for the process.
+    static std::function<void()> &OnFocusMoved() {
+        static std::function<void()> listener;
+        return listener;
+    }
     std::function<void()> OnFocusRequest;
 
     /// Called after every change of a property, with the component; one listener (the widget).
@@ -139,6 +150,13 @@ private:
     static TComponent *&FocusOwner() {
         static TComponent *owner = nullptr;
         return owner;
+    }
+    static void MoveFocus(TComponent *to) {
+        if (FocusOwner() == to)
+            return;
+        FocusOwner() = to;
+        if (OnFocusMoved())
+            OnFocusMoved()();
     }
 
     std::u16string name_;

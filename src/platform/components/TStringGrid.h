@@ -110,6 +110,9 @@ public:
 
     [[nodiscard]] const TFont &Font() const { return font_; }
     void SetFont(const TFont &font) { Assign(font_, font); }
+    /// Whether the grid shows its hint.
+    [[nodiscard]] bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool on) { Assign(showHint_, on); }
 
 private:
     void Moved(const std::function<void()> &listener) {
@@ -135,6 +138,7 @@ private:
     int topRow_ = 1;
     int visibleRowCount_ = 0;
     TFont font_;
+    bool showHint_ = false;
 };
 
 } // namespace orvanta

@@ -99,9 +99,10 @@ constexpr std::pair<int, int> kVirtualKeys[] = {
     {Qt::Key_Right, 39},
     {Qt::Key_Down, 40},
     {Qt::Key_Delete, 46},
-    // The "+" key of the comment toggle.
+    // The key of the comment toggle: ";" on a Japanese keyboard, "=" (shifted "+") on a US one.
     {Qt::Key_Plus, vkOemPlus},
     {Qt::Key_Equal, vkOemPlus},
+    {Qt::Key_Semicolon, vkOemPlus},
 };
 
 } // namespace

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QUrl>
 
 namespace orvanta {
@@ -44,6 +46,43 @@ void QtBusyWork::End() {
 
 void QtBusyWork::PumpPaints() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QtClipboard::QtClipboard() {
+    changed_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] {
+        if (OnChanged)
+            OnChanged();
+    });
+}
+
+QtClipboard::~QtClipboard() {
+    QObject::disconnect(changed_);
+}
+
+bool QtClipboard::SetText(const std::u16string &text) {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString written = ToQString(text);
+    clipboard->setText(written);
+    return clipboard->text() == written;
+}
+
+std::u16string QtClipboard::Text() const {
+    return FromQString(QGuiApplication::clipboard()->text());
+}
+
+void QtPlatformTexts::SetLanguage(int lang) {
+    if (lang == 0 && !installed_) {
+        if (!loaded_) {
+            loaded_ = translator_.load(QStringLiteral("qtbase_ja"),
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
+        // Without the translation on this desktop Qt's texts stay English.
+        if (loaded_)
+            installed_ = QCoreApplication::installTranslator(&translator_);
+    } else if (lang != 0 && installed_) {
+        (void)QCoreApplication::removeTranslator(&translator_);
+        installed_ = false;
+    }
 }
 
 } // namespace orvanta

@@ -1,12 +1,18 @@
 #pragma once
-// The shell, font-dialog and busy-work services on Qt: the shell opens addresses with the
-// desktop's programs (a page in the browser, a mail in the mail program), the font dialog is
-// Qt's, long work shows the wait cursor and pumps paints only. The help's pages open through the
-// shell (platform/PageHelpService.h).
+// The shell, font-dialog, busy-work, clipboard and toolkit-text services on Qt: the shell opens
+// addresses with the desktop's programs (a page in the browser, a mail in the mail program), the
+// font dialog is Qt's, long work shows the wait cursor and pumps paints only, the clipboard is the
+// system's, Qt's own texts take its Japanese translation. The help's pages open through the shell
+// (platform/PageHelpService.h).
 
 #include "platform/BusyWork.h"
+#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
+#include "platform/PlatformTexts.h"
 #include "platform/ShellService.h"
+
+#include <QMetaObject>
+#include <QTranslator>
 
 namespace orvanta {
 
@@ -29,6 +35,34 @@ public:
     void Begin() override;
     void End() override;
     void PumpPaints() override;
+};
+
+/// The system clipboard; a text that does not read back as written counts as refused.
+class QtClipboard : public Clipboard {
+public:
+    QtClipboard();
+    ~QtClipboard() override;
+    QtClipboard(const QtClipboard &) = delete;
+    QtClipboard &operator=(const QtClipboard &) = delete;
+
+    bool SetText(const std::u16string &text) override;
+    [[nodiscard]] std::u16string Text() const override;
+
+private:
+    QMetaObject::Connection changed_;
+};
+
+/// Qt's own Japanese translation, installed for Japanese and removed for English.
+class QtPlatformTexts : public PlatformTexts {
+public:
+    void SetLanguage(int lang) override;
+    /// Whether the translation is installed now.
+    [[nodiscard]] bool Japanese() const { return installed_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+    bool installed_ = false;
 };
 
 } // namespace orvanta

@@ -1,10 +1,13 @@
 #include "platform/qt/QtMemoAdapter.h"
 
+#include "platform/components/TKeys.h"
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
 #include "platform/qt/QtHintRoute.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -33,6 +36,12 @@ QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
     memo_.OnChanged = [this](TComponent &) { Mirror(); };
     memo_.OnSelectionChanged = [this] { MirrorSelection(); };
     memo_.OnFocusRequest = [this] { widget_->setFocus(Qt::OtherFocusReason); };
+    memo_.OnEdit = [this](const TMemoEdit &edit, int selStart, int selLength) {
+        ApplyEdit(edit, selStart, selLength);
+    };
+    memo_.OnUndo = [this] { widget_->undo(); };
+    QObject::connect(widget_, &QPlainTextEdit::undoAvailable, this,
+                     [this](bool available) { memo_.ReportUndoAvailable(available); });
     QObject::connect(widget_->verticalScrollBar(), &QScrollBar::valueChanged, this,
                      [this] { ReportView(); });
     widget_->installEventFilter(this);
@@ -45,12 +54,34 @@ QtMemoAdapter::~QtMemoAdapter() {
     memo_.OnChanged = nullptr;
     memo_.OnSelectionChanged = nullptr;
     memo_.OnFocusRequest = nullptr;
+    memo_.OnEdit = nullptr;
+    memo_.OnUndo = nullptr;
 }
 
 bool QtMemoAdapter::eventFilter(QObject *watched, QEvent *event) {
     // Compared by pointer only: while the editor is being destroyed it must not be asked.
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonPress && !pressing_) {
+        // The editor moves its caret first, so that the handlers see where the click put it.
+        const bool activates = !widget_->window()->isActiveWindow();
+        pressing_ = true;
+        QCoreApplication::sendEvent(viewport_, event);
+        pressing_ = false;
+        if (activates && memo_.OnMouseActivate)
+            Dispatch(memo_.OnMouseActivate);
+        if (memo_.OnMouseDown)
+            Dispatch(memo_.OnMouseDown);
+        return true;
+    }
     if (watched == widget_ || watched == viewport_)
         ReportEvent(watched, event);
+    // Ctrl with the comment toggle's key is the toggle's alone: the editor would zoom at Ctrl+=
+    // and Ctrl++ and type nothing useful at Ctrl+;.
+    if (watched == widget_ && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const int shift = ShiftFlagsOf(k->modifiers());
+        if (VirtualKeyOf(k->key()) == vkOemPlus && (shift & ssCtrl) != 0 && (shift & ssAlt) == 0)
+            return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -74,15 +105,22 @@ void QtMemoAdapter::ReportEvent(QObject *watched, QEvent *event) {
             key(memo_.OnKeyUp);
         break;
     case QEvent::FocusIn:
-        memo_.ReportFocus();
+        if (watched == widget_)
+            memo_.ReportFocus();
+        break;
+    case QEvent::FocusOut:
+        // A menu opened over the editor (also from the keyboard, through the menu bar) or another
+        // window taken to the front leave the focus where it is, as far as the window's commands
+        // are concerned.
+        if (watched == widget_) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::MenuBarFocusReason)
+                memo_.ReportFocusLost();
+        }
         break;
     case QEvent::MouseButtonDblClick:
         plain(memo_.OnDblClick);
-        break;
-    case QEvent::MouseButtonPress:
-        if (!widget_->window()->isActiveWindow())
-            plain(memo_.OnMouseActivate);
-        plain(memo_.OnMouseDown);
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
@@ -145,10 +183,13 @@ void QtMemoAdapter::MirrorSelection() {
     const int length = widget_->document()->characterCount() - 1;
     const int start = std::clamp(memo_.SelStart(), 0, std::max(length, 0));
     const int end = std::clamp(start + std::max(memo_.SelLength(), 0), start, std::max(length, 0));
+    // The caret stands at the end the model names.
+    const int anchor = memo_.CaretAtStart() ? end : start;
+    const int position = memo_.CaretAtStart() ? start : end;
     QTextCursor cursor = widget_->textCursor();
-    if (cursor.anchor() != start || cursor.position() != end) {
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    if (cursor.anchor() != anchor || cursor.position() != position) {
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
         widget_->setTextCursor(cursor);
     }
     reporting_ = was;
@@ -162,7 +203,7 @@ void QtMemoAdapter::ReportText() {
     for (QTextBlock block = widget_->document()->begin(); block.isValid(); block = block.next()) {
         lines.push_back(FromQString(block.text()));
     }
-    memo_.SetLines(std::move(lines));
+    memo_.ReportLines(std::move(lines));
     memo_.SetModified(true);
     reporting_ = false;
     ReportSelection();
@@ -173,7 +214,34 @@ void QtMemoAdapter::ReportSelection() {
     if (reporting_)
         return;
     const QTextCursor cursor = widget_->textCursor();
-    memo_.ReportSelection(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    memo_.ReportSelection(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+                          cursor.position() < cursor.anchor());
+}
+
+void QtMemoAdapter::ApplyEdit(const TMemoEdit &edit, int selStart, int selLength) {
+    const bool was = reporting_;
+    reporting_ = true;
+    QScrollBar *vertical = widget_->verticalScrollBar();
+    QScrollBar *horizontal = widget_->horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    QTextCursor cursor(widget_->document());
+    cursor.beginEditBlock();
+    cursor.setPosition(edit.Start);
+    cursor.setPosition(edit.Start + edit.Removed, QTextCursor::KeepAnchor);
+    cursor.insertText(ToQString(edit.Inserted));
+    cursor.endEditBlock();
+    const int length = widget_->document()->characterCount() - 1;
+    const int start = std::clamp(selStart, 0, std::max(length, 0));
+    QTextCursor selection = widget_->textCursor();
+    selection.setPosition(start);
+    selection.setPosition(std::clamp(start + std::max(selLength, 0), start, std::max(length, 0)),
+                          QTextCursor::KeepAnchor);
+    widget_->setTextCursor(selection);
+    vertical->setValue(top);
+    horizontal->setValue(left);
+    reporting_ = was;
+    ReportView();
 }
 
 } // namespace orvanta

@@ -1,8 +1,9 @@
 #pragma once
 // The editor on QPlainTextEdit. The model's character index counts one per line break, as the
 // widget's positions do; the selection stays visible while another control has the focus. The
-// user's keys, clicks and the lines in view are reported to the model; the model's focus
-// requests move the focus.
+// user's keys, clicks, the lines in view, the focus and whether there is a step to undo are
+// reported to the model; the model's focus requests move the focus, and its edits go into the
+// widget's own undo history, one step each, the view keeping its scroll.
 
 #include "platform/components/TMemo.h"
 
@@ -30,11 +31,14 @@ private:
     void ReportView();
     /// The user's keys, clicks and the focus go to the model's events.
     void ReportEvent(QObject *watched, QEvent *event);
+    /// One edit of the model as one step of the widget's undo history.
+    void ApplyEdit(const TMemoEdit &edit, int selStart, int selLength);
 
     TMemo &memo_;
     QPlainTextEdit *widget_;
     QObject *viewport_ = nullptr;
     bool reporting_ = false; ///< the widget is writing into the model: do not mirror back
+    bool pressing_ = false;  ///< a mouse press is being handed to the editor first
 };
 
 } // namespace orvanta

@@ -27,6 +27,9 @@ void QtToolButtonAdapter::Mirror() {
     const TCommand *command = button_.Action();
     const std::u16string &hint =
         !button_.Hint().empty() || command == nullptr ? button_.Hint() : command->Hint();
+    const QString text = ToQString(button_.Caption());
+    if (widget_->text() != text)
+        widget_->setText(text);
     MirrorHint(widget_, hint);
     widget_->setEnabled(button_.Enabled());
     widget_->setVisible(button_.Visible());

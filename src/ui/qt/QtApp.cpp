@@ -32,6 +32,10 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<FontDialog> fontService(fonts);
     QtBusyWork busy;
     ScopedService<BusyWork> busyService(busy);
+    QtClipboard clipboard;
+    ScopedService<Clipboard> clipboardService(clipboard);
+    QtPlatformTexts platformTexts;
+    ScopedService<PlatformTexts> platformTextsService(platformTexts);
     LocalSettingsDisk disk;
     IniSettingsFile settings(SettingsFilePath(), disk,
                              [] { return TMForm::GetLangByLocale() == u"JPN"; });

@@ -246,7 +246,6 @@ void QtFormBuilder::BuildToolBar() {
         }
         auto &model = static_cast<TToolButton &>(Model(d.name, static_cast<int>(K::ToolButton)));
         auto *button = new QToolButton(bar);
-        button->setText(ToQString(std::u16string(d.text)));
         bar->addWidget(button);
         new QtToolButtonAdapter(model, button, AdapterOf(commands_, model.Action()));
         if (model.DropdownMenu != nullptr || d.name == u"FileOpenToolButton") {

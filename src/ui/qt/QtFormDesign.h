@@ -1,5 +1,5 @@
 #pragma once
-// What the window's widgets need beyond the models: the tool bar's order and button texts, the
+// What the window's widgets need beyond the models: the tool bar's order and separators, the
 // place of controls that sit at a fixed place in their panel, the thickness of bars, and the
 // controls, commands and menus of the design that the window model does not declare yet (made
 // through `TMForm::AddComponent` only when missing).
@@ -38,7 +38,6 @@ struct DesignEntry {
 
 struct DesignToolButton {
     std::u16string_view name; ///< empty: a separator
-    std::u16string_view text; ///< what the button shows
 };
 
 /// The scroll bars a grid shows (the others show both when needed).

@@ -1,0 +1,67 @@
+// The window's language switch and the editor's Replace All on Qt (offscreen): a switch to
+// English and back, each with every caption, hint and tool-bar label written and the window's
+// events handled; and Replace All of 1,000 hits in 330 lines applied to the editor's widget as
+// one step the learner can undo, then taken back between rounds.
+#include "ui/TFindReplaceForm.h"
+#include "ui/TMForm.h"
+
+#include "QtBenchWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orvanta;
+
+void BM_LanguageSwitch(benchmark::State &state) {
+    bench::Window &w = bench::TheWindow();
+    w.Idle();
+    int lang = 0;
+    for (auto _ : state) {
+        lang = 1 - lang;
+        lang == 1 ? w.form.OnMenuItemENUClick() : w.form.OnMenuItemJPNClick();
+        QApplication::processEvents();
+    }
+    w.form.OnMenuItemJPNClick();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceAllOfAThousandHits(benchmark::State &state) {
+    bench::Window &w = bench::TheWindow();
+    w.Idle();
+    // 330 lines, 1,000 hits of GR1 (three on most lines).
+    std::vector<std::u16string> lines;
+    int hits = 0;
+    for (int i = 0; i < 330; ++i) {
+        const int here = i < 10 ? 4 : 3;
+        std::u16string line = u"L" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
+        line += u"\tADDA\tGR1,GR1\t;GR1";
+        if (here == 4)
+            line += u" GR1";
+        hits += here;
+        lines.push_back(line);
+    }
+    w.form.Memo.SetLines(lines);
+    TFindReplaceForm &dialog = w.form.FindReplaceDialog();
+    dialog.FindEdit.SetText(u"GR1");
+    dialog.ReplaceEdit.SetText(u"GR2");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.form.ReplaceAllInEditor();
+        QApplication::processEvents();
+        state.PauseTiming();
+        w.form.Memo.Undo();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_ReplaceAllOfAThousandHits)->Unit(benchmark::kMillisecond);
+
+} // namespace

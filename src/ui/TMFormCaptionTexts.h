@@ -1,0 +1,32 @@
+#pragma once
+// The main window's menu captions and control texts in both languages, in the order the two
+// caption setters write them, and the tool bar's labels.
+
+#include <span>
+#include <string_view>
+
+namespace orvanta::caption_texts {
+
+/// One component's texts; a text whose data is null is not written by that language's setter.
+struct CaptionRow {
+    std::u16string_view name;
+    std::u16string_view en;
+    std::u16string_view ja;
+};
+
+/// The label a tool button shows in place of an icon, {Japanese, English}.
+struct ToolButtonLabel {
+    std::u16string_view name;
+    std::u16string_view ja;
+    std::u16string_view en;
+};
+
+[[nodiscard]] std::span<const CaptionRow> CaptionRows();
+[[nodiscard]] std::span<const ToolButtonLabel> ToolButtonLabels();
+
+/// Whether a setter writes this text.
+[[nodiscard]] constexpr bool Written(std::u16string_view text) {
+    return text.data() != nullptr;
+}
+
+} // namespace orvanta::caption_texts

@@ -1,0 +1,402 @@
+// The hints of the main window, Japanese and English. The two setters write them in a fixed
+// order and some components more than once: the last assignment stands. A few tool buttons take
+// the hint another component shows at that moment. Some English hints are Japanese, or end in
+// Japanese, as learners know them.
+
+#include "ui/TMFormHintTexts.h"
+
+#include "foundation/StoreTexts.h"
+
+namespace orvanta::hint_texts {
+
+namespace {
+
+// ---- our own hints, {Japanese, English} -----------------------------------------------------
+
+constexpr JaEn kSpeedTrackBar{
+    u"クロック周波数|連続実行の速さ（クロック周波数）を設定します。 右へ動かすほど速く実行します。",
+    u"Clock frequency|Sets the clock of the auto-step run. Move it to the right to run faster."};
+constexpr std::u16string_view kSpeedTrackBarFirstJa =
+    u"クロック周波数|連続実行のクロック周波数を設定します。";
+constexpr JaEn kMemo{u"ソースコード|CASL2 のソースコードを編集します。 F4 キイでアセンブルします。",
+                     u"Source code|Edit your CASL2 source code here. Press F4 to assemble it."};
+constexpr std::u16string_view kMemoFirstJa = u"ソースコード|";
+constexpr std::u16string_view kMemoSecondJa = u"ソースコード|CASL2 のソースコードを編集します。";
+constexpr JaEn kJKazuLabel{
+    u"クロックと時間のカウンタ|実行したクロック数と経過時間を表示します。",
+    u"Clock and time counter|Shows the clocks executed and the time elapsed."};
+constexpr std::u16string_view kJKazuLabelFirstJa = u"クロック|";
+
+constexpr JaEn kFileNewTemplateToolButton{
+    u"新規ひな型|ひな型のプログラムから新しいソースコードを作ります。",
+    u"New from template|Starts a new source code from a small framed program."};
+constexpr JaEn kFileOpenToolButton{
+    u"開く|ソースコードのファイルを開きます。 右の矢印から最近のファイルを選べます。",
+    u"Open|Opens a source file. The arrow beside it lists the recent files."};
+constexpr JaEn kFileSaveToolButton{u"", u"Save (Ctrl+S)|Saves the source code into its file."};
+constexpr JaEn kEditDelete1{u"削除|選択した文字列を削除します。",
+                            u"Delete|Deletes the selected text."};
+constexpr JaEn kDeleteToolButton{u"", u"Delete (Del)|Deletes the selected text."};
+constexpr JaEn kEditCut1{u"切り取り|選択した文字列をクリップボードへ切り取ります。",
+                         u"Cut|Cuts the selected text to the clipboard."};
+constexpr JaEn kCutToolButton{u"", u"Cut (Ctrl+X)|Cuts the selected text to the clipboard."};
+constexpr JaEn kEditCopy1{u"コピー|選択した文字列をクリップボードへコピーします。",
+                          u"Copy|Copies the selected text to the clipboard."};
+constexpr JaEn kCopyToolButton{u"", u"Copy (Ctrl+C)|Copies the selected text to the clipboard."};
+constexpr JaEn kEditPaste1{u"貼り付け|クリップボードの文字列をカーソルの位置に貼り付けます。",
+                           u"Paste|Pastes the text of the clipboard at the cursor."};
+constexpr JaEn kPasteToolButton{u"",
+                                u"Paste (Ctrl+V)|Pastes the text of the clipboard at the cursor."};
+constexpr JaEn kEditUndo1{u"元に戻す (Ctrl+U)|ソースコードの最後の変更を取り消します。",
+                          u"Undo (Ctrl+U)|Takes back the last change of the source code."};
+constexpr JaEn kUndoToolButton{u"",
+                               u"Undo (Ctrl+U)|Takes back the last change of the source code."};
+constexpr JaEn kAllLineUpperCaseAction{
+    u"全行を大文字に|ソースコードの小文字をすべて大文字に変換します。 "
+    u"コメントと文字定数はそのままです。",
+    u"All lines in capitals|Changes the lower-case letters of every line into capitals; comments "
+    u"and character constants stay as they are."};
+constexpr JaEn kALineUpperCaseAction{
+    u"一行を大文字に|カーソルのある行の小文字を大文字に変換します。",
+    u"A line in capitals|Changes the lower-case letters of the line at the cursor into capitals."};
+constexpr JaEn kSearchFind1{u"検索|ソースコードの中の文字列を探します。 F3 キイで次を探します。",
+                            u"Find|Finds a text in the source code. F3 finds the next one."};
+constexpr JaEn kFindToolButton{
+    u"検索 (Ctrl+F)|ソースコードの中の文字列を探します。 F3 キイで次を探します。",
+    u"Find (Ctrl+F)|Finds a text in the source code. F3 finds the next one."};
+constexpr JaEn kSearchReplace1{u"置換|ソースコードの中の文字列を別の文字列に置き換えます。",
+                               u"Replace|Replaces a text of the source code by another."};
+constexpr JaEn kReplaceToolButton{
+    u"置換 (Ctrl+R)|ソースコードの中の文字列を別の文字列に置き換えます。",
+    u"Replace (Ctrl+R)|Replaces a text of the source code by another."};
+constexpr std::u16string_view kFindMenuItemJa =
+    u"|ソースコードの中の文字列を探すダイアログを開きます。";
+constexpr std::u16string_view kReplaceMenuItemJa =
+    u"|ソースコードの文字列を置き換えるダイアログを開きます。";
+
+constexpr JaEn kAssembleToolButton{
+    u"", u"Assemble (F4)|Saves the source code and turns it into machine code."};
+constexpr JaEn kRunAutoStepToolButton{
+    u"", u"Run (F5)|Assembles the program and runs it instruction by instruction on the clock."};
+constexpr JaEn kRunOneStepToolButton{
+    u"", u"Pause and one step (F6)|Pauses the run; each further press executes one instruction."};
+constexpr JaEn kRunAutoStepAgainToolButton{
+    u"", u"Run again (F7)|Resumes the clocked run after a pause."};
+constexpr JaEn kKExitToolButton{u"", u"Stop (F9)|Ends the running program at once."};
+constexpr JaEn kRunFastToolButton{
+    u"", u"Run fast (Ctrl+F5)|Runs the program to its end at full speed; the Esc key stops it."};
+
+constexpr JaEn kGotoLineAction{u"指定行へ移動|指定した番号の行へカーソルを移動します。",
+                               u"Go to line|Moves the cursor to the line of the number you give."};
+constexpr JaEn kMoveToMryAdrAction{u"指定アドレスへ移動|メモリの指定したアドレスを表示します。",
+                                   u"Go to address|Shows the memory at the address you give."};
+constexpr JaEn kMoveToMryValAction{
+    u"値を探す|指定した値を持つメモリのアドレスを探します。",
+    u"Find a value|Finds the memory addresses that hold the value you give."};
+constexpr JaEn kDspEffAdrCntAction{
+    u"実効アドレス|実効アドレスとその指し示す値のウィンドウを表示します。",
+    u"Effective address|Shows the window of the effective address and the value it points to."};
+constexpr JaEn kEffAdrCnt{
+    u"実効アドレス|現在の命令の実効アドレスとその指し示す値を表示するウィンドウを開きます。",
+    u"Effective address|Opens the window that shows the effective address of the current "
+    u"instruction and the value there."};
+constexpr JaEn kRollBack{
+    u"ロールバック|タイムマシンのコントロールボックスを開き、実行を一クロックずつ戻します。",
+    u"Roll back|Opens the time machine's control box to step back through the clocks of the "
+    u"run."};
+constexpr JaEn kHelpToolButton{u"ヘルプ|プログラムの実行についてのヘルプを表示します。",
+                               u"Help|Shows the help on running a program."};
+constexpr JaEn kRunAutoStepAction{
+    u"実行|実行ボタン： アセンブルした後、クロックに合わせて一命令ずつ連続実行します。",
+    u"Auto Run|Run Button: Assembles the source code and runs it instruction by instruction on "
+    u"the clock of the track bar."};
+constexpr JaEn kRunOneStepAction{
+    u"一時停止兼ステップ実行|最初に押すと一時停止し、その後は押すたびに一命令ずつ実行します。",
+    u"Pause and one step|Pauses the run at its first press; each further press executes one "
+    u"instruction."};
+constexpr JaEn kRunFastAction{
+    u"高速実行|プログラムを最後まで高速で実行し、結果を表示します。 Esc キイで中止できます。",
+    u"Run fast|Runs the program to its end at full speed and shows the result. 高速実行： Esc "
+    u"キイで中止できます。"};
+constexpr JaEn kHaultToolButton{u"強制終了|高速実行を中止します（Esc キイと同じ）。",
+                                u"Halt|Stops a fast run, as the Esc key does."};
+constexpr std::u16string_view kRunRiskyFastMenuItemEn =
+    u"|Runs the program to its end at the highest speed without looking at the keyboard, so the "
+    u"Esc key cannot stop an endless loop. If Orvanta stops responding, end it with the "
+    u"desktop's system monitor or with the kill command in a terminal.";
+
+constexpr JaEn kFileOpen1{u"開く|ソースコードのファイルを開きます。",
+                          u"Open|Opens a source code file."};
+constexpr JaEn kFileSaveAction{u"上書き保存|ソースコードをファイルに上書き保存します。",
+                               u"Save|Saves the source code into its file."};
+constexpr JaEn kFileSaveAs1{u"名前を付けて保存|ソースコードを新しい名前で保存します。",
+                            u"Save as|Saves the source code under a new name."};
+constexpr JaEn kALineUpperCaseMenuItem{
+    u"|カーソルのある行の小文字を大文字に変換します (Ctrl+Shift+L)。",
+    u"|Changes the lower-case letters of the line at the cursor into capitals (Ctrl+Shift+L)."};
+constexpr JaEn kAllLinesUpperCaseMenuItem{
+    u"", u"|Changes the lower-case letters of every line into capitals (Ctrl+Shift+O)."};
+constexpr JaEn kFindAFileInFilesMenuItem{
+    u"ファイルを探す|ファイル名の一部やファイルの中の文字列でソースファイルを探します。",
+    u"Find a file|Finds source files by a part of their name or by a text in them."};
+constexpr JaEn kGoToLineMenuItem{u"行へ移動|指定した番号の行へ移動します。",
+                                 u"Go to line|Moves to the line of the number you give."};
+constexpr JaEn kMoveToMryAdrMenuItem{
+    u"アドレスへ移動|メモリの指定したアドレスへ移動します。",
+    u"Go to address|Moves the memory view to the address you give."};
+constexpr JaEn kMoveToMryValMenuItem{
+    u"値を探す|指定した値を持つメモリのアドレスへ移動します。",
+    u"Find a value|Moves to a memory address that holds the value you give."};
+constexpr JaEn kStyleMenuItem{u"|メモリの表示スタイルを選びます。",
+                              u"|Chooses how the memory and the registers are shown."};
+constexpr JaEn kBinaryCodeOffsetMenuItem{
+    u"|アセンブル時に機械語を配置するオフセットを設定します。",
+    u"|機械語を置くメモリの開始位置とスタックポインタの初期値を設定します。"};
+constexpr JaEn kReWriteMryValMenuItem{
+    u"|ステップ実行の一時停止中にメモリの値を書き換えます。",
+    u" You can rewrite memory contents only while paused during step execution."};
+constexpr JaEn kClockCtrlBoxMenuItem{
+    u"|ロールバック機能を起動します。",
+    u"|タイムマシン（ロールバック機能）を起動し、実行を一クロックずつ戻します。"};
+constexpr std::u16string_view kMemoMrySplitter = u"|ドラッグしてエディタとメモリの幅を変えます。";
+constexpr std::u16string_view kMryStackSplitter =
+    u"|ドラッグしてメモリとスタックの高さを変えます。";
+constexpr std::u16string_view kMsgSplitter = u"|ドラッグしてメッセージ欄の高さを変えます。";
+constexpr JaEn kMsgStrGrid{
+    u"|アセンブルの結果と実行のメッセージを表示します。 行番号のある行をクリックするとソースコード"
+    u"の該当行が表示される｡",
+    u"|Shows the assembler's report and the messages of a run. Click a line that names a source "
+    u"line to see that line."};
+constexpr JaEn kTraceGroupBox{
+    u"自動スクロール|実行中、チェックした表示が現在の命令を自動的に追いかけます。",
+    u"Auto-scrolling|While a program runs, the checked views follow the current instruction."};
+constexpr JaEn kScodeCheckBox{u"|実行中の行をソースコードで表示します。",
+                              u"|The editor shows the line being executed."};
+constexpr JaEn kMryCheckBox{u"|実行中の命令のメモリを表示します。",
+                            u"|The memory view follows the program register."};
+constexpr std::u16string_view kRegCheckBox = u"|実行中にレジスタの表示を更新します。";
+constexpr std::u16string_view kStackCheckBox = u"|実行中にスタックポインタの位置を表示します。";
+constexpr JaEn kMryPrintDlg1{
+    u"メモリの指定領域の印刷|印刷するメモリのアドレスの範囲を指定して印刷します。",
+    u"Print part of memory|Prints the memory between the addresses you give."};
+constexpr JaEn kStdClockMenuItem{u"|std::clock() で時間を計ります。",
+                                 u"|Measures the time with std::clock()."};
+constexpr JaEn kStdChronoMenuItem{u"|std::chrono の steady_clock で時間を計ります。",
+                                  u"|Measures the time with the steady clock of std::chrono."};
+constexpr JaEn kZenToHanSpaceAction{
+    u"全角を半角の空白に|全角の文字を半角の空白に置き換え、一列目の命令の前にタブを入れます。 "
+    u"文字定数とコメントはそのままです。",
+    u"Full-width to ASCII blanks|Turns full-width characters into ASCII blanks and puts a tab "
+    u"before an op code in the first column; character constants and comments stay."};
+
+// ---- the setters' orders ---------------------------------------------------------------------
+
+// clang-format off
+const HintStep kEnglish[] = {
+    {u"CtrlPanel", u"|Control Panel: コントロールパネル", {}},
+    {u"SpeedTrackBar", kSpeedTrackBar.en, {}},
+    {u"FileNew1Action", u"New|", {}},
+    {u"FileNewTemplateToolButton", kFileNewTemplateToolButton.en, {}},
+    {u"FileOpenToolButton", kFileOpenToolButton.en, {}},
+    {u"FileSaveToolButton", kFileSaveToolButton.en, {}},
+    {u"DeleteToolButton", kDeleteToolButton.en, {}},
+    {u"EditDelete1", kEditDelete1.en, {}},
+    {u"CutToolButton", kCutToolButton.en, {}},
+    {u"EditCut1", kEditCut1.en, {}},
+    {u"CopyToolButton", kCopyToolButton.en, {}},
+    {u"EditCopy1", kEditCopy1.en, {}},
+    {u"PasteToolButton", kPasteToolButton.en, {}},
+    {u"EditPaste1", kEditPaste1.en, {}},
+    {u"UndoToolButton", kUndoToolButton.en, {}},
+    {u"EditUndo1", kEditUndo1.en, {}},
+    {u"AllLineUpperCaseAction", kAllLineUpperCaseAction.en, {}},
+    {u"ALineUpperCaseAction", kALineUpperCaseAction.en, {}},
+    {u"SearchFind1", kSearchFind1.en, {}},
+    {u"FindToolButton", kFindToolButton.en, {}},
+    {u"SearchReplace1", kSearchReplace1.en, {}},
+    {u"ReplaceToolButton", kReplaceToolButton.en, {}},
+    // The run commands' tooltips first; their full hints follow further down.
+    {u"RunAutoStepAction", u"Auto Run|", {}},
+    {u"RunOneStepAction", u"Step|", {}},
+    {u"RunAutoStepAgainAction", u"Run again|", {}},
+    {u"KExitAction", u"Stop|", {}},
+    {u"RunFastAction", u"Run fast|", {}},
+    {u"AssembleToolButton", kAssembleToolButton.en, {}},
+    {u"RunAutoStepToolButton", kRunAutoStepToolButton.en, {}},
+    {u"RunOneStepToolButton", kRunOneStepToolButton.en, {}},
+    {u"RunAutoStepAgainToolButton", kRunAutoStepAgainToolButton.en, {}},
+    {u"KExitToolButton", kKExitToolButton.en, {}},
+    {u"RunFastToolButton", kRunFastToolButton.en, {}},
+    {u"jKazuLabel", kJKazuLabel.en, {}},
+    {u"GotoLineAction", kGotoLineAction.en, {}},
+    {u"MoveToMryAdrAction", kMoveToMryAdrAction.en, {}},
+    {u"MoveToMryValAction", kMoveToMryValAction.en, {}},
+    {u"GoToLineToolButton", {}, u"GotoLineAction"},
+    {u"MoveToMryAdrToolButton", {}, u"MoveToMryAdrAction"},
+    {u"MoveToMryValToolButton", {}, u"MoveToMryValAction"},
+    {u"DspEffAdrCntAction", kDspEffAdrCntAction.en, {}},
+    {u"EffAdrCntBitBtn", kEffAdrCnt.en, {}},
+    {u"EffAdrCntToolButton", {}, u"EffAdrCntBitBtn"},
+    {u"RollBackBitBtn", kRollBack.en, {}},
+    {u"RollBackToolButton", {}, u"RollBackBitBtn"},
+    {u"HelpToolButton", kHelpToolButton.en, {}},
+    {u"RichEdit1", u"|検索のプログラミングのデバッグ用に臨時に設置しています。　当分、気にせず、存在しないものとお願いします。", {}},
+    {u"AssembleAction", u"Assemble|Assemble Button: The assembler saves the source code and then assemble them.It converts the source code into executable machine codes.", {}},
+    {u"RunAutoStepAction", kRunAutoStepAction.en, {}},
+    {u"RunAutoStepAgainAction", u"Return to the step-by-step running again|This is not Restart Button. This makes the comet2 return to the automatic step-by-step run again.", {}},
+    {u"RunOneStepAction", kRunOneStepAction.en, {}},
+    {u"KExitAction", u"Stop comet2|Stop running the comet2 or break all the comet2 to get out of an infinite loop.  It works well in \"Run\" mode.", {}},
+    {u"RunFastAction", kRunFastAction.en, {}},
+    {u"HaultToolButton", kHaultToolButton.en, {}},
+    {u"RunRiskyFastMenuItem", kRunRiskyFastMenuItemEn, {}},
+    {u"AssembleMenuItem", u"|Press F4 key to assemble. 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に移ります。", {}},
+    {u"FileOpen1", kFileOpen1.en, {}},
+    {u"FileSaveAction", kFileSaveAction.en, {}},
+    {u"FileSaveAs1", kFileSaveAs1.en, {}},
+    {u"ALineUpperCaseMenuItem", kALineUpperCaseMenuItem.en, {}},
+    {u"AllLinesUpperCaseMenuItem", kAllLinesUpperCaseMenuItem.en, {}},
+    {u"FindAFileInFilesMenuItem", kFindAFileInFilesMenuItem.en, {}},
+    {u"FileInFilesToolButton", {}, u"FindAFileInFilesMenuItem"},
+    {u"SearchFindAFileInFilesAction", {}, u"FindAFileInFilesMenuItem"},
+    {u"GoToLineMenuItem", kGoToLineMenuItem.en, {}},
+    {u"GoToLineToolButton", {}, u"GoToLineMenuItem"},
+    {u"MoveToMryAdrMenuItem", kMoveToMryAdrMenuItem.en, {}},
+    {u"MoveToMryAdrToolButton", {}, u"MoveToMryAdrMenuItem"},
+    {u"MoveToMryValMenuItem", kMoveToMryValMenuItem.en, {}},
+    {u"MoveToMryValToolButton", {}, u"MoveToMryValMenuItem"},
+    {u"StyleMenuItem", kStyleMenuItem.en, {}},
+    {u"BinaryCodeOffsetMenuItem", kBinaryCodeOffsetMenuItem.en, {}},
+    {u"ReWriteMryValMenuItem", kReWriteMryValMenuItem.en, {}},
+    {u"ClockCtrlBoxMenuItem", kClockCtrlBoxMenuItem.en, {}},
+    {u"MemoMrySplitter", kMemoMrySplitter, {}},
+    {u"MryStackSplitter", kMryStackSplitter, {}},
+    {u"MsgSplitter", kMsgSplitter, {}},
+    {u"Memo", kMemo.en, {}},
+    {u"StackStrGrid", u"Stack Area in Main Memory|Stack Area in Main Memory: The highlighted row shows an address in memory which a current stack pointer points to.", {}},
+    {u"MsgErrorStrGrid", u"|If an error message, such as \"Error: line=18:\", appears, click on the line, and the indicated line will be highlighted.", {}},
+    {u"MsgStrGrid", kMsgStrGrid.en, {}},
+    {u"TraceGroupBox", kTraceGroupBox.en, {}},
+    {u"ScodeCheckBox", kScodeCheckBox.en, {}},
+    {u"MryCheckBox", kMryCheckBox.en, {}},
+    {u"RegCheckBox", kRegCheckBox, {}},
+    {u"StackCheckBox", kStackCheckBox, {}},
+    {u"MryPrintDlg1", kMryPrintDlg1.en, {}},
+    {u"StdClockMenuItem", kStdClockMenuItem.en, {}},
+    {u"StdChronoMenuItem", kStdChronoMenuItem.en, {}},
+    {u"QueryPerformanceCountMenuItem", u"|(Recommended) QPC Query Performance Counter " u"by MS Windows SDK ", {}},
+    {u"ZenToHanSpaceAction", kZenToHanSpaceAction.en, {}},
+    {u"FileNew1Action", u"New File|", {}},
+};
+
+const HintStep kJapanese[] = {
+    {u"CtrlPanel", u"|コントロールパネル(Control Panel)", {}},
+    {u"SpeedTrackBar", kSpeedTrackBarFirstJa, {}},
+    {u"Memo", kMemoFirstJa, {}},
+    {u"jKazuLabel", kJKazuLabelFirstJa, {}},
+    {u"FileNew1Action", u"新規作成|", {}},
+    {u"EditUndo1", kEditUndo1.ja, {}},
+    {u"UndoToolButton", {}, u"EditUndo1"},
+    {u"DeleteToolButton", {}, u"EditDelete1"},
+    {u"FindMenuItem", kFindMenuItemJa, {}},
+    {u"FindToolButton", kFindToolButton.ja, {}},
+    {u"ReplaceMenuItem", kReplaceMenuItemJa, {}},
+    {u"ReplaceToolButton", kReplaceToolButton.ja, {}},
+    {u"RunFastAction", kRunFastAction.ja, {}},
+    {u"RunAutoStepAction", kRunAutoStepAction.ja, {}},
+    {u"RunAutoStepAgainAction", u"連続実行再開|連続実行再開ボタン： 連続実行を再開します。", {}},
+    {u"RunOneStepAction", kRunOneStepAction.ja, {}},
+    {u"KExitAction", u"COMET2 の強制終了|強制終了ボタン： COMET2を強制終了する｡ 暴走状態や無限ループから脱出する。　 しかし、「高速実行」と「最速実行リスク付き」では機能しない。", {}},
+    {u"SpeedTrackBar", kSpeedTrackBar.ja, {}},
+    {u"jKazuLabel", kJKazuLabel.ja, {}},
+    {u"DspEffAdrCntAction", kDspEffAdrCntAction.ja, {}},
+    {u"RollBackToolButton", kRollBack.ja, {}},
+    {u"RollBackBitBtn", {}, u"RollBackToolButton"},
+    {u"EffAdrCntToolButton", kEffAdrCnt.ja, {}},
+    {u"EffAdrCntBitBtn", {}, u"EffAdrCntToolButton"},
+    {u"HelpToolButton", kHelpToolButton.ja, {}},
+    {u"RichEdit1", u"|検索のプログラミングのデバッグ用に臨時に設置しています。　当分、気にせず、存在しないものとお願いします。", {}},
+    {u"AssembleAction", u"アセンブル|アセンブルボタン： 表示中のプログラム（ソースコード）を機械語（バイナリコード）に変換します｡  ソースコードを自動保存した後アセンブルを行います。", {}},
+    {u"HaultToolButton", kHaultToolButton.ja, {}},
+    {u"RunRiskyFastMenuItem", u"最速実行だがリスクがある。 注意：暴走や無限ループから抜け出すことはできない。「Esc」キイは機能しない。 固まった場合は「タスクバー」にある「タスクマネージャ」から「タスクの終了」を選択する。", {}},
+    {u"AssembleMenuItem", u"アセンブル|アセンブルには F4 キイを押すと便利です。 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に移ります。", {}},
+    {u"FileOpen1", kFileOpen1.ja, {}},
+    {u"FileSaveAction", kFileSaveAction.ja, {}},
+    {u"FileSaveAs1", kFileSaveAs1.ja, {}},
+    {u"ALineUpperCaseMenuItem", kALineUpperCaseMenuItem.ja, {}},
+    {u"FindAFileInFilesMenuItem", kFindAFileInFilesMenuItem.ja, {}},
+    {u"FileInFilesToolButton", {}, u"FindAFileInFilesMenuItem"},
+    {u"SearchFindAFileInFilesAction", {}, u"FindAFileInFilesMenuItem"},
+    {u"GoToLineMenuItem", kGoToLineMenuItem.ja, {}},
+    {u"GoToLineToolButton", {}, u"GoToLineMenuItem"},
+    {u"MoveToMryAdrMenuItem", kMoveToMryAdrMenuItem.ja, {}},
+    {u"MoveToMryAdrToolButton", {}, u"MoveToMryAdrMenuItem"},
+    {u"MoveToMryValMenuItem", kMoveToMryValMenuItem.ja, {}},
+    {u"MoveToMryValToolButton", {}, u"MoveToMryValMenuItem"},
+    {u"StyleMenuItem", kStyleMenuItem.ja, {}},
+    {u"MemoMrySplitter", kMemoMrySplitter, {}},
+    {u"MryStackSplitter", kMryStackSplitter, {}},
+    {u"MsgSplitter", kMsgSplitter, {}},
+    {u"Memo", kMemoSecondJa, {}},
+    {u"StackStrGrid", u"Stack Area in Main Memory|メモリの中のスタックエリア：青色は、スタックポインタが指し示すメモリのアドレスとその内容である｡", {}},
+    {u"MsgErrorStrGrid", u"|「エラー： 75 行目：・・・」などの表示がある場合、その行をクリックするとソースコードの該当行が表示される｡", {}},
+    {u"MsgStrGrid", kMsgStrGrid.ja, {}},
+    {u"TraceGroupBox", kTraceGroupBox.ja, {}},
+    {u"ScodeCheckBox", kScodeCheckBox.ja, {}},
+    {u"MryCheckBox", kMryCheckBox.ja, {}},
+    {u"RegCheckBox", kRegCheckBox, {}},
+    {u"StackCheckBox", kStackCheckBox, {}},
+    {u"MryPrintDlg1", kMryPrintDlg1.ja, {}},
+    {u"StdClockMenuItem", kStdClockMenuItem.ja, {}},
+    {u"StdChronoMenuItem", kStdChronoMenuItem.ja, {}},
+    {u"QueryPerformanceCountMenuItem", u"|推奨：QPC Query Performance Counter " u"MS Windows SDK の関数です。", {}},
+    {u"ZenToHanSpaceAction", kZenToHanSpaceAction.ja, {}},
+    {u"Memo", kMemo.ja, {}},
+};
+
+// The components only the English setter writes, as the window is made.
+const DesignHint kDesign[] = {
+    {u"FileNewTemplateToolButton", kFileNewTemplateToolButton.ja},
+    {u"FileOpenToolButton", kFileOpenToolButton.ja},
+    {u"FileSaveToolButton", kFileSaveToolButton.ja},
+    {u"EditDelete1", kEditDelete1.ja},
+    {u"CutToolButton", kCutToolButton.ja},
+    {u"EditCut1", kEditCut1.ja},
+    {u"CopyToolButton", kCopyToolButton.ja},
+    {u"EditCopy1", kEditCopy1.ja},
+    {u"PasteToolButton", kPasteToolButton.ja},
+    {u"EditPaste1", kEditPaste1.ja},
+    {u"AllLineUpperCaseAction", kAllLineUpperCaseAction.ja},
+    {u"ALineUpperCaseAction", kALineUpperCaseAction.ja},
+    {u"SearchFind1", kSearchFind1.ja},
+    {u"SearchReplace1", kSearchReplace1.ja},
+    {u"AssembleToolButton", kAssembleToolButton.ja},
+    {u"RunAutoStepToolButton", kRunAutoStepToolButton.ja},
+    {u"RunOneStepToolButton", kRunOneStepToolButton.ja},
+    {u"RunAutoStepAgainToolButton", kRunAutoStepAgainToolButton.ja},
+    {u"KExitToolButton", kKExitToolButton.ja},
+    {u"RunFastToolButton", kRunFastToolButton.ja},
+    {u"GotoLineAction", kGotoLineAction.ja},
+    {u"MoveToMryAdrAction", kMoveToMryAdrAction.ja},
+    {u"MoveToMryValAction", kMoveToMryValAction.ja},
+    {u"BinaryCodeOffsetMenuItem", kBinaryCodeOffsetMenuItem.ja},
+    {u"ReWriteMryValMenuItem", kReWriteMryValMenuItem.ja},
+    {u"ClockCtrlBoxMenuItem", kClockCtrlBoxMenuItem.ja},
+    {u"AllLinesUpperCaseMenuItem", kAllLinesUpperCaseMenuItem.ja},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const HintStep> EnglishHintSteps() {
+    return kEnglish;
+}
+
+std::span<const HintStep> JapaneseHintSteps() {
+    return kJapanese;
+}
+
+std::span<const DesignHint> DesignHints() {
+    return kDesign;
+}
+
+} // namespace orvanta::hint_texts

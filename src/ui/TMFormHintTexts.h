@@ -1,0 +1,32 @@
+#pragma once
+// The main window's hints in both languages: the fixed order in which each language's setter
+// writes them, and the hints the window is made with where no Japanese setter writes them.
+
+#include <span>
+#include <string_view>
+
+namespace orvanta::hint_texts {
+
+/// One assignment of a hint setter: the component takes `text`, or, when `copyOf` names a
+/// component, the hint that component shows at that moment.
+struct HintStep {
+    std::u16string_view name;
+    std::u16string_view text;
+    std::u16string_view copyOf;
+};
+
+/// A hint the window is made with.
+struct DesignHint {
+    std::u16string_view name;
+    std::u16string_view text; ///< empty: a tool button follows its command
+};
+
+/// The English setter's assignments, in order (83 components).
+[[nodiscard]] std::span<const HintStep> EnglishHintSteps();
+/// The Japanese setter's assignments, in order (58 components).
+[[nodiscard]] std::span<const HintStep> JapaneseHintSteps();
+/// The hints the window is made with for the components only the English setter writes; a switch
+/// back to Japanese writes them again.
+[[nodiscard]] std::span<const DesignHint> DesignHints();
+
+} // namespace orvanta::hint_texts

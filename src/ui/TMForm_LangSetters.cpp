@@ -1,0 +1,109 @@
+// The four language setters of the main window: the captions of each language in their tables'
+// order, and the hints in each setter's fixed order. Switching back to Japanese gives the texts
+// only English writes back the ones the window was made with, so that no English is left.
+
+#include "platform/MessageBox.h"
+#include "platform/components/TComponentText.h"
+#include "ui/TMForm.h"
+#include "ui/TMFormCaptionTexts.h"
+#include "ui/TMFormHintTexts.h"
+
+namespace orvanta {
+
+namespace {
+
+using caption_texts::CaptionRows;
+using caption_texts::ToolButtonLabels;
+using caption_texts::Written;
+
+/// The component a table names; a name the window lacks is a fault of the tables.
+TComponent *Named(const TMForm &form, std::u16string_view name) {
+    TComponent *c = form.FindComponent(name);
+    if (c == nullptr)
+        ReportInternalError(u"Error of else!\nNo component " + std::u16string(name) +
+                            u"\nTMForm language setters");
+    return c;
+}
+
+void RunHintSteps(const TMForm &form, std::span<const hint_texts::HintStep> steps) {
+    for (const hint_texts::HintStep &step : steps) {
+        TComponent *target = Named(form, step.name);
+        if (target == nullptr)
+            continue;
+        if (step.copyOf.empty()) {
+            target->SetHint(std::u16string(step.text));
+        } else if (const TComponent *source = Named(form, step.copyOf)) {
+            // What the source shows now: its own hint, else its command's.
+            target->SetHint(ShownHint(*source));
+        }
+    }
+}
+
+void SetToolButtonLabels(const TMForm &form, int lang) {
+    for (const auto &label : ToolButtonLabels()) {
+        if (TComponent *button = Named(form, label.name))
+            (void)SetCaptionOf(*button, std::u16string(lang == 1 ? label.en : label.ja));
+    }
+}
+
+} // namespace
+
+void TMForm::DesignLanguageTexts() {
+    for (const auto &hint : hint_texts::DesignHints()) {
+        if (TComponent *c = Named(*this, hint.name))
+            c->SetHint(std::u16string(hint.text));
+    }
+    SetToolButtonLabels(*this, 0);
+    for (const auto &row : CaptionRows()) {
+        if (Written(row.ja))
+            continue;
+        if (TComponent *c = Named(*this, row.name))
+            designCaptions_.emplace_back(c, CaptionOf(*c));
+    }
+}
+
+void TMForm::SetCaptionsENU() {
+    for (const auto &row : CaptionRows()) {
+        if (TComponent *c = Named(*this, row.name))
+            (void)SetCaptionOf(*c, std::u16string(row.en));
+    }
+    SetToolButtonLabels(*this, 1);
+}
+
+void TMForm::SetCaptionsJPN() {
+    // The captions only English writes take back the window's own texts where English still
+    // stands (a state a run wrote since stays).
+    for (const auto &[c, text] : designCaptions_) {
+        for (const auto &row : CaptionRows()) {
+            if (row.name == c->Name() && CaptionOf(*c) == row.en)
+                (void)SetCaptionOf(*c, text);
+        }
+    }
+    for (const auto &row : CaptionRows()) {
+        if (!Written(row.ja))
+            continue;
+        if (TComponent *c = Named(*this, row.name))
+            (void)SetCaptionOf(*c, std::u16string(row.ja));
+    }
+    // Shown on the item; its command carries the same key.
+    MenuItemOf(u"AllLinesUpperCaseMenuItem").SetShortCut(u"Ctrl+Shift+O");
+    SetToolButtonLabels(*this, 0);
+}
+
+void TMForm::SetControlsCaptionENU() {
+    RunHintSteps(*this, hint_texts::EnglishHintSteps());
+    MryStrGrid.SetShowHint(true);
+}
+
+void TMForm::SetControlsCaptionJPN() {
+    // The hints only English writes become the window's own again first: the tool buttons
+    // follow their commands, and the copies below take Japanese texts.
+    for (const auto &hint : hint_texts::DesignHints()) {
+        if (TComponent *c = Named(*this, hint.name))
+            c->SetHint(std::u16string(hint.text));
+    }
+    RunHintSteps(*this, hint_texts::JapaneseHintSteps());
+    MryStrGrid.SetShowHint(true);
+}
+
+} // namespace orvanta

@@ -1,0 +1,85 @@
+#include "ui/ZenToHanSpace.h"
+
+#include "platform/components/TMemo.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::array<std::u16string_view, 35> kOpCodes{
+    u"LAD", u"LD",   u"ST",  u"ADDA", u"ADDL", u"SUBA", u"SUBL",  u"AND",  u"OR",
+    u"XOR", u"CPA",  u"CPL", u"SLA",  u"SLL",  u"SRA",  u"SRL",   u"JMI",  u"JNZ",
+    u"JZE", u"JUMP", u"JPL", u"JOV",  u"PUSH", u"POP",  u"RPUSH", u"RPOP", u"CALL",
+    u"SVC", u"RET",  u"NOP", u"DC",   u"DS",   u"END",  u"IN",    u"OUT"};
+
+/// The op codes that stand alone on a line.
+constexpr std::array<std::u16string_view, 5> kBareOpCodes{u"NOP", u"RPUSH", u"RPOP", u"RET",
+                                                          u"END"};
+
+/// A line left as it is: empty, blanks only, or a comment line (after blanks or not).
+bool KeptWhole(const std::u16string &line) {
+    const std::size_t first = line.find_first_not_of(u' ');
+    return first == std::u16string::npos || line[first] == u';';
+}
+
+/// Every character from U+3000 up becomes a blank outside constants and the comment.
+std::u16string Blanks(std::u16string line) {
+    bool inConstant = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i];
+        if (inConstant) {
+            if (c == u'\'') {
+                // Two apostrophes stand for one and do not end the constant.
+                if (i + 1 < line.size() && line[i + 1] == u'\'')
+                    ++i;
+                else
+                    inConstant = false;
+            }
+            continue;
+        }
+        if (c == u'\'')
+            inConstant = true;
+        else if (c == u';')
+            break;
+        else if (c >= 0x3000)
+            line[i] = u' ';
+    }
+    return line;
+}
+
+bool BeginsWithOpCode(const std::u16string &line) {
+    for (std::u16string_view op : kOpCodes) {
+        if (line.size() > op.size() && line.starts_with(op) &&
+            (line[op.size()] == u' ' || line[op.size()] == u'\t'))
+            return true;
+    }
+    return std::ranges::find(kBareOpCodes, std::u16string_view(line)) != kBareOpCodes.end();
+}
+
+} // namespace
+
+std::u16string ZenToHanSpaceLine(const std::u16string &line) {
+    if (KeptWhole(line))
+        return line;
+    std::u16string cleaned = Blanks(line);
+    return BeginsWithOpCode(cleaned) ? u"\t" + cleaned : cleaned;
+}
+
+int ZenToHanSpaceExe(TMemo &memo) {
+    std::u16string text = memo.Text();
+    // The platform's right trim: every character up to the blank, line breaks included.
+    const auto end = std::find_if(text.rbegin(), text.rend(), [](char16_t c) { return c > u' '; });
+    text.erase(end.base(), text.end());
+    std::vector<std::u16string> lines = SplitMemoText(text);
+    for (auto &line : lines)
+        line = ZenToHanSpaceLine(line);
+    const int caret = std::min(memo.SelStart(), static_cast<int>(text.size()));
+    memo.EditLines(lines, caret, 0);
+    return 0;
+}
+
+} // namespace orvanta
