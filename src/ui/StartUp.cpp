@@ -1,6 +1,7 @@
 // The program's entry: the guard, the application, the seven forms, the loop and the end.
 #include "ui/StartUp.h"
 
+#include "dialogs/TEffAdrCntForm.h"
 #include "driver/AssembleDriver.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportView.h"
@@ -60,7 +61,7 @@ std::vector<AutoForm> MakeAutoForms() {
                          MainWindow().reset();
                      }});
     forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
-    forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
+    forms.push_back({u"TEffAdrCntForm", MakeEffAdrCntForm, FreeEffAdrCntForm});
     forms.push_back({u"TTMCtrlBoxForm", nullptr, nullptr});
     forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, nullptr});
     forms.push_back({u"TMoveToMryValForm", nullptr, nullptr});

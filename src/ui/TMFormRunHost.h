@@ -3,8 +3,8 @@
 // in the window's models (timers, stop button, labels, memory cells, editor, caption, the views
 // of an assembly and of each clock), boxes go through the message box, and what only the widget
 // layer can do (handle pending messages, the input and output windows, the beep) goes to the
-// hooks it installs. Views that later steps build (register, memory and stack rows, the
-// effective-address window) do nothing yet.
+// hooks it installs; the effective-address window shows the clock's address and word. Views that
+// later steps build (register, memory and stack rows) do nothing yet.
 
 #include "platform/RunHost.h"
 
@@ -50,9 +50,10 @@ public:
     void SetStackStrGridTag(int tag) override;
     [[nodiscard]] int GetMryStackPanelHeight() const override;
     void SetMryStackPanelHeight(int height) override;
-    void DspEffAdrInBox(int, const std::u16string &) override {}
-    void DspValAtEffAdrInBox(int) override {}
-    void ClearEffAdrInBox() override {}
+    void DspEffAdrInBox(int address, const std::u16string &label) override;
+    void DspValAtEffAdrInBox(int word) override;
+    void ClearEffAdrInBox() override;
+    [[nodiscard]] bool GetEffAdrWindowRect(WindowRect &rect) const override;
     void SetClockLabel(const std::u16string &text, int colour) override;
     [[nodiscard]] int GetLineHeight() const override;
     [[nodiscard]] int GetMsgStrGridRowHeight() const override;

@@ -30,14 +30,6 @@ void TMForm::MoveToMryValActionExecute() {
     // The find-a-value window, shown without blocking.
 }
 
-void TMForm::DspEffAdrCntActionExecute() {
-    // The effective-address window in the window's language.
-}
-
-void TMForm::EffAdrCntBitBtnClick() {
-    DspEffAdrCntActionExecute();
-}
-
 void TMForm::OnStyleMenuItemClick() {
     if (GetFormRunMode() >= 2)
         return;

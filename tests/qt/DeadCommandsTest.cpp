@@ -9,6 +9,7 @@
 
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
+#include "platform/FormHost.h"
 #include "platform/HelpService.h"
 #include "platform/PrintDialog.h"
 #include "platform/PrinterJob.h"
@@ -102,13 +103,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"ALineUpperCaseAction", "24 files: capitals"},
     {"AllLinesUpperCaseMenuItem", "24 files: capitals"},
     {"AllLineUpperCaseAction", "24 files: capitals"},
-    // 25 dialogs: the effective address, the rewrites
-    {"DspEffAdrCntFormMenuItem", "25 dialogs: effective address"},
-    {"EffAdrCntToolButton", "25 dialogs: effective address"},
-    {"EffAdrCntBitBtn", "25 dialogs: effective address"},
-    {"DspEffAdrCntAction", "25 dialogs: effective address"},
-    {"ReWriteMryValMenuItem", "25 dialogs: rewrites"},
-    {"ReWriteRegValMenuItem", "25 dialogs: rewrites"},
     // 26 dialogs: the settings
     {"RegMryIniSetMenuItem", "26 dialogs: settings"},
     {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
@@ -153,7 +147,7 @@ struct Trigger {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, forms = 0;
     int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
@@ -172,6 +166,7 @@ public:
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
+        ScriptedFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
         : form_(form), window_(window), services_(services) {}
@@ -229,6 +224,7 @@ public:
         s.fonts = services_.fonts.started.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
+        s.forms = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
         s.tmBox = TMCtrlBoxForm.Visible;
@@ -309,6 +305,9 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<FontDialog> fontSlot(fonts);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
+    // The dialogs' windows and the effective-address window: each showing counts as an effect.
+    ScriptedFormHost forms;
+    ScopedService<FormHost> formsSlot(forms);
     std::set<std::string> pressed;
     std::set<std::string> dead;
     (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
@@ -317,7 +316,8 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
+        DeadCommandWalk walk(form, window,
+                             {help, shell, fonts, printer, printDialog, store, forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
