@@ -1,6 +1,7 @@
 #include "dialogs/TEffAdrCntForm.h"
 
 #include "Comet2/comet2.h"
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TEffAdrCntFormTexts.h"
 #include "foundation/AssemblerSettings.h"
 #include "platform/SettingsFile.h"

@@ -5,6 +5,7 @@
 //   0 START   1 LAD GR2,5   3 LD GR1,DATA,GR2   5 RET   6 PAD DS 10   16 DATA DS 5
 //   21 DC #0041
 
+#include "Comet2/comet2.h"
 #include "dialogs/TEffAdrCntForm.h"
 #include "platform/FormHost.h"
 #include "ui/WindowFixture.h"

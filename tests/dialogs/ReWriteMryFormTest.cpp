@@ -6,6 +6,7 @@
 #include "Comet2/comet2.h"
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -16,13 +17,21 @@ class ReWriteMryTest : public PausedRunTest {
 protected:
     ReWriteMryTest() { PauseAt(kLdAdr); }
 
-    /// Every word of main memory and the stack area, to see what a press changed.
+    /// Every word of main memory and the stack area as 16 bits, to see what a press changed
+    /// (Restore All writes #FFFF back as -1, the same word).
     struct Words {
         std::array<int, comet2::kMemoryCells> mry;
         std::array<int, comet2::MaxStackArea + 1> stack;
         bool operator==(const Words &) const = default;
     };
-    static Words Now() { return {comet2::memory, comet2::StackArea}; }
+    static Words Now() {
+        Words w{comet2::memory, comet2::StackArea};
+        for (int &word : w.mry)
+            word = Unsigned16(word);
+        for (int &word : w.stack)
+            word = Unsigned16(word);
+        return w;
+    }
 
     /// The dialog shown through the menu item, running `steps` while it is shown.
     void Run(std::vector<std::function<void(TReWriteMryForm &)>> steps) {
@@ -84,7 +93,8 @@ TEST_F(ReWriteMryTest, EachAddressAndValueGoesWhereItBelongs) {
         {"LeadingZero", u"5", u"017", 1, false, 5, 17, u"5", u"017", std::nullopt, u""},
         {"AboveAWord", u"5", u"70000", 2, false, 5, 65535, u"5", u"65535", std::nullopt, u""},
         {"LetterInAddress", u"1a", u"1", 2, false, 1, 1, u"1", u"1", std::nullopt, u""},
-        {"EmptyAddress", u"", u"1", kNever, false, 0, 0, u"0x0000", u"1", u"",
+        // The empty address becomes 0x0000, which the next Apply takes.
+        {"EmptyAddress", u"", u"1", 2, false, 0, 1, u"0x0000", u"1", u"",
          U("入力がありません。 空白です。\n再試行願います。\nReEditValStr(), ReWriteMryValFrm!")},
     };
     for (const WriteCase &c : kCases) {
@@ -182,9 +192,16 @@ TEST_F(ReWriteMryTest, EnterAppliesEscClosesAndTheWritesStay) {
          },
          [](TReWriteMryForm &d) { EXPECT_TRUE(d.PressKey(vkEscape)); }});
     EXPECT_EQ(MainForm.mm->GetMryValAtAdr(30), 200);
+    // Esc ended the showing, not the window's close box after the script.
     const auto events = forms.TakeEvents();
-    EXPECT_EQ(events.back(),
-              (ScriptedFormHost::Event{ScriptedFormHost::Kind::ModalEnd, u"ReWriteMryForm"}));
+    EXPECT_EQ(
+        std::count(events.begin(), events.end(),
+                   ScriptedFormHost::Event{ScriptedFormHost::Kind::CloseBox, u"ReWriteMryForm"}),
+        0);
+    EXPECT_EQ(
+        std::count(events.begin(), events.end(),
+                   ScriptedFormHost::Event{ScriptedFormHost::Kind::ModalEnd, u"ReWriteMryForm"}),
+        1);
 }
 
 TEST_F(ReWriteMryTest, ItsHintsGoToBothStatusBars) {

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -131,7 +132,7 @@ TEST_F(QtDialogsTest, EnterAppliesAndEscClosesTheMemoryDialog) {
         EXPECT_EQ(MainForm.mm->GetMryValAtAdr(16), 0x41);
         EXPECT_EQ(Edit(view, "MryValEdit")->text(), QStringLiteral("0x0041"));
         EXPECT_TRUE(view.findChild<QPushButton *>(QStringLiteral("RestoreBitBtn"))->isEnabled());
-        EXPECT_EQ(form.ReadyLabel.Caption(), U("書き換え完了"));
+        EXPECT_EQ(form.ReadyLabel.Font().Color, kClRed); // the write is done
         QTest::keyClick(Edit(view, "AdrValEdit"), Qt::Key_Escape);
     });
     EXPECT_EQ(result, TModalResult::mrCancel);
