@@ -3,6 +3,7 @@
 #include "dialogs/TEffAdrCntForm.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
+#include "ui/MachineGrids.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
