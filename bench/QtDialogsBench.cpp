@@ -59,20 +59,24 @@ void BM_EffAdrWindowShareOfAClock(benchmark::State &state) {
         return;
     }
     comet2 &m = *MainForm.mm;
+    const bool paint = state.range(0) != 0;
     bool indexed = false;
     for (auto _ : state) {
         indexed = !indexed;
         m.PR = indexed ? 3 : 1;
         (void)m.DecodeAtPR(m.PR);
         benchmark::DoNotOptimize(m.DspAdrEfOfInstr(m.PR, m.GetXReg()));
-        QApplication::processEvents(); // the paint of the labels that changed
+        if (paint)
+            QApplication::processEvents(); // the paint of the labels that changed
     }
+    // paint:0 is the machine's call, the fields and their widgets' texts; paint:1 adds the
+    // toolkit's drawing of the labels that changed, which the run's other views share.
     if (EffAdrCntForm->ByLabelAdrLabel.Caption() != u"" &&
         EffAdrCntForm->ByLabelAdrLabel.Caption() != u"Adr(DATA) + 5")
         state.SkipWithError("the window shows something else");
     w.Idle();
 }
-BENCHMARK(BM_EffAdrWindowShareOfAClock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffAdrWindowShareOfAClock)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 /// Restore All after three writes: 6,800 memory words and 500 stack words written back, each
 /// row rewritten, and the grids repainted once.
