@@ -76,7 +76,11 @@ void BM_EffAdrWindowShareOfAClock(benchmark::State &state) {
         state.SkipWithError("the window shows something else");
     w.Idle();
 }
-BENCHMARK(BM_EffAdrWindowShareOfAClock)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffAdrWindowShareOfAClock)
+    ->ArgName("paint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 /// Restore All after three writes: 6,800 memory words and 500 stack words written back, each
 /// row rewritten, and the grids repainted once.

@@ -4,6 +4,7 @@
 // effective-address window shown again by the main window's paint without taking the keyboard.
 #include "support/TestSupport.h"
 
+#include "QtModalShowing.h"
 #include "QtWindowFixture.h"
 
 #include "Comet2/comet2.h"
@@ -32,9 +33,6 @@
 namespace orvanta {
 namespace {
 
-/// Not a measure: only what keeps a broken modal showing from hanging the suite.
-constexpr int kWatchdogMsec = 20000;
-
 class QtDialogsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -46,30 +44,8 @@ protected:
     }
     void TearDown() override { MainForm.mm.reset(); }
 
-    /// Shows `form` modally and runs `act` on its window once the window is the active one.
     TModalResult ShowModalWhile(TForm &form, const std::function<void(QtFormView &)> &act) {
-        bool acted = false;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            QtFormView *view = host.FindView(form);
-            if (!acted && form.Modal() && view != nullptr && QApplication::activeWindow() == view) {
-                acted = true;
-                act(*view);
-            }
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&form] {
-            ADD_FAILURE() << "the modal showing did not end";
-            form.SetModalResult(TModalResult::mrAbort);
-        });
-        ticker.start();
-        watchdog.start(kWatchdogMsec);
-        const TModalResult result = form.ShowModal();
-        ticker.stop();
-        watchdog.stop();
-        return result;
+        return test::ShowModalWhile(host, form, act);
     }
 
     static QLineEdit *Edit(QtFormView &view, const char *name) {
