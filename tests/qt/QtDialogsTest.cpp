@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -113,6 +114,43 @@ TEST_F(QtDialogsTest, EnterAppliesAndEscClosesTheMemoryDialog) {
     });
     EXPECT_EQ(result, TModalResult::mrCancel);
     EXPECT_EQ(MainForm.mm->GetMryValAtAdr(16), 0x41); // the write stays
+}
+
+/// An Alt key pressed in the dialog: true once the button it names has been pressed and
+/// released (the toolkit shows a mnemonic's press for a moment before the click).
+bool PressAlt(QtFormView &view, Qt::Key key, const char *button) {
+    auto *pressed = view.findChild<QPushButton *>(QString::fromLatin1(button));
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    if (!pressed->isDown())
+        return false;
+    return QTest::qWaitFor([pressed] { return !pressed->isDown(); }, test::kModalWatchdogMsec);
+}
+
+TEST_F(QtDialogsTest, TabFollowsTheLayoutAndAltKeysPressTheButtons) {
+    TReWriteMryForm form;
+    form.Create();
+    const TModalResult result = ShowModalWhile(form, [&form](QtFormView &view) {
+        TypeInto(Edit(view, "AdrValEdit"), QStringLiteral("20"));
+        TypeInto(Edit(view, "MryValEdit"), QStringLiteral("7"));
+        ASSERT_TRUE(PressAlt(view, Qt::Key_A, "ApplyBitBtn"));
+        EXPECT_EQ(MainForm.mm->GetMryValAtAdr(20), 7);
+        // From the address on, Tab goes as the sentence and the buttons read, left to right.
+        QWidget *at = Edit(view, "AdrValEdit");
+        std::vector<QString> chain;
+        for (int i = 0; i < 4; ++i) {
+            do
+                at = at->nextInFocusChain();
+            while (at->focusPolicy() == Qt::NoFocus || !at->isEnabled());
+            chain.push_back(at->objectName());
+        }
+        EXPECT_EQ(chain, (std::vector<QString>{"MryValEdit", "ApplyBitBtn", "RestoreBitBtn",
+                                               "CloseBitBtn"}));
+        ASSERT_TRUE(PressAlt(view, Qt::Key_R, "RestoreBitBtn"));
+        EXPECT_EQ(MainForm.mm->GetMryValAtAdr(20), 0);
+        EXPECT_FALSE(form.RestoreBitBtn.Enabled());
+        ASSERT_TRUE(PressAlt(view, Qt::Key_C, "CloseBitBtn"));
+    });
+    EXPECT_EQ(result, TModalResult::mrCancel);
 }
 
 TEST_F(QtDialogsTest, TheRegisterDialogsOwnBoxDoesNotRetakeItsSnapshot) {
