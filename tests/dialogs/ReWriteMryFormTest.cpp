@@ -129,6 +129,38 @@ TEST_F(ReWriteMryTest, EachAddressAndValueGoesWhereItBelongs) {
     }
 }
 
+TEST_F(ReWriteMryTest, AnAddressBeyondTheMachineIsExplainedInTheDialogsLanguage) {
+    struct Case {
+        const char *name;
+        bool japanese;
+        std::u16string caption;
+        std::u16string end;
+    };
+    const Case kCases[] = {
+        {"English", false, u"Warning!: There does not exist your specified address.",
+         u"Please try it again.\nReWriteMryValForm\\ReWriteMryFrm, line=229, 397721"},
+        {"Japanese", true, U("警告： 指定アドレスは存在しない"),
+         U("再試行願います。\nReWriteMryValForm\\ReWriteMryFrm, line=216, 04038278")},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.japanese)
+            form->OnMenuItemJPNClick();
+        TReWriteMryForm d;
+        d.Create();
+        d.AdrValEdit.SetText(u"65536");
+        d.MryValEdit.SetText(u"1");
+        d.ApplyBitBtn.Click();
+        const auto boxes = Boxes().TakeCalls();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, c.caption);
+        EXPECT_EQ(boxes[0].kind, MsgBoxKind::Warning);
+        EXPECT_TRUE(boxes[0].text.find(u"= 65536") != std::u16string::npos);
+        EXPECT_TRUE(boxes[0].text.ends_with(c.end)) << U16ToUtf8(boxes[0].text);
+        EXPECT_FALSE(d.RestoreBitBtn.Enabled()); // nothing written
+    }
+}
+
 TEST_F(ReWriteMryTest, AWriteShowsItsRowAndTheResultLines) {
     TReWriteMryForm d;
     d.Create();
