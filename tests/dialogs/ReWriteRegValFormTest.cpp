@@ -119,19 +119,36 @@ TEST_F(ReWriteRegTest, AWriteShowsItsRow) {
 }
 
 TEST_F(ReWriteRegTest, AValueBeyondAWordIsCutExplainedAndWritten) {
-    R d;
-    d.Create();
-    d.Show();
-    Write(d, 0, u"70000");
-    EXPECT_EQ(MainForm.mm->GetRegVal(0), 65535);
-    EXPECT_EQ(d.RegValEdit.Text(), u"65535");
-    const auto boxes = Boxes().TakeCalls();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, u"Warning!");
-    EXPECT_EQ(boxes[0].kind, MsgBoxKind::Info);
-    EXPECT_TRUE(boxes[0].text.starts_with(U("COMET2 は１６ビットのコンピュータなので")));
-    EXPECT_TRUE(boxes[0].text.ends_with(U("65535\nに修正した。 元に戻すこともできる。\n"
-                                          "ReWriteRegValForm\\ReWriteRegFrm, line=229, 73953")));
+    struct Case {
+        const char *name;
+        bool japanese;
+        std::u16string caption;
+        std::u16string tag;
+    };
+    const Case kCases[] = {
+        {"English", false, u"Warning!", u"line=229, 73953"},
+        {"Japanese", true, U("警告"), u"line=219, 872905"},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.japanese)
+            form->OnMenuItemJPNClick();
+        R d;
+        d.Create();
+        d.Show();
+        Write(d, 0, u"70000");
+        EXPECT_EQ(MainForm.mm->GetRegVal(0), 65535);
+        EXPECT_EQ(d.RegValEdit.Text(), u"65535");
+        const auto boxes = Boxes().TakeCalls();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, c.caption);
+        EXPECT_EQ(boxes[0].kind, MsgBoxKind::Info);
+        EXPECT_TRUE(boxes[0].text.starts_with(U("COMET2 は１６ビットのコンピュータなので")));
+        EXPECT_TRUE(boxes[0].text.ends_with(U("65535\nに修正した。 元に戻すこともできる。\n"
+                                              "ReWriteRegValForm\\ReWriteRegFrm, ") +
+                                            c.tag));
+        d.Hide();
+    }
 }
 
 TEST_F(ReWriteRegTest, AnEmptyValueWritesNothing) {
