@@ -1,12 +1,16 @@
 #pragma once
 // The real main window of the Qt benchmarks: built once from its models on Qt's offscreen
 // platform, under the QApplication of the benchmarks' entry, and shared by every benchmark of the
-// program.
+// program. As in the program, the forms' windows stand over it and the effective-address window
+// is made with it (its paint shows it).
 
+#include "dialogs/TEffAdrCntForm.h"
 #include "driver/AssembleDriver.h"
+#include "platform/FormHost.h"
 #include "platform/ReportView.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "platform/qt/QtFormHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -25,6 +29,8 @@ struct Window {
         MainForm.InstallTimeMachine();
         form.OnFormCreate();
         window = std::make_unique<QtMainWindow>(form);
+        forms.SetOwner(window.get());
+        MakeEffAdrCntForm();
         form.OnFormShow();
         window->resize(1024, 700);
         window->show();
@@ -32,6 +38,7 @@ struct Window {
             QApplication::processEvents();
     }
     ~Window() {
+        FreeEffAdrCntForm();
         window.reset();
         form.OnFormDestroy();
     }
@@ -46,6 +53,8 @@ struct Window {
     TMForm form;
     ScopedService<RunHost> runHost{form.WindowRunHost()};
     ScopedService<ReportView> report{form.WindowReportView()};
+    QtFormHost forms;
+    ScopedService<FormHost> formsSlot{forms};
     std::unique_ptr<QtMainWindow> window;
 };
 

@@ -1,6 +1,7 @@
 // The program's entry: the guard, the application, the seven forms, the loop and the end.
 #include "ui/StartUp.h"
 
+#include "dialogs/TEffAdrCntForm.h"
 #include "dialogs/TMoveToAdrForm.h"
 #include "dialogs/TMoveToMryValForm.h"
 #include "driver/AssembleDriver.h"
@@ -63,7 +64,7 @@ std::vector<AutoForm> MakeAutoForms() {
                          MainWindow().reset();
                      }});
     forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
-    forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
+    forms.push_back({u"TEffAdrCntForm", MakeEffAdrCntForm, FreeEffAdrCntForm});
     forms.push_back(
         {u"TTMCtrlBoxForm", [] { TMCtrlBoxForm.FormCreate(); }, [] { TMCtrlBoxForm.Hide(); }});
     forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, [] { MsgForm.Hide(); }});

@@ -6,6 +6,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "dialogs/RecentFileList.h"
+#include "dialogs/TEffAdrCntForm.h"
 #include "foundation/AppInfo.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
@@ -209,7 +210,13 @@ void TMForm::OnFormPaint() {
         (void)AssembleOnFirstPaint();
     }
     ++FirstPaintKazu;
-    // The effective-address window is shown again on every paint (its own step).
+    // Closing the effective-address window lasts until the window is painted again. A shown
+    // one is left where it is: bringing it to the front at every clock would cost a restack.
+    if (EffAdrCntForm != nullptr) {
+        EffAdrCntForm->SetEnabled(true);
+        if (!EffAdrCntForm->Visible())
+            EffAdrCntForm->Show();
+    }
 }
 
 // ---- accessors --------------------------------------------------------------------------------

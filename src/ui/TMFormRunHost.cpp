@@ -2,6 +2,7 @@
 
 #include "dialogs/SourceFiles.h"
 #include "foundation/CToolVcl.h"
+#include "dialogs/TEffAdrCntForm.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MachineGrids.h"
@@ -239,6 +240,29 @@ void TMFormRunHost::SelectRegRow(int r) {
 
 int TMFormRunHost::JumpToMsgLine(int col, int row) {
     return form_.JumpToMsgLine(form_.MsgErrorStrGrid, col, row);
+}
+
+void TMFormRunHost::DspEffAdrInBox(int address, const std::u16string &label) {
+    if (EffAdrCntForm != nullptr)
+        EffAdrCntForm->DspEffAdrInBox(address, label);
+}
+
+void TMFormRunHost::DspValAtEffAdrInBox(int word) {
+    if (EffAdrCntForm != nullptr)
+        EffAdrCntForm->DspValAtEffAdrInBox(word);
+}
+
+void TMFormRunHost::ClearEffAdrInBox() {
+    if (EffAdrCntForm != nullptr)
+        EffAdrCntForm->ClearEffAdrInBox();
+}
+
+bool TMFormRunHost::GetEffAdrWindowRect(WindowRect &rect) const {
+    if (EffAdrCntForm == nullptr || !EffAdrCntForm->Visible())
+        return false;
+    const TEffAdrCntForm &f = *EffAdrCntForm;
+    rect = {f.Left(), f.Top(), f.Width(), f.Height()};
+    return true;
 }
 
 void TMFormRunHost::SetStateLabel(const std::u16string &text) {

@@ -1,10 +1,10 @@
 #pragma once
 // The run host of the real window: what the machine and the run control tell the window lands
 // in the window's models (timers, stop button, labels, memory cells, editor, caption, the views
-// of an assembly and of each clock, the register, memory and stack rows), boxes go through the
-// message box, the IN and OUT macros' windows are forms of their own, and what only the widget
-// layer can do (handle pending messages, the beep) goes to the hooks it installs. Views that
-// later steps build (the effective-address window) do nothing yet.
+// of an assembly and of each clock, the register, memory and stack rows, the effective-address
+// window), boxes go through the message box, the IN and OUT macros' windows are forms of their
+// own, and what only the widget layer can do (handle pending messages, the beep) goes to the
+// hooks it installs.
 
 #include "platform/RunHost.h"
 
@@ -47,9 +47,10 @@ public:
     void SetStackStrGridTag(int tag) override;
     [[nodiscard]] int GetMryStackPanelHeight() const override;
     void SetMryStackPanelHeight(int height) override;
-    void DspEffAdrInBox(int, const std::u16string &) override {}
-    void DspValAtEffAdrInBox(int) override {}
-    void ClearEffAdrInBox() override {}
+    void DspEffAdrInBox(int address, const std::u16string &label) override;
+    void DspValAtEffAdrInBox(int word) override;
+    void ClearEffAdrInBox() override;
+    [[nodiscard]] bool GetEffAdrWindowRect(WindowRect &rect) const override;
     void SetClockLabel(const std::u16string &text, int colour) override;
     [[nodiscard]] int GetLineHeight() const override;
     [[nodiscard]] int GetMsgStrGridRowHeight() const override;

@@ -1,6 +1,8 @@
 // The window's handlers that are not run commands: the editor's events, the clock kind of the
-// stopwatch, the editor's font, the rewrite and initial-value items, and the exit.
+// stopwatch, the editor's font, the effective-address window, the rewrite and initial-value
+// items, and the exit.
 
+#include "dialogs/TEffAdrCntForm.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
@@ -69,6 +71,17 @@ void TMForm::OnDialogFontEdit1BeforeExecute() {
 
 void TMForm::OnDialogFontEdit1Accept() {
     Memo.SetFont(DialogFont);
+}
+
+void TMForm::DspEffAdrCntActionExecute() {
+    if (EffAdrCntForm == nullptr)
+        return;
+    EffAdrCntForm->SetLangFlag(Lang);
+    EffAdrCntForm->Show();
+}
+
+void TMForm::EffAdrCntBitBtnClick() {
+    DspEffAdrCntActionExecute();
 }
 
 void TMForm::RegMryIniSetMenuItemClick() {

@@ -21,14 +21,6 @@ void TMForm::BinaryCodeOffsetMenuItemClick() {
     // The load offset and initial stack pointer dialog.
 }
 
-void TMForm::DspEffAdrCntActionExecute() {
-    // The effective-address window in the window's language.
-}
-
-void TMForm::EffAdrCntBitBtnClick() {
-    DspEffAdrCntActionExecute();
-}
-
 void TMForm::OnStyleMenuItemClick() {
     if (GetFormRunMode() >= 2)
         return;

@@ -1,6 +1,8 @@
 // The controller's part of the window's commands: the run actions around the run control, the
 // rewrite commands and their refusals, the start of the time machine and the Esc key.
 
+#include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
+#include "dialogs/ReWriteRegValForm/TReWriteRegValForm.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TKeys.h"
@@ -34,13 +36,17 @@ bool PausedStepControlsOpen(const TMForm &f) {
     return true;
 }
 
-/// A rewrite is for a paused stepped run only; at any other time a box says so.
-void RefuseRewriteUnlessPaused(const texts::Pair &refusal) {
-    if (MForm == nullptr || PausedStepControlsOpen(*MForm))
-        return;
+/// A rewrite is for a paused stepped run only; at any other time a box says so. True when the
+/// run is paused.
+bool RefuseRewriteUnlessPaused(const texts::Pair &refusal) {
+    if (MForm == nullptr)
+        return false;
+    if (PausedStepControlsOpen(*MForm))
+        return true;
     const int lang = MainForm.getLanguage();
     Host().ShowOwnedBox(Pick(refusal, lang), Pick(texts::kRewriteRefusedCaption, lang),
                         BoxIcon::Information);
+    return false;
 }
 
 } // namespace
@@ -92,13 +98,13 @@ void TMainForm::KExitActionExecute() {
 }
 
 void TMainForm::RegRewriteMenuItemClick() {
-    // The rewrite-registers dialog, while a stepped run is paused, is its own step.
-    RefuseRewriteUnlessPaused(texts::kRegRewriteRefused);
+    if (RefuseRewriteUnlessPaused(texts::kRegRewriteRefused) && mm)
+        (void)ShowReWriteRegValForm();
 }
 
 void TMainForm::MryRewriteMenuItemClick() {
-    // The rewrite-memory dialog, while a stepped run is paused, is its own step.
-    RefuseRewriteUnlessPaused(texts::kMryRewriteRefused);
+    if (RefuseRewriteUnlessPaused(texts::kMryRewriteRefused) && mm)
+        (void)ShowReWriteMryForm();
 }
 
 void TMainForm::StartTimeMachine() {

@@ -49,13 +49,6 @@ namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {
-    // 25 dialogs: the effective address, the rewrites
-    {"DspEffAdrCntFormMenuItem", "25 dialogs: effective address"},
-    {"EffAdrCntToolButton", "25 dialogs: effective address"},
-    {"EffAdrCntBitBtn", "25 dialogs: effective address"},
-    {"DspEffAdrCntAction", "25 dialogs: effective address"},
-    {"ReWriteMryValMenuItem", "25 dialogs: rewrites"},
-    {"ReWriteRegValMenuItem", "25 dialogs: rewrites"},
     // 26 dialogs: the settings
     {"RegMryIniSetMenuItem", "26 dialogs: settings"},
     {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},

@@ -5,6 +5,7 @@
 #include "support/SampleForm.h"
 #include "support/TestSupport.h"
 
+#include "QtModalShowing.h"
 #include "QtTestApp.h"
 
 #include "platform/HelpService.h"
@@ -35,9 +36,6 @@ namespace {
 
 using test::SampleForm;
 
-/// Not a measure: only what keeps a broken modal showing from hanging the suite.
-constexpr int kWatchdogMsec = 20000;
-
 class QtFormViewTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -55,31 +53,8 @@ protected:
         return view.findChild<W *>(QString::fromLatin1(name));
     }
 
-    /// Shows `form` modally and runs `act` on its window once the window is the active one. A
-    /// showing that never ends would hang the test: a watchdog ends it with mrAbort instead.
     TModalResult ShowModalWhile(TForm &form, const std::function<void(QtFormView &)> &act) {
-        bool acted = false;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            QtFormView *view = host.FindView(form);
-            if (!acted && form.Modal() && view != nullptr && QApplication::activeWindow() == view) {
-                acted = true;
-                act(*view);
-            }
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&form] {
-            ADD_FAILURE() << "the modal showing did not end";
-            form.SetModalResult(TModalResult::mrAbort);
-        });
-        ticker.start();
-        watchdog.start(kWatchdogMsec);
-        const TModalResult result = form.ShowModal();
-        ticker.stop();
-        watchdog.stop();
-        return result;
+        return test::ShowModalWhile(host, form, act);
     }
 
     bool appMade_ = (test::QtApp(), true); // before the first widget

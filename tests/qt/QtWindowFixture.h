@@ -4,6 +4,7 @@
 
 #include "QtTestApp.h"
 
+#include "platform/qt/QtFormHost.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/qt/QtMainWindow.h"
@@ -21,6 +22,8 @@ public:
     std::function<void(TMForm &, QtMainWindow &)> inspect;
     int loops = 0;
     std::vector<std::u16string> exceptions;
+    /// The forms' host, whose windows then stand over the main window; null for none.
+    QtFormHost *forms = nullptr;
 
     void InitApplication(const std::u16string &, const std::u16string &) override {}
     void RunMessageLoop(TMForm &form) override {
@@ -28,20 +31,27 @@ public:
         if (!inspect)
             return;
         QtMainWindow window(form);
+        if (forms != nullptr)
+            forms->SetOwner(&window);
         form.OnFormShow();
         window.show();
         QApplication::processEvents();
         inspect(form, window);
+        if (forms != nullptr)
+            forms->SetOwner(nullptr);
     }
     void ShowException(const std::u16string &text) override { exceptions.push_back(text); }
 };
 
-/// Starts the program with a guard that lets it run and inspects its window.
-inline int WithWindow(const std::function<void(TMForm &, QtMainWindow &)> &inspect) {
+/// Starts the program with a guard that lets it run and inspects its window; the forms' windows
+/// of `forms` (when given) stand over it.
+inline int WithWindow(const std::function<void(TMForm &, QtMainWindow &)> &inspect,
+                      QtFormHost *forms = nullptr) {
     (void)QtApp();
     ScriptedInstanceGuard guard;
     InspectingPlatform platform;
     platform.inspect = inspect;
+    platform.forms = forms;
     return wWinMain(guard, platform);
 }
 

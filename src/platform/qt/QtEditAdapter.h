@@ -1,5 +1,5 @@
 #pragma once
-// The edit kind on QLineEdit: the model's text, font, alignment, length limit and the
+// The edit kind on QLineEdit: the model's text, font, alignment, background, length limit and the
 // selections the program makes are shown; what the learner types and selects goes back into the
 // model as it happens. A box for numbers only refuses typed keys that are no digits (a paste and
 // the program's own texts pass: the dialog cleans them). The focus the model asks for is taken.

@@ -231,16 +231,21 @@ void QtFormView::RunModal() {
 void QtFormView::ShowModeless() {
     setWindowModality(Qt::NonModal);
     const bool quiet = form_.ShowWithoutActivating();
+    if (quiet) {
+        // Whoever has the keyboard now keeps it, a modal dialog opened since the last showing
+        // included.
+        if (QWidget *active = QApplication::activeWindow(); active != nullptr && active != this)
+            keyboardOwner_ = active;
+    }
     if (!isVisible()) {
         PlaceForShowing();
-        if (quiet) {
-            keyboardOwner_ = QApplication::activeWindow();
-        } else if (focusWidget() == nullptr && firstFocus_ != nullptr) {
+        if (!quiet && focusWidget() == nullptr && firstFocus_ != nullptr)
             firstFocus_->setFocus(Qt::TabFocusReason);
-        }
         show();
     }
-    raise();
+    // A quiet window never climbs over a modal dialog the learner is answering.
+    if (!quiet || QApplication::activeModalWidget() == nullptr)
+        raise();
     if (!quiet)
         activateWindow();
 }
@@ -273,9 +278,13 @@ void QtFormView::CheckModal() {
 bool QtFormView::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate) {
         if (form_.ShowWithoutActivating()) {
-            // The platform activated it all the same: the keyboard goes back where it was.
-            if (keyboardOwner_ != nullptr && keyboardOwner_ != this)
-                keyboardOwner_->activateWindow();
+            // The platform activated it all the same: the keyboard goes back where it was, to a
+            // modal dialog first, which alone may take it while it is open.
+            QWidget *back = QApplication::activeModalWidget();
+            if (back == nullptr)
+                back = keyboardOwner_;
+            if (back != nullptr && back != this)
+                back->activateWindow();
         } else {
             Dispatch([this] { form_.Activate(); });
         }

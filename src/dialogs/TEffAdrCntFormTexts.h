@@ -1,0 +1,18 @@
+#pragma once
+// The captions and hints of the effective-address window in both languages.
+
+#include <span>
+#include <string_view>
+
+namespace orvanta::eff_adr_texts {
+
+/// One component's texts, Japanese first; an empty caption pair leaves the caption alone.
+struct Entry {
+    std::u16string_view name; ///< empty for the window itself
+    std::u16string_view caption[2];
+    std::u16string_view hint[2];
+};
+
+[[nodiscard]] std::span<const Entry> Entries();
+
+} // namespace orvanta::eff_adr_texts

@@ -1,0 +1,159 @@
+// The effective-address window: what a paused run shows in it, its notations of addresses and
+// words, the language its paint takes from the assembler, its place from the settings file,
+// and the main window's paint and commands that show it.
+#include "PausedRunFixture.h"
+
+#include "foundation/AssemblerSettings.h"
+
+namespace orvanta::test {
+namespace {
+
+using EffAdrTest = PausedRunTest;
+
+/// The eight value fields and the label field, in the window's order.
+std::vector<std::u16string> Fields(const TEffAdrCntForm &w) {
+    return {w.HexValLabel.Caption(),     w.UDecValLabel.Caption(),  w.SDecValLabel.Caption(),
+            w.ByLabelAdrLabel.Caption(), w.HexValLabel2.Caption(),  w.UDecValLabel2.Caption(),
+            w.SDecValLabel2.Caption(),   w.MojiValLabel2.Caption(), w.BinValLabel2.Caption()};
+}
+
+TEST_F(EffAdrTest, APausedRunShowsTheNextInstructionsAddressAndWord) {
+    PauseAt(kLdAdr);
+    EXPECT_EQ(Fields(Eff()),
+              (std::vector<std::u16string>{u"0015", u"21", u"+ 21", u"Adr(DATA) + 5", u"0041",
+                                           u"65", u"+ 65", u"'A'", u" 0000 0000 0100 0001"}));
+    ASSERT_TRUE(form->RunOneStepAction.Execute());
+    ASSERT_EQ(MainForm.mm->GetPR(), kRetAdr);
+    EXPECT_EQ(Fields(Eff()),
+              (std::vector<std::u16string>{u"", u"", u"", u"", u"", u"", u"", u"  ", u""}));
+}
+
+TEST_F(EffAdrTest, AddressesAndWordsInEveryNotation) {
+    struct Case {
+        const char *name;
+        int address;
+        int word;
+        std::vector<std::u16string> fields;
+    };
+    const Case kCases[] = {
+        {"TopAddressAndSignBit",
+         0xFFFF,
+         0x8000,
+         {u"FFFF", u"65535", u" -1", u"", u"8000", u"32768", u" -32768", u"  ",
+          u" 1000 0000 0000 0000"}},
+        {"ZeroAndApostrophe",
+         0,
+         39,
+         {u"0000", u"0", u" 0", u"", u"0027", u"39", u"+ 39", u"'''", u" 0000 0000 0010 0111"}},
+        {"NegativeWordIsNoCharacter",
+         126,
+         -1,
+         {u"007E", u"126", u"+ 126", u"", u"FFFF", u"65535", u" -1", u"  ",
+          u" 1111 1111 1111 1111"}},
+        {"Tilde",
+         1,
+         126,
+         {u"0001", u"1", u"+ 1", u"", u"007E", u"126", u"+ 126", u"'~'", u" 0000 0000 0111 1110"}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        form->WindowRunHost().DspEffAdrInBox(c.address, u"");
+        form->WindowRunHost().DspValAtEffAdrInBox(c.word);
+        EXPECT_EQ(Fields(Eff()), c.fields);
+    }
+    // A negative address clears the window.
+    Eff().DspEffAdrInBox(-1, u"DATA");
+    EXPECT_EQ(Eff().HexValLabel.Caption(), u"");
+    EXPECT_EQ(Eff().MojiValLabel2.Caption(), u"  ");
+}
+
+TEST_F(EffAdrTest, ItsPaintTakesTheAssemblersLanguageAndPutsThePlaceholdersBack) {
+    PauseAt(kLdAdr);
+    EXPECT_EQ(Eff().Caption(), u"Effective Address and the Content in memory");
+    EXPECT_EQ(Eff().HexLabel.Caption(), u"Hexadecimal");
+    form->OnMenuItemJPNClick();
+    EXPECT_EQ(Eff().HexValLabel2.Caption(), u"0041"); // nothing changes before the paint
+    Eff().Paint();
+    EXPECT_EQ(Eff().Caption(), U("実効アドレスとその内容（値）"));
+    EXPECT_EQ(Eff().CntAtEffAdrGroupBox.Caption(), U("実効アドレスが指すその内容（値）"));
+    EXPECT_EQ(Eff().ByLabelAdrLabel.Caption(), u"Address(Label)+GRx");
+    EXPECT_EQ(
+        Eff().ByLabelAdrLabel.Hint(),
+        U("Address of Label + GRx|加算値（ラベルのアドレス番号＋インデックスレジスタの値）で実"
+          "効アドレスを表す。"));
+    EXPECT_EQ(
+        (std::vector<std::u16string>{Eff().HexValLabel2.Caption(), Eff().UDecValLabel2.Caption(),
+                                     Eff().SDecValLabel2.Caption(), Eff().MojiValLabel2.Caption(),
+                                     Eff().BinValLabel2.Caption()}),
+        (std::vector<std::u16string>{u"Hex", u"uDec", u"sDec", u"Char", u"Binary code"}));
+    // The "#" and "=" labels keep their design captions.
+    EXPECT_EQ(Eff().Label1.Caption(), u"#");
+    EXPECT_EQ(Eff().Label17.Caption(), u"=");
+    // The next clock shows values again.
+    ASSERT_TRUE(form->RunOneStepAction.Execute());
+    EXPECT_EQ(Eff().MojiValLabel2.Caption(), u"  ");
+}
+
+TEST_F(EffAdrTest, TheShowCommandsGiveTheWindowsLanguageAndThePaintShowsItAgain) {
+    // Closing it lasts until the main window is painted again.
+    ASSERT_TRUE(Eff().Visible());
+    EXPECT_TRUE(Eff().ShowWithoutActivating());
+    EXPECT_TRUE(Eff().Close());
+    EXPECT_FALSE(Eff().Visible());
+    form->OnFormPaint();
+    EXPECT_TRUE(Eff().Visible());
+    EXPECT_FALSE(Eff().Active()); // the editor keeps the keyboard
+
+    struct Case {
+        const char *name;
+        std::function<void()> press;
+    };
+    const Case kCases[] = {
+        {"Action", [this] { (void)form->DspEffAdrCntAction.Execute(); }},
+        {"ToolButton", [this] { form->EffAdrCntToolButton.Click(); }},
+        {"BitButton", [this] { form->EffAdrCntBitBtn.Click(); }},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        (void)Eff().Close();
+        Eff().SetLangFlag(0);
+        forms.TakeEvents();
+        c.press();
+        EXPECT_TRUE(Eff().Visible());
+        EXPECT_EQ(Eff().LangFlag(), 1);
+        EXPECT_EQ(forms.TakeEvents().front(),
+                  (ScriptedFormHost::Event{ScriptedFormHost::Kind::Shown, u"EffAdrCntForm"}));
+    }
+}
+
+TEST_F(EffAdrTest, ThePositionKeysChooseTheDesignPlaceOrTheMainWindowsCentre) {
+    EXPECT_EQ(Eff().Position(), TPosition::poDesigned);
+    EXPECT_EQ(Eff().Left(), 354);
+    EXPECT_EQ(Eff().Top(), 99);
+    EXPECT_EQ(Eff().ClientWidth(), 261);
+    EXPECT_EQ(Eff().ClientHeight(), 228);
+    store.WriteInteger(u"DspEffAdrCntForm", u"PosLeft", 10);
+    Eff().ReadIniFile();
+    EXPECT_EQ(Eff().Position(), TPosition::poMainFormCenter);
+    EXPECT_EQ(store.ReadInteger(u"DspEffAdrCntForm", u"PosTop", -5), -5); // never written
+}
+
+TEST_F(EffAdrTest, ItsRectangleIsWhereTheTimeMachineBoxGoes) {
+    RunHost::WindowRect rect;
+    Eff().ReportBounds(300, 120, 261, 228);
+    ASSERT_TRUE(form->WindowRunHost().GetEffAdrWindowRect(rect));
+    EXPECT_EQ(rect.left, 300);
+    EXPECT_EQ(rect.height, 228);
+    (void)Eff().Close();
+    EXPECT_FALSE(form->WindowRunHost().GetEffAdrWindowRect(rect));
+}
+
+TEST_F(EffAdrTest, ItsCopyOfTheLongHintGoesToBothStatusBars) {
+    ASSERT_TRUE(Eff().OnShowHint);
+    Eff().OnShowHint(u"Hexadecimal effective address");
+    EXPECT_EQ(Eff().StatusBar1.SimpleText(), u"Hexadecimal effective address");
+    EXPECT_EQ(form->StatusBar2.SimpleText(), u"Hexadecimal effective address");
+}
+
+} // namespace
+} // namespace orvanta::test
