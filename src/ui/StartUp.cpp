@@ -1,6 +1,7 @@
 // The program's entry: the guard, the application, the seven forms, the loop and the end.
 #include "ui/StartUp.h"
 
+#include "dialogs/TSettingAssemblerDialog20.h"
 #include "driver/AssembleDriver.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportView.h"
@@ -59,7 +60,8 @@ std::vector<AutoForm> MakeAutoForms() {
                          WindowRunHostSlot().reset();
                          MainWindow().reset();
                      }});
-    forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
+    forms.push_back({u"TSettingAssemblerDialog20", CreateSettingAssemblerDialog20,
+                     DestroySettingAssemblerDialog20});
     forms.push_back({u"TEffAdrCntForm", nullptr, nullptr});
     forms.push_back({u"TTMCtrlBoxForm", nullptr, nullptr});
     forms.push_back({u"TMsgForm", [] { MsgForm.FormCreate(); }, nullptr});

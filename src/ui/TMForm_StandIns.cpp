@@ -14,14 +14,6 @@ namespace texts = command_texts;
 
 // ---- dialogs and settings ----------------------------------------------------------------------
 
-void TMForm::SettingOfAssemblerActionExecute() {
-    // The assembler settings dialog.
-}
-
-void TMForm::BinaryCodeOffsetMenuItemClick() {
-    // The load offset and initial stack pointer dialog.
-}
-
 void TMForm::MoveToMryAdrActionExecute() {
     // The go-to-address window, shown without blocking.
 }
@@ -36,12 +28,6 @@ void TMForm::DspEffAdrCntActionExecute() {
 
 void TMForm::EffAdrCntBitBtnClick() {
     DspEffAdrCntActionExecute();
-}
-
-void TMForm::OnStyleMenuItemClick() {
-    if (GetFormRunMode() >= 2)
-        return;
-    // The display-style dialog.
 }
 
 void TMForm::SearchFindAFileInFilesActionExecute() {

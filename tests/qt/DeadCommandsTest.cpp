@@ -9,6 +9,7 @@
 
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
+#include "platform/FormHost.h"
 #include "platform/HelpService.h"
 #include "platform/PrintDialog.h"
 #include "platform/PrinterJob.h"
@@ -111,9 +112,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"ReWriteRegValMenuItem", "25 dialogs: rewrites"},
     // 26 dialogs: the settings
     {"RegMryIniSetMenuItem", "26 dialogs: settings"},
-    {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
-    {"SettingsAssemblerMenuItem", "26 dialogs: settings"},
-    {"StyleMenuItem", "26 dialogs: settings"},
     // 27 dialogs: go-to, find in files
     {"GoToLineMenuItem", "27 dialogs: go-to"},
     {"GoToLineToolButton", "27 dialogs: go-to"},
@@ -153,7 +151,7 @@ struct Trigger {
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, formEvents = 0;
     int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
@@ -172,6 +170,7 @@ public:
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
+        ScriptedFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
         : form_(form), window_(window), services_(services) {}
@@ -229,6 +228,7 @@ public:
         s.fonts = services_.fonts.started.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
+        s.formEvents = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
         s.tmBox = TMCtrlBoxForm.Visible;
@@ -301,6 +301,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingFontDialog fonts;
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
+    ScriptedFormHost forms; // a dialog shown modally ends at once by its close box
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
@@ -309,6 +310,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<FontDialog> fontSlot(fonts);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
+    ScopedService<FormHost> formSlot(forms);
     std::set<std::string> pressed;
     std::set<std::string> dead;
     (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
@@ -317,7 +319,8 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window, {help, shell, fonts, printer, printDialog, store});
+        DeadCommandWalk walk(form, window,
+                             {help, shell, fonts, printer, printDialog, store, forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();

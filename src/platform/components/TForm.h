@@ -104,6 +104,8 @@ public:
     /// A key pressed in the form (all keys, before the controls, when KeyPreview); a handler
     /// that sets Key to 0 keeps it from going further.
     std::function<void(int &Key, int Shift)> OnKeyDown;
+    /// The hint route hands every shown form the current long hint.
+    std::function<void(const std::u16string &)> OnShowHint;
 
     // ---- showing ----------------------------------------------------------------------------
     /// Runs OnCreate once; the first showing does it when the owner has not.
