@@ -9,7 +9,10 @@
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/WordFormats.h"
 #include "ui/qt/QtMainWindow.h"
+
+#include "QtBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +30,8 @@
 namespace {
 
 using namespace orvanta;
+using orvanta::bench::TheWindow;
+using orvanta::bench::Window;
 using SteadyClock = std::chrono::steady_clock;
 
 // A loop that moves the executing line, the registers and the stack at every clock.
@@ -35,47 +40,6 @@ const std::vector<std::u16string> kLoop{u"MAIN\tSTART",   u"L\tLAD\tGR1,1", u"\t
                                         u"\tRET",         u"\tEND"};
 const std::vector<std::u16string> kEndless{u"MAIN\tSTART", u"L\tJUMP\tL", u"\tRET", u"\tEND"};
 
-/// The real window, made once, on Qt's offscreen platform.
-struct Window {
-    Window() {
-        InstallRunActions(MainForm);
-        MainForm.InstallTimeMachine();
-        form.OnFormCreate();
-        window = std::make_unique<QtMainWindow>(form);
-        form.OnFormShow();
-        window->resize(1024, 700);
-        window->show();
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
-    ~Window() {
-        window.reset();
-        form.OnFormDestroy();
-    }
-    void Idle() {
-        if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
-            form.KExitActionExecute();
-        MsgForm.OkBitBtnClick();
-        QApplication::processEvents();
-    }
-
-    TMForm form;
-    ScopedService<RunHost> runHost{form.WindowRunHost()};
-    ScopedService<ReportView> report{form.WindowReportView()};
-    std::unique_ptr<QtMainWindow> window;
-};
-
-/// Made at the first benchmark, under the QApplication of the benchmarks' entry, and gone with
-/// that application (before the models it shows).
-Window &TheWindow() {
-    static std::unique_ptr<Window> window;
-    if (!window) {
-        window = std::make_unique<Window>();
-        qAddPostRoutine([] { window.reset(); });
-    }
-    return *window;
-}
-
 #ifdef ORVANTA_BENCH_SMALL
 constexpr int kEscRuns = 1;
 constexpr int kClockSpanMs = 200;
@@ -83,6 +47,22 @@ constexpr int kClockSpanMs = 200;
 constexpr int kEscRuns = 10;
 constexpr int kClockSpanMs = 1000;
 #endif
+
+bool Shows(const std::u16string &cell, int word) {
+    return cell.find(u"#" + GetHexStr4(word)) != std::u16string::npos;
+}
+
+bool ClockViewsShown(const TMForm &form, const comet2 &m) {
+    bool counted = false;
+    for (int row = 0; row < 10; ++row) {
+        const std::u16string count = form.MryStrGrid.Cell(8, row);
+        counted = counted || (!count.empty() && count.front() != u' ');
+    }
+    return counted && form.MryStrGrid.Selection().Top == m.GetPR() &&
+           Shows(form.RegAStrGrid.Cell(4, 2), m.GetRegVal(1)) &&
+           Shows(form.RegAStrGrid.Cell(4, 0), m.GetPR()) &&
+           Shows(form.StackStrGrid.Cell(4, 498), m.GetStackAreaWord(1));
+}
 
 /// Clocks of a running auto step, each with the repaint of what it changed (`wholeWindow`: of the
 /// whole window, for comparison).
@@ -101,6 +81,11 @@ void ClockAndRepaint(benchmark::State &state, bool wholeWindow) {
             w.window->repaint();
         QApplication::processEvents(); // the paints the clock asked for
     }
+    // Every grid view of a clock took part: the register rows, the memory grid's rows of the
+    // next instruction and its execution counts (a clock writes them without the refresh's
+    // blanks), the stack row of the push.
+    if (MainForm.mm && !ClockViewsShown(w.form, *MainForm.mm))
+        state.SkipWithError("a grid view of the clock is missing");
     w.Idle();
 }
 

@@ -22,7 +22,7 @@ void RefreshRegisterPanel(const comet2 &m, int prValue) {
     host.DspRegPR(prValue);
     for (int n = 0; n < comet2::kRegKazu; ++n)
         host.DspRegGR(n, m.GR[static_cast<std::size_t>(n)]);
-    host.DspRegFlags(m.OF, m.SF, m.ZF);
+    host.DspRegFlags(m.OF, m.SF, m.ZF, m.GetEngFlag());
     host.DspRegSP(m.SP);
 }
 
@@ -66,7 +66,8 @@ comet2::comet2() {
 }
 
 comet2::~comet2() {
-    RefreshRegisterPanel(*this, PR);
+    // The grid keeps the last registers of a machine that goes, all rows in one call.
+    Current<RunHost>().DspRegAll({PR, GR, OF, SF, ZF, SP, EngFlag});
     MainForm.SetMaxDefinedMemory(max_memory_inFile);
     (void)MainForm.SetMinStackPointer(SP, u"93484868 in ~comet2(), mComet3");
     DeleteLabelTable();

@@ -261,7 +261,7 @@ int comet2::DspOneStep(int address) {
         (op >= 0x0001 && op <= 0x3FFF) || (op >= 0x4F01 && op <= 0x5FFF) || op == 0x7100;
     Host().SelectRegRow(regOp && RReg < kRegKazu ? RReg : -1);
     Host().DspAsmView(AsmView::SelectMryRowsOfInstr, PR);
-    Host().DspRegFlags(OF, SF, ZF);
+    Host().DspRegFlags(OF, SF, ZF, EngFlag);
     Host().DspRegPR(PR);
     RunHost &host = Host();
     if (host.IsMryCheckBoxChecked())

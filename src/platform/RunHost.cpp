@@ -84,8 +84,14 @@ void ScriptedRunHost::DspRegSP(int value) {
     Record(Kind::RegSP, {}, {}, value);
 }
 
-void ScriptedRunHost::DspRegFlags(int of, int sf, int zf) {
-    Record(Kind::RegFlags, {}, {}, of, sf, zf);
+void ScriptedRunHost::DspRegFlags(int of, int sf, int zf, int engFlag) {
+    Record(Kind::RegFlags, engFlag != 0 ? u"1" : u"0", {}, of, sf, zf);
+}
+
+void ScriptedRunHost::DspRegAll(const RegSnapshot &regs) {
+    if (recordCalls)
+        regSnapshots.push_back(regs);
+    Record(Kind::RegAll, {}, {}, regs.PR, regs.SP);
 }
 
 void ScriptedRunHost::DspWordAtMryRow(int value, int row) {

@@ -37,6 +37,18 @@ struct EscGate {
     Clock::Duration interval{0};
 };
 
+/// A machine's registers as the register grid shows them all at once, with the machine's
+/// message language (non-zero English).
+struct RegSnapshot {
+    int PR = 0;
+    std::array<int, 8> GR{};
+    int OF = 0;
+    int SF = 0;
+    int ZF = 0;
+    int SP = 0;
+    int EngFlag = 0;
+};
+
 /// The main window's view routines an assembly or a run start calls (they only redraw).
 enum class AsmView {
     MsgWarnPanelHeight, ///< value: the new height
@@ -82,7 +94,10 @@ public:
     virtual void DspRegGR(int n, int value) = 0;
     virtual void DspRegPR(int value) = 0;
     virtual void DspRegSP(int value) = 0;
-    virtual void DspRegFlags(int of, int sf, int zf) = 0;
+    /// The flag row in the machine's message language (`engFlag` non-zero: English).
+    virtual void DspRegFlags(int of, int sf, int zf, int engFlag) = 0;
+    /// Every row of the register grid at once, from a machine about to go.
+    virtual void DspRegAll(const RegSnapshot &regs) = 0;
     /// One word into a row of the memory grid (row = address).
     virtual void DspWordAtMryRow(int value, int row) = 0;
     /// One word into a row of the stack grid (row = address - 65036).
@@ -159,7 +174,6 @@ public:
     virtual void ReadWriteRecentFileAtIniFile() {}
     /// Selects in the editor the line a cell of the error grid reports: 0 done, -1 none there.
     virtual int JumpToMsgLine(int /*col*/, int /*row*/) { return -1; }
-    /// The mouse position (x, y) as a memory-grid cell; false when on none.
     // Time machine
     /// The input window as a reminder: its edit holds `text`, OK and Help are disabled and its
     /// label reads `label` in blue; closing it gives nothing back.
@@ -173,11 +187,6 @@ public:
     };
     /// The effective-address window's rectangle; false when it is not on screen.
     [[nodiscard]] virtual bool GetEffAdrWindowRect(WindowRect & /*rect*/) const { return false; }
-    [[nodiscard]] virtual bool MryCellAt(int x, int y, int &col, int &row) const {
-        col = x;
-        row = y;
-        return x >= 0 && y >= 0;
-    }
 };
 
 /// Records every call in order, answers every box with OK at once, and pumps by calling the
@@ -194,7 +203,8 @@ public:
         RegGR,
         RegPR,
         RegSP,
-        RegFlags,
+        RegFlags, ///< a, b, c = OF, SF, ZF; text = "1" for English
+        RegAll,   ///< a = PR, b = SP; the whole snapshot in regSnapshots
         MryRow,
         StackRow,
         StackPanelHeight,
@@ -234,7 +244,10 @@ public:
     void DspRegGR(int n, int value) override;
     void DspRegPR(int value) override;
     void DspRegSP(int value) override;
-    void DspRegFlags(int of, int sf, int zf) override;
+    void DspRegFlags(int of, int sf, int zf, int engFlag) override;
+    void DspRegAll(const RegSnapshot &regs) override;
+    /// The snapshots DspRegAll was given, in order.
+    std::vector<RegSnapshot> regSnapshots;
     void DspWordAtMryRow(int value, int row) override;
     void DspWordAtStackRow(int value, int row) override;
     [[nodiscard]] int GetStackStrGridTag() const override { return stackStrGridTag; }
@@ -270,7 +283,10 @@ public:
     [[nodiscard]] const std::vector<Call> &Calls() const { return calls_; }
     /// The recorded calls of one kind, in order.
     [[nodiscard]] std::vector<Call> CallsOf(Kind kind) const;
-    void Clear() { calls_.clear(); }
+    void Clear() {
+        calls_.clear();
+        regSnapshots.clear();
+    }
 
     /// False: calls are not kept, so that a headless tool's endless run does not fill memory.
     bool recordCalls = true;

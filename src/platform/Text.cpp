@@ -116,6 +116,104 @@ ParseResult ParseHex(std::u16string_view text, std::size_t pos) {
     return r;
 }
 
+namespace {
+
+/// The C library's white space: blank, tab, line feed, vertical tab, form feed, return.
+bool IsCSpace(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+/// The value of a digit in bases up to 36, or 99 for a character that is none.
+int DigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'Z')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'z')
+        return c - u'a' + 10;
+    return 99;
+}
+
+/// The common walk of both conversions: the magnitude (capped just above `limit`), its sign
+/// and where the digits ended. `read` is false when no digit was read.
+struct Magnitude {
+    std::uint64_t value = 0;
+    bool negative = false;
+    bool read = false;
+    bool over = false;
+    std::size_t end = 0;
+};
+
+Magnitude ReadMagnitude(std::u16string_view text, int base, std::uint64_t limit) {
+    Magnitude m;
+    std::size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        m.negative = text[i] == u'-';
+        ++i;
+    }
+    const bool hexPrefix =
+        i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X');
+    if (base == 0) {
+        if (hexPrefix && i + 2 < text.size() && DigitValue(text[i + 2]) < 16) {
+            base = 16;
+            i += 2;
+        } else {
+            base = i < text.size() && text[i] == u'0' ? 8 : 10;
+        }
+    } else if (base == 16 && hexPrefix && i + 2 < text.size() && DigitValue(text[i + 2]) < 16) {
+        i += 2;
+    }
+    if (base < 2 || base > 36)
+        return m;
+    for (; i < text.size(); ++i) {
+        const int d = DigitValue(text[i]);
+        if (d >= base)
+            break;
+        m.read = true;
+        if (m.value <= limit)
+            m.value = m.value * static_cast<std::uint64_t>(base) + d;
+        if (m.value > limit)
+            m.over = true;
+    }
+    if (m.read)
+        m.end = i;
+    return m;
+}
+
+} // namespace
+
+CNumber StrToLong32(std::u16string_view text, int base) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Magnitude m = ReadMagnitude(text, base, kMax + 1);
+    CNumber n;
+    if (!m.read)
+        return n;
+    n.end = m.end;
+    if (m.negative)
+        n.value = m.value > kMax + 1 ? std::numeric_limits<std::int32_t>::min()
+                                     : -static_cast<std::int64_t>(m.value);
+    else
+        n.value =
+            m.value > kMax ? static_cast<std::int64_t>(kMax) : static_cast<std::int64_t>(m.value);
+    return n;
+}
+
+CNumber StrToULong32(std::u16string_view text, int base) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+    const Magnitude m = ReadMagnitude(text, base, kMax);
+    CNumber n;
+    if (!m.read)
+        return n;
+    n.end = m.end;
+    if (m.over)
+        n.value = static_cast<std::int64_t>(kMax);
+    else
+        n.value = static_cast<std::int64_t>(m.negative ? (kMax + 1 - m.value) & kMax : m.value);
+    return n;
+}
+
 std::u16string TrimRight(std::u16string_view text) {
     std::size_t n = text.size();
     while (n > 0 && IsTrimSpace(text[n - 1])) --n;

@@ -32,6 +32,23 @@ struct ParseResult {
 /// saturates at INT32_MAX.
 [[nodiscard]] ParseResult ParseHex(std::u16string_view text, std::size_t pos = 0);
 
+/// What a C-style conversion read: the value, and the index where reading stopped (the start of
+/// the text when no number was read, as the C library leaves its end pointer).
+struct CNumber {
+    std::int64_t value = 0;
+    std::size_t end = 0;
+};
+
+/// Reads a number as the C library's signed conversion does, on a 32-bit long whatever the
+/// platform's: leading white space skipped, an optional sign, then digits of `base` (2 to 36), or
+/// with base 0 the automatic base: "0x"/"0X" hexadecimal, a leading "0" octal, else decimal. The
+/// value saturates at the 32-bit limits. A bare "0x" reads 0 and stops at the "x".
+[[nodiscard]] CNumber StrToLong32(std::u16string_view text, int base = 0);
+
+/// The unsigned conversion: as StrToLong32, saturating at 4294967295; a minus sign negates the
+/// value modulo 2^32 ("-1" reads 4294967295).
+[[nodiscard]] CNumber StrToULong32(std::u16string_view text, int base = 0);
+
 /// True for the characters the trimming helpers drop: every code unit up to and including blank.
 [[nodiscard]] constexpr bool IsTrimSpace(char16_t c) { return c <= u' '; }
 

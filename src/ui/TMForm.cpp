@@ -48,6 +48,8 @@ TMForm::TMForm() {
             std::make_unique<TMenuItem>(u"DropDownMenuItem" + IntToU16(static_cast<int>(i)));
     Register();
     Design();
+    DesignGridControls();
+    BindGridEvents();
     host_ = std::make_unique<TMFormHost>(*this);
     hostSlot_ = std::make_unique<ScopedService<MainFormHost>>(*host_);
     runHost_ = std::make_unique<TMFormRunHost>(*this);
@@ -141,7 +143,12 @@ void TMForm::ApplyLangAndLayouts() {
         OnMenuItemENUClick();
     else
         OnMenuItemJPNClick();
-    // The grid layouts and the start short-cuts belong to the grids' and the enabling's steps.
+    SetLayoutOfRegStrGridAllType(0);
+    SetLayoutOfRegStrGridAllType(10);
+    SetLayoutOfMryStrGridAllType(0);
+    SetLayoutOfMsgStrGridAllType(0);
+    SetLayoutOfMsgErrorStrGridAllType(0);
+    // The start short-cuts belong to the enabling's step.
     SetShortCutsAtStart();
     uTimer.OnTimer = [this] { uTimerTimer(); };
     uIN_Timer.OnTimer = [this] { uIN_TimerTimer(); };

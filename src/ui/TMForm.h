@@ -330,6 +330,84 @@ public:
     TToolButton RollBackToolButton{u"RollBackToolButton"};
     TToolButton EffAdrCntToolButton{u"EffAdrCntToolButton"};
 
+    // ---- the grids: layouts, rows, reports and their events ----------------------------------
+    /// The register grid's rows and columns as its layout sets them; every writer and the row
+    /// selection address the grid through them.
+    struct RegGridIndex {
+        int PRRow = 0;
+        int GR0Row = 1; ///< GRn is row GR0Row + n
+        int FlagsRow = 9;
+        int SPRow = 10;
+        int NameCol = 2;
+        int ValCol = 4;
+        int BinCol = 5;
+        int DescCol = 7;
+    };
+    RegGridIndex RegIdx;
+    /// 0 the older two-grid table (nothing on screen changes), 10 the one-column layout; 20 and
+    /// negative types nothing; another type the error box and nothing.
+    void SetLayoutOfRegStrGridAllType(int iType);
+    void SetRegStrGridLayout10();
+    /// 0 the layout of the memory and stack grids' address columns and widths, 10 only no fixed
+    /// rows or columns; negative nothing; another type the correction box and layout 0.
+    void SetLayoutOfMryStrGridAllType(int iType);
+    void SetMryStrGridLayout0();
+    void SetLayoutOfMsgStrGridAllType(int iType);
+    void SetLayoutOfMsgErrorStrGridAllType(int iType);
+    /// The register grid's rows: PR, GRn in the memory grid's form, GRn in the register-row form,
+    /// the flags in the machine's language, SP, and all of them from a machine that goes.
+    void DspRegPR(int value);
+    void DspRegGR(int n, int value);
+    void DspRegGRRow(int n, int value);
+    void DspRegFlags(int of, int sf, int zf, int engFlag);
+    void DspRegSP(int value);
+    void DspRegAll(const RegSnapshot &regs);
+    /// The register grid's hint for the cell under the mouse (the interface in Japanese, in
+    /// English); a cell beyond the SP row or the description column leaves it.
+    void DspRegStrGridHint1(int col, int row);
+    void DspRegStrGridHint2(int col, int row);
+    /// A report grid holds `lines` rows at least, never fewer than its design rows; `shrink`
+    /// lets a shorter report give back rows a longer one took.
+    void FitReportRows(TStringGrid &grid, int lines, bool shrink);
+    /// A tab or a blank (the comment removal of the source preparation).
+    [[nodiscard]] static bool IsTabOrBlank(char16_t ch) { return ch == u'\t' || ch == u' '; }
+
+    // The grids' handlers (bound by BindGridEvents).
+    void OnMryStrGridClick();
+    void OnMryStrGridMouseDown(const TGridMouse &e);
+    void OnMryStrGridMouseUp(const TGridMouse &e);
+    bool OnMryStrGridMouseWheelDown(int shift);
+    bool OnMryStrGridMouseWheelUp(int shift);
+    bool MsgStrGridMouseWheelDown(int shift);
+    bool MsgStrGridMouseWheelUp(int shift);
+    bool OnMsgErrorStrGridMouseWheelDown(int shift);
+    bool OnMsgErrorStrGridMouseWheelUp(int shift);
+    void OnMsgWarnStrGridMouseUp(const TGridMouse &e);
+    void OnMsgErrorStrGridMouseUp(const TGridMouse &e);
+    void OnMsgStrGridMouseDown(const TGridMouse &e);
+    void OnMsgErrorStrGridMouseDown(const TGridMouse &e);
+    void OnCopytheselectedmessagesonclick1Click();
+    void MenuItem_0Click();
+    void OnStackAreaOpenButtonClick();
+    void OnMsgStrGridOpenButtonClick();
+    void OnRegAStrGridMouseMove(const TGridMouse &e);
+    void OnRegAStrGridDrawCell(TCanvas &canvas, int col, int row, const TRect &rect, int state);
+    void On_MryStrGridDrawCell(TCanvas &canvas, int col, int row, const TRect &rect, int state);
+    void OnEventStackStrGridDrawCell(TCanvas &canvas, int col, int row, const TRect &rect,
+                                     int state);
+    /// The grids' controls made with the window: their places and the handlers' bindings.
+    void DesignGridControls();
+    void BindGridEvents();
+
+    /// Holds the error grid's panel and the registers-and-memory panel beside the editor.
+    TPanel NonEditPanel{u"NonEditPanel"};
+    TButton StackAreaOpenButton{u"StackAreaOpenButton"};
+    TButton MsgStrGridOpenButton{u"MsgStrGridOpenButton"};
+    TPopupMenu PopupMenuOnMsgStrGrid{u"PopupMenuOnMsgStrGrid"};
+    TPopupMenu PopupMenuOnMsgErrorStrGrid{u"PopupMenuOnMsgErrorStrGrid"};
+    TMenuItem Copytheselectedmessagesonclick1{u"Copytheselectedmessagesonclick1"};
+    TMenuItem MenuItem_0{u"MenuItem_0"};
+
     /// The current directory; tests replace the source.
     [[nodiscard]] static std::u16string CurrentDir();
     static std::function<std::u16string()> CurrentDirSource;
@@ -377,6 +455,7 @@ public:
     void ClearSelOfStrGrid(TStringGrid &grid);
     void SelectTopLeftOfStrGrid(TStringGrid &grid);
     void SelectStackStrGridRowOfAdr(int adr);
+    /// The value columns of GRn's row selected; back to the cell (0, 0).
     void SelectRegStrGridRow(int n);
     void ClearRegStrGridSel();
     void EnableMryNaviTools(bool flag);
@@ -559,11 +638,5 @@ std::vector<std::u16string> &SettingsMoments();
 void SetSpeedOfuTimer(const TTrackBar &trackBar, TTimer &timer);
 /// Ticks of StateTimer since the program started; never reset.
 extern int StateBlinkCount;
-
-/// The grid views of the machine (the memory grid's full refresh, the stack grid's, the rows of
-/// an instruction).
-void DspMryStrGrid(const comet2 &machine);
-void DspStackStrGrid(const comet2 &machine);
-void SelectMryRowsOfInstr(const comet2 &machine, int address);
 
 } // namespace orvanta

@@ -14,6 +14,8 @@ TStringGrid &TMFormReportView::GridOf(ReportGrid grid) const {
 void TMFormReportView::WriteLines(ReportGrid grid, const std::vector<std::u16string> &lines) {
     TStringGrid &g = GridOf(grid);
     const int n = static_cast<int>(lines.size());
+    // A long report keeps its last lines in view: the grid holds every line.
+    form_.FitReportRows(g, n, true);
     for (int r = 0; r < n; ++r)
         g.SetCell(kReportColumn, r, lines[static_cast<std::size_t>(r)]);
     // The older report's lines below the new one are gone.
@@ -28,6 +30,7 @@ void TMFormReportView::CopyLines(ReportGrid grid, int firstRow,
     TStringGrid &g = GridOf(grid);
     firstRow = std::max(firstRow, 0);
     const int n = static_cast<int>(lines.size());
+    form_.FitReportRows(g, firstRow + n, false);
     for (int i = 0; i < n; ++i)
         g.SetCell(kReportColumn, firstRow + i, lines[static_cast<std::size_t>(i)]);
     int &rows = RowsOf(grid);

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
+#include "ui/MachineGrids.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The run host of the real window: what the machine and the run control tell the window lands
 // in the window's models (timers, stop button, labels, memory cells, editor, caption, the views
-// of an assembly and of each clock), boxes go through the message box, and what only the widget
-// layer can do (handle pending messages, the input and output windows, the beep) goes to the
-// hooks it installs. Views that later steps build (register, memory and stack rows, the
+// of an assembly and of each clock, the register, memory and stack rows), boxes go through the
+// message box, and what only the widget layer can do (handle pending messages, the input and
+// output windows, the beep) goes to the hooks it installs. Views that later steps build (the
 // effective-address window) do nothing yet.
 
 #include "platform/RunHost.h"
@@ -40,12 +40,13 @@ public:
     [[nodiscard]] EscGate GetEscGate(bool fastestRun) const override {
         return fastestRun ? kProductionFastestGate : kProductionFastGate;
     }
-    void DspRegGR(int, int) override {}
-    void DspRegPR(int) override {}
-    void DspRegSP(int) override {}
-    void DspRegFlags(int, int, int) override {}
-    void DspWordAtMryRow(int, int) override {}
-    void DspWordAtStackRow(int, int) override {}
+    void DspRegGR(int n, int value) override;
+    void DspRegPR(int value) override;
+    void DspRegSP(int value) override;
+    void DspRegFlags(int of, int sf, int zf, int engFlag) override;
+    void DspRegAll(const RegSnapshot &regs) override;
+    void DspWordAtMryRow(int value, int row) override;
+    void DspWordAtStackRow(int value, int row) override;
     [[nodiscard]] int GetStackStrGridTag() const override;
     void SetStackStrGridTag(int tag) override;
     [[nodiscard]] int GetMryStackPanelHeight() const override;

@@ -235,11 +235,20 @@ public:
 
     // Breakpoint and the memory grid's clicks.
     [[nodiscard]] bool CkMryStrGridClickable() const;
-    /// -1 refused, -5 not on a cell, -2 the row has no source line, 0 done.
+    /// A left release over the cell (x = column, y = row): -1 refused, -5 not on a cell, -2 the
+    /// row has no source line, 0 done.
     int ClickMryStrGridMF(int x, int y);
     void SetBreakPointRow(int row);
     void ClearBreakPoint(int row);
     [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
+    /// The memory rows of the code of the editor line under the caret: 0, -1 when the grid takes
+    /// no clicks now, -2 when the caret lies beyond the editor's lines.
+    int SelectMryRowsOfCaretLine();
+    /// A release over a cell of the error grid or the message grid (-1, -1 off the cells): the
+    /// line the row reports is selected in the editor. 0 when it was, or when an error-grid row
+    /// holds its tag out of place; -1 when the row names no line (or the grid takes no clicks).
+    int ClickMsgErrorStrGridMF(int col, int row);
+    int ClickMsgStrGridMF(int col, int row);
 
     // Time machine
     std::deque<RbRecord> RbHistory; ///< newest last

@@ -39,9 +39,10 @@ int TMainForm::DspClockFrequencyHz(int msec) {
 int TMainForm::ClickMryStrGridMF(int x, int y) {
     if (!CkMryStrGridClickable())
         return -1;
-    int col = -1;
-    int row = -1;
-    if (!Host().MryCellAt(x, y, col, row) || col < 0 || row < 0)
+    // The grid's mouse-up handler passes the cell under the mouse, -1 off the cells.
+    const int col = x;
+    const int row = y;
+    if (col < 0 || row < 0)
         return -5;
     if (col != 0) {
         const int line = GetScodeLineOfAdr(row);
@@ -72,8 +73,9 @@ void TMainForm::SetBreakPointRow(int row) {
 }
 
 void TMainForm::ClearBreakPoint(int row) {
-    // Every row of memory may hold the mark, so every row is blanked.
-    if (row >= 0 && row <= 6800)
+    // Any row of the grid may hold the mark (a click on row 6900 sets one), so any row is
+    // blanked; a row outside the grid writes nothing.
+    if (row >= 0)
         Host().SetMryCell(0, row, u"");
     BreakPointRow = -1;
 }

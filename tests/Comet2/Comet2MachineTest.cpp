@@ -67,11 +67,18 @@ TEST_F(Comet2Machine, ConstructionShowsTheRegisterPanelAndDestructionHandsOver) 
     EXPECT_EQ(host.CallsOf(Kind::RegSP).at(0).a, 65535);
 
     m.PR = 42;
+    m.GR[1] = 65;
+    m.SF = 1;
     m.max_memory_inFile = 120;
     host.Clear();
     MainForm.mm.reset();
-    EXPECT_EQ(host.CallsOf(Kind::RegPR).at(0).a, 42);
-    EXPECT_EQ(host.CallsOf(Kind::RegGR).size(), 8u);
+    // A machine that goes hands its registers over in one call, in the register-row form.
+    EXPECT_TRUE(host.CallsOf(Kind::RegGR).empty());
+    ASSERT_EQ(host.regSnapshots.size(), 1u);
+    EXPECT_EQ(host.regSnapshots[0].PR, 42);
+    EXPECT_EQ(host.regSnapshots[0].GR[1], 65);
+    EXPECT_EQ(host.regSnapshots[0].SF, 1);
+    EXPECT_EQ(host.regSnapshots[0].SP, 65535);
     EXPECT_EQ(MainForm.MaxDefinedMemory, 120);
     EXPECT_TRUE(host.CallsOf(Kind::OwnedBox).empty());
 }

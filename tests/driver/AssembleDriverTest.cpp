@@ -131,10 +131,20 @@ TEST_F(DriverTest, ASecondAssembleDeletesTheFirstMachineBeforeBuildingItsOwn) {
     runHost.Clear();
     AssembleDriver driver;
     ASSERT_EQ(driver.Assemble(), 0);
-    const auto prs = runHost.CallsOf(ScriptedRunHost::Kind::RegPR);
-    ASSERT_GE(prs.size(), 2u);
-    EXPECT_EQ(prs[0].a, 77); // the first machine's farewell ...
-    EXPECT_EQ(prs[1].a, 0);  // ... comes before the new machine's first panel
+    // The first machine's farewell (all its rows at once) comes before the new machine's first
+    // register panel.
+    const auto &calls = runHost.Calls();
+    const auto farewell = std::find_if(calls.begin(), calls.end(), [](const auto &call) {
+        return call.kind == ScriptedRunHost::Kind::RegAll;
+    });
+    const auto firstPR = std::find_if(calls.begin(), calls.end(), [](const auto &call) {
+        return call.kind == ScriptedRunHost::Kind::RegPR;
+    });
+    ASSERT_NE(farewell, calls.end());
+    ASSERT_NE(firstPR, calls.end());
+    EXPECT_LT(farewell, firstPR);
+    EXPECT_EQ(farewell->a, 77);
+    EXPECT_EQ(firstPR->a, 0);
     EXPECT_EQ(MainForm.mm->GetPR(), 0);
 }
 

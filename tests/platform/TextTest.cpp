@@ -137,5 +137,56 @@ TEST(Trim, DropsBlanksAndControlCharacters) {
     EXPECT_EQ(Trim(u"   "), u"");
 }
 
+TEST(CConversion, ReadsAsTheCLibraryOnA32BitLong) {
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::int64_t signedValue;
+        std::int64_t unsignedValue;
+        std::size_t end; ///< where both stop
+    };
+    const Case kCases[] = {
+        {"Decimal", u"125", 125, 125, 3},
+        {"LeadingWhiteSpace", u" \t\n47 ", 47, 47, 5},
+        {"Hex0x", u"0x002f", 47, 47, 6},
+        {"Hex0X", u"0X2F", 47, 47, 4},
+        {"Octal", u"017", 15, 15, 3},
+        {"OctalStopsAtNine", u"09", 0, 0, 1},
+        {"BareHexPrefixStopsAtX", u"0x", 0, 0, 1},
+        {"HexPrefixWithoutDigit", u"0xG", 0, 0, 1},
+        {"Sign", u"-5", -5, 4294967291, 2},
+        {"PlusSign", u"+7z", 7, 7, 2},
+        {"MinusOne", u"-1", -1, 4294967295, 2},
+        {"NoDigit", u"abc", 0, 0, 0},
+        {"OnlyBlanks", u"   ", 0, 0, 0},
+        {"SignWithoutDigit", u"- 5", 0, 0, 0},
+        {"StopsAtBlank", u"12 3", 12, 12, 2},
+        {"SignedLimit", u"2147483647", 2147483647, 2147483647, 10},
+        {"SignedSaturates", u"99999999999", 2147483647, 4294967295, 11},
+        {"NegativeLimit", u"-2147483648", -2147483648LL, 2147483648, 11},
+        {"NegativeSaturates", u"-99999999999", -2147483648LL, 4294967295, 12},
+        {"UnsignedLimit", u"0xFFFFFFFF", 2147483647, 4294967295, 10},
+        {"UnsignedSaturates", u"0x123456789", 2147483647, 4294967295, 11},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const CNumber s = StrToLong32(c.text);
+        EXPECT_EQ(s.value, c.signedValue);
+        EXPECT_EQ(s.end, c.end);
+        const CNumber u = StrToULong32(c.text);
+        EXPECT_EQ(u.value, c.unsignedValue);
+        EXPECT_EQ(u.end, c.end);
+    }
+}
+
+TEST(CConversion, AGivenBaseReadsOnlyItsDigits) {
+    EXPECT_EQ(StrToLong32(u"0x1f", 16).value, 31);
+    EXPECT_EQ(StrToLong32(u"1f", 16).value, 31);
+    EXPECT_EQ(StrToLong32(u"019", 10).value, 19);
+    const CNumber octal = StrToLong32(u"778", 8);
+    EXPECT_EQ(octal.value, 63);
+    EXPECT_EQ(octal.end, 2u);
+}
+
 } // namespace
 } // namespace orvanta

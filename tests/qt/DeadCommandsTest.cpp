@@ -40,9 +40,6 @@ namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {
-    // 20 the grids: their open buttons
-    {"StackAreaOpenButton", "20 grids"},
-    {"MsgStrGridOpenButton", "20 grids"},
     // 21 hints and run windows: the time machine's windows
     {"ClockCtrlBoxMenuItem", "21 run windows: time machine"},
     {"RollBackToolButton", "21 run windows: time machine"},

@@ -243,7 +243,8 @@ TEST_F(WindowTest, TheReportFillsColumnOneOfItsGridAndTheCounts) {
     report.SetMFormCaptionCASL2(u"Assembled!", u"");
     EXPECT_EQ(f.Caption, u"Orvanta      Assembled!");
     report.ClearSelOfStrGrid(ReportGrid::MsgStrGrid);
-    EXPECT_EQ(f.MsgStrGrid.Selection(), (TGridRect{1, 39, 1, 39}));
+    // The last cell of the message grid's 16 columns and 40 rows.
+    EXPECT_EQ(f.MsgStrGrid.Selection(), (TGridRect{15, 39, 15, 39}));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ enum class TComponentKind {
     GroupBox,
     Button,
     StatusBar,
+    Edit,
     Dialog,
     Other,
     RadioButton,

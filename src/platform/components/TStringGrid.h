@@ -2,12 +2,28 @@
 // A string grid: its size, fixed rows and columns, default row height, column widths, cells, the
 // one selection rectangle, the top row, the rows the widget reports visible, and the font.
 
+#include "platform/components/TCanvas.h"
 #include "platform/components/TComponent.h"
+#include "platform/components/TKeys.h"
 
 #include <string>
 #include <vector>
 
 namespace orvanta {
+
+/// The mouse buttons a handler is told about.
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+/// A mouse event over a grid: the button, the modifier keys (TShiftFlag bits), the position in
+/// the grid's client pixels and the cell there as the widget finds it (-1, -1 off the cells).
+struct TGridMouse {
+    TMouseButton Button = TMouseButton::mbLeft;
+    int Shift = ssNone;
+    int X = 0;
+    int Y = 0;
+    int Col = -1;
+    int Row = -1;
+};
 
 /// The selected cells: columns Left..Right, rows Top..Bottom.
 struct TGridRect {
@@ -50,6 +66,19 @@ public:
     void ClearCells();
     /// Called after a cell was written (col, row); a view batches these.
     std::function<void(int, int)> OnCellChanged;
+
+    // The user's mouse over the grid, reported by the widget.
+    std::function<void()> OnClick;
+    std::function<void(const TGridMouse &)> OnMouseDown;
+    std::function<void(const TGridMouse &)> OnMouseUp;
+    std::function<void(const TGridMouse &)> OnMouseMove;
+    /// One notch of the wheel with the modifier keys held; true when the handler moved the grid
+    /// itself (the widget then does not scroll).
+    std::function<bool(int)> OnMouseWheelDown;
+    std::function<bool(int)> OnMouseWheelUp;
+    /// Paints a cell after the widget's own drawing: canvas, column, row, rectangle and the
+    /// TGridDrawState bits.
+    std::function<void(TCanvas &, int, int, const TRect &, int)> OnDrawCell;
 
     [[nodiscard]] const TGridRect &Selection() const { return selection_; }
     /// A new selection; a widget with OnSelectionChanged mirrors it alone (a one-row change must

@@ -3,13 +3,17 @@
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtGridCellDelegate.h"
 #include "platform/qt/QtStringGridModel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -52,6 +56,8 @@ QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
     });
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                      [this] { ReportSelection(); });
+    view_->setItemDelegate(new QtGridCellDelegate(grid_, view_));
+    view_->viewport()->setMouseTracking(true);
     viewport_ = view_->viewport();
     viewport_->installEventFilter(this);
     view_->installEventFilter(this);
@@ -66,19 +72,119 @@ QtStringGridAdapter::~QtStringGridAdapter() {
     grid_.OnFocusRequest = nullptr;
 }
 
-bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
-    // The viewport is compared by its pointer: while the view is being destroyed it must not
-    // be asked for anything.
-    if (watched == viewport_ && event->type() == QEvent::Resize)
-        ReportVisibleRows();
-    if (watched == view_ && event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        Dispatch(
-            [this, key] { grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers())); });
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
     }
-    if (watched == view_ && event->type() == QEvent::FocusIn)
-        grid_.ReportFocus();
+}
+
+/// One notch of the wheel, in the units Qt reports.
+constexpr int kWheelNotch = 120;
+
+} // namespace
+
+bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
+    // The viewport and the view are compared by their pointers: while the view is being
+    // destroyed it must not be asked for anything.
+    if (forwarding_)
+        return QObject::eventFilter(watched, event);
+    if (watched == view_) {
+        if (event->type() == QEvent::KeyPress && grid_.OnKeyDown) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            Dispatch([this, key] {
+                grid_.OnKeyDown(VirtualKeyOf(key->key()), ShiftFlagsOf(key->modifiers()));
+            });
+        }
+        if (event->type() == QEvent::FocusIn)
+            grid_.ReportFocus();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched != viewport_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        ReportVisibleRows();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return ReportMouse(event);
+    case QEvent::Wheel:
+        return ReportWheel(event);
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool QtStringGridAdapter::ReportMouse(QEvent *event) {
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    const Qt::MouseButton button = mouse->button();
+    const int shift = ShiftFlagsOf(mouse->modifiers());
+    // The view first: a press selects the cell under the mouse, and what the model's handler
+    // selects then must win.
+    forwarding_ = true;
+    QCoreApplication::sendEvent(viewport_, event);
+    forwarding_ = false;
+    const QModelIndex cell = view_->indexAt(at);
+    TGridMouse e{ButtonOf(button),
+                 shift,
+                 at.x(),
+                 at.y(),
+                 cell.isValid() ? cell.column() : -1,
+                 cell.isValid() ? cell.row() : -1};
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        leftPressed_ = button == Qt::LeftButton;
+        if (grid_.OnMouseDown)
+            Dispatch([this, e] { grid_.OnMouseDown(e); });
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = leftPressed_ && button == Qt::LeftButton;
+        leftPressed_ = false;
+        if (click && grid_.OnClick)
+            Dispatch([this] { grid_.OnClick(); });
+        if (grid_.OnMouseUp)
+            Dispatch([this, e] { grid_.OnMouseUp(e); });
+        break;
+    }
+    default:
+        if (grid_.OnMouseMove)
+            Dispatch([this, e] { grid_.OnMouseMove(e); });
+        break;
+    }
+    return true;
+}
+
+bool QtStringGridAdapter::ReportWheel(QEvent *event) {
+    if (!grid_.OnMouseWheelDown && !grid_.OnMouseWheelUp)
+        return false;
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    // With Alt held some platforms turn the wheel into a sideways one.
+    const QPoint delta = wheel->angleDelta();
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int shift = ShiftFlagsOf(wheel->modifiers());
+    bool handled = false;
+    while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
+        const bool up = wheelRest_ > 0;
+        wheelRest_ += up ? -kWheelNotch : kWheelNotch;
+        const auto &handler = up ? grid_.OnMouseWheelUp : grid_.OnMouseWheelDown;
+        if (handler)
+            Dispatch([&handler, &handled, shift] { handled = handler(shift) || handled; });
+    }
+    // Part of a notch (a touch pad) waits for the rest; the view does not scroll meanwhile.
+    if (!handled && wheelRest_ == 0)
+        return false;
+    wheel->accept();
+    return true;
 }
 
 void QtStringGridAdapter::Mirror() {

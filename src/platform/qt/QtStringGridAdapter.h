@@ -2,7 +2,9 @@
 // A string grid on QTableView: sizes, column widths, row height and font from the model; one
 // selection rectangle that the program sets without scrolling; the top row both ways; the number
 // of whole rows in view reported after every resize. A new selection or top row mirrors only
-// itself; the keys pressed in the grid go to the model.
+// itself; the keys pressed in the grid and the user's mouse (presses, releases, moves, clicks and
+// wheel notches) go to the model's handlers; cells are painted by the model's painter after the
+// view's own drawing.
 
 #include "platform/components/TStringGrid.h"
 
@@ -31,12 +33,18 @@ private:
     void MirrorSelection();
     void ReportSelection();
     void ReportVisibleRows();
+    /// Lets the view act on a mouse event first, then tells the model; true when handled.
+    bool ReportMouse(QEvent *event);
+    bool ReportWheel(QEvent *event);
 
     TStringGrid &grid_;
     QTableView *view_;
     QtStringGridModel *model_;
     QObject *viewport_ = nullptr;
     bool mirroring_ = false;
+    bool forwarding_ = false;
+    bool leftPressed_ = false;
+    int wheelRest_ = 0;
 };
 
 } // namespace orvanta

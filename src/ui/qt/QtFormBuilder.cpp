@@ -4,6 +4,7 @@
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +50,7 @@ bool IsControl(K kind) {
     case K::Memo:
     case K::Splitter:
     case K::StatusBar:
+    case K::Edit:
         return true;
     default:
         return false;
@@ -135,6 +138,8 @@ TComponent &QtFormBuilder::Model(std::u16string_view name, int kind) {
         return form_.AddComponent<TButton>(made);
     case K::StatusBar:
         return form_.AddComponent<TStatusBar>(made);
+    case K::Edit:
+        return form_.AddComponent<TEdit>(made);
     default:
         return form_.AddComponent<TPanel>(made);
     }
@@ -253,18 +258,9 @@ void QtFormBuilder::BuildToolBar() {
 
 namespace {
 
-/// A string grid's view: the register grid paints its selected cells navy, and each grid shows
-/// the scroll bars of its design.
+/// A string grid's view with the scroll bars of its design; the model paints its own cells.
 QWidget *MakeGrid(TStringGrid &model, QWidget *parent) {
     auto *w = new QTableView(parent);
-    if (model.Name() == u"RegAStrGrid") {
-        QPalette palette = w->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
-            palette.setColor(group, QPalette::HighlightedText, Qt::white);
-        }
-        w->setPalette(palette);
-    }
     for (const auto &bars : DesignGridScrollBars()) {
         if (bars.name != model.Name())
             continue;
@@ -311,6 +307,11 @@ QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
     }
     case K::StringGrid:
         return MakeGrid(static_cast<TStringGrid &>(model), parent);
+    case K::Edit: {
+        auto *w = new QLineEdit(parent);
+        BindEdit(static_cast<TEdit &>(model), w);
+        return w;
+    }
     case K::Memo: {
         auto *w = new QPlainTextEdit(parent);
         new QtMemoAdapter(static_cast<TMemo &>(model), w);

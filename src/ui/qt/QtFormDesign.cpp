@@ -10,28 +10,29 @@ using A = TAlign;
 const DesignExtra kExtras[] = {
     {u"SpeedTrackBarGroupBox", K::GroupBox, u"CtrlPanel", A::None, 4, 2, 212, 128,
      u"クロック周波数設定"},
-    {u"StackAreaOpenButton", K::Button, u"CtrlPanel", A::None, 900, 8, 150, 28, u"Stack Area Open"},
-    {u"MsgStrGridOpenButton", K::Button, u"CtrlPanel", A::None, 900, 40, 150, 28,
-     u"Message Area Open"},
-    {u"RegStrGrid", K::StringGrid, u"CtrlPanel", A::None, 1060, 8, 330, 46, u""},
+    {u"RegStrGrid", K::StringGrid, u"CtrlPanel", A::None, 770, 78, 240, 46, u""},
 };
 
 const DesignPlace kPlaces[] = {
-    {u"CtrlPanel", 0, 0, 0, 134},           {u"StatusBar1", 0, 0, 0, 22},
-    {u"StatusBar2", 0, 0, 0, 22},           {u"MsgSplitter", 0, 0, 0, 4},
-    {u"MemoMrySplitter", 0, 0, 4, 0},       {u"MryStackSplitter", 0, 0, 0, 4},
-    {u"jKazuLabel", 12, 20, 196, 36},       {u"SpeedTrackBar", 12, 58, 196, 36},
-    {u"StateLabel", 12, 98, 196, 30},       {u"TraceGroupBox", 224, 2, 300, 128},
-    {u"ScodeCheckBox", 14, 30, 130, 28},    {u"MryCheckBox", 150, 30, 130, 28},
-    {u"StackCheckBox", 14, 76, 130, 28},    {u"RegCheckBox", 150, 76, 130, 28},
-    {u"EffAdrCntBitBtn", 532, 4, 190, 124}, {u"RollBackBitBtn", 730, 4, 160, 124},
-    {u"RegStrGrid", 1060, 8, 330, 46},
-};
-
-const DesignEntry kPopupItems[] = {
-    {u"Copytheselectedmessagesonclick1", u"PopupMenuOnMsgStrGrid",
-     u"Copy the selected messages on click", u""},
-    {u"MenuItem_0", u"PopupMenuOnMsgErrorStrGrid", u"Copy", u""},
+    {u"CtrlPanel", 0, 0, 0, 134},
+    {u"StatusBar1", 0, 0, 0, 22},
+    {u"StatusBar2", 0, 0, 0, 22},
+    {u"MsgSplitter", 0, 0, 0, 4},
+    {u"MemoMrySplitter", 0, 0, 4, 0},
+    {u"MryStackSplitter", 0, 0, 0, 4},
+    {u"jKazuLabel", 12, 20, 196, 36},
+    {u"SpeedTrackBar", 12, 58, 196, 36},
+    {u"StateLabel", 12, 98, 196, 30},
+    {u"TraceGroupBox", 222, 2, 230, 128},
+    {u"ScodeCheckBox", 10, 30, 105, 28},
+    {u"MryCheckBox", 118, 30, 105, 28},
+    {u"StackCheckBox", 10, 76, 105, 28},
+    {u"RegCheckBox", 118, 76, 105, 28},
+    {u"EffAdrCntBitBtn", 458, 4, 150, 124},
+    {u"RollBackBitBtn", 614, 4, 150, 124},
+    {u"StackAreaOpenButton", 770, 6, 130, 30},
+    {u"MsgStrGridOpenButton", 770, 40, 130, 30},
+    {u"RegStrGrid", 770, 78, 240, 46},
 };
 
 const DesignToolButton kToolButtons[] = {
@@ -85,7 +86,8 @@ std::span<const DesignPlace> DesignPlaces() {
     return kPlaces;
 }
 std::span<const DesignEntry> DesignPopupItems() {
-    return kPopupItems;
+    // The message grids' pop-up items are the window's own models.
+    return {};
 }
 std::span<const DesignToolButton> DesignToolButtons() {
     return kToolButtons;

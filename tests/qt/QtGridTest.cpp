@@ -1,0 +1,226 @@
+// The grids as widgets: the user's mouse reaches the models with the cell under it, the wheel
+// with its modifiers, the model's painter colours the selected cells, an edit box shows and
+// takes its text, and the control panel's buttons fit a small window and open their areas.
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+#include "QtWindowFixture.h"
+
+#include "platform/components/TEdit.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtEditAdapter.h"
+#include "platform/qt/QtStringGridAdapter.h"
+#include "ui/TMainForm.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QWheelEvent>
+
+namespace orvanta {
+namespace {
+
+void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+void SendWheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers) {
+    const QPoint at(10, 10);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+/// A grid of 9 columns by 300 rows of 23 pixels on its own view.
+struct GridOnView {
+    GridOnView() {
+        grid.SetSize(9, 300);
+        grid.SetFixed(0, 0);
+        grid.SetDefaultRowHeight(23);
+        grid.SetDefaultColWidth(40);
+        grid.SetTopRow(0);
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(600, 23 * 10);
+        new QtStringGridAdapter(grid, &view);
+        view.show();
+        QApplication::processEvents();
+    }
+    /// The middle of a cell in the viewport's pixels.
+    [[nodiscard]] QPoint CellAt(int col, int row) const {
+        return view.visualRect(view.model()->index(row, col)).center();
+    }
+    QApplication &app = test::QtApp(); // before any widget
+    TStringGrid grid{u"MryStrGrid"};
+    QTableView view;
+};
+
+TEST(QtGridMouse, PressesReleasesAndMovesReachTheModelWithTheCellUnderThem) {
+    GridOnView g;
+    std::vector<TGridMouse> downs, ups, moves;
+    int clicks = 0;
+    g.grid.OnMouseDown = [&](const TGridMouse &e) {
+        downs.push_back(e);
+        g.grid.SetSelection({1, e.Row, 7, e.Row}); // the model's selection wins over the view's
+    };
+    g.grid.OnMouseUp = [&](const TGridMouse &e) { ups.push_back(e); };
+    g.grid.OnMouseMove = [&](const TGridMouse &e) { moves.push_back(e); };
+    g.grid.OnClick = [&] { ++clicks; };
+    QWidget *port = g.view.viewport();
+
+    SendMouse(port, QEvent::MouseButtonPress, g.CellAt(2, 3), Qt::LeftButton, Qt::ShiftModifier);
+    SendMouse(port, QEvent::MouseButtonRelease, g.CellAt(2, 3), Qt::LeftButton);
+    SendMouse(port, QEvent::MouseMove, g.CellAt(4, 5), Qt::NoButton);
+    SendMouse(port, QEvent::MouseButtonPress, g.CellAt(1, 1), Qt::RightButton);
+    SendMouse(port, QEvent::MouseButtonRelease, g.CellAt(1, 1), Qt::RightButton);
+    SendMouse(port, QEvent::MouseButtonRelease, QPoint(590, 100), Qt::LeftButton); // beside
+
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0].Button, TMouseButton::mbLeft);
+    EXPECT_EQ(downs[0].Shift, ssShift);
+    EXPECT_EQ(downs[0].Col, 2);
+    EXPECT_EQ(downs[0].Row, 3);
+    EXPECT_EQ(downs[0].X, g.CellAt(2, 3).x());
+    EXPECT_EQ(downs[1].Button, TMouseButton::mbRight);
+    ASSERT_EQ(ups.size(), 3u);
+    EXPECT_EQ(ups[0].Row, 3);
+    EXPECT_EQ(ups[2].Col, -1);
+    EXPECT_EQ(ups[2].Row, -1);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().Col, 4);
+    EXPECT_EQ(moves.back().Row, 5);
+    EXPECT_EQ(clicks, 1); // only the left button's release after its press
+    const auto selected = g.view.selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), 7);
+    EXPECT_EQ(g.grid.Selection(), (TGridRect{1, 1, 7, 1}));
+}
+
+TEST(QtGridMouse, TheWheelGoesToTheModelWithItsModifiersNotTheScrollBar) {
+    GridOnView g;
+    std::vector<std::pair<bool, int>> notches;
+    g.grid.OnMouseWheelDown = [&](int shift) {
+        notches.emplace_back(true, shift);
+        g.grid.SetTopRow(g.grid.TopRow() + 10);
+        return true;
+    };
+    g.grid.OnMouseWheelUp = [&](int shift) {
+        notches.emplace_back(false, shift);
+        return true;
+    };
+    SendWheel(g.view.viewport(), -120, Qt::AltModifier);
+    SendWheel(g.view.viewport(), 240, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(notches.size(), 3u);
+    EXPECT_EQ(notches[0], std::make_pair(true, static_cast<int>(ssAlt)));
+    EXPECT_EQ(notches[1], std::make_pair(false, ssShift | ssCtrl));
+    EXPECT_EQ(g.view.verticalScrollBar()->value(), 10); // moved by the model alone
+
+    // Without handlers the view scrolls by itself.
+    g.grid.OnMouseWheelDown = nullptr;
+    g.grid.OnMouseWheelUp = nullptr;
+    SendWheel(g.view.viewport(), -120, Qt::NoModifier);
+    EXPECT_GT(g.view.verticalScrollBar()->value(), 10);
+}
+
+TEST(QtEditAdapter, ShowsTheModelsTextAndReportsTyping) {
+    (void)test::QtApp();
+    TEdit edit(u"AdrEdit");
+    edit.SetText(u"#0064");
+    QLineEdit line;
+    BindEdit(edit, &line);
+    EXPECT_EQ(line.objectName().toStdString(), "AdrEdit");
+    EXPECT_EQ(line.text().toStdString(), "#0064");
+    edit.SetText(u"0x0065");
+    EXPECT_EQ(line.text().toStdString(), "0x0065");
+    edit.SetEnabled(false);
+    EXPECT_FALSE(line.isEnabled());
+
+    line.setEnabled(true);
+    line.selectAll();
+    line.insert(QStringLiteral("125")); // as typed: the edited signal
+    EXPECT_EQ(edit.Text(), u"125");
+}
+
+/// The colour of a pixel of a widget's picture.
+QColor PixelOf(QWidget *widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
+
+TEST(QtWindowGrids, TheRegisterGridPaintsItsSelectedCellsNavyWithWhiteText) {
+    (void)test::WithWindow([](TMForm &form, QtMainWindow &window) {
+        auto *view = window.findChild<QTableView *>(QStringLiteral("RegAStrGrid"));
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents(); // the first paint's assembly shows its view first
+        MainForm.DspMryView();         // the registers beside the editor
+        form.DspRegGR(2, 0x1234);
+        form.DspRegGR(3, 0x1234);
+        form.SelectRegStrGridRow(2);
+        for (int i = 0; i < 5; ++i) // the panels take their new room, pass by pass
+            QApplication::processEvents();
+        const QRect selected = view->visualRect(view->model()->index(3, 4));
+        const QRect plain = view->visualRect(view->model()->index(4, 4));
+        // The left edge stays clear of the text; the text's pixels are white.
+        EXPECT_EQ(PixelOf(view, selected.topLeft() + QPoint(2, 2)), QColor(0, 0, 128));
+        const QImage picture = view->grab().toImage();
+        int white = 0;
+        for (int x = selected.left(); x < selected.right(); ++x)
+            for (int y = selected.top(); y < selected.bottom(); ++y)
+                white += picture.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        EXPECT_GT(white, 20);
+        EXPECT_EQ(PixelOf(view, plain.topLeft() + QPoint(2, 2)),
+                  view->palette().color(QPalette::Base));
+    });
+}
+
+TEST(QtWindowGrids, TheControlPanelFitsASmallWindowAndItsButtonsOpenTheAreas) {
+    (void)test::WithWindow([](TMForm &form, QtMainWindow &window) {
+        window.resize(1024, 700);
+        QApplication::processEvents();
+        QWidget *panel = window.findChild<QWidget *>(QStringLiteral("CtrlPanel"));
+        ASSERT_NE(panel, nullptr);
+        for (const char *name : {"StackAreaOpenButton", "MsgStrGridOpenButton", "RegStrGrid",
+                                 "EffAdrCntBitBtn", "RollBackBitBtn", "TraceGroupBox"}) {
+            SCOPED_TRACE(name);
+            QWidget *w = window.findChild<QWidget *>(QString::fromUtf8(name));
+            ASSERT_NE(w, nullptr);
+            const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(panel->rect().contains(r)) << r.right() << " " << panel->width();
+            EXPECT_TRUE(w->isVisible());
+        }
+        auto *stack = window.findChild<QPushButton *>(QStringLiteral("StackAreaOpenButton"));
+        auto *msg = window.findChild<QPushButton *>(QStringLiteral("MsgStrGridOpenButton"));
+        stack->click();
+        msg->click();
+        QApplication::processEvents();
+        EXPECT_EQ(form.MryStackPanel.Height(), 115);
+        EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("MryStackPanel"))->height(), 115);
+        EXPECT_EQ(form.MsgWarnPanel.Height(), 100);
+        msg->click();
+        EXPECT_EQ(form.MsgWarnPanel.Height(), 0);
+    });
+}
+
+TEST(QtWindowGrids, AClickInTheBreakPointColumnShowsTheMark) {
+    (void)test::WithWindow([](TMForm &form, QtMainWindow &window) {
+        auto *view = window.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents();
+        MainForm.DspMryView();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QPoint at = view->visualRect(view->model()->index(2, 0)).center();
+        SendMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+        SendMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(view->model()->index(2, 0).data().toString().toStdString(), "BkP");
+        EXPECT_EQ(form.MryStrGrid.Selection(), (TGridRect{1, 2, 7, 2}));
+    });
+}
+
+} // namespace
+} // namespace orvanta
