@@ -167,6 +167,9 @@ TEST_F(SettingsFileStartTest, TheInitialValuesDialogsChoicesAndValueHoldFromTheS
     StartAndClose([](TMForm &f) {
         EXPECT_EQ(MainForm.GetRegShokikaIndex(), 3);
         EXPECT_EQ(MainForm.GetDSShokikaIndex(), 0);
+        // The value's record as a restart makes it: the low 16 bits, "#" and four digits.
+        EXPECT_EQ(MainForm.RegShokikaEditData, (EditData{u"#001A", 26, kFormatHexSharp}));
+        EXPECT_EQ(MainForm.MryShokikaEditData, (EditData{u"#0000", 0, kFormatHexSharp}));
         Assemble(f, {u"MAIN\tSTART", u"\tLD\tGR1,A", u"\tRET", u"A\tDS\t2", u"\tEND"});
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(MainForm.mm->GetRegVal(r), 26) << "GR" << r;
