@@ -37,4 +37,13 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 /// A colour value meaning "none": the control takes its parent's background.
 inline constexpr int kClNone = 0x1FFFFFFF;
 
+/// The named colours the forms' designs use (BGR: red in the lowest byte).
+inline constexpr int kClBlack = 0x000000;
+inline constexpr int kClRed = 0x0000FF;
+inline constexpr int kClGreen = 0x008000;
+inline constexpr int kClBlue = 0xFF0000;
+inline constexpr int kClTeal = 0x808000;
+inline constexpr int kClSkyBlue = 0xF0CAA6;
+inline constexpr int kClMoneyGreen = 0xC0DCC0;
+
 } // namespace orvanta

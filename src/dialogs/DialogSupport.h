@@ -1,0 +1,29 @@
+#pragma once
+// What the dialogs of the debugging and settings tools share: their font, the coloured state
+// lines they rewrite as the learner works, the copy of the long hint into the status bars, and
+// a modal showing placed over the main window.
+
+#include "platform/components/TComponent.h"
+#include "platform/components/TForm.h"
+#include "platform/components/TLabel.h"
+#include "platform/components/TStatusBar.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+/// The dialogs' proportional Japanese face at the platform's size.
+inline const TFont kDialogFont{u"ＭＳ Ｐゴシック", -12, 0, 0, false};
+
+/// A state line: its text in a colour (BGR), its boldness as designed.
+void SetLabelText(TLabel &label, std::u16string_view text, int colour);
+
+/// The long hint into the main window's second status bar and into the dialog's own.
+void ShowHintAtStatusBars(TStatusBar &own, const std::u16string &longHint);
+
+/// Creates the form, places it over the main window (its top at a / b of the window's height)
+/// and shows it modally.
+TModalResult ShowModalOverMainForm(TForm &form, int a, int b);
+
+} // namespace orvanta
