@@ -52,16 +52,14 @@ struct TRegMryIniSetForm::Area {
 
 std::array<TRegMryIniSetForm::Area, 3> TRegMryIniSetForm::Areas() {
     return {{
-        {MrySetRadioGroup, MryValEdit, MryEditData, iVal_MryValEdit, u"MryValEdit->Text",
-         u"0xAAAA", u"iVal_MryValEdit",
-         [](int i) { MainForm.SetMryShokikaIndex(static_cast<unsigned>(i)); },
+        {MrySetRadioGroup, MryValEdit, MryEditData, iVal_MryValEdit, u"MryValEdit->Text", u"0xAAAA",
+         u"iVal_MryValEdit", [](int i) { MainForm.SetMryShokikaIndex(static_cast<unsigned>(i)); },
          &TMainForm::MryShokikaEditData},
         {DSmSetRadioGroup, DSmValEdit, DSmEditData, iVal_DSmValEdit, u"DSmValEdit->Text", u"#BBBB",
          u"iVal_DSmValEdit", [](int i) { MainForm.SetDSShokikaIndex(i); },
          &TMainForm::DSShokikaEditData},
         {RegSetRadioGroup, RegValEdit, RegEditData, iVal_RegValEdit, u"RegValEdit->Text", u"5555",
-         u"iVal_RegValEdit",
-         [](int i) { MainForm.SetRegShokikaIndex(static_cast<unsigned>(i)); },
+         u"iVal_RegValEdit", [](int i) { MainForm.SetRegShokikaIndex(static_cast<unsigned>(i)); },
          &TMainForm::RegShokikaEditData},
     }};
 }
@@ -127,7 +125,8 @@ TRegMryIniSetForm::~TRegMryIniSetForm() {
     Destroy();
 }
 
-// ---- creation and activation ---------------------------------------------------------------------
+// ---- creation and activation
+// ---------------------------------------------------------------------
 
 void TRegMryIniSetForm::OnFormCreate() {
     Lang = MForm != nullptr ? MForm->GetLang() : 0;
@@ -181,7 +180,8 @@ void TRegMryIniSetForm::OnFormActivate() {
     MsgMemo.SetFocus();
 }
 
-// ---- the settings section ------------------------------------------------------------------------
+// ---- the settings section
+// ------------------------------------------------------------------------
 
 void TRegMryIniSetForm::ReadIniFile() {
     const auto ini = OpenSettings();
@@ -208,7 +208,8 @@ void TRegMryIniSetForm::WriteIniFile() {
     ini->Flush();
 }
 
-// ---- the buttons ---------------------------------------------------------------------------------
+// ---- the buttons
+// ---------------------------------------------------------------------------------
 
 void TRegMryIniSetForm::ApplyBitBtnClick() {
     for (Area &a : Areas())
@@ -238,9 +239,10 @@ void TRegMryIniSetForm::OkBitBtnClick() {
         const std::u16string_view caption = texts::kGroupCaptions.at(g++);
         if (a.group.ItemIndex() != kStarItem || ReEditValStr(a.edit))
             continue;
-        const std::u16string question =
-            std::u16string(caption) + std::u16string(texts::kConfirmCorrected) + a.record.text +
-            std::u16string(texts::kConfirmArrow) + ReEdit.typed + std::u16string(texts::kConfirmTail);
+        const std::u16string question = std::u16string(caption) +
+                                        std::u16string(texts::kConfirmCorrected) + a.record.text +
+                                        std::u16string(texts::kConfirmArrow) + ReEdit.typed +
+                                        std::u16string(texts::kConfirmTail);
         if (Current<MessageBox>().Show(question, std::u16string(texts::kConfirmTitle.at(l)),
                                        MsgBoxKind::Question,
                                        MsgBoxButtons::OkCancel) == MsgBoxAnswer::Cancel)
@@ -268,7 +270,8 @@ void TRegMryIniSetForm::ApplicationEvents1Hint(const std::u16string &longHint) {
     StatusBar1.SetSimpleText(longHint);
 }
 
-// ---- the edits' colour ---------------------------------------------------------------------------
+// ---- the edits' colour
+// ---------------------------------------------------------------------------
 
 void TRegMryIniSetForm::ColourEdit(const TRadioGroup &group, TEdit &edit) {
     TFont font = edit.Font();

@@ -46,10 +46,6 @@ void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
     // Its window, shown modally, comes with the time machine's windows.
 }
 
-void TMainForm::RegMryIniSetMenuItemClick() {
-    // The initial-value dialog, while RunAutoStepToolButton is enabled.
-}
-
 void TMainForm::GotoLineActionExecute() {
     // The controller's go-to-line dialog.
 }

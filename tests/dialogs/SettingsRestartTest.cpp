@@ -45,9 +45,9 @@ TEST_F(SettingsRestartTest, CompactAssemblyCheckedAndConfirmedHoldsAfterARestart
     StartAndClose([this](TMForm &f) {
         forms.ScriptModal(u"TSettingAssemblerDialog20",
                           {On<TSettingAssemblerDialog20>([](TSettingAssemblerDialog20 &d) {
-                               d.CheckBoxCompactAssemble.SetChecked(true);
-                               d.OkBitBtn.Click();
-                           })});
+                              d.CheckBoxCompactAssemble.SetChecked(true);
+                              d.OkBitBtn.Click();
+                          })});
         ASSERT_TRUE(f.SettingOfAssemblerAction.Execute());
         EXPECT_EQ(forms.PendingScripts(), 0u);
     });

@@ -71,8 +71,8 @@ TEST_F(InitialValuesTest, ATypedValueOnStarReachesTheRegistersAndTheDsWordsAfter
     const Case kCases[] = {
         {"registers, 65539", &Form::RegSetRadioGroup, &Form::RegValEdit, u"65539", u"3", 3},
         {"DS, #1a", &Form::DSmSetRadioGroup, &Form::DSmValEdit, u"#1a", u"#001A", 26},
-        {"registers, 0x12345", &Form::RegSetRadioGroup, &Form::RegValEdit, u" 0x12345 ",
-         u"0x2345", 0x2345},
+        {"registers, 0x12345", &Form::RegSetRadioGroup, &Form::RegValEdit, u" 0x12345 ", u"0x2345",
+         0x2345},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +90,8 @@ TEST_F(InitialValuesTest, ATypedValueOnStarReachesTheRegistersAndTheDsWordsAfter
         const bool registers = c.group == &Form::RegSetRadioGroup;
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(m.GetRegVal(r), registers ? c.value : 0) << "GR" << r;
-        const int ds = m.GetMryValAtAdr(3); // the operand of LD: the DS area
+        ASSERT_EQ(m.GetMryValAtAdr(1), 0x1010); // LD GR1,A after START's word
+        const int ds = m.GetMryValAtAdr(2);     // its operand: the DS area
         EXPECT_EQ(m.GetMryValAtAdr(ds), registers ? 0 : c.value);
         EXPECT_EQ(m.GetMryValAtAdr(ds + 1), registers ? 0 : c.value);
     }
@@ -102,14 +103,18 @@ TEST_F(InitialValuesTest, ApplyRewritesTheEditsAndTouchesNeitherControllerNorFil
         int word;
     };
     const Case kCases[] = {
-        {u"70000", u"4464", 4464}, {u"0x12345", u"0x2345", 0x2345}, {u"-1", u"65535", 65535},
-        {u"abc", u"0", 0},         {u"", u"0", 0},
+        {u"70000", u"4464", 4464},
+        {u"0x12345", u"0x2345", 0x2345},
+        {u"-1", u"65535", 65535},
+        {u"abc", u"0", 0},
+        {u"", u"0", 0},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(U16ToUtf8(c.typed));
         TemporarySettingsFile ini("[RegMryIniSetForm]\nMrySetRadioGroup=3\n");
         OpenIn(1);
         const EditData record = MainForm.MryShokikaEditData;
+        const std::string fileBefore = ini.Bytes();
         std::u16string shown;
         int word = -1;
         std::string fileWhileOpen;
@@ -122,7 +127,7 @@ TEST_F(InitialValuesTest, ApplyRewritesTheEditsAndTouchesNeitherControllerNorFil
                   Press<Form>(&Form::CancelBitBtn)});
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(word, c.word);
-        EXPECT_EQ(fileWhileOpen, "[RegMryIniSetForm]\nMrySetRadioGroup=3\n");
+        EXPECT_EQ(fileWhileOpen, fileBefore);
         EXPECT_EQ(MainForm.MryShokikaEditData, record);
     }
 }
@@ -133,8 +138,8 @@ TEST_F(InitialValuesTest, CancelStoresTheChoicesShownButNoTypedValue) {
     ShowWith({Choose(&Form::RegSetRadioGroup, 2), Choose(&Form::MrySetRadioGroup, 3),
               TypeInto(&Form::MryValEdit, u"77"), Press<Form>(&Form::ApplyBitBtn),
               Press<Form>(&Form::CancelBitBtn)});
-    for (const char *line : {"MrySetRadioGroup=3", "RegSetRadioGroup=2", "MryValEdit->Text=77",
-                             "iVal_MryValEdit=77"})
+    for (const char *line :
+         {"MrySetRadioGroup=3", "RegSetRadioGroup=2", "MryValEdit->Text=77", "iVal_MryValEdit=77"})
         EXPECT_TRUE(FileHasLine(ini, line)) << line << "\n" << ini.Bytes();
     EXPECT_EQ(MainForm.GetMryShokikaIndex(), 3);
     EXPECT_EQ(MainForm.MryShokikaEditData.value, 0);
@@ -154,10 +159,19 @@ TEST_F(InitialValuesTest, TheCheckOfATypedValueKeepsItsResultInTheGroupsRecord) 
         std::u16string box;
     };
     const Case kCases[] = {
-        {"empty", u"", false, u"", {u"#0000", 0, 161},
-         U("入力がありません。 空白です。\nとりあえず、ゼロで初期化して続行します。\nReEditValStr(), "
+        {"empty",
+         u"",
+         false,
+         u"",
+         {u"#0000", 0, 161},
+         U("入力がありません。 "
+           "空白です。\nとりあえず、ゼロで初期化して続行します。\nReEditValStr(), "
            "GetSetRMS!")},
-        {"no digits", u"x", false, u"", {u"#0000", 0, 161},
+        {"no digits",
+         u"x",
+         false,
+         u"",
+         {u"#0000", 0, 161},
          U("数値の入力がないので空白と同じです。\nとりあえず、ゼロで初期化して続行します。\n"
            "ReEditValStr(), GetSetRMS!")},
         {"#001a", u"#001a", true, u"#001A", {u"0x001A", 26, 161}, u""},
@@ -248,19 +262,26 @@ TEST_F(InitialValuesTest, TheTextsOfBothLanguagesTheHelpTheHintsAndTheFocus) {
         std::u16string okHint, ds1Hint;
     };
     const Case kCases[] = {
-        {"English", 1, u"Initialization of the contents of the Memories and General Registers",
+        {"English",
+         1,
+         u"Initialization of the contents of the Memories and General Registers",
          u"&Apply",
          {u"Zero (Recommended)", u"Random Values", u"#BFFF", u"*", u"Non-Initialization"},
-         {u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"}, 4,
+         {u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"},
+         4,
          U("| 設定します。"),
          u" The assembler generates a random value and stores it in the memory allocated by the "
          u"DS assembler directive."},
-        {"Japanese", 0, U("メモリとレジスタの初期化"), U("適用 (&A)"),
-         {U("ゼロで初期化する　（推奨）"), U("乱数値を配置する"), U("#BFFF で初期化する （次に推奨）"),
-          u"*", U("初期化しない（不定値）")},
-         {U("ゼロで初期化する　（推奨）"), U("乱数値を配置する"), U("#AFFF で初期化する （次に推奨）"),
-          u"*", U("初期化しない（不定値）")},
-         16, U("|設定します。"),
+        {"Japanese",
+         0,
+         U("メモリとレジスタの初期化"),
+         U("適用 (&A)"),
+         {U("ゼロで初期化する　（推奨）"), U("乱数値を配置する"),
+          U("#BFFF で初期化する （次に推奨）"), u"*", U("初期化しない（不定値）")},
+         {U("ゼロで初期化する　（推奨）"), U("乱数値を配置する"),
+          U("#AFFF で初期化する （次に推奨）"), u"*", U("初期化しない（不定値）")},
+         16,
+         U("|設定します。"),
          U("|乱数表により乱数を生成して不定値として DS アセンブラ命令で確保したメモリ領域に格納しま"
            "す。")},
     };
@@ -269,12 +290,26 @@ TEST_F(InitialValuesTest, TheTextsOfBothLanguagesTheHelpTheHintsAndTheFocus) {
         TemporarySettingsFile ini;
         OpenIn(c.lang);
         help.calls.clear();
-        Form *d = nullptr;
+        // What the learner sees while the dialog is open (it is freed at its close).
+        struct Seen {
+            std::u16string caption, apply, mryCaption, dsCaption, regCaption, okHint, ds1Hint;
+            std::vector<std::u16string> mryItems, regItems;
+            int memoLines = 0;
+        } seen;
         bool memoFocused = false;
         int caret = -1, helpContext = 0;
         std::u16string status;
         ShowWith({On<Form>([&](Form &f) {
-                      d = &f;
+                      seen = {f.Caption(),
+                              f.ApplyBitBtn.Caption(),
+                              f.MrySetRadioGroup.Caption(),
+                              f.DSmSetRadioGroup.Caption(),
+                              f.RegSetRadioGroup.Caption(),
+                              f.OkBitBtn.Hint(),
+                              f.DSmSetRadioGroup.ItemHint(1),
+                              f.MrySetRadioGroup.Items(),
+                              f.RegSetRadioGroup.Items(),
+                              f.MsgMemo.LineCount()};
                       memoFocused = f.MsgMemo.Focused();
                       caret = f.MsgMemo.SelStart();
                       helpContext = f.HelpContext();
@@ -283,17 +318,16 @@ TEST_F(InitialValuesTest, TheTextsOfBothLanguagesTheHelpTheHintsAndTheFocus) {
                   }),
                   Press<Form>(&Form::HelpBitBtn), [](TForm &f) { (void)f.PressKey(vkF1); },
                   Press<Form>(&Form::CancelBitBtn)});
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->Caption(), c.caption);
-        EXPECT_EQ(d->ApplyBitBtn.Caption(), c.apply);
-        EXPECT_EQ(d->MrySetRadioGroup.Items(), c.mryItems);
-        EXPECT_EQ(d->RegSetRadioGroup.Items(), c.regItems);
-        EXPECT_EQ(d->MrySetRadioGroup.Caption(), u"Memory Area");
-        EXPECT_EQ(d->DSmSetRadioGroup.Caption(), u"DS");
-        EXPECT_EQ(d->RegSetRadioGroup.Caption(), u"General Registers");
-        EXPECT_EQ(d->MsgMemo.LineCount(), static_cast<int>(c.memoLines));
-        EXPECT_EQ(d->OkBitBtn.Hint(), c.okHint);
-        EXPECT_EQ(d->DSmSetRadioGroup.ItemHint(1), c.ds1Hint);
+        EXPECT_EQ(seen.caption, c.caption);
+        EXPECT_EQ(seen.apply, c.apply);
+        EXPECT_EQ(seen.mryItems, c.mryItems);
+        EXPECT_EQ(seen.regItems, c.regItems);
+        EXPECT_EQ(seen.mryCaption, u"Memory Area");
+        EXPECT_EQ(seen.dsCaption, u"DS");
+        EXPECT_EQ(seen.regCaption, u"General Registers");
+        EXPECT_EQ(seen.memoLines, static_cast<int>(c.memoLines));
+        EXPECT_EQ(seen.okHint, c.okHint);
+        EXPECT_EQ(seen.ds1Hint, c.ds1Hint);
         EXPECT_TRUE(memoFocused);
         EXPECT_EQ(caret, 0);
         EXPECT_EQ(helpContext, 48);

@@ -107,8 +107,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"DspEffAdrCntAction", "25 dialogs: effective address"},
     {"ReWriteMryValMenuItem", "25 dialogs: rewrites"},
     {"ReWriteRegValMenuItem", "25 dialogs: rewrites"},
-    // 26 dialogs: the settings
-    {"RegMryIniSetMenuItem", "26 dialogs: settings"},
     // 27 dialogs: go-to, find in files
     {"GoToLineMenuItem", "27 dialogs: go-to"},
     {"GoToLineToolButton", "27 dialogs: go-to"},

@@ -44,7 +44,7 @@ protected:
         QTimer ticker;
         ticker.setInterval(0);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
-            auto *view = qobject_cast<QtFormView *>(QApplication::activeModalWidget());
+            auto *view = dynamic_cast<QtFormView *>(QApplication::activeModalWidget());
             if (acted || view == nullptr || view->objectName() != QLatin1String(form) ||
                 QApplication::activeWindow() != view)
                 return;
@@ -55,7 +55,7 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] {
             ADD_FAILURE() << "the modal showing did not end";
-            if (auto *view = qobject_cast<QtFormView *>(QApplication::activeModalWidget()))
+            if (auto *view = dynamic_cast<QtFormView *>(QApplication::activeModalWidget()))
                 view->Form().SetModalResult(TModalResult::mrAbort);
         });
         ticker.start();
@@ -139,9 +139,9 @@ TEST_F(QtSettingsDialogsTest, TheAssemblerDialogsBoxesAndEscCancels) {
                        EXPECT_EQ(view.windowTitle(), QStringLiteral("Assembler Settings"));
                        ExpectEveryComponent(view);
                        auto *box6 = Find<QCheckBox>(view, "CheckBoxRetSemiColError");
-                       EXPECT_EQ(box6->text(),
-                                 ToQString(SettingAssemblerDialog20->CheckBoxRetSemiColError
-                                               .Caption()));
+                       EXPECT_EQ(
+                           box6->text(),
+                           ToQString(SettingAssemblerDialog20->CheckBoxRetSemiColError.Caption()));
                        EXPECT_FALSE(box6->isChecked());
                        EXPECT_TRUE(Find<QCheckBox>(view, "CheckBoxNoFreeLineDCDS")->isChecked());
                        EXPECT_TRUE(Find<QPushButton>(view, "OkBitBtn")->isDefault());

@@ -1,6 +1,6 @@
 #pragma once
-// The edit kind on QLineEdit: the model's text and font are shown; what the learner types goes
-// back into the model as it is typed.
+// The edit kind on QLineEdit: the model's text, font, length limit, alignment and background are
+// shown; what the learner types goes back into the model as it is typed.
 
 #include "platform/components/TEdit.h"
 

@@ -9,6 +9,7 @@
 #include "platform/components/TStringGrid.h"
 #include "platform/components/TTimer.h"
 #include "platform/qt/QtAlignLayout.h"
+#include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
@@ -74,6 +75,8 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
         return Bound<QRadioButton, TRadioButton>(model, parent, BindRadioButton);
     case K::RadioGroup:
         return Bound<QGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
+    case K::Edit:
+        return Bound<QLineEdit, TEdit>(model, parent, BindEdit);
     case K::Memo:
         return Bound<QPlainTextEdit, TMemo>(model, parent, BindMemo);
     case K::StringGrid:

@@ -51,6 +51,8 @@ namespace {
 
 constexpr const char *kAlignedProperty = "orvantaAligned";
 
+} // namespace
+
 Qt::Alignment HorizontalOf(TAlignment alignment) {
     switch (alignment) {
     case TAlignment::taRightJustify:
@@ -62,8 +64,6 @@ Qt::Alignment HorizontalOf(TAlignment alignment) {
     }
     return Qt::AlignLeft;
 }
-
-} // namespace
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
     return new QtControlAdapter(label, widget, [&label, widget] {

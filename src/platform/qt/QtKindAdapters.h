@@ -30,6 +30,8 @@ class QtControlAdapter;
 void MirrorFont(QWidget *widget, const TFont &font, QPalette::ColorRole textRole);
 /// A background colour; kClNone lets the parent's show through.
 void MirrorBackground(QWidget *widget, int bgr);
+/// A text's place between a control's edges, as Qt's horizontal alignment.
+[[nodiscard]] Qt::Alignment HorizontalOf(TAlignment alignment);
 
 /// A panel: colour, caption (drawn centred when not empty) and placement.
 QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget);
