@@ -4,6 +4,7 @@
 
 #include "SettingsDialogFixture.h"
 
+#include "dialogs/TRegMryIniSetForm.h"
 #include "dialogs/TSettingAssemblerDialog20.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/PrepareSrcLines.h"
@@ -65,6 +66,31 @@ TEST_F(SettingsRestartTest, CompactAssemblyCheckedAndConfirmedHoldsAfterARestart
     });
     // The close (C1) wrote the option as it stood: still on.
     EXPECT_TRUE(FileHasLine(ini, "bCompactAssembleFlag=1"));
+}
+
+TEST_F(SettingsRestartTest, ATypedRegisterValueConfirmedWithOkFillsAfterARestart) {
+    TemporarySettingsFile ini;
+    StartAndClose([this](TMForm &f) {
+        forms.ScriptModal(u"TRegMryIniSetForm", {On<TRegMryIniSetForm>([](TRegMryIniSetForm &d) {
+                              d.RegSetRadioGroup.ClickItem(3);
+                              d.RegValEdit.ReportText(u"5875");
+                              d.OkBitBtn.Click();
+                          })});
+        f.RegMryIniSetMenuItem.Click();
+        EXPECT_EQ(forms.PendingScripts(), 0u);
+    });
+    for (const char *line : {"RegSetRadioGroup=3", "iVal_RegValEdit=5875"})
+        EXPECT_TRUE(FileHasLine(ini, line)) << line << "\n" << ini.Bytes();
+
+    // Nothing of the first run is left in the controller: the second start reads the file.
+    MainForm.SetRegShokikaIndex(0);
+    MainForm.RegShokikaEditData = TMainForm::ShokikaEditData(0);
+    StartAndClose([](TMForm &f) {
+        EXPECT_EQ(MainForm.GetRegShokikaIndex(), 3);
+        Assemble(f, {u"MAIN\tSTART", u"\tRET", u"\tEND"});
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ(MainForm.mm->GetRegVal(r), 5875) << "GR" << r;
+    });
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -102,6 +104,44 @@ protected:
     QtFormHost host;
     ScopedService<FormHost> hostSlot{host};
 };
+
+TEST_F(QtSettingsDialogsTest, TheInitialValuesDialogOpensOnItsTextAndItsStarEditTurnsGreen) {
+    store.WriteString(u"MForm", u"Lang", u"ENU");
+    Run([this](TMForm &, QtMainWindow &window) {
+        WhileShown(window, "RegMryIniSetMenuItem", "TRegMryIniSetForm", [&](QtFormView &view) {
+            EXPECT_TRUE(view.isModal());
+            EXPECT_EQ(view.parentWidget(), &window);
+            EXPECT_EQ(view.windowTitle(),
+                      QStringLiteral("Initialization of the contents of the Memories and General "
+                                     "Registers"));
+            ExpectEveryComponent(view);
+            auto *memo = Find<QPlainTextEdit>(view, "MsgMemo");
+            EXPECT_EQ(QApplication::focusWidget(), memo);
+            EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("1. The primary aim")));
+            EXPECT_EQ(memo->textCursor().position(), 0);
+            const QStringList items = {QStringLiteral("Zero (Recommended)"),
+                                       QStringLiteral("Random Values"), QStringLiteral("#BFFF"),
+                                       QStringLiteral("*"), QStringLiteral("Non-Initialization")};
+            for (int i = 0; i < items.size(); ++i)
+                EXPECT_EQ(Find<QRadioButton>(
+                              view, qPrintable(QStringLiteral("MrySetRadioGroup_%1").arg(i)))
+                              ->text(),
+                          items[i]);
+            auto *edit = Find<QLineEdit>(view, "MryValEdit");
+            EXPECT_EQ(edit->maxLength(), 20);
+            EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
+            Find<QRadioButton>(view, "MrySetRadioGroup_3")->click();
+            EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 128, 0));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("#1a"));
+            PressKey(view, Qt::Key_Return);
+        });
+        EXPECT_EQ(MainForm.GetMryShokikaIndex(), 3);
+        EXPECT_EQ(MainForm.MryShokikaEditData, (EditData{u"0x001A", 26, kFormatHexSharp}));
+        EXPECT_EQ(store.ReadString(u"RegMryIniSetForm", u"MryValEdit->Text", u""), u"#001A");
+    });
+}
 
 TEST_F(QtSettingsDialogsTest, TheOffsetDialogShowsItsChoicesAndEnterPressesOk) {
     store.WriteString(u"MForm", u"Lang", u"ENU");
