@@ -47,18 +47,19 @@ void SetGroupHints(TRadioGroup &group, const texts::GroupHints &hints) {
 TMryOffsetForm::TMryOffsetForm() : TForm(u"TMryOffsetForm") {
     Register({&Label1, &BinCodeOffsetRadioGroup, &StackAreaOffsetRadioGroup, &OkBitBtn,
               &CancelBitBtn, &HelpBitBtn, &StatusBar1});
+    // Wide enough for the English items and captions in the system's sans.
     static constexpr TDesignPlace kPlaces[] = {
         {u"Label1", u"", 20, 10, 516, 101},
-        {u"BinCodeOffsetRadioGroup", u"", 15, 125, 236, 141},
-        {u"StackAreaOffsetRadioGroup", u"", 275, 125, 266, 141},
-        {u"OkBitBtn", u"", 320, 290, 95, 41},
-        {u"CancelBitBtn", u"", 455, 290, 85, 41},
+        {u"BinCodeOffsetRadioGroup", u"", 15, 125, 285, 141},
+        {u"StackAreaOffsetRadioGroup", u"", 310, 125, 280, 141},
+        {u"OkBitBtn", u"", 370, 290, 95, 41},
+        {u"CancelBitBtn", u"", 505, 290, 85, 41},
         {u"HelpBitBtn", u"", 20, 290, 75, 41},
         {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
     };
     Design(kPlaces);
     SetCaption(std::u16string(texts::kCaption[0]));
-    SetClientSize(559, 371);
+    SetClientSize(610, 371);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     SetFont(kFormFont);

@@ -69,23 +69,25 @@ TRegMryIniSetForm::TRegMryIniSetForm() : TForm(u"TRegMryIniSetForm") {
     Register({&MsgMemo, &MrySetRadioGroup, &MryValEdit, &DSmSetRadioGroup, &DSmValEdit,
               &RegSetRadioGroup, &RegValEdit, &OkBitBtn, &CancelBitBtn, &ApplyBitBtn, &HelpBitBtn,
               &StatusBar1});
+    // Wider than the groups' first design, so that the longest Japanese item ("#BFFF で初期化す
+    // る （次に推奨）") shows whole in the system's sans.
     static constexpr TDesignPlace kPlaces[] = {
-        {u"MsgMemo", u"", 8, 8, 612, 98},
-        {u"MrySetRadioGroup", u"", 8, 112, 200, 152},
-        {u"MryValEdit", u"", 48, 209, 150, 22},
-        {u"DSmSetRadioGroup", u"", 214, 112, 200, 152},
-        {u"DSmValEdit", u"", 254, 209, 150, 22},
-        {u"RegSetRadioGroup", u"", 420, 112, 200, 152},
-        {u"RegValEdit", u"", 460, 209, 150, 22},
+        {u"MsgMemo", u"", 8, 8, 672, 98},
+        {u"MrySetRadioGroup", u"", 8, 112, 218, 152},
+        {u"MryValEdit", u"", 48, 208, 166, 21},
+        {u"DSmSetRadioGroup", u"", 234, 112, 218, 152},
+        {u"DSmValEdit", u"", 274, 208, 166, 21},
+        {u"RegSetRadioGroup", u"", 460, 112, 218, 152},
+        {u"RegValEdit", u"", 500, 208, 166, 21},
         {u"OkBitBtn", u"", 8, 272, 100, 30},
         {u"CancelBitBtn", u"", 116, 272, 100, 30},
         {u"ApplyBitBtn", u"", 224, 272, 100, 30},
-        {u"HelpBitBtn", u"", 520, 272, 100, 30},
+        {u"HelpBitBtn", u"", 578, 272, 100, 30},
         {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
     };
     Design(kPlaces);
     SetCaption(u"RegMryIniSetForm");
-    SetClientSize(628, 329);
+    SetClientSize(688, 329);
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetFont({u"Tahoma", -11});
 
