@@ -19,11 +19,7 @@ protected:
 
     /// One run of the program: the window made, shown and painted, `whileOpen`, the close.
     void StartAndClose(const std::function<void(TMForm &)> &whileOpen) {
-        ScriptedInstanceGuard guard;
-        ScriptedPlatform platform;
-        platform.loop = whileOpen;
-        ASSERT_EQ(wWinMain(guard, platform), 0);
-        ASSERT_EQ(SettingsMoments().back(), u"D2");
+        StartAndCloseProgram(whileOpen);
     }
 
     /// The editor holds `lines` and the Assemble command runs on them.

@@ -39,11 +39,7 @@ protected:
 
     /// The entry runs: the window is made, shown, painted, `whileOpen` acts, and it closes.
     void StartAndClose(const std::function<void(TMForm &)> &whileOpen = {}) {
-        ScriptedInstanceGuard guard;
-        ScriptedPlatform platform;
-        platform.loop = whileOpen;
-        ASSERT_EQ(wWinMain(guard, platform), 0);
-        ASSERT_EQ(SettingsMoments().back(), u"D2");
+        StartAndCloseProgram(whileOpen);
     }
 
     /// The editor holds `lines`, prepared as the Assemble command prepares them, and the
