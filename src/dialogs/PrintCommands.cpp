@@ -72,6 +72,7 @@ void TMForm::OnScodePrintMenuItemClick() {
     Memo.SetReadOnly(true);
     PrintSrcCode();
     MemoWritableWhenIdle(*this);
+    FinishPendingClose();
 }
 
 void TMForm::OnMryPrintMenuItemClick() {
@@ -79,6 +80,7 @@ void TMForm::OnMryPrintMenuItemClick() {
         return;
     PrintMryAllCells();
     MemoWritableWhenIdle(*this);
+    FinishPendingClose();
 }
 
 void TMForm::OnMrySelectPrintMEenuItemClick() {
@@ -116,6 +118,7 @@ void TMForm::OnMryPrintDlg1Accept() {
         break;
     }
     MemoWritableWhenIdle(*this);
+    FinishPendingClose();
 }
 
 void TMForm::OnMryPrintDlg1Cancel() {

@@ -10,11 +10,12 @@ namespace orvanta {
 class ShellService {
 public:
     virtual ~ShellService() = default;
-    /// Opens the address; `maximised` asks for a maximised window where the desktop can.
-    virtual void Open(const std::u16string &address, bool maximised) = 0;
+    /// Opens the address; `maximised` asks for a maximised window where the desktop can. False
+    /// when the desktop could not open it (no program for it, no such file).
+    virtual bool Open(const std::u16string &address, bool maximised) = 0;
 };
 
-/// Records every call; the default when no window is installed.
+/// Records every call and answers as the test says; the default when no window is installed.
 class RecordingShellService : public ShellService {
 public:
     struct Call {
@@ -22,11 +23,13 @@ public:
         bool maximised = false;
         friend bool operator==(const Call &, const Call &) = default;
     };
-    void Open(const std::u16string &address, bool maximised) override {
+    bool Open(const std::u16string &address, bool maximised) override {
         calls.push_back({address, maximised});
+        return answer;
     }
 
     std::vector<Call> calls;
+    bool answer = true; ///< what every Open returns
 };
 
 } // namespace orvanta

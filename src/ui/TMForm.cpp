@@ -190,6 +190,7 @@ void TMForm::OnFormShow() {
     LS.SubMsgList.clear();
     PrgTable.SetOffsetPoints();
     AppInfo.SetVerStr(std::u16string(texts::kVersion));
+    AppInfo.SetCopyrightStr(std::u16string(texts::kCopyright));
 }
 
 void TMForm::OnFormPaint() {

@@ -500,6 +500,12 @@ public:
     /// The stopwatch's clock kind by the item clicked (null: the action itself).
     void TimeAnalysisActionExecute(TMenuItem *sender);
     void HelpAboutMenuItemClick();
+    /// The about boxes, each made for one modal showing over the window; 0.
+    int ShowAboutBox1();
+    int ShowAboutBox();
+    int ShowAboutBoxGA();
+    void AboutBoxLegacy6MenuItemClick();
+    void OnAboutBoxGlobalAreaMenuItemClick();
     void ApplicationEvents1Hint();
     void AllLineUpperCaseActionExecute();
     void ALineUpperCaseActionExecute();

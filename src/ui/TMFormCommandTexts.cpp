@@ -39,8 +39,5 @@ const std::u16string_view kHelpKeywordRun = u"実行";
 const std::u16string_view kHelpKeywordStart = u"はじめに Orvanta";
 const std::u16string_view kHelpKeywordSpecEnu = u"Index of Specifications";
 const std::u16string_view kHelpKeywordSpecJpn = u"ハードウェアの仕様";
-const Pair kOnlineSupportPage = {u"https://orvanta.example/support/ja/",
-                                 u"https://orvanta.example/support/en/"};
-const std::u16string_view kHtmlHelpPage = u"/Help_html/index.html";
 
 } // namespace orvanta::command_texts

@@ -27,9 +27,5 @@ extern const std::u16string_view kHelpKeywordStart;
 extern const std::u16string_view kHelpKeywordSpecEnu;
 extern const std::u16string_view kHelpKeywordSpecJpn;
 inline constexpr int kHelpContextMain = 40;
-/// The online support page by the interface language.
-extern const Pair kOnlineSupportPage;
-/// The HTML help below the current directory.
-extern const std::u16string_view kHtmlHelpPage;
 
 } // namespace orvanta::command_texts

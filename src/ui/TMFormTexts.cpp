@@ -21,5 +21,6 @@ const Pair kAskSaveChanges = {u"ソースコードが変更されています。
                               u"Your code has changed.\nDo you want to save the changes?"};
 const Pair kAskCaption = {u"確認の問い合わせ！", u"Orvanta"};
 const std::u16string_view kVersion = u"6.16.4";
+const std::u16string_view kCopyright = u"© The Orvanta project";
 
 } // namespace orvanta::mform_texts

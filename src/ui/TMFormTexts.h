@@ -19,5 +19,7 @@ extern const Pair kAskCloseRunning;
 extern const Pair kAskSaveChanges;
 extern const Pair kAskCaption;
 extern const std::u16string_view kVersion;
+/// The rights line the about boxes show.
+extern const std::u16string_view kCopyright;
 
 } // namespace orvanta::mform_texts

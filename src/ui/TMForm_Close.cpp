@@ -1,5 +1,5 @@
 // The main window's close: the question steps, the close and the destruction, and the close
-// asked for while a fast run lets the window handle its messages.
+// asked for while a fast run or a print job lets the window handle its messages.
 #include "ui/TMForm.h"
 
 #include "platform/MessageBox.h"
@@ -27,9 +27,11 @@ bool TMForm::Close() {
     if (closed_)
         return true;
     // A fast run lets the window handle its messages from within its own handler: closing now
-    // would free what the run still uses. Stop the run and close once it has returned.
-    if (MainForm.AtWork == kFastRun) {
-        MainForm.SetEscStopFlag(1);
+    // would free what the run still uses. Stop the run and close once it has returned. A print
+    // job does the same between its rows: it prints on, and the window closes after it.
+    if (MainForm.AtWork == kFastRun || PrintingNow()) {
+        if (MainForm.AtWork == kFastRun)
+            MainForm.SetEscStopFlag(1);
         closePending_ = true;
         return false;
     }
@@ -47,7 +49,7 @@ bool TMForm::Close() {
 }
 
 void TMForm::FinishPendingClose() {
-    if (closePending_ && MainForm.AtWork != kFastRun)
+    if (closePending_ && MainForm.AtWork != kFastRun && !PrintingNow())
         (void)Close();
 }
 

@@ -1,8 +1,6 @@
 // The window's handlers that are not run commands: the editor's events, the clock kind of the
-// stopwatch, the editor's font, the about command's system facts, the rewrite and initial-value
-// items, and the exit.
+// stopwatch, the editor's font, the rewrite and initial-value items, and the exit.
 
-#include "foundation/SysInfoTool.h"
 #include "foundation/TimeVcl.h"
 #include "platform/FontDialog.h"
 #include "platform/ServiceSlot.h"
@@ -48,11 +46,6 @@ void TMForm::OnDialogFontEdit1BeforeExecute() {
 
 void TMForm::OnDialogFontEdit1Accept() {
     Memo.SetFont(DialogFont);
-}
-
-void TMForm::HelpAboutMenuItemClick() {
-    TSysInfoTool::WriteSysInfoToIni();
-    // The two about boxes are their own step.
 }
 
 void TMForm::RegMryIniSetMenuItemClick() {

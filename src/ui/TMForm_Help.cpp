@@ -1,9 +1,11 @@
 // The help commands: pages of the help by keyword or context number, its table of contents, the
 // online support page and the HTML help in the user's browser.
 
+#include "platform/HelpPages.h"
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/ShellService.h"
+#include "ui/SupportLinks.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 
@@ -36,13 +38,12 @@ void TMForm::OnMenuItemHelpJPNClick() {
 }
 
 void TMForm::OnlineHelpMenuItemClick() {
-    Current<ShellService>().Open(std::u16string(texts::kOnlineSupportPage[Lang == 1 ? 1 : 0]),
-                                 true);
+    (void)Current<ShellService>().Open(SupportPage(Lang), true);
 }
 
 void TMForm::MenuItemHtmlHelpClick() {
-    Current<ShellService>().Open(u"file://" + CurrentDir() + std::u16string(texts::kHtmlHelpPage),
-                                 false);
+    (void)Current<ShellService>().Open(
+        u"file://" + CurrentDir() + u"/" + HelpPages::LanguageChooserPath(), false);
 }
 
 } // namespace orvanta

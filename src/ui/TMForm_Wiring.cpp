@@ -125,6 +125,8 @@ constexpr ItemHandler kItemHandlers[] = {
     {u"MoveToMryValMenuItem", &TMForm::MoveToMryValActionExecute},
     {u"CommentMenuItem", &TMForm::OnCommentMenuItemClick},
     {u"HelpAboutMenuItem", &TMForm::HelpAboutMenuItemClick},
+    {u"AboutBoxLegacy6MenuItem", &TMForm::AboutBoxLegacy6MenuItemClick},
+    {u"AboutBoxGlobalAreaMenuItem", &TMForm::OnAboutBoxGlobalAreaMenuItemClick},
     {u"MenuItemHelpJPN", &TMForm::OnMenuItemHelpJPNClick},
     {u"MenuItemHelpENU", &TMForm::MenuItemHelpENUClick},
     {u"OnlineHelpMenuItem", &TMForm::OnlineHelpMenuItemClick},
@@ -266,15 +268,17 @@ void TMForm::SetShortCutsAtStart() {
 }
 
 void TMForm::InstallCommandGate() {
-    // While a fast run lets the window handle its messages, only its stop and the close pass
-    // (the Esc key, timers, paints and scrolling are no commands and go on). The windows the run
-    // itself opens (input, output) are not this window's and keep their buttons.
+    // While a fast run or a print job lets the window handle its messages, only the run's stop
+    // and the close pass (the Esc key, timers, paints and scrolling are no commands and go on);
+    // the close waits until the run or the job is over. The windows the run itself opens
+    // (input, output) are not this window's and keep their buttons.
     CommandGate() = [this](const TComponent &c) {
-        if (MainForm.AtWork != kFastRun)
+        const bool fastRun = MainForm.AtWork == kFastRun;
+        if (!fastRun && !PrintingNow())
             return true;
         if (std::find(components_.begin(), components_.end(), &c) == components_.end())
             return true;
-        return &c == &HaultToolButton || c.Name() == u"FileExitMenuItem";
+        return (fastRun && &c == &HaultToolButton) || c.Name() == u"FileExitMenuItem";
     };
 }
 

@@ -117,13 +117,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"FindAFileInFilesMenuItem", "27 dialogs: find in files"},
     {"FileInFilesToolButton", "27 dialogs: find in files"},
     {"SearchFindAFileInFilesAction", "27 dialogs: find in files"},
-    // 28 help, about (the printouts have come)
-    {"HelpAboutMenuItem", "28 about"},
-    {"MenuItemHelpGenereal", "28 help"},
-    {"MenuItemHelpJPN", "28 help"},
-    {"MenuItemHelpENU", "28 help"},
-    {"OnlineHelpMenuItem", "28 help"},
-    {"HelpToolButton", "28 help"},
 };
 
 /// Controls that belong to a paused step run; pressed from a fresh pause each.

@@ -329,12 +329,16 @@ TEST_F(WindowTest, HelpAndTheShellOpenTheirPages) {
                               {K::Keyword, U("はじめに Orvanta"), 0},
                           }));
     f.MenuItemOf(u"MenuItemHtmlHelp").Click();
+    f.MenuItemOf(u"OnlineHelpMenuItem").Click();
     f.OnMenuItemENUClick();
     f.MenuItemOf(u"OnlineHelpMenuItem").Click();
-    ASSERT_EQ(shell.calls.size(), 2u);
-    EXPECT_EQ(shell.calls[0].address, u"file:///home/user/w/Help_html/index.html");
-    EXPECT_TRUE(shell.calls[1].maximised);
-    EXPECT_TRUE(shell.calls[1].address.starts_with(u"https://"));
+    // With no support page named by the build, the support page is the help's table of contents
+    // in the window's language.
+    EXPECT_EQ(shell.calls, (std::vector<RecordingShellService::Call>{
+                               {u"file:///home/user/w/Help_html/index.html", false},
+                               {u"file:///home/user/w/Help_html/ja/index.html", true},
+                               {u"file:///home/user/w/Help_html/en/index.html", true},
+                           }));
 }
 
 TEST_F(WindowTest, TheFontDialogStartsWithTheEditorsFontAndGivesItTheAcceptedOne) {

@@ -34,6 +34,7 @@ enum class TComponentKind {
     RadioButton,
     RadioGroup,
     Form,
+    Image,
 };
 
 /// A font as the window describes it; a negative height is in pixels, a positive size in points.

@@ -34,6 +34,9 @@ enum class TPosition { poDesigned, poMainFormCenter, poScreenCenter };
 /// A text's place within its control.
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+/// The mouse pointer over a control: the platform's arrow, or the hand of a link.
+enum class TCursor { crDefault, crHandPoint };
+
 /// A colour value meaning "none": the control takes its parent's background.
 inline constexpr int kClNone = 0x1FFFFFFF;
 

@@ -1,6 +1,8 @@
 #pragma once
-// A label: its caption, font (colour in BGR), alignment, wrapping and background.
+// A label: its caption, font (colour in BGR), alignment, wrapping and background; a label that
+// serves as a link also has a pointer of its own and hears the mouse come, go and click.
 
+#include "platform/components/TCommandGate.h"
 #include "platform/components/TComponent.h"
 #include "platform/components/TFormTypes.h"
 
@@ -22,6 +24,26 @@ public:
     /// The background (BGR); kClNone lets the parent's show through.
     [[nodiscard]] int Color() const { return color_; }
     void SetColor(int bgr) { Assign(color_, bgr); }
+    /// The mouse pointer while it is over the label.
+    [[nodiscard]] TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor) { Assign(cursor_, cursor); }
+
+    std::function<void()> OnClick;
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseLeave;
+    /// The user's click on the label.
+    void Click() {
+        if (Enabled() && OnClick && CommandAllowed(*this))
+            OnClick();
+    }
+    void MouseEnter() {
+        if (OnMouseEnter)
+            OnMouseEnter();
+    }
+    void MouseLeave() {
+        if (OnMouseLeave)
+            OnMouseLeave();
+    }
 
 private:
     std::u16string caption_;
@@ -29,6 +51,7 @@ private:
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool wordWrap_ = false;
     int color_ = kClNone;
+    TCursor cursor_ = TCursor::crDefault;
 };
 
 } // namespace orvanta

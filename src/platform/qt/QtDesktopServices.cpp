@@ -10,9 +10,13 @@
 
 namespace orvanta {
 
-void QtShellService::Open(const std::u16string &address, bool /*maximised*/) {
+bool QtShellService::Open(const std::u16string &address, bool /*maximised*/) {
     // The browser decides the size of its own window.
-    (void)QDesktopServices::openUrl(QUrl(ToQString(address)));
+    const QString text = ToQString(address);
+    const QString filePrefix = QStringLiteral("file://");
+    const QUrl url = text.startsWith(filePrefix) ? QUrl::fromLocalFile(text.mid(filePrefix.size()))
+                                                 : QUrl(text);
+    return QDesktopServices::openUrl(url);
 }
 
 bool QtFontDialog::Execute(TFont &font) {

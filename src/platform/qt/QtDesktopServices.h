@@ -1,23 +1,17 @@
 #pragma once
-// The help, shell and font-dialog services on Qt: the shell opens addresses with the desktop's
-// browser, the font dialog is Qt's, the help shows no pages yet (they come with the help).
+// The shell and font-dialog services on Qt: the shell opens addresses with the desktop's programs
+// (a page in the browser, a mail in the mail program), the font dialog is Qt's. The help's pages
+// open through the shell (platform/PageHelpService.h).
 
 #include "platform/FontDialog.h"
-#include "platform/HelpService.h"
 #include "platform/ShellService.h"
 
 namespace orvanta {
 
-class QtHelpService : public HelpService {
-public:
-    void ShowKeyword(const std::u16string & /*keyword*/) override {}
-    void ShowContext(int /*context*/) override {}
-    void ShowContents() override {}
-};
-
 class QtShellService : public ShellService {
 public:
-    void Open(const std::u16string &address, bool maximised) override;
+    /// A "file://" address is a local path as it stands (blanks, "#" and all).
+    bool Open(const std::u16string &address, bool maximised) override;
 };
 
 /// Qt's font dialog over the active window.

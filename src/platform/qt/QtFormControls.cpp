@@ -67,6 +67,8 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     switch (model.Kind()) {
     case K::Label:
         return Bound<QLabel, TLabel>(model, parent, BindFormLabel);
+    case K::Image:
+        return Bound<QLabel, TImage>(model, parent, BindImage);
     case K::Button:
         return Bound<QPushButton, TButton>(model, parent, BindButton);
     case K::CheckBox:

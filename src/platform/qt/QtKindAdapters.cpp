@@ -4,8 +4,11 @@
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtPictures.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 
@@ -51,6 +54,40 @@ namespace {
 
 constexpr const char *kAlignedProperty = "orvantaAligned";
 
+/// The mouse on a label: its coming, its going and a click (a release over the label) go to the
+/// model, which has handlers only where the label is a link.
+class QtLabelMouse : public QObject {
+public:
+    QtLabelMouse(TLabel &label, QLabel *widget) : QObject(widget), label_(label) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Enter:
+            Dispatch([this] { label_.MouseEnter(); });
+            break;
+        case QEvent::Leave:
+            Dispatch([this] { label_.MouseLeave(); });
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const auto *w = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint()))
+                Dispatch([this] { label_.Click(); });
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TLabel &label_;
+};
+
 } // namespace
 
 Qt::Alignment HorizontalOf(TAlignment alignment) {
@@ -66,7 +103,7 @@ Qt::Alignment HorizontalOf(TAlignment alignment) {
 }
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
-    return new QtControlAdapter(label, widget, [&label, widget] {
+    auto *adapter = new QtControlAdapter(label, widget, [&label, widget] {
         // The clock label changes at every clock: only what moved is set.
         const QString text = ToQString(label.Caption());
         if (widget->text() != text)
@@ -89,7 +126,46 @@ QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
         }
         widget->setWordWrap(label.WordWrap());
         MirrorBackground(widget, label.Color());
+        if (label.Cursor() == TCursor::crHandPoint) {
+            widget->setCursor(Qt::PointingHandCursor);
+        } else if (widget->testAttribute(Qt::WA_SetCursor)) {
+            widget->unsetCursor();
+        }
     });
+    new QtLabelMouse(label, widget);
+    return adapter;
+}
+
+namespace {
+
+/// A double click on a picture goes to the model.
+class QtImageMouse : public QObject {
+public:
+    QtImageMouse(TImage &image, QLabel *widget) : QObject(widget), image_(image) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            Dispatch([this] { image_.DblClick(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TImage &image_;
+};
+
+} // namespace
+
+QtControlAdapter *BindImage(TImage &image, QLabel *widget) {
+    widget->setAlignment(Qt::AlignCenter);
+    auto *adapter = new QtControlAdapter(image, widget, [&image, widget] {
+        widget->setPixmap(PictureOf(ToQString(image.Picture()), QSize(image.Width(), image.Height())));
+    });
+    new QtImageMouse(image, widget);
+    return adapter;
 }
 
 QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget) {

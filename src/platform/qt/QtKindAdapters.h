@@ -5,6 +5,7 @@
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TGroupBox.h"
+#include "platform/components/TImage.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TPanel.h"
 #include "platform/components/TSplitter.h"
@@ -36,8 +37,11 @@ void MirrorBackground(QWidget *widget, int bgr);
 /// A panel: colour, caption (drawn centred when not empty) and placement.
 QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget);
 QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget);
-/// A label: caption, font (colour as BGR), alignment, wrapping and background.
+/// A label: caption, font (colour as BGR), alignment, wrapping, background and pointer; the
+/// mouse's coming, going and clicks go to the model.
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget);
+/// A picture drawn at the control's size; a double click goes to the model.
+QtControlAdapter *BindImage(TImage &image, QLabel *widget);
 /// A check box: the user's tick goes to the model.
 QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget);
 /// A button: the click runs the model's click; a default button shows as one.

@@ -11,6 +11,7 @@
 #include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtPrinterJob.h"
 #include "ui/StartUp.h"
+#include "ui/SupportLinks.h"
 #include "ui/TMForm.h"
 #include "ui/qt/QtAppPlatform.h"
 
@@ -23,7 +24,7 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
-    QtHelpService help;
+    PageHelpService help = WindowHelpPages();
     ScopedService<HelpService> helpService(help);
     QtShellService shell;
     ScopedService<ShellService> shellService(shell);

@@ -116,7 +116,34 @@ bool QtMainWindow::eventFilter(QObject *watched, QEvent *event) {
         QueuePaintStep();
     if (event->type() == QEvent::KeyPress)
         PreviewKey(watched, event);
+    if (DropWhilePrinting(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool QtMainWindow::DropWhilePrinting(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    if (!watched->isWidgetType() || !form_.PrintingNow())
+        return false;
+    // The boxes a printout asks with, and the other windows, keep their input.
+    if (static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    // A key the window overrides is no short-cut: none of the menus' commands fires.
+    if (event->type() == QEvent::ShortcutOverride)
+        event->accept();
+    return true;
 }
 
 void QtMainWindow::PreviewKey(QObject *watched, QEvent *event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's top-level widget: it forwards the window events (close request, minimise,
-// paint, moves and resizes, keys while the model previews them) to the window model and shows
-// the model's caption. Everything inside it is made by the form builder.
+// paint, moves and resizes, keys while the model previews them) to the window model, drops the
+// user's input while a print job prints, and shows the model's caption. Everything inside it is
+// made by the form builder.
 
 #include <QMainWindow>
 
@@ -36,6 +37,9 @@ private:
     void ReportBounds();
     /// While the model asks for it, the window sees every key before the control that has it.
     void PreviewKey(QObject *watched, QEvent *event);
+    /// While a print job prints, only its Esc (previewed above) and the paints act: the keys,
+    /// clicks and wheel turns meant for this window are dropped. True when `event` is dropped.
+    bool DropWhilePrinting(QObject *watched, QEvent *event);
 
     TMForm &form_;
     bool paintQueued_ = false;
