@@ -133,20 +133,33 @@ TEST_F(InitialValuesTest, ApplyRewritesTheEditsAndTouchesNeitherControllerNorFil
 }
 
 TEST_F(InitialValuesTest, CancelStoresTheChoicesShownButNoTypedValue) {
-    TemporarySettingsFile ini;
-    OpenIn(1);
-    ShowWith({Choose(&Form::RegSetRadioGroup, 2), Choose(&Form::MrySetRadioGroup, 3),
-              TypeInto(&Form::MryValEdit, u"77"), Press<Form>(&Form::ApplyBitBtn),
-              Press<Form>(&Form::CancelBitBtn)});
-    for (const char *line :
-         {"MrySetRadioGroup=3", "RegSetRadioGroup=2", "MryValEdit->Text=77", "iVal_MryValEdit=77"})
-        EXPECT_TRUE(FileHasLine(ini, line)) << line << "\n" << ini.Bytes();
-    EXPECT_EQ(MainForm.GetMryShokikaIndex(), 3);
-    EXPECT_EQ(MainForm.MryShokikaEditData.value, 0);
-    const comet2 &m = Assemble();
-    for (int r = 0; r < 8; ++r)
-        EXPECT_EQ(m.GetRegVal(r), 0xAFFF) << "GR" << r;
-    EXPECT_EQ(m.GetMryValAtAdr(100), 0); // "*" with the value OK never took
+    struct Case {
+        const char *name;
+        ScriptedFormHost::Step close;
+    };
+    const Case kCases[] = {
+        {"Cancel", Press<Form>(&Form::CancelBitBtn)},
+        {"Esc", [](TForm &f) { (void)f.PressKey(vkEscape); }},
+        {"the close box", [](TForm &f) { (void)f.Close(); }},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        TemporarySettingsFile ini;
+        OpenIn(1);
+        ShowWith({Choose(&Form::RegSetRadioGroup, 2), Choose(&Form::MrySetRadioGroup, 3),
+                  TypeInto(&Form::MryValEdit, u"77"), Press<Form>(&Form::ApplyBitBtn), c.close});
+        for (const char *line : {"MrySetRadioGroup=3", "RegSetRadioGroup=2", "MryValEdit->Text=77",
+                                 "iVal_MryValEdit=77"})
+            EXPECT_TRUE(FileHasLine(ini, line)) << line << "\n" << ini.Bytes();
+        EXPECT_EQ(MainForm.GetMryShokikaIndex(), 3);
+        EXPECT_EQ(MainForm.MryShokikaEditData.value, 0);
+        const comet2 &m = Assemble();
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ(m.GetRegVal(r), 0xAFFF) << "GR" << r;
+        EXPECT_EQ(m.GetMryValAtAdr(100), 0); // "*" with the value OK never took
+        MainForm.SetMryShokikaIndex(0);
+        MainForm.SetRegShokikaIndex(0);
+    }
 }
 
 TEST_F(InitialValuesTest, TheCheckOfATypedValueKeepsItsResultInTheGroupsRecord) {
