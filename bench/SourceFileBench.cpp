@@ -1,53 +1,19 @@
 // Opening a large source: a 1 MiB text of 25,000 lines read from the disk into editor lines,
 // in UTF-8 and in the CP932 a Windows editor writes, and the same lines saved back.
+#include "LargeSource.h"
+
 #include "platform/SourceFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace orvanta;
-
-constexpr std::size_t kLines = 25000;
-
-/// 25,000 lines of code with Japanese comments, 1 MiB exactly: each line is filled with "-" to 41
-/// or 42 bytes with its line feed.
-std::string MakeText() {
-    const std::string codes[] = {"LOOP\tLD\tGR1,DATA,GR2", "\tADDA\tGR0,GR1", "\tLAD\tGR2,1,GR2",
-                                 "\tCPA\tGR2,LEN", "\tJMI\tLOOP"};
-    const std::string comment = "\t; \xE5\x90\x88\xE8\xA8\x88"; // "; 合計"
-    const std::size_t longLines = kMaxSourceFileBytes - kLines * 41;
-    std::string text;
-    for (std::size_t i = 0; i < kLines; ++i) {
-        std::string line = codes[i % 5] + comment;
-        line.append((i < longLines ? 41 : 40) - line.size(), '-');
-        text += line + "\n";
-    }
-    return text;
-}
-
-/// The text as a file in the temporary folder, removed when the program ends.
-class TextFile {
-public:
-    TextFile(const char *name, const std::string &bytes)
-        : path_((std::filesystem::temp_directory_path() /
-                 (std::string(name) + "-" + std::to_string(::getpid()) + ".txt"))
-                    .string()) {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    ~TextFile() { std::filesystem::remove(path_); }
-    TextFile(const TextFile &) = delete;
-    TextFile &operator=(const TextFile &) = delete;
-    [[nodiscard]] const std::string &Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench::kLines;
+using bench::MakeText;
+using bench::TextFile;
 
 /// The text as a Windows editor saves it: the comment's two kanji in CP932 (4 bytes instead of
 /// 6, so the file is about 50 KB smaller), the rest ASCII.

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
+#include "dialogs/RecentFileList.h"
 #include "foundation/AppInfo.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
@@ -43,9 +44,13 @@ std::u16string TMForm::CurrentDir() {
 }
 
 TMForm::TMForm() {
-    for (std::size_t i = 0; i < DropDownMenuItem.size(); ++i)
+    for (std::size_t i = 0; i < DropDownMenuItem.size(); ++i) {
         DropDownMenuItem[i] =
             std::make_unique<TMenuItem>(u"DropDownMenuItem" + IntToU16(static_cast<int>(i)));
+        DropDownMenuItem[i]->SetTag(static_cast<int>(i));
+    }
+    // The recent files' paths show as they are written.
+    PopupMenu2.AutoHotkeys = false;
     Register();
     Design();
     DesignGridControls();
@@ -82,7 +87,7 @@ void TMForm::OnFormCreate() {
     SetPanelSizeAtStart();
     SetRegPanelSizeAtStart();
     Lang = 0;
-    RecentFileListMade = true;
+    RecentList = std::make_unique<RecentFileList>(PopupMenu2, Lang);
     Printer = nullptr;
     CreateSrcBufs();
     ErrorKazu = 0;
@@ -196,16 +201,12 @@ void TMForm::OnFormShow() {
 void TMForm::OnFormPaint() {
     if (FirstPaintKazu == 0) {
         (void)TimeVcl.SetReadFileStart();
-        ReOpenCurrentFile();
+        (void)ReOpenCurrentFile();
         MainForm.DspErrorView();
         (void)AssembleOnFirstPaint();
     }
     ++FirstPaintKazu;
     // The effective-address window is shown again on every paint (its own step).
-}
-
-void TMForm::ReOpenCurrentFile() {
-    // Loading the current file into the editor is the file operations' step.
 }
 
 // ---- accessors --------------------------------------------------------------------------------
@@ -226,10 +227,8 @@ int TMForm::SetFileNameAtPresent(const std::u16string &path) {
         FileDir.clear();
         return 0;
     }
-    const std::size_t slash = path.find_last_of(u'/');
-    FileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    const std::u16string dir = CurrentDir();
-    FileDir = !dir.empty() && path.starts_with(dir) ? path.substr(dir.size()) : std::u16string();
+    FileName = LangTool.GetFileNameOfPath(path);
+    FileDir = LangTool.GetPathBelowDir(path, CurrentDir());
     return 1;
 }
 

@@ -4,6 +4,7 @@
 // the models, forwards the user's events to the named handlers and reports geometry back; every
 // decision is made here or in the controller.
 
+#include "platform/FileDialogs.h"
 #include "platform/MainFormHost.h"
 #include "platform/PrinterJob.h"
 #include "platform/ReportView.h"
@@ -69,6 +70,7 @@ struct TDialogPlace {
 };
 
 class comet2;
+class RecentFileList;
 
 class TMForm {
 public:
@@ -106,7 +108,8 @@ public:
     void WireActions();
     void SetShortCutsAtStart();
     void SetCtrlPanelLook(int look);
-    void ReOpenCurrentFile();
+    /// The current file into the editor at the first paint; 0 loaded, -1 not.
+    int ReOpenCurrentFile();
     /// The assembly of the first paint: the editor's lines as they stand; -1 when refused.
     int AssembleOnFirstPaint();
 
@@ -123,7 +126,9 @@ public:
     int SaveTimersAndStop();
     int RestoreTimers();
     void AskCloseWhileRunning(bool &CanClose);
-    void AskSaveChangesAtClose();
+    /// The save question of the close; false when the user answered Yes and then cancelled
+    /// the save (or it failed): the close is then refused.
+    bool AskSaveChangesAtClose();
 
     // ---- handlers that start-up and the close reach ------------------------------------------
     void OnMenuItemJPNClick();
@@ -190,7 +195,8 @@ public:
     /// The prepared source list that file reading consumes.
     std::vector<std::u16string> MslNtab;
     bool SrcBufsMade = false;
-    bool RecentFileListMade = false;
+    /// The recent-file object, from the window's creation to its close.
+    std::unique_ptr<RecentFileList> RecentList;
     /// The printer job of the printout under way or last made; null until the first one.
     PrinterJob *Printer = nullptr;
     /// The window's menu flags read at S4 and written at C1.
@@ -519,10 +525,16 @@ public:
     void FileNew1ActionExecute();
     void OnFileNewTemplateToolButtonClick();
     void OnFileOpenMenuItemClick();
-    void FileOpen1BeforeExecute();
+    /// The save question, then the open dialog's request; false when the save was cancelled.
+    bool FileOpen1BeforeExecute();
     void OnFileOpen1Accept();
+    /// FileOpen1: its two steps, then the message grid blank and no breakpoint.
+    void FileOpen1Execute();
     void FileSaveAs1BeforeExecute();
-    void FileSaveAs1Accept();
+    /// The editor's lines into `path`, which becomes the current file; false when not written.
+    bool FileSaveAs1Accept(const std::u16string &path);
+    /// FileSaveAs1: the dialog, then the accept when a name was chosen.
+    void FileSaveAs1Execute();
     void DropDownMenuItemClick(int index);
     void OnSearchReplace1ReplaceDialogClose();
     void HelpTopicSearch1Execute();
@@ -545,6 +557,27 @@ public:
     /// that differs from it.
     void NoteTextWritten();
     [[nodiscard]] bool TextChangedSinceWritten() const;
+
+    // ---- source files --------------------------------------------------------------------------
+    /// The Save command and every Yes to a save question: a text whose file does not exist yet
+    /// gets one through Save As first. False when the user cancelled or writing failed; what
+    /// asked is then cancelled too.
+    bool SaveOrSaveAs();
+    /// The editor's text would be lost without a save: flagged modified, or not as last written
+    /// or read (an assembly clears the flag of a text that has no file yet).
+    [[nodiscard]] bool TextNeedsSaving() const;
+    /// The program's own text in the editor (cleared, loaded, a template): writable, not
+    /// modified, nothing to save.
+    void SetMemoLinesUnmodified(std::vector<std::u16string> lines);
+    /// The editor takes the focus with the caret at the start of its text.
+    void FocusMemoAtStart();
+    /// "Orvanta:   " + the current file's name + "   " + text1 + "   " + text2.
+    void SetCaptionWithFileName(const std::u16string &text1, const std::u16string &text2);
+    /// What the open and save-as dialogs show first.
+    FileDialogRequest OpenRequest;
+    FileDialogRequest SaveAsRequest;
+    /// The panel of StatusBar1 that shows the current file.
+    static constexpr int kFilePanel = 2;
 
     // ---- commands, tool buttons and controls the handlers reach --------------------------------
     TCommand FileOpen1{u"FileOpen1"};

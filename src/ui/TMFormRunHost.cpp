@@ -1,5 +1,6 @@
 #include "ui/TMFormRunHost.h"
 
+#include "dialogs/SourceFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MachineGrids.h"
@@ -234,6 +235,10 @@ int TMFormRunHost::JumpToMsgLine(int col, int row) {
 
 void TMFormRunHost::SetStateLabel(const std::u16string &text) {
     form_.StateLabel.SetCaption(text);
+}
+
+void TMFormRunHost::ReadWriteRecentFileAtIniFile() {
+    orvanta::ReadWriteRecentFileAtIniFile(MainForm, form_.GetFileNameAtPresent());
 }
 
 } // namespace orvanta

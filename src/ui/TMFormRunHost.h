@@ -77,6 +77,7 @@ public:
     void ClearEditorSelection() override;
     void SelectScodeLine(int line) override;
     void SetStateLabel(const std::u16string &text) override;
+    void ReadWriteRecentFileAtIniFile() override;
 
 private:
     TMForm &form_;

@@ -2,6 +2,7 @@
 // asked for while a fast run or a print job lets the window handle its messages.
 #include "ui/TMForm.h"
 
+#include "dialogs/RecentFileList.h"
 #include "platform/MessageBox.h"
 #include "ui/TMFormTexts.h"
 #include "ui/TMainForm.h"
@@ -66,7 +67,7 @@ void TMForm::OnFormCloseQuery(bool &CanClose) {
 void TMForm::OnFormClose(TCloseAction & /*Action*/) {
     MainForm.OnFormClose();
     DeleteSrcBufs();
-    RecentFileListMade = false;
+    RecentList.reset();
 }
 
 void TMForm::OnFormDestroy() {
@@ -99,27 +100,24 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
             return;
         }
         KExitActionExecute();
-        AskSaveChangesAtClose();
-        CanClose = true;
+        CanClose = AskSaveChangesAtClose();
         return;
     }
-    AskSaveChangesAtClose();
+    if (!AskSaveChangesAtClose())
+        CanClose = false;
 }
 
-void TMForm::AskSaveChangesAtClose() {
-    // Assembling and running flag the editor not modified though nothing was written: the text
-    // itself tells whether it differs from what was last written or read.
-    if (!Memo.Modified() && !TextChangedSinceWritten())
-        return;
+bool TMForm::AskSaveChangesAtClose() {
+    if (!TextNeedsSaving())
+        return true;
+    // A Yes saves as the Save command does: a text without a file gets one through Save As,
+    // and cancelling that keeps the window open with the text.
     if (Ask(texts::kAskSaveChanges, Lang) == MsgBoxAnswer::Yes)
-        FileSaveActionExecute();
+        return SaveOrSaveAs();
+    return true;
 }
 
 // ---- handlers the close reaches ----------------------------------------------------------------
-
-void TMForm::FileSaveActionExecute() {
-    // Writing the editor's lines to the current file is the file operations' step.
-}
 
 void TMForm::uTimerTimer() {
     MainForm.uTimerTimer();

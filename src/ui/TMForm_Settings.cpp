@@ -2,6 +2,7 @@
 // exists (S4), what it writes at every close request (C1) and the languages at its end (D2).
 #include "ui/TMForm.h"
 
+#include "dialogs/RecentFileList.h"
 #include "foundation/AssemblerSettings.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
@@ -73,6 +74,8 @@ int TMForm::ReadIniFile() {
     const std::u16string sample(Lang == 1 ? texts::kSampleEnu : texts::kSampleJpn);
     (void)SetFileNameAtPresent(
         ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
+    if (RecentList != nullptr)
+        RecentList->ReadFromIniFile(*ini);
     AutoAssembleFlag =
         ini->ReadBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked", false) ? 1 : 0;
     BDG.SetGR1SpaceCommaErrorFlag(

@@ -66,26 +66,6 @@ void TMainForm::HintMryBBMF(char /*mode*/) {
 
 // ---- editor ------------------------------------------------------------------------------------
 
-void TMForm::AllLineUpperCaseActionExecute() {
-    if (GetFormRunMode() >= 2)
-        return;
-    MainForm.AllLineUpperCaseActionExecute();
-}
-
-void TMForm::ALineUpperCaseActionExecute() {
-    if (GetFormRunMode() >= 2)
-        return;
-    MainForm.ALineUpperCaseActionExecute();
-}
-
-void TMainForm::ALineUpperCaseActionExecute() {
-    // The caret's line in capitals while RunAutoStepToolButton is enabled.
-}
-
-void TMainForm::AllLineUpperCaseActionExecute() {
-    // Every line in capitals while RunAutoStepToolButton is enabled.
-}
-
 void TMForm::OnCommentMenuItemClick() {
     if (GetFormRunMode() >= 2)
         return;
@@ -97,50 +77,6 @@ void TMForm::ZenToHanSpaceActionExecute() {
 }
 
 // ---- files -------------------------------------------------------------------------------------
-
-void TMForm::FileNew1ActionExecute() {
-    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
-        return;
-    // File New.
-}
-
-void TMForm::OnFileNewTemplateToolButtonClick() {
-    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
-        return;
-    // A new program from the template, saved at once.
-}
-
-void TMForm::OnFileOpenMenuItemClick() {
-    if (!RunAutoStepToolButton.Enabled())
-        return;
-    if (GetFormRunMode() >= 2) {
-        Current<RunHost>().ShowPlainDialog(std::u16string(texts::kOpenWhileRunning));
-        return;
-    }
-    (void)FileOpen1.Execute();
-}
-
-void TMForm::FileOpen1BeforeExecute() {
-    // Open: the file dialog, then OnFileOpen1Accept.
-}
-
-void TMForm::OnFileOpen1Accept() {
-    // Open: the chosen file into the editor.
-}
-
-void TMForm::FileSaveAs1BeforeExecute() {
-    // Save As: the file dialog, then FileSaveAs1Accept.
-}
-
-void TMForm::FileSaveAs1Accept() {
-    // Save As: the editor's lines into the chosen file.
-}
-
-void TMForm::DropDownMenuItemClick(int /*index*/) {
-    if (!RunAutoStepToolButton.Enabled())
-        return;
-    // The chosen recent file into the editor.
-}
 
 void TMForm::OnSearchReplace1ReplaceDialogClose() {
     FileSaveActionExecute();

@@ -86,9 +86,8 @@ struct CommandHandler {
 
 constexpr CommandHandler kCommandHandlers[] = {
     {&TMForm::FileNew1Action, &TMForm::FileNew1ActionExecute},
-    {&TMForm::FileSaveAction, &TMForm::FileSaveActionExecute},
-    {&TMForm::FileOpen1, &TMForm::FileOpen1BeforeExecute},
-    {&TMForm::FileSaveAs1, &TMForm::FileSaveAs1BeforeExecute},
+    {&TMForm::FileOpen1, &TMForm::FileOpen1Execute},
+    {&TMForm::FileSaveAs1, &TMForm::FileSaveAs1Execute},
     {&TMForm::SearchFindAFileInFilesAction, &TMForm::SearchFindAFileInFilesActionExecute},
     {&TMForm::SettingOfAssemblerAction, &TMForm::SettingOfAssemblerActionExecute},
     {&TMForm::ZenToHanSpaceAction, &TMForm::ZenToHanSpaceActionExecute},
@@ -203,6 +202,9 @@ void TMForm::BindHandlers() {
             OnDialogFontEdit1Accept();
     };
     TimeAnalysisAction.OnExecute = [this] { TimeAnalysisActionExecute(nullptr); };
+    // The Save command gives a text without a file one through Save As; the silent saves of
+    // the assembly and the runs do not.
+    FileSaveAction.OnExecute = [this] { (void)SaveOrSaveAs(); };
     // Undo takes its key (Ctrl+U); undoing is the editor operations' step. Cut, copy, paste,
     // select all and delete keep no handler, so their keys stay the editor's own.
     EditUndo1.OnExecute = [] {};

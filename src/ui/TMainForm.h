@@ -7,6 +7,7 @@
 #include "foundation/MoziTool.h"
 #include "platform/Clock.h"
 #include "platform/RunHost.h"
+#include "platform/SourceFile.h"
 #include "ui/NumberEntry.h"
 #include "ui/RbRecord.h"
 
@@ -22,6 +23,7 @@
 namespace orvanta {
 
 class comet2;
+class TMemo;
 
 class TMainForm {
 public:
@@ -231,6 +233,26 @@ public:
     void GotoLineActionExecute();
     void ALineUpperCaseActionExecute();
     void AllLineUpperCaseActionExecute();
+
+    // Files and the source text
+    /// While a program runs: asks whether to end it; Yes ends it (0), No gives -1. Idle: 0.
+    int AskKExitWhileRunning();
+    /// A text that would be lost is offered for saving; 0, or -1 when the user answered Yes and
+    /// then cancelled the save (or it failed).
+    int AskSaveModifiedText();
+    /// The controller's part of File New: the window blank and `LastFileName` "Untitled.txt".
+    void FileNew();
+    /// Opens the recent file of drop-down item k; `path` is its path, or empty when none opened.
+    void OpenRecentFile(std::u16string &path, int k);
+    /// Takes entry k out of the drop-down, its stored names and the settings file.
+    void RemoveRecentFileAtIniFile(int k);
+    /// The editor's lines from the file, each without its trailing blanks and control
+    /// characters; on a failure the editor stays as it was and the reason comes back.
+    SourceFileError LoadFromFileTrimRight(TMemo &memo, const std::u16string &path);
+    /// The code of editor line `line` in capitals, as one step the user can undo; 0.
+    int ALineUpperCase(int line);
+    /// The code of every line in capitals, the text's trailing blank end cut, as one step; 0.
+    int AllLineUpperCase();
 
     [[nodiscard]] std::u16string GetInMacroText() const { return InMacroText; }
     void SetInMacroText(const std::u16string &text) { InMacroText = text; }

@@ -3,6 +3,7 @@
 #include "ui/TMainForm.h"
 
 #include "Comet2/comet2.h"
+#include "dialogs/SourceFiles.h"
 #include "foundation/MoziTool.h"
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
@@ -94,9 +95,9 @@ void TMainForm::FormCreate() {
     SetSplittersAtStart();
     StopTimersAtStart();
     ReadSettingsAtIniFile();
-    // The recent-file update with the last file puts it first in the list (the recent-file list
-    // is not built yet; the moment is kept).
+    // The last file first in the recent list, which fills the open button's drop-down.
     SettingsMoments().emplace_back(u"S3");
+    ReadWriteRecentFileAtIniFile(*this, LastFileName);
     SetFlagDsp2505(0);
     MenuButtonItemEnabler(u'i', u"FormCreate();");
     SetGridCellRects();

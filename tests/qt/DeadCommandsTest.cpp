@@ -1,13 +1,16 @@
 // No dead command: the real window, every menu item shown, triggers each visible and enabled menu
 // item, pop-up and drop-down item, tool button, button and short-cut, and each must change
-// something a learner can see (the window's models, the editor, a box, a service's call) or
-// stand on the list of the commands a later issue builds.
+// something a learner can see (the window's models, the editor, a box, a service's call, a file
+// on the disk) or stand on the list of the commands a later issue builds.
 
 #include "support/TestSupport.h"
 
 #include "QtWindowFixture.h"
 
+#include "support/TempFolder.h"
+
 #include "foundation/TimeVcl.h"
+#include "platform/FileDialogs.h"
 #include "platform/FontDialog.h"
 #include "platform/FormHost.h"
 #include "platform/HelpService.h"
@@ -28,7 +31,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -68,38 +74,6 @@ const std::map<std::string, std::string> kLaterIssues = {
     {"ReplaceToolButton", "22 replace"},
     {"Copytheselectedmessagesonclick1", "22 the grids' copy items"},
     {"MenuItem_0", "22 the grids' copy items"},
-    // 24 files: the file commands and the capitals
-    {"FileNewMenuItem", "24 files"},
-    {"FileNewToolButton", "24 files"},
-    {"FileNew1Action", "24 files"},
-    {"FileNewTemplateMenuItem", "24 files"},
-    {"FileNewTemplateToolButton", "24 files"},
-    {"FileOpenMenuItem", "24 files"},
-    {"FileOpenToolButton", "24 files"},
-    {"FileSaveMenuItem", "24 files"},
-    {"FileSaveToolButton", "24 files"},
-    {"FileSaveAction", "24 files"},
-    {"FileSaveAsMenuItem", "24 files"},
-    {"FileSaveAs1", "24 files"},
-    {"DropDownMenuItem0", "24 files"},
-    {"DropDownMenuItem1", "24 files"},
-    {"DropDownMenuItem2", "24 files"},
-    {"DropDownMenuItem3", "24 files"},
-    {"DropDownMenuItem4", "24 files"},
-    {"DropDownMenuItem5", "24 files"},
-    {"DropDownMenuItem6", "24 files"},
-    {"DropDownMenuItem7", "24 files"},
-    {"DropDownMenuItem8", "24 files"},
-    {"DropDownMenuItem9", "24 files"},
-    {"DropDownMenuItem10", "24 files"},
-    {"DropDownMenuItem11", "24 files"},
-    {"DropDownMenuItem12", "24 files"},
-    {"DropDownMenuItem13", "24 files"},
-    {"DropDownMenuItem14", "24 files"},
-    {"ALineUpperCaseMenuItem", "24 files: capitals"},
-    {"ALineUpperCaseAction", "24 files: capitals"},
-    {"AllLinesUpperCaseMenuItem", "24 files: capitals"},
-    {"AllLineUpperCaseAction", "24 files: capitals"},
     // 25 dialogs: the effective address, the rewrites
     {"DspEffAdrCntFormMenuItem", "25 dialogs: effective address"},
     {"EffAdrCntToolButton", "25 dialogs: effective address"},
@@ -130,16 +104,44 @@ const std::vector<std::u16string> kProgram{
     u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
     u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
 
-/// One thing to press: its name and how.
+/// The capitals act on lower-case code: they are pressed with this text in the editor.
+const std::vector<std::u16string> kLowerCaseProgram{
+    u"main\tstart", u"\tlad\tgr1,3", u"\tlad\tgr2,1", u"l\tsuba\tgr1,gr2",
+    u"\tjnz\tl",    u"\tret",        u"\tend"};
+const std::set<std::string> kOnLowerCase = {"ALineUpperCaseMenuItem", "AllLinesUpperCaseMenuItem",
+                                            "key Ctrl+Shift+L", "key Ctrl+Shift+O"};
+
+/// One thing to press: its name and how; `enabled` tells whether it can be pressed now (a tool
+/// button the editor's state closed is no command then).
 struct Trigger {
     std::string name;
     std::function<void()> press;
+    std::function<bool()> enabled = [] { return true; };
 };
+
+/// Every file below `folder` with its size, its inode and its time of change: a file written
+/// again (replaced by a new one) differs.
+std::vector<std::string> DiskState(const std::filesystem::path &folder) {
+    std::vector<std::string> state;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) != 0)
+            continue;
+        state.push_back(entry.path().string() + " " + std::to_string(info.st_size) + " " +
+                        std::to_string(info.st_ino) + " " + std::to_string(info.st_mtim.tv_sec) +
+                        "." + std::to_string(info.st_mtim.tv_nsec));
+    }
+    std::sort(state.begin(), state.end());
+    return state;
+}
 
 /// What a learner could see change.
 struct Seen {
     unsigned long revisions = 0;
-    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, formEvents = 0;
+    std::size_t boxes = 0, help = 0, shell = 0, fonts = 0, printDialogs = 0, fileDialogs = 0,
+                formEvents = 0;
+    std::vector<std::string> disk;
     int printJobs = 0;
     std::u16string caption;
     std::vector<std::u16string> editor;
@@ -158,6 +160,8 @@ public:
         RecordingPrinterJob &printer;
         ScriptedPrintDialog &printDialog;
         MemorySettingsStore &store;
+        ScriptedFileDialogs &fileDialogs;
+        const std::filesystem::path &folder;
         ScriptedFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
@@ -189,7 +193,8 @@ public:
         }
         for (QToolButton *b : window_.findChildren<QToolButton *>()) {
             if (!b->objectName().isEmpty() && b->isVisibleTo(&window_) && b->isEnabled())
-                out.push_back({b->objectName().toStdString(), [b] { b->click(); }});
+                out.push_back({b->objectName().toStdString(), [b] { b->click(); },
+                               [b] { return b->isEnabled(); }});
         }
         for (QPushButton *b : window_.findChildren<QPushButton *>()) {
             if (b->isVisibleTo(&window_) && b->isEnabled())
@@ -216,6 +221,8 @@ public:
         s.fonts = services_.fonts.started.size();
         s.printJobs = services_.printer.beginKazu;
         s.printDialogs = services_.printDialog.shown.size();
+        s.fileDialogs = services_.fileDialogs.Calls().size();
+        s.disk = DiskState(services_.folder);
         s.formEvents = services_.forms.Events().size();
         s.caption = form_.Caption;
         s.editor = form_.Memo.Lines();
@@ -231,6 +238,12 @@ public:
     /// Presses one thing and notes whether anything changed; `name` becomes the action that
     /// fired for a key.
     void Press(const Trigger &t) {
+        if (!t.enabled())
+            return;
+        if (kOnLowerCase.contains(t.name)) {
+            form_.Memo.SetLines(kLowerCaseProgram);
+            form_.Memo.SetSelection(0, 0);
+        }
         // Markers a command that acts overwrites.
         form_.StateLabel.SetCaption(u"*");
         const Seen before = Look();
@@ -289,7 +302,11 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     RecordingFontDialog fonts;
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
-    ScriptedFormHost forms; // a dialog shown modally ends at once by its close box
+    ScriptedFormHost forms;          // a dialog shown modally ends at once by its close box
+    ScriptedFileDialogs fileDialogs; // every dialog cancelled: what a command writes is its own
+    // The file commands work in a folder of their own (the template writes its file there).
+    const test::TempFolder folder;
+    TMForm::CurrentDirSource = [&folder] { return Utf8ToU16(folder.Path().string()); };
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
@@ -298,6 +315,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     ScopedService<FontDialog> fontSlot(fonts);
     ScopedService<PrinterJob> printerSlot(printer);
     ScopedService<PrintDialog> printDialogSlot(printDialog);
+    ScopedService<FileDialogs> fileDialogSlot(fileDialogs);
     ScopedService<FormHost> formSlot(forms);
     std::set<std::string> pressed;
     std::set<std::string> dead;
@@ -307,8 +325,9 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         window.activateWindow();
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        DeadCommandWalk walk(form, window,
-                             {help, shell, fonts, printer, printDialog, store, forms});
+        DeadCommandWalk walk(
+            form, window,
+            {help, shell, fonts, printer, printDialog, store, fileDialogs, folder.Path(), forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
@@ -343,6 +362,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
             walk.Press(t);
         }
 
+        test::Boxes().ScriptAnswer(MsgBoxAnswer::No); // the changed text goes unsaved
         walk.Press({"FileExitMenuItem", [&window] {
                         window.findChild<QAction *>(QStringLiteral("FileExitMenuItem"))->trigger();
                     }});
@@ -350,12 +370,14 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         pressed = walk.pressed;
         dead = walk.dead;
     });
+    TMForm::CurrentDirSource = nullptr;
     for (const std::string &name : dead)
         EXPECT_TRUE(kLaterIssues.contains(name)) << name << " does nothing and no issue builds it";
     for (const auto &[name, issue] : kLaterIssues)
         EXPECT_TRUE(pressed.contains(name)) << name << " (" << issue << ") was never pressed";
     EXPECT_TRUE(pressed.contains("AssembleAction"));
     EXPECT_TRUE(pressed.contains("RunFastAction"));
+    EXPECT_TRUE(pressed.contains("DropDownMenuItem0")); // the recent list holds the last file
 }
 
 } // namespace

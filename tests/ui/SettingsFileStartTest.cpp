@@ -126,12 +126,15 @@ TEST_F(SettingsFileStartTest, CorrectedValuesReachTheFileAtOnceOrAtTheClose) {
     StartAndClose([&ini](TMForm &) {
         EXPECT_EQ(MainForm.MaxItemNr, 9);
         EXPECT_EQ(MainForm.GetMryDspStyle(), 0u);
-        // The display style is written as it is set; the recent-list size waits for the close.
-        EXPECT_EQ(Parsed(ini).SectionEntries(u"OpenMenu2"), (Entries{{u"MaxItemNr", u"12"}}));
+        // The display style is written as it is set; the recent-list size waits for the close
+        // (the recent list's update beside it records its own length).
+        EXPECT_EQ(Parsed(ini).SectionEntries(u"OpenMenu2"),
+                  (Entries{{u"MaxItemNr", u"12"}, {u"RecentMaxFileKazu", u"1"}}));
         EXPECT_EQ(Parsed(ini).SectionEntries(u"MryDspStyleRadioGroup"),
                   (Entries{{u"ItemIndex", u"0"}}));
     });
-    EXPECT_EQ(Parsed(ini).SectionEntries(u"OpenMenu2"), (Entries{{u"MaxItemNr", u"9"}}));
+    EXPECT_EQ(Parsed(ini).SectionEntries(u"OpenMenu2"),
+              (Entries{{u"MaxItemNr", u"9"}, {u"RecentMaxFileKazu", u"1"}}));
 }
 
 TEST_F(SettingsFileStartTest, CompactAssemblyFromTheFileActsAfterTheShowAndKeepsItsSpelling) {

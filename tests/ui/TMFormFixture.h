@@ -5,6 +5,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
+#include "dialogs/SourceFiles.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
@@ -38,6 +39,7 @@ protected:
     TMFormTest() {
         MainForm.Reset();
         TMForm::FirstPaintKazu = 0;
+        FileOpen1AcceptMissKazu() = 0;
         TMForm::CurrentDirSource = [] { return std::u16string(u"/home/user/w"); };
         SettingsMoments().clear();
         SetLocale(u"ja_JP.UTF-8");

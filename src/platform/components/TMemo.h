@@ -45,6 +45,10 @@ public:
         selLength_ = length;
     }
 
+    /// Replaces the text by `lines` as one step the user can undo; the view keeps its scroll and
+    /// the selection becomes (selStart, selLength). The text is marked modified when it changed.
+    void EditLines(const std::vector<std::u16string> &lines, int selStart, int selLength);
+
     [[nodiscard]] bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on) { Assign(readOnly_, on); }
     [[nodiscard]] bool Modified() const { return modified_; }

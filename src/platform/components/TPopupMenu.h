@@ -12,6 +12,8 @@ public:
     explicit TPopupMenu(std::u16string name)
         : TComponent(std::move(name), TComponentKind::PopupMenu) {}
     std::vector<TMenuItem *> Items;
+    /// Off: the items' captions show as they stand, an "&" marking no hot key (file paths).
+    bool AutoHotkeys = true;
 };
 
 } // namespace orvanta

@@ -9,8 +9,10 @@
 
 namespace orvanta {
 
-QtMenuItemAdapter::QtMenuItemAdapter(TMenuItem &item, QAction *action, QtCommandAdapter *command)
-    : QObject(action), item_(item), action_(action), command_(command) {
+QtMenuItemAdapter::QtMenuItemAdapter(TMenuItem &item, QAction *action, QtCommandAdapter *command,
+                                     bool captionAsText)
+    : QObject(action), item_(item), action_(action), command_(command),
+      captionAsText_(captionAsText) {
     action_->setObjectName(ToQString(item.Name()));
     if (action_->menu() == nullptr) {
         QObject::connect(action_, &QAction::triggered, this, [this] {
@@ -40,6 +42,8 @@ void QtMenuItemAdapter::Mirror() {
 
     action_->setSeparator(item_.IsSeparator());
     QString text = ToQString(caption);
+    if (captionAsText_)
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (command != nullptr && !keys.empty() && action_->menu() == nullptr) {
         // The command's own action takes the short-cut; the item only shows it.
         text += QLatin1Char('\t') +

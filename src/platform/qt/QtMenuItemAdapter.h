@@ -15,8 +15,10 @@ class QtCommandAdapter;
 class QtMenuItemAdapter : public QObject {
 public:
     /// `action` shows the item (an entry of a menu, or the action of a sub-menu); `command` is the
-    /// adapter of the item's command, or null.
-    QtMenuItemAdapter(TMenuItem &item, QAction *action, QtCommandAdapter *command);
+    /// adapter of the item's command, or null. With `captionAsText` an "&" of the caption shows
+    /// as itself instead of marking a hot key.
+    QtMenuItemAdapter(TMenuItem &item, QAction *action, QtCommandAdapter *command,
+                      bool captionAsText = false);
     ~QtMenuItemAdapter() override;
     QtMenuItemAdapter(const QtMenuItemAdapter &) = delete;
     QtMenuItemAdapter &operator=(const QtMenuItemAdapter &) = delete;
@@ -27,6 +29,7 @@ private:
     TMenuItem &item_;
     QAction *action_;
     QtCommandAdapter *command_;
+    bool captionAsText_;
 };
 
 } // namespace orvanta

@@ -226,7 +226,7 @@ void QtFormBuilder::BuildMenus() {
         menu->setObjectName(ToQString(popup.Name()));
         for (TMenuItem *item : popup.Items) {
             new QtMenuItemAdapter(*item, menu->addAction(QString()),
-                                  AdapterOf(commands_, item->Action()));
+                                  AdapterOf(commands_, item->Action()), !popup.AutoHotkeys);
         }
         popups_.insert(menu->objectName(), menu);
     }

@@ -1,0 +1,74 @@
+// Saving: the silent save of the current file, the Save command (which gives a text without a
+// file one through Save As first), and Save As with its dialog.
+
+#include "dialogs/SourceFileCommandTexts.h"
+#include "dialogs/SourceFileCommands.h"
+#include "platform/FileDialogs.h"
+#include "platform/ServiceSlot.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace texts = file_texts;
+
+namespace {
+
+/// What Save shows once the editor's text is in the current file.
+void ShowSaved(TMForm &form) {
+    form.StatusBar1.SetPanelText(TMForm::kFilePanel, form.GetFileNameAtPresent());
+    form.SetCaptionWithFileName(u"", u"");
+    form.SetMemoModifiedMF(false);
+    form.NoteTextWritten();
+}
+
+/// Save As from its first step to its last; false when the user cancelled or writing failed.
+bool RunSaveAs(TMForm &form) {
+    form.FileSaveAs1BeforeExecute();
+    const std::optional<std::u16string> path =
+        Current<FileDialogs>().GetSaveFileName(form.SaveAsRequest);
+    return path.has_value() && form.FileSaveAs1Accept(*path);
+}
+
+} // namespace
+
+void TMForm::FileSaveActionExecute() {
+    // The silent save (before an assembly and the runs, at the replace dialog's close) writes
+    // only to a file that is there.
+    if (!IsExistingSourceFile(FileNameAtPresent))
+        return;
+    if (WriteSourceLines(FileNameAtPresent, Memo.Lines(), Lang))
+        ShowSaved(*this);
+}
+
+bool TMForm::SaveOrSaveAs() {
+    if (IsExistingSourceFile(FileNameAtPresent)) {
+        if (!WriteSourceLines(FileNameAtPresent, Memo.Lines(), Lang))
+            return false;
+    } else if (!RunSaveAs(*this)) {
+        return false;
+    }
+    ShowSaved(*this);
+    return true;
+}
+
+void TMForm::FileSaveAs1BeforeExecute() {
+    SaveAsRequest = SourceFileRequest(FileNameAtPresent, u"", texts::kSaveAsFilter);
+}
+
+bool TMForm::FileSaveAs1Accept(const std::u16string &path) {
+    if (!WriteSourceLines(path, Memo.Lines(), Lang))
+        return false;
+    (void)SetFileNameAtPresent(path);
+    MainForm.SetMFormCaptionCASL2(u"", path);
+    StatusBar1.SetPanelText(kFilePanel, FileNameAtPresent);
+    // Save As leaves the modified flag as it was; the text is on the disk all the same.
+    NoteTextWritten();
+    return true;
+}
+
+void TMForm::FileSaveAs1Execute() {
+    (void)RunSaveAs(*this);
+}
+
+} // namespace orvanta

@@ -1,0 +1,53 @@
+#pragma once
+// The texts of the file commands: the save and machine questions, the new files' names, the open
+// and save-as dialogs, and the messages of the recent-file list.
+
+#include <array>
+#include <string_view>
+
+namespace orvanta::file_texts {
+
+/// {Japanese, English}
+using Pair = std::array<std::u16string_view, 2>;
+
+/// File New's and the template's question about a modified text, and their captions.
+extern const Pair kAskSaveAtNew;
+extern const Pair kAskSaveAtNewCaption;
+extern const Pair kAskSaveAtTemplateCaption;
+/// The controller's questions: a running machine, a modified text.
+extern const Pair kAskKExit;
+extern const Pair kAskKExitCaption;
+extern const Pair kAskSaveModified;
+extern const Pair kAskSaveModifiedCaption;
+
+/// The folder of the sources below the current folder, with its separators.
+extern const std::u16string_view kSrcFolder;
+/// File New's name in the sources' folder, and the controller's last file below the current
+/// folder.
+extern const Pair kUntitled;
+extern const std::u16string_view kUntitledLast;
+/// The template's file: its stem and suffix ("NewProgram(2).txt" when the first holds work).
+extern const std::u16string_view kNewProgramStem;
+extern const std::u16string_view kSourceSuffix;
+/// What the caption and the status bar say beside the template's file.
+extern const std::u16string_view kTemplateCaptionText;
+extern const std::u16string_view kTemplateNote;
+extern const std::u16string_view kTemplateNoteGap;
+
+/// The open and save-as dialogs (Japanese in both languages).
+extern const std::u16string_view kOpenTitle;
+extern const std::u16string_view kOpenFilter;
+extern const std::u16string_view kSaveAsFilter;
+extern const std::u16string_view kDefaultSuffix;
+
+/// A file to open that is not there: the head, the folder, then the name.
+extern const std::u16string_view kNotFoundThere;
+extern const std::u16string_view kNotFoundName;
+extern const std::u16string_view kNotFoundTail;
+/// A recent file that is not there any more.
+extern const Pair kRecentMissing;
+extern const std::u16string_view kRecentEmpty;
+/// What a missing key of the recent list reads as.
+extern const std::u16string_view kRecentReadDefault;
+
+} // namespace orvanta::file_texts

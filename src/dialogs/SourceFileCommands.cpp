@@ -1,0 +1,71 @@
+#include "dialogs/SourceFileCommands.h"
+
+#include "dialogs/SourceFileCommandTexts.h"
+#include "foundation/LangTool.h"
+
+#include "platform/MessageBox.h"
+#include "platform/ServiceSlot.h"
+#include "platform/Text.h"
+#include "ui/StartUp.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+#include <filesystem>
+
+namespace orvanta {
+
+bool IsExistingSourceFile(const std::u16string &path) {
+    if (path.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(U16ToUtf8(path)), error);
+}
+
+std::u16string FolderOfPath(const std::u16string &path) {
+    const std::size_t slash = path.find_last_of(u'/');
+    return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
+}
+
+FileDialogRequest SourceFileRequest(const std::u16string &currentFile, std::u16string_view title,
+                                    std::u16string_view filter) {
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.defaultSuffix = file_texts::kDefaultSuffix;
+    if (currentFile.empty()) {
+        request.folder = TMForm::CurrentDir() + std::u16string(file_texts::kSrcFolder);
+        request.folder.pop_back();
+    } else {
+        request.folder = FolderOfPath(currentFile);
+        request.fileName = LangTool.GetFileNameOfPath(currentFile);
+    }
+    return request;
+}
+
+bool WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
+                      int lang) {
+    const SourceFileError error = SourceFile::Write(path, lines);
+    if (!error.Failed())
+        return true;
+    (void)Current<MessageBox>().Show(SourceWriteFailureText(path, error, lang),
+                                     std::u16string(kAppTitle), MsgBoxKind::Error,
+                                     MsgBoxButtons::Ok);
+    return false;
+}
+
+void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang) {
+    (void)Current<MessageBox>().Show(SourceReadFailureText(path, error, lang),
+                                     std::u16string(kAppTitle), MsgBoxKind::Error,
+                                     MsgBoxButtons::Ok);
+}
+
+void ClearViewsForNewText(TMainForm &mainForm, TMForm &form) {
+    if (form.EditPanel.Width() < mainForm.EditPanelWidth)
+        form.EditPanel.SetWidth(mainForm.EditPanelWidth);
+    form.MsgWarnPanel.SetHeight(0);
+    TMainForm::ClearStrGrid(form.MsgErrorStrGrid);
+    TMainForm::ClearStrGrid(form.MsgStrGrid);
+    mainForm.ClearBreakPoint(mainForm.GetBreakPointRow());
+}
+
+} // namespace orvanta

@@ -1,0 +1,39 @@
+#pragma once
+// What the file commands share among themselves: the tests and parts of a path, and the writing
+// and reading that tell the user of a failure.
+
+#include "platform/FileDialogs.h"
+#include "platform/SourceFile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+class TMForm;
+class TMainForm;
+
+/// Whether a regular file (or a link to one) stands at `path`.
+[[nodiscard]] bool IsExistingSourceFile(const std::u16string &path);
+/// The folder part of a path, without its last "/"; empty for a bare name.
+[[nodiscard]] std::u16string FolderOfPath(const std::u16string &path);
+
+/// An open or save-as dialog's request for a source file: the title, the filters, the suffix
+/// "txt", and the folder and name of `currentFile` (the sources' folder when there is none).
+[[nodiscard]] FileDialogRequest SourceFileRequest(const std::u16string &currentFile,
+                                                  std::u16string_view title,
+                                                  std::u16string_view filter);
+
+/// Writes `lines` to `path`; a failure is shown with the reason in language `lang` and gives
+/// false (the file there stays as it was).
+bool WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
+                      int lang);
+/// Shows why the file at `path` was not read as a source text.
+void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang);
+
+/// The window ready for another text: the editor panel at least `EditPanelWidth` wide, no
+/// message-and-warning panel, the error and message grids blank, no breakpoint.
+void ClearViewsForNewText(TMainForm &mainForm, TMForm &form);
+
+} // namespace orvanta

@@ -1,0 +1,243 @@
+// File New, the template, Save and Save As, and the questions before them: what the window shows,
+// what reaches the disk, and a Yes to save a text that has no file yet.
+
+#include "SourceFilesFixture.h"
+
+#include "support/TestSupport.h"
+
+#include "foundation/LangTool.h"
+
+namespace orvanta::test {
+namespace {
+
+using Names = std::vector<std::u16string>;
+
+class FileNewSaveTest : public SourceFilesTest {
+protected:
+    /// The window open on an edited text without a file (the samples are not there).
+    TMForm &OpenEdited(const char *lang = "ENU") {
+        store.WriteString(u"MForm", u"Lang", U(lang));
+        TMForm &f = Open();
+        Type({"MAIN\tSTART", "\tRET", "\tEND"});
+        return f;
+    }
+    /// The bytes the next template request writes (its tips come with every third request).
+    static std::string NextTemplateBytes() {
+        TLangTool tool = LangTool;
+        std::vector<std::u16string> lines;
+        tool.GetNewFileTemplate(lines, u"");
+        return SourceFile::Encode(lines);
+    }
+};
+
+TEST_F(FileNewSaveTest, FileNewOnAModifiedTextAsksOnceAndNamesTheNewText) {
+    struct Case {
+        const char *name;
+        const char *lang;
+        std::u16string text;
+        std::u16string caption;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"English", "ENU", u"Do you want to save changes?", u"Save and overwrite it or not?",
+         "SRC/Untitled.txt"},
+        {"Japanese", "JPN", U("テキストに変更があります。\n保存をしますか？"),
+         U("上書き保存しますか？"), "SRC/無題.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TMForm &f = OpenEdited(c.lang);
+        f.MsgStrGrid.SetCell(1, 0, u"old report");
+        Boxes().ScriptAnswer(MsgBoxAnswer::No);
+
+        ASSERT_TRUE(f.FileNew1Action.Execute());
+        const auto calls = Boxes().TakeCalls();
+        ASSERT_EQ(calls.size(), 1u); // the controller's question finds nothing left to save
+        EXPECT_EQ(calls[0].text, c.text);
+        EXPECT_EQ(calls[0].caption, c.caption);
+        EXPECT_EQ(calls[0].kind, MsgBoxKind::Question);
+        EXPECT_EQ(f.GetFileNameAtPresent(), At(c.file));
+        EXPECT_EQ(f.StatusBar1.PanelText(TMForm::kFilePanel), At(c.file));
+        EXPECT_EQ(f.StatusBar2.SimpleText(), u" " + At("Untitled.txt"));
+        EXPECT_EQ(MainForm.LastFileName, At("Untitled.txt"));
+        EXPECT_FALSE(Exists("SRC"));
+        EXPECT_TRUE(f.Memo.Lines().empty());
+        EXPECT_FALSE(f.Memo.Modified());
+        EXPECT_TRUE(f.Memo.Focused());
+        EXPECT_EQ(f.MsgStrGrid.Cell(1, 0), u"");
+        EXPECT_EQ(MainForm.AtWork, 1);
+        EXPECT_EQ(MainForm.RunMode, 1);
+    }
+}
+
+TEST_F(FileNewSaveTest, AYesWhoseSaveIsCancelledCancelsFileNewAndTheTemplate) {
+    struct Case {
+        const char *name;
+        TCommand TMForm::*command;
+        void (TMForm::*click)();
+    };
+    const Case cases[] = {
+        {"FileNew", &TMForm::FileNew1Action, nullptr},
+        {"Template", nullptr, &TMForm::OnFileNewTemplateToolButtonClick},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TMForm &f = OpenEdited();
+        const Names text = f.Memo.Lines();
+        const std::u16string file = f.GetFileNameAtPresent();
+        Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
+        dialogs.ScriptAnswer(std::nullopt);
+        if (c.command != nullptr)
+            (void)(f.*c.command).Execute();
+        else
+            (f.*c.click)();
+        ASSERT_EQ(dialogs.TakeCalls().size(), 1u); // the save-as dialog, cancelled
+        EXPECT_EQ(f.Memo.Lines(), text);
+        EXPECT_TRUE(f.Memo.Modified());
+        EXPECT_EQ(f.GetFileNameAtPresent(), file);
+        EXPECT_FALSE(Exists("SRC"));
+        Boxes().Clear();
+    }
+}
+
+TEST_F(FileNewSaveTest, TheTemplateIsSavedAtOnceAndNeverReplacesWork) {
+    TMForm &f = Open();
+    std::string expected = NextTemplateBytes();
+    f.FileNewTemplateToolButton.Click();
+    EXPECT_EQ(Bytes("SRC/NewProgram.txt"), expected);
+    EXPECT_EQ(f.GetFileNameAtPresent(), At("SRC/NewProgram.txt"));
+    EXPECT_EQ(f.StatusBar1.PanelText(TMForm::kFilePanel),
+              At("SRC/NewProgram.txt") + u"     (A template file to make a new program.)");
+    EXPECT_FALSE(f.Memo.Modified());
+    EXPECT_TRUE(f.Memo.Focused());
+    EXPECT_EQ(f.Memo.SelStart(), 0);
+
+    // Unchanged, the template's file takes the next template.
+    expected = NextTemplateBytes();
+    f.FileNewTemplateToolButton.Click();
+    EXPECT_EQ(Bytes("SRC/NewProgram.txt"), expected);
+    EXPECT_FALSE(Exists("SRC/NewProgram(2).txt"));
+
+    // Work saved there stays; the next template goes to the first free name.
+    Type({"MAIN\tSTART", "\tLAD\tGR1,7", "\tRET", "\tEND"});
+    ASSERT_TRUE(f.FileSaveAction.Execute());
+    const std::string work = Bytes("SRC/NewProgram.txt");
+    EXPECT_EQ(work, "MAIN\tSTART\n\tLAD\tGR1,7\n\tRET\n\tEND\n");
+    expected = NextTemplateBytes();
+    f.FileNewTemplateToolButton.Click();
+    EXPECT_EQ(Bytes("SRC/NewProgram.txt"), work);
+    EXPECT_EQ(Bytes("SRC/NewProgram(2).txt"), expected);
+    EXPECT_EQ(f.GetFileNameAtPresent(), At("SRC/NewProgram(2).txt"));
+    EXPECT_TRUE(Boxes().Calls().empty());
+}
+
+TEST_F(FileNewSaveTest, SaveAfterFileNewAsksForANameAndCancellingWritesNothing) {
+    TMForm &f = Open();
+    ASSERT_TRUE(f.FileNew1Action.Execute());
+    Type({"MAIN\tSTART", "\tRET", "\tEND"});
+
+    dialogs.ScriptAnswer(std::nullopt);
+    ASSERT_TRUE(f.FileSaveAction.Execute());
+    auto calls = dialogs.TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, ScriptedFileDialogs::Kind::Save);
+    EXPECT_EQ(calls[0].request.folder, At("SRC"));
+    EXPECT_EQ(calls[0].request.fileName, u"Untitled.txt");
+    EXPECT_EQ(calls[0].request.defaultSuffix, u"txt");
+    EXPECT_EQ(calls[0].request.filter,
+              U("ソースコード　テキスト　ファイル (*.txt *.asm);;すべてのファイル (*)"));
+    EXPECT_FALSE(Exists("SRC"));
+    EXPECT_TRUE(f.Memo.Modified());
+
+    std::filesystem::create_directory(folder.Path() / "SRC");
+    dialogs.ScriptAnswer(At("SRC/a.txt"));
+    ASSERT_TRUE(f.FileSaveAction.Execute());
+    EXPECT_EQ(Bytes("SRC/a.txt"), "MAIN\tSTART\n\tRET\n\tEND\n");
+    EXPECT_EQ(f.GetFileNameAtPresent(), At("SRC/a.txt"));
+    EXPECT_EQ(f.StatusBar1.PanelText(TMForm::kFilePanel), At("SRC/a.txt"));
+    EXPECT_FALSE(f.Memo.Modified());
+    EXPECT_FALSE(f.FileSaveToolButton.Enabled());
+}
+
+TEST_F(FileNewSaveTest, SaveAsWritesACopyAndLeavesTheModifiedFlag) {
+    TMForm &f = OpenEdited();
+    Put("SRC/keep.txt", "");
+    dialogs.ScriptAnswer(At("SRC/copy.txt"));
+    ASSERT_TRUE(f.FileSaveAs1.Execute());
+    EXPECT_EQ(Bytes("SRC/copy.txt"), "MAIN\tSTART\n\tRET\n\tEND\n");
+    EXPECT_EQ(f.GetFileNameAtPresent(), At("SRC/copy.txt"));
+    EXPECT_TRUE(f.Memo.Modified());
+    EXPECT_EQ(f.Caption, u"Orvanta   copy.txt   ");
+}
+
+TEST_F(FileNewSaveTest, TheSilentSaveOfAnAssemblyNeverAsksForAName) {
+    TMForm &f = OpenEdited();
+    ASSERT_TRUE(f.AssembleAction.Execute());
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_FALSE(Exists("SRC"));
+    // Not written anywhere: File New still offers to save it.
+    Boxes().ScriptAnswer(MsgBoxAnswer::No);
+    ASSERT_TRUE(f.FileNew1Action.Execute());
+    EXPECT_EQ(Boxes().TakeCalls().size(), 1u);
+}
+
+TEST_F(FileNewSaveTest, ACloseWhoseSaveIsCancelledIsRefusedAndKeepsTheText) {
+    TMForm &f = Open();
+    ASSERT_TRUE(f.FileNew1Action.Execute());
+    Type({"; new work"});
+    Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
+    dialogs.ScriptAnswer(std::nullopt);
+    EXPECT_FALSE(f.Close());
+    EXPECT_FALSE(f.Closed());
+    EXPECT_EQ(f.Memo.Lines(), Names{u"; new work"});
+    EXPECT_EQ(Boxes().TakeCalls().size(), 1u);
+    EXPECT_EQ(dialogs.TakeCalls().size(), 1u);
+}
+
+TEST_F(FileNewSaveTest, TheMachineQuestionComesOnlyWhileAProgramRuns) {
+    TMForm &f = OpenEdited();
+    Type(CountDown());
+    ASSERT_TRUE(f.AssembleAction.Execute());
+    ASSERT_NE(MainForm.mm, nullptr);
+    EXPECT_EQ(MainForm.AskKExitWhileRunning(), 0);
+    EXPECT_TRUE(Boxes().Calls().empty());
+
+    ASSERT_TRUE(f.RunAutoStepAction.Execute());
+    ASSERT_TRUE(f.RunOneStepAction.Execute());
+    ASSERT_EQ(MainForm.AtWork, 13);
+    Boxes().ScriptAnswer(MsgBoxAnswer::No);
+    EXPECT_EQ(MainForm.AskKExitWhileRunning(), -1);
+    auto calls = Boxes().TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text,
+              u"The comet2 is on running at present.\n\nDo you terminate the comet2?");
+    EXPECT_EQ(calls[0].caption, u"COMET2 is on running.");
+    EXPECT_EQ(calls[0].kind, MsgBoxKind::Plain);
+    EXPECT_EQ(MainForm.AtWork, 13);
+
+    Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
+    EXPECT_EQ(MainForm.AskKExitWhileRunning(), 0);
+    EXPECT_EQ(MainForm.AtWork, 1);
+    EXPECT_EQ(MainForm.mm, nullptr);
+}
+
+TEST_F(FileNewSaveTest, TheSaveQuestionOfTheControllerSavesOnYes) {
+    Put("SRC/a.txt", "; old\n");
+    store.WriteString(u"File", u"FilenameAtPresent", At("SRC/a.txt"));
+    TMForm &f = Open();
+    Type({"; new"});
+    Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
+    EXPECT_EQ(MainForm.AskSaveModifiedText(), 0);
+    auto calls = Boxes().TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text,
+              u"Your source code has been modified.\nDo you save the modified source code?");
+    EXPECT_EQ(calls[0].caption, u"Do you save the modified text?");
+    EXPECT_EQ(Bytes("SRC/a.txt"), "; new\n");
+    EXPECT_FALSE(f.TextNeedsSaving());
+    EXPECT_EQ(MainForm.AskSaveModifiedText(), 0);
+    EXPECT_TRUE(Boxes().Calls().empty());
+}
+
+} // namespace
+} // namespace orvanta::test
