@@ -48,7 +48,7 @@ void SetMryShokika(comet2 &machine, int mode) {
         ForEachShokikaWord(machine, [](int &w) { w = kMryPattern; });
         return;
     case 3: {
-        const int value = MainForm.MryShokikaVal;
+        const int value = MainForm.MryShokikaEditData.value;
         ForEachShokikaWord(machine, [value](int &w) { w = value; });
         return;
     }
@@ -82,7 +82,7 @@ void SetRegShokika(comet2 &machine, int mode) {
         machine.GR.fill(kRegPattern);
         return;
     case 3:
-        machine.GR.fill(MainForm.RegShokikaVal);
+        machine.GR.fill(MainForm.RegShokikaEditData.value);
         return;
     case 4:
         return;
@@ -143,10 +143,17 @@ void TMainForm::ResetMachineSettings() {
     SetBinCodeOffsetItemIndex(0);
     SetStackAreaOffsetItemIndex(0);
     MryShokikaIndex = RegShokikaIndex = 0;
-    MryShokikaVal = RegShokikaVal = 0;
+    MryShokikaEditData = ShokikaEditData(0);
+    RegShokikaEditData = ShokikaEditData(0);
     ResetAdrLineMap();
     TMStoppedFlag = 0;
     MaxDefinedMemory = 0;
+}
+
+EditData TMainForm::ShokikaEditData(std::int32_t value) {
+    EditData record{{}, value, kFormatHexSharp};
+    record.text = FormatIniVal(record, value, kFormatHexSharp);
+    return record;
 }
 
 void TMainForm::ResetAdrLineMap() {

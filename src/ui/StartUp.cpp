@@ -4,6 +4,7 @@
 #include "dialogs/TEffAdrCntForm.h"
 #include "dialogs/TMoveToAdrForm.h"
 #include "dialogs/TMoveToMryValForm.h"
+#include "dialogs/TSettingAssemblerDialog20.h"
 #include "driver/AssembleDriver.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportView.h"
@@ -63,7 +64,8 @@ std::vector<AutoForm> MakeAutoForms() {
                          WindowRunHostSlot().reset();
                          MainWindow().reset();
                      }});
-    forms.push_back({u"TSettingAssemblerDialog20", nullptr, nullptr});
+    forms.push_back({u"TSettingAssemblerDialog20", CreateSettingAssemblerDialog20,
+                     DestroySettingAssemblerDialog20});
     forms.push_back({u"TEffAdrCntForm", MakeEffAdrCntForm, FreeEffAdrCntForm});
     forms.push_back(
         {u"TTMCtrlBoxForm", [] { TMCtrlBoxForm.FormCreate(); }, [] { TMCtrlBoxForm.Hide(); }});

@@ -163,6 +163,10 @@ public:
     /// The go-to-line dialog over the window at 1/6 of its height, shown modally; its OK
     /// leaves the line selected.
     void ShowGoToLineForm();
+    /// The load-offset and initial-SP dialog, modal, centred on the window; 0.
+    int ShowMryOffsetForm();
+    /// The assembler settings dialog placed over the window, its settings read, modal; 0.
+    int ShowSettingAssemblerDialog();
     /// Selects editor line n (from 1) from its first non-blank character to its end.
     void SelectMemoLine(int n);
     /// The window's run mode (its one home is the controller's field).

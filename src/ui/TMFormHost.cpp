@@ -46,7 +46,7 @@ int TMFormHost::GetDSShokikaIndex() const {
 }
 
 int TMFormHost::GetDSShokikaValue() const {
-    return MainForm.DSShokikaVal;
+    return MainForm.DSShokikaEditData.value;
 }
 
 } // namespace orvanta

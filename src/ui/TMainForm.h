@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/RunHost.h"
 #include "platform/SourceFile.h"
+#include "ui/NumberEntry.h"
 #include "ui/RbRecord.h"
 
 #include <array>
@@ -145,8 +146,13 @@ public:
     [[nodiscard]] int GetDSShokikaIndex() const;
     int MryShokikaIndex = 0;
     int RegShokikaIndex = 0;
-    int MryShokikaVal = 0; ///< the user's memory value (mode 3)
-    int RegShokikaVal = 0; ///< the user's register value (mode 3)
+    /// The user's values of memory, DS areas and registers (mode 3), as the initial-values
+    /// dialog's OK took them: the value the fills write, its text and format.
+    EditData MryShokikaEditData = ShokikaEditData(0);
+    EditData DSShokikaEditData = ShokikaEditData(0);
+    EditData RegShokikaEditData = ShokikaEditData(0);
+    /// A value's record as the controller starts it: "#" and four digits, format 161.
+    [[nodiscard]] static EditData ShokikaEditData(std::int32_t value);
 
     /// The address-to-line map lives in AsmState (the loader fills it); a new machine resets it
     /// through here.
@@ -431,7 +437,6 @@ public:
     int MaxItemNr = 9;
     static constexpr int kMaxItemNrLimit = 9;
     int DSShokikaIndex = 0;
-    int DSShokikaVal = 0;
     std::array<std::uint8_t, 2> MoziKazuOrientedFindFlag{0, 1};
     int SelectedSelMode = 1;
     /// The four lists of the views and a fifth that stays empty; null until made.

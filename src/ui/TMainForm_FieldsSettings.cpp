@@ -58,10 +58,10 @@ int ReadShokikaChoice(const SettingsStore &ini, std::u16string_view key) {
     return correct(ini.ReadInteger(u"RegMryIniSetForm", key, older));
 }
 
-/// The dialog's last typed value of an area, a 16-bit word.
-int ReadShokikaValue(const SettingsStore &ini, std::u16string_view key) {
-    return static_cast<int>(static_cast<unsigned>(ini.ReadInteger(u"RegMryIniSetForm", key, 0)) &
-                            0xFFFFu);
+/// The dialog's last typed value of an area, a 16-bit word, in the record the fills read.
+EditData ReadShokikaValue(const SettingsStore &ini, std::u16string_view key) {
+    return TMainForm::ShokikaEditData(static_cast<int>(
+        static_cast<unsigned>(ini.ReadInteger(u"RegMryIniSetForm", key, 0)) & 0xFFFFu));
 }
 
 } // namespace
@@ -92,9 +92,9 @@ void TMainForm::ReadSettingsAtIniFile() {
     SetMryShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"MrySetRadioGroup")));
     SetDSShokikaIndex(ReadShokikaChoice(ini, u"DSmSetRadioGroup"));
     SetRegShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"RegSetRadioGroup")));
-    MryShokikaVal = ReadShokikaValue(ini, u"iVal_MryValEdit");
-    DSShokikaVal = ReadShokikaValue(ini, u"iVal_DSmValEdit");
-    RegShokikaVal = ReadShokikaValue(ini, u"iVal_RegValEdit");
+    MryShokikaEditData = ReadShokikaValue(ini, u"iVal_MryValEdit");
+    DSShokikaEditData = ReadShokikaValue(ini, u"iVal_DSmValEdit");
+    RegShokikaEditData = ReadShokikaValue(ini, u"iVal_RegValEdit");
     SetBinCodeOffsetItemIndex(
         ini.ReadInteger(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex", 0));
     SetStackAreaOffsetItemIndex(

@@ -44,7 +44,8 @@ void TMainForm::Construct() {
     MryDspStyle = 0;
     FileInGuard = 0;
     MaxItemNr = kMaxItemNrLimit;
-    DSShokikaIndex = DSShokikaVal = 0;
+    DSShokikaIndex = 0;
+    DSShokikaEditData = ShokikaEditData(0);
     MoziKazuOrientedFindFlag = {0, 1};
     SelectedSelMode = 1;
     BreakPointRow = -1;

@@ -40,7 +40,7 @@ TEST_F(Comet2Init, MemoryModesFillOutsideTheProgramsOnly) {
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
         comet2 &m = Loaded();
-        MainForm.MryShokikaVal = 1234;
+        MainForm.MryShokikaEditData.value = 1234;
         SetMryShokika(m, c.mode);
         for (int a = 0; a < 5; ++a)
             ASSERT_EQ(m.memory[static_cast<std::size_t>(a)], c.value);
@@ -115,7 +115,7 @@ TEST_F(Comet2Init, RegisterModesOfANewMachine) {
         for (int v = 11; v <= 18; ++v)
             random.Push(v);
         MainForm.RegShokikaIndex = c.mode;
-        MainForm.RegShokikaVal = -7;
+        MainForm.RegShokikaEditData.value = -7;
         EXPECT_EQ(Make().GR, c.gr);
     }
     EXPECT_EQ(MainForm.RegShokikaIndex, 0); // the getter stored the repaired mode

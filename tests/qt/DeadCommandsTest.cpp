@@ -49,11 +49,6 @@ namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {
-    // 26 dialogs: the settings
-    {"RegMryIniSetMenuItem", "26 dialogs: settings"},
-    {"BinaryCodeOffsetMenuItem", "26 dialogs: settings"},
-    {"SettingsAssemblerMenuItem", "26 dialogs: settings"},
-    {"StyleMenuItem", "26 dialogs: settings"},
 };
 
 /// Controls that belong to a paused step run; pressed from a fresh pause each.
@@ -281,6 +276,7 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     (void)clipboard.SetText(u"X"); // text to paste
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
+    ScriptedFormHost forms;          // a dialog shown modally ends at once by its close box
     ScriptedFileDialogs fileDialogs; // every dialog cancelled: what a command writes is its own
     // The file commands work in a folder of their own (the template writes its file there).
     const test::TempFolder folder;

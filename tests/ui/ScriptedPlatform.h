@@ -2,8 +2,11 @@
 // The entry's platform for headless tests: it records the application's set-up and runs the
 // message loop as a test scripts it.
 
+#include "platform/InstanceGuard.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -35,5 +38,15 @@ public:
     std::function<void(TMForm &)> loop;
     std::vector<std::u16string> exceptions;
 };
+
+/// One run of the program through its entry: the window made, shown and painted, `whileOpen`
+/// acting on it, the close, which ends with the settings' last moment.
+inline void StartAndCloseProgram(const std::function<void(TMForm &)> &whileOpen) {
+    ScriptedInstanceGuard guard;
+    ScriptedPlatform platform;
+    platform.loop = whileOpen;
+    ASSERT_EQ(wWinMain(guard, platform), 0);
+    ASSERT_EQ(SettingsMoments().back(), u"D2");
+}
 
 } // namespace orvanta::test

@@ -39,11 +39,7 @@ protected:
 
     /// The entry runs: the window is made, shown, painted, `whileOpen` acts, and it closes.
     void StartAndClose(const std::function<void(TMForm &)> &whileOpen = {}) {
-        ScriptedInstanceGuard guard;
-        ScriptedPlatform platform;
-        platform.loop = whileOpen;
-        ASSERT_EQ(wWinMain(guard, platform), 0);
-        ASSERT_EQ(SettingsMoments().back(), u"D2");
+        StartAndCloseProgram(whileOpen);
     }
 
     /// The editor holds `lines`, prepared as the Assemble command prepares them, and the
@@ -170,6 +166,9 @@ TEST_F(SettingsFileStartTest, TheInitialValuesDialogsChoicesAndValueHoldFromTheS
     StartAndClose([](TMForm &f) {
         EXPECT_EQ(MainForm.GetRegShokikaIndex(), 3);
         EXPECT_EQ(MainForm.GetDSShokikaIndex(), 0);
+        // The value's record as a restart makes it: the low 16 bits, "#" and four digits.
+        EXPECT_EQ(MainForm.RegShokikaEditData, (EditData{u"#001A", 26, kFormatHexSharp}));
+        EXPECT_EQ(MainForm.MryShokikaEditData, (EditData{u"#0000", 0, kFormatHexSharp}));
         Assemble(f, {u"MAIN\tSTART", u"\tLD\tGR1,A", u"\tRET", u"A\tDS\t2", u"\tEND"});
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(MainForm.mm->GetRegVal(r), 26) << "GR" << r;

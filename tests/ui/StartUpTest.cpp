@@ -45,8 +45,8 @@ TEST_F(StartUpTest, AStaleLockOrAnUnusableFolderStillStartsTheProgram) {
         EXPECT_EQ(platform.title, u"Orvanta");
         EXPECT_EQ(platform.helpFile, u"Orvanta_JPN_Help.chm");
         EXPECT_TRUE(Boxes().TakeCalls().empty());
-        EXPECT_EQ(SettingsMoments(),
-                  (std::vector<std::u16string>{u"S1", u"S2", u"S3", u"S4", u"C1", u"D1", u"D2"}));
+        EXPECT_EQ(SettingsMoments(), (std::vector<std::u16string>{u"S1", u"S2", u"S3", u"S4", u"S5",
+                                                                  u"C1", u"D1", u"D2"}));
         EXPECT_EQ(MForm, nullptr);
         EXPECT_EQ(GetMainForm(), nullptr);
     }

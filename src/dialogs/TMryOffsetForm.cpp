@@ -1,0 +1,182 @@
+// The load-offset and initial-SP dialog: its design, its texts by language and its handlers, and
+// the window's command that shows it.
+
+#include "dialogs/TMryOffsetForm.h"
+
+#include "dialogs/TMryOffsetFormTexts.h"
+#include "platform/HelpService.h"
+#include "platform/ServiceSlot.h"
+#include "platform/SettingsFile.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+#include <vector>
+
+namespace orvanta {
+
+namespace texts = mry_offset_texts;
+
+namespace {
+
+constexpr std::u16string_view kSection = u"OffsetPoint";
+constexpr std::u16string_view kBinCodeKey = u"BinCodeOffsetRadioGroupItemIndex";
+constexpr std::u16string_view kStackKey = u"StackAreaOffsetRadioGroupItemIndex";
+
+const TFont kFormFont{u"ＭＳ Ｐゴシック", -12};
+const TFont kLabelFont{u"ＭＳ Ｐゴシック", -13};
+const TFont kGroupFont{u"ＭＳ Ｐゴシック", -16};
+
+std::vector<std::u16string> ItemsOf(const texts::Items &items) {
+    return {items.begin(), items.end()};
+}
+
+/// The group's choice as stored: none or one out of range is item 0.
+int StoredIndex(const TRadioGroup &group) {
+    const int index = group.ItemIndex();
+    return index < 0 || index >= group.ItemCount() ? 0 : index;
+}
+
+void SetGroupHints(TRadioGroup &group, const texts::GroupHints &hints) {
+    group.SetHint(std::u16string(hints.group));
+    for (int i = 0; i < 3; ++i)
+        group.SetItemHint(i, std::u16string(hints.items.at(static_cast<std::size_t>(i))));
+}
+
+} // namespace
+
+TMryOffsetForm::TMryOffsetForm() : TForm(u"TMryOffsetForm") {
+    Register({&Label1, &BinCodeOffsetRadioGroup, &StackAreaOffsetRadioGroup, &OkBitBtn,
+              &CancelBitBtn, &HelpBitBtn, &StatusBar1});
+    // Wide enough for the English items and captions in the system's sans.
+    static constexpr TDesignPlace kPlaces[] = {
+        {u"Label1", u"", 20, 10, 516, 101},
+        {u"BinCodeOffsetRadioGroup", u"", 15, 125, 285, 141},
+        {u"StackAreaOffsetRadioGroup", u"", 310, 125, 280, 141},
+        {u"OkBitBtn", u"", 370, 290, 95, 41},
+        {u"CancelBitBtn", u"", 505, 290, 85, 41},
+        {u"HelpBitBtn", u"", 20, 290, 75, 41},
+        {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    };
+    Design(kPlaces);
+    SetCaption(std::u16string(texts::kCaption[0]));
+    SetClientSize(610, 371);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    SetFont(kFormFont);
+
+    Label1.SetFont(kLabelFont);
+    Label1.SetWordWrap(true);
+    BinCodeOffsetRadioGroup.SetFont(kGroupFont);
+    BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption[0]));
+    BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems[0]));
+    BinCodeOffsetRadioGroup.SetItemIndex(0);
+    StackAreaOffsetRadioGroup.SetFont(kGroupFont);
+    StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption[0]));
+    StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems[0]));
+    StackAreaOffsetRadioGroup.SetItemIndex(0);
+    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption[0]));
+    OkBitBtn.SetDefault(true);
+    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption));
+    CancelBitBtn.SetCancel(true);
+    HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
+
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    OnDestroy = [this] { FormDestroy(); };
+    OnShowHint = [this](const std::u16string &hint) { ApplicationEvents1Hint(hint); };
+    OkBitBtn.OnClick = [this] { OkBitBtnClick(); };
+    CancelBitBtn.OnClick = [this] { CancelBitBtnClick(); };
+    HelpBitBtn.OnClick = [this] { HelpBitBtnClick(); };
+}
+
+TMryOffsetForm::~TMryOffsetForm() {
+    Destroy();
+}
+
+void TMryOffsetForm::SelectControllerChoices() {
+    BinCodeOffsetRadioGroup.SetItemIndex(MainForm.GetBinCodeOffsetItemIndex());
+    StackAreaOffsetRadioGroup.SetItemIndex(MainForm.GetStackAreaOffsetItemIndex());
+}
+
+void TMryOffsetForm::FormCreate() {
+    Lang = MainForm.getLanguage();
+    SelectControllerChoices();
+    SetHelpContext(texts::kHelpContext);
+}
+
+void TMryOffsetForm::SetHints() {
+    SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.at(Lang == 1 ? 1 : 0));
+    SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.at(Lang == 1 ? 1 : 0));
+}
+
+void TMryOffsetForm::FormActivate() {
+    if (Lang == 1) {
+        SetCaption(std::u16string(texts::kCaption[1]));
+        BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption[1]));
+        BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems[1]));
+        OkBitBtn.SetCaption(std::u16string(texts::kOkCaption[1]));
+        StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption[1]));
+        StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems[1]));
+    }
+    Label1.SetCaption(std::u16string(texts::kLabel1.at(Lang == 1 ? 1 : 0)));
+    SetHints();
+    SelectControllerChoices();
+}
+
+void TMryOffsetForm::OkBitBtnClick() {
+    // No selection stands for the first item, which the group then shows.
+    if (BinCodeOffsetRadioGroup.ItemIndex() < 0)
+        BinCodeOffsetRadioGroup.SetItemIndex(0);
+    if (StackAreaOffsetRadioGroup.ItemIndex() < 0)
+        StackAreaOffsetRadioGroup.SetItemIndex(0);
+    MainForm.SetBinCodeOffsetItemIndex(StoredIndex(BinCodeOffsetRadioGroup));
+    MainForm.SetStackAreaOffsetItemIndex(StoredIndex(StackAreaOffsetRadioGroup));
+    WriteIniFile();
+    SetModalResult(TModalResult::mrOk);
+}
+
+void TMryOffsetForm::CancelBitBtnClick() {
+    SetModalResult(TModalResult::mrCancel);
+}
+
+void TMryOffsetForm::FormDestroy() {
+    WriteIniFile();
+}
+
+void TMryOffsetForm::WriteIniFile() {
+    const auto ini = OpenSettings();
+    const int binCode = StoredIndex(BinCodeOffsetRadioGroup);
+    const int stack = StoredIndex(StackAreaOffsetRadioGroup);
+    ini->WriteInteger(kSection, kBinCodeKey, binCode);
+    MainForm.SetBinCodeOffsetItemIndex(binCode);
+    ini->WriteInteger(kSection, kStackKey, stack);
+    MainForm.SetStackAreaOffsetItemIndex(stack);
+    ini->Flush();
+}
+
+void TMryOffsetForm::HelpBitBtnClick() {
+    if (Lang == 1) {
+        Current<HelpService>().ShowContext(texts::kHelpContext);
+    } else {
+        Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeyword));
+    }
+}
+
+void TMryOffsetForm::ApplicationEvents1Hint(const std::u16string &longHint) {
+    StatusBar1.SetSimpleText(longHint);
+}
+
+// ---- the window's command ----------------------------------------------------------------------
+
+int TMForm::ShowMryOffsetForm() {
+    TMryOffsetForm form;
+    form.Create();
+    (void)form.ShowModal(); // the choices are stored however it closed
+    return 0;
+}
+
+void TMForm::BinaryCodeOffsetMenuItemClick() {
+    (void)ShowMryOffsetForm();
+}
+
+} // namespace orvanta

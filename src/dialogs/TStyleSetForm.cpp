@@ -1,0 +1,158 @@
+// The memory display style dialog: its design, its handlers and the command that shows it.
+
+#include "dialogs/TStyleSetForm.h"
+
+#include "dialogs/TStyleSetFormTexts.h"
+#include "platform/HelpService.h"
+#include "platform/MessageBox.h"
+#include "platform/ServiceSlot.h"
+#include "platform/SettingsFile.h"
+#include "ui/TMForm.h"
+#include "ui/TMainForm.h"
+
+namespace orvanta {
+
+namespace texts = style_set_texts;
+
+TStyleSetForm *StyleSetForm = nullptr;
+
+namespace {
+
+constexpr int kStyleFlagDefault = 3;
+
+} // namespace
+
+TStyleSetForm::TStyleSetForm() : TForm(u"TStyleSetForm") {
+    Register({&MryDspStyleRadioGroup, &MsgLabel, &AppliedBitBtn, &OkBitBtn, &CancelBitBtn,
+              &HelpBitBtn, &StatusBar1});
+    static constexpr TDesignPlace kPlaces[] = {
+        {u"MryDspStyleRadioGroup", u"", 12, 10, 474, 72},  {u"MsgLabel", u"", 12, 92, 474, 20},
+        {u"AppliedBitBtn", u"", 12, 130, 110, 36},         {u"OkBitBtn", u"", 140, 130, 100, 36},
+        {u"CancelBitBtn", u"", 258, 130, 110, 36},         {u"HelpBitBtn", u"", 386, 130, 100, 36},
+        {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    };
+    Design(kPlaces);
+    SetCaption(std::u16string(texts::kCaption));
+    SetClientSize(498, 213);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption[0]));
+    MryDspStyleRadioGroup.SetItems({texts::kItems.begin(), texts::kItems.end()});
+    MryDspStyleRadioGroup.SetColumns(3);
+    MryDspStyleRadioGroup.SetItemIndex(0);
+    AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption[0]));
+    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption));
+    OkBitBtn.SetDefault(true);
+    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption[0]));
+    CancelBitBtn.SetCancel(true);
+    CancelBitBtn.SetModalResult(TModalResult::mrCancel);
+    HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnShowHint = [this](const std::u16string &hint) { ApplicationEvents2Hint(hint); };
+    AppliedBitBtn.OnClick = [this] { AppliedBitBtnClick(); };
+    OkBitBtn.OnClick = [this] { OkBitBtnClick(); };
+    CancelBitBtn.OnClick = [this] { CancelBitBtnClick(); };
+    HelpBitBtn.OnClick = [this] { HelpBitBtnClick(); };
+}
+
+TStyleSetForm::~TStyleSetForm() {
+    Destroy();
+}
+
+void TStyleSetForm::FormCreate() {
+    Lang = MForm != nullptr ? MForm->GetLang() : 0;
+}
+
+void TStyleSetForm::FormShow() {
+    for (int i = 0; i < 3; ++i)
+        MryDspStyleRadioGroup.SetItemHint(
+            i, std::u16string(texts::kItemHints.at(static_cast<std::size_t>(i))));
+    {
+        const auto ini = OpenSettings();
+        iStyleFlag = ini->ReadInteger(u"DspStyle", u"StyleFlag", kStyleFlagDefault);
+        MainForm.SetDspStyleFlag(iStyleFlag);
+        const int index = ini->ReadInteger(u"MryDspStyleRadioGroup", u"ItemIndex", 0);
+        MryDspStyleRadioGroup.SetItemIndex(index >= 0 && index <= 2 ? index : 0);
+    }
+    if (Lang == 1) {
+        MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption[1]));
+        AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption[1]));
+        CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption[1]));
+    }
+}
+
+void TStyleSetForm::WriteAndApply() {
+    const int style = MryDspStyleRadioGroup.ItemIndex();
+    {
+        const auto ini = OpenSettings();
+        ini->WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", style);
+        ini->Flush();
+    }
+    // Widens or narrows the binary column of the three grids and writes the same key again.
+    MainForm.SetMryDspStyle(static_cast<unsigned>(style));
+}
+
+void TStyleSetForm::AppliedBitBtnClick() {
+    WriteAndApply();
+    MainForm.BusyFlag = 1;
+    if (MForm != nullptr)
+        MForm->AssembleActionExecute();
+    if (MainForm.AsmErrKazu != 0) {
+        MainForm.DspErrorView();
+    } else {
+        MainForm.DspMryView();
+    }
+    MainForm.BusyFlag = 1;
+}
+
+void TStyleSetForm::OkBitBtnClick() {
+    WriteAndApply();
+    MainForm.BusyFlag = 1;
+    SetModalResult(TModalResult::mrOk);
+}
+
+void TStyleSetForm::CancelBitBtnClick() {
+    SetModalResult(TModalResult::mrCancel);
+}
+
+void TStyleSetForm::HelpBitBtnClick() {
+    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeyword));
+}
+
+void TStyleSetForm::ApplicationEvents2Hint(const std::u16string &longHint) {
+    if (MForm != nullptr)
+        MForm->StatusBar2.SetSimpleText(longHint);
+}
+
+int TStyleSetForm::GetStyleFlag() {
+    if (iStyleFlag < 0) {
+        // A hand-edited file: the key's own default stands in.
+        (void)ShowMessage(std::u16string(texts::kFlagNotSet));
+        iStyleFlag = kStyleFlagDefault;
+    }
+    return iStyleFlag;
+}
+
+// ---- the command that shows it ------------------------------------------------------------------
+
+int ShowStyleSetForm() {
+    TStyleSetForm form;
+    StyleSetForm = &form;
+    form.Create();
+    const TModalResult result = form.ShowModal();
+    const int flag = form.GetStyleFlag();
+    StyleSetForm = nullptr;
+    if (result == TModalResult::mrOk)
+        MainForm.SetDspStyleFlag(flag);
+    return 0;
+}
+
+void TMForm::OnStyleMenuItemClick() {
+    if (GetFormRunMode() >= 2)
+        return;
+    (void)ShowStyleSetForm();
+}
+
+} // namespace orvanta
