@@ -281,7 +281,6 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     // The file commands work in a folder of their own (the template writes its file there).
     const test::TempFolder folder;
     TMForm::CurrentDirSource = [&folder] { return Utf8ToU16(folder.Path().string()); };
-    ScriptedFormHost forms; // a dialog ends as its close box ends it
     printDialog.answers = {ScriptedPrintDialog::Answer{false}}; // cancelled: nothing prints
     MemorySettingsFile file(store);
     ScopedService<SettingsFile> fileSlot(file);
