@@ -307,9 +307,12 @@ TEST_F(FindFilenameFormTest, AFailedOpenSaysSo) {
         ByName(d, u"Exam.");
         d.OkBitBtn.Click();
     });
+    // The file commands say first why the file is no source text; the result window then says
+    // that its hit did not open.
     const auto boxes = Boxes().TakeCalls();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"Error!\nFail to open the file.\nCheck it and ResultStrGrid.\n1. "
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].text.find(u"Exam.TXT"), std::u16string::npos);
+    EXPECT_EQ(boxes[1].text, u"Error!\nFail to open the file.\nCheck it and ResultStrGrid.\n1. "
                              u"DspResultFile_Form\n2. FileEx...MemoLoadFromFileMFA10\n3. "
                              u"E638C35A5A64");
 }

@@ -97,6 +97,10 @@ QtControlAdapter *BindEdit(TEdit &edit, QLineEdit *widget) {
     auto applied = std::make_shared<unsigned long>(0);
     auto *adapter = new QtControlAdapter(edit, widget, [&edit, widget, applied] {
         const QString text = ToQString(edit.Text());
+        // The widget's own limit holds typing and pastes; it never cuts a longer text the
+        // program wrote (the guard on textEdited below keeps such a text from growing).
+        const int limit = edit.MaxLength() > 0 ? edit.MaxLength() : 32767;
+        widget->setMaxLength(std::max(limit, static_cast<int>(text.size())));
         // Rewriting the same text would move the learner's cursor to the end.
         if (widget->text() != text)
             widget->setText(text);
@@ -115,8 +119,8 @@ QtControlAdapter *BindEdit(TEdit &edit, QLineEdit *widget) {
         }
     });
     new EditEvents(edit, widget);
-    // QLineEdit's own limit would cut a longer text the program writes: typing is held back
-    // here instead, by refusing an edit that grows the text past the limit.
+    // A text the program wrote past the limit raises the widget's limit to its length: typing
+    // into it is held back here, by refusing an edit that grows the text past the model's limit.
     QObject::connect(widget, &QLineEdit::textEdited, adapter, [&edit, widget](const QString &text) {
         const int limit = edit.MaxLength();
         const QString before = ToQString(edit.Text());
