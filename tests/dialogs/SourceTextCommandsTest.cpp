@@ -30,14 +30,18 @@ TEST_F(SourceTextCommandsTest, TheCaretsLineComesInCapitals) {
 }
 
 TEST_F(SourceTextCommandsTest, EveryLineComesInCapitalsAndTheTextsBlankEndGoes) {
-    TMForm &f =
-        OpenOn({u"main\tstart ", u"\tlad gr2,'It''s'", u"  ; x", u"\tret", u"\tend", u"", u"  "});
+    const Names typed{u"main\tstart ", u"\tlad gr2,'It''s'", u"  ; x", u"\tret", u"\tend", u"",
+                      u"  "};
+    TMForm &f = OpenOn(typed);
     f.SetCaretPos({2, 1});
     ASSERT_TRUE(f.AllLineUpperCaseAction.Execute());
     EXPECT_EQ(f.Memo.Lines(),
               (Names{u"MAIN\tSTART ", u"\tLAD GR2,'It''s'", u"  ; x", u"\tRET", u"\tEND"}));
     EXPECT_EQ(f.GetCaretPos(), (TCaretPos{2, 1}));
     EXPECT_TRUE(f.UndoMenuItem.Enabled());
+    // The whole conversion is one step: one Undo gives every line back as typed.
+    f.Memo.Undo();
+    EXPECT_EQ(f.Memo.Lines(), typed);
 }
 
 TEST_F(SourceTextCommandsTest, TheCapitalsWaitWhileAProgramRuns) {
