@@ -76,8 +76,8 @@ public:
     /// itself (the widget then does not scroll).
     std::function<bool(int)> OnMouseWheelDown;
     std::function<bool(int)> OnMouseWheelUp;
-    /// Paints a cell after the widget's own drawing: canvas, column, row, rectangle and the
-    /// TGridDrawState bits.
+    /// Paints a cell: canvas, column, row, rectangle and the TGridDrawState bits. A cell the
+    /// handler draws on is its own to fill; one it leaves gets the widget's own drawing.
     std::function<void(TCanvas &, int, int, const TRect &, int)> OnDrawCell;
 
     [[nodiscard]] const TGridRect &Selection() const { return selection_; }

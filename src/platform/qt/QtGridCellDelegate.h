@@ -1,9 +1,11 @@
 #pragma once
-// The grids' item delegate: each cell is drawn as the view draws it (without the focus frame),
-// then the grid model's own painter is given the cell through a canvas on the view's painter.
+// The grids' item delegate: the grid model's own painter is given each cell first, through a
+// canvas on the view's painter; a cell it leaves untouched gets the grid's plain drawing (its
+// background and its text in one line, no focus frame).
 
 #include "platform/components/TStringGrid.h"
 
+#include <QFont>
 #include <QStyledItemDelegate>
 
 namespace orvanta {
@@ -15,8 +17,25 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+    /// The Qt font of the model's painter, with its ascent, made once for as long as it stays.
+    struct Fonts {
+        struct Entry {
+            TFont model;
+            QFont base;
+            QFont font;
+            int ascent = 0;
+        };
+        QFont base;
+        [[nodiscard]] const Entry &Of(const TFont &model) const;
+
+    private:
+        mutable Entry last;
+        mutable bool made = false;
+    };
+
 private:
     TStringGrid &grid_;
+    mutable Fonts fonts_;
 };
 
 } // namespace orvanta

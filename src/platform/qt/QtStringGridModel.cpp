@@ -27,7 +27,26 @@ QVariant QtStringGridModel::data(const QModelIndex &index, int role) const {
     return ToQString(grid_.Cell(index.column(), index.row()));
 }
 
+namespace {
+
+/// Up to this many cells between two turns of the event loop are announced one by one.
+constexpr int kCellByCell = 64;
+
+} // namespace
+
 void QtStringGridModel::NoteCell(int col, int row) {
+    if (!flushPending_) {
+        flushPending_ = true;
+        QTimer::singleShot(0, this, [this] { Flush(); });
+    }
+    // A few cells (a clock's registers, a count, a stack row) are announced at once, one by
+    // one: the view repaints each alone, together with the clock's other changes.
+    if (announced_ < kCellByCell) {
+        ++announced_;
+        if (col < cols_ && row < rows_)
+            emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+        return;
+    }
     if (!dirty_) {
         dirtyLeft_ = dirtyRight_ = col;
         dirtyTop_ = dirtyBottom_ = row;
@@ -37,10 +56,6 @@ void QtStringGridModel::NoteCell(int col, int row) {
         dirtyRight_ = std::max(dirtyRight_, col);
         dirtyTop_ = std::min(dirtyTop_, row);
         dirtyBottom_ = std::max(dirtyBottom_, row);
-    }
-    if (!flushPending_) {
-        flushPending_ = true;
-        QTimer::singleShot(0, this, [this] { Flush(); });
     }
 }
 
@@ -61,6 +76,7 @@ void QtStringGridModel::Reshape() {
 
 void QtStringGridModel::Flush() {
     flushPending_ = false;
+    announced_ = 0;
     if (!dirty_)
         return;
     dirty_ = false;

@@ -1,7 +1,9 @@
 #pragma once
-// The table model over a string grid's cells. Cell writes come in bursts (a full refresh writes
-// tens of thousands of cells), so they are gathered into one dirty rectangle and announced once,
-// when the event loop next runs, or at once by `Flush`.
+// The table model over a string grid's cells. A few cells written between two turns of the event
+// loop (a clock's registers, a count, a stack row) are announced at once, one by one, so the
+// view repaints only them; beyond those, writes come in bursts (a full refresh writes tens of
+// thousands of cells), so they are gathered into one dirty rectangle and announced once, when the
+// event loop next runs, or at once by `Flush`.
 
 #include "platform/components/TStringGrid.h"
 
@@ -17,13 +19,13 @@ public:
     int columnCount(const QModelIndex &parent) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    /// A cell was written: widen the dirty rectangle and ask for one refresh.
+    /// A cell was written: announce it, or widen the dirty rectangle for the one refresh.
     void NoteCell(int col, int row);
     /// The grid's size may have changed: the view takes the new rows and columns.
     void Reshape();
     /// Announces the gathered cells now.
     void Flush();
-    /// How many announcements were made (a test reads that a burst became one).
+    /// How many rectangles were announced (a test reads that a burst became one).
     [[nodiscard]] int FlushKazu() const { return flushKazu_; }
 
 private:
@@ -37,6 +39,7 @@ private:
     int dirtyRight_ = 0;
     int dirtyBottom_ = 0;
     int flushKazu_ = 0;
+    int announced_ = 0; ///< cells announced one by one since the last turn of the event loop
 };
 
 } // namespace orvanta
