@@ -196,7 +196,13 @@ QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
         }
         const bool simple = bar.ShowsSimpleText();
         for (int i = 0; i < labels.size(); ++i) {
-            labels[i]->setText(ToQString(bar.PanelText(i)));
+            // Every panel but the last has a fixed size: a new text in it (the caret's place at
+            // every clock of a run) then lays out neither the bar nor the window again.
+            if (i + 1 < bar.PanelCount() && labels[i]->maximumWidth() != labels[i]->minimumWidth())
+                labels[i]->setFixedSize(labels[i]->minimumWidth(), labels[i]->sizeHint().height());
+            const QString text = ToQString(bar.PanelText(i));
+            if (labels[i]->text() != text)
+                labels[i]->setText(text);
             labels[i]->setVisible(!simple && i < bar.PanelCount());
         }
         if (simple) {
