@@ -1,15 +1,18 @@
 // The window's language switch and the editor's Replace All on Qt (offscreen): a switch to
 // English and back, each with every caption, hint and tool-bar label written and the window's
-// events handled; and Replace All of 1,000 hits in 330 lines applied to the editor's widget as
+// events handled, with a program of 330 lines and with the 1 MiB source in the editor (the
+// switch must not depend on the text); and Replace All of 1,000 hits in 330 lines applied to the editor's widget as
 // one step the learner can undo, then taken back between rounds.
 #include "ui/TFindReplaceForm.h"
 #include "ui/TMForm.h"
 
+#include "LargeSource.h"
 #include "QtBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -18,9 +21,26 @@ namespace {
 
 using namespace orvanta;
 
+/// 330 lines of a learner's program, or the 25,000 lines of the large source.
+std::vector<std::u16string> EditorText(bool large) {
+    if (large) {
+        std::vector<std::u16string> lines =
+            SplitMemoText(QString::fromStdString(bench::MakeText()).toStdU16String());
+        lines.pop_back(); // the file's last line break
+        return lines;
+    }
+    std::vector<std::u16string> lines{u"MAIN\tSTART"};
+    for (int i = 0; i < 327; ++i)
+        lines.push_back(u"\tADDA\tGR1,GR2\t; \u5408\u8A08");
+    lines.insert(lines.end(), {u"\tRET", u"\tEND"});
+    return lines;
+}
+
 void BM_LanguageSwitch(benchmark::State &state) {
     bench::Window &w = bench::TheWindow();
     w.Idle();
+    w.form.Memo.SetLines(EditorText(state.range(0) == 1));
+    QApplication::processEvents();
     int lang = 0;
     for (auto _ : state) {
         lang = 1 - lang;
@@ -30,7 +50,7 @@ void BM_LanguageSwitch(benchmark::State &state) {
     w.form.OnMenuItemJPNClick();
     QApplication::processEvents();
 }
-BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LanguageSwitch)->ArgName("large_source")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReplaceAllOfAThousandHits(benchmark::State &state) {
     bench::Window &w = bench::TheWindow();

@@ -88,6 +88,7 @@ void TMemo::EditLines(const std::vector<std::u16string> &lines, int selStart, in
     if (!OnEdit)
         history_.push_back({lines_, selStart_, selLength_, caretAtStart_, modified_});
     lines_ = lines;
+    ++linesRevision_;
     selStart_ = selStart;
     selLength_ = selLength;
     caretAtStart_ = false;
@@ -121,6 +122,7 @@ void TMemo::Undo() {
     Snapshot last = std::move(history_.back());
     history_.pop_back();
     lines_ = std::move(last.lines);
+    ++linesRevision_;
     selStart_ = last.selStart;
     selLength_ = last.selLength;
     caretAtStart_ = last.caretAtStart;

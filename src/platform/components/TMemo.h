@@ -34,11 +34,15 @@ public:
     /// A new text (a file loaded, a template): the undo history starts afresh.
     void SetLines(std::vector<std::u16string> lines) {
         lines_ = std::move(lines);
+        ++linesRevision_;
         history_.clear();
         Changed();
         EditStateChanged();
     }
     [[nodiscard]] int LineCount() const { return static_cast<int>(lines_.size()); }
+    /// Counts the times the model's own lines were rewritten (not those the widget reported), so
+    /// that a widget mirroring a hint or a font leaves a large text alone.
+    [[nodiscard]] unsigned long LinesRevision() const { return linesRevision_; }
     /// Character index of the start of line n (from 0); -1 beyond the last line.
     [[nodiscard]] int LineStartIndex(int n) const;
     /// The whole text, one line break between two lines.
@@ -167,6 +171,7 @@ private:
     }
 
     std::vector<std::u16string> lines_;
+    unsigned long linesRevision_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
     bool caretAtStart_ = false;

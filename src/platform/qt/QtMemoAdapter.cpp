@@ -149,12 +149,16 @@ void QtMemoAdapter::Mirror() {
     if (reporting_)
         return;
     reporting_ = true;
-    QStringList lines;
-    for (const auto &line : memo_.Lines())
-        lines << ToQString(line);
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (widget_->toPlainText() != text)
-        widget_->setPlainText(text);
+    // The text only when the model rewrote it: a hint or a font must not copy 25,000 lines.
+    if (memo_.LinesRevision() != mirroredLines_) {
+        QStringList lines;
+        for (const auto &line : memo_.Lines())
+            lines << ToQString(line);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (widget_->toPlainText() != text)
+            widget_->setPlainText(text);
+        mirroredLines_ = memo_.LinesRevision();
+    }
     widget_->setReadOnly(memo_.ReadOnly());
     widget_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
                                               : QPlainTextEdit::NoWrap);
@@ -231,6 +235,7 @@ void QtMemoAdapter::ApplyEdit(const TMemoEdit &edit, int selStart, int selLength
     cursor.setPosition(edit.Start + edit.Removed, QTextCursor::KeepAnchor);
     cursor.insertText(ToQString(edit.Inserted));
     cursor.endEditBlock();
+    mirroredLines_ = memo_.LinesRevision();
     const int length = widget_->document()->characterCount() - 1;
     const int start = std::clamp(selStart, 0, std::max(length, 0));
     QTextCursor selection = widget_->textCursor();
