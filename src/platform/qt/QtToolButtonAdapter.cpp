@@ -8,8 +8,8 @@
 namespace orvanta {
 
 QtToolButtonAdapter::QtToolButtonAdapter(TToolButton &button, QToolButton *widget,
-                                         QtCommandAdapter *command)
-    : QObject(widget), button_(button), widget_(widget) {
+                                         QtCommandAdapter *command, QAction *placeOnBar)
+    : QObject(widget), button_(button), widget_(widget), placeOnBar_(placeOnBar) {
     widget_->setObjectName(ToQString(button.Name()));
     QObject::connect(widget_, &QToolButton::clicked, this,
                      [this] { Dispatch([this] { button_.Click(); }); });
@@ -32,7 +32,10 @@ void QtToolButtonAdapter::Mirror() {
         widget_->setText(text);
     MirrorHint(widget_, hint);
     widget_->setEnabled(button_.Enabled());
-    widget_->setVisible(button_.Visible());
+    if (placeOnBar_ != nullptr)
+        placeOnBar_->setVisible(button_.Visible());
+    else
+        widget_->setVisible(button_.Visible());
 }
 
 } // namespace orvanta

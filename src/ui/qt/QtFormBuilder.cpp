@@ -5,6 +5,7 @@
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtEditAdapter.h"
+#include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
@@ -246,8 +247,8 @@ void QtFormBuilder::BuildToolBar() {
         }
         auto &model = static_cast<TToolButton &>(Model(d.name, static_cast<int>(K::ToolButton)));
         auto *button = new QToolButton(bar);
-        bar->addWidget(button);
-        new QtToolButtonAdapter(model, button, AdapterOf(commands_, model.Action()));
+        QAction *place = bar->addWidget(button);
+        new QtToolButtonAdapter(model, button, AdapterOf(commands_, model.Action()), place);
         if (model.DropdownMenu != nullptr || d.name == u"FileOpenToolButton") {
             button->setMenu(popups_.value(QStringLiteral("PopupMenu2")));
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -277,7 +278,7 @@ QWidget *MakeGrid(TStringGrid &model, QWidget *parent) {
 QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
     switch (model.Kind()) {
     case K::GroupBox: {
-        auto *w = new QGroupBox(parent);
+        auto *w = new QtGroupBox(parent);
         new QtAlignLayout(w);
         BindGroupBox(static_cast<TGroupBox &>(model), w);
         return w;
