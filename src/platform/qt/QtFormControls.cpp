@@ -10,6 +10,7 @@
 #include "platform/components/TTimer.h"
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtEditAdapter.h"
+#include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
@@ -77,7 +78,7 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     case K::RadioButton:
         return Bound<QRadioButton, TRadioButton>(model, parent, BindRadioButton);
     case K::RadioGroup:
-        return Bound<QGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
+        return Bound<QtGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
     case K::Edit:
         return Bound<QLineEdit, TEdit>(model, parent, BindEdit);
     case K::Memo:
@@ -87,7 +88,7 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     case K::StatusBar:
         return Bound<QStatusBar, TStatusBar>(model, parent, BindStatusBar);
     case K::GroupBox:
-        return Holding<QGroupBox, TGroupBox>(model, parent, BindGroupBox);
+        return Holding<QtGroupBox, TGroupBox>(model, parent, BindGroupBox);
     case K::Panel:
         return Holding<QWidget, TPanel>(model, parent, BindPanel);
     case K::Timer:

@@ -1,9 +1,11 @@
 #pragma once
 // The grids' item delegate: the grid model's own painter is given each cell first, through a
 // canvas on the view's painter; a cell it leaves untouched gets the grid's plain drawing (its
-// background and its text in one line, no focus frame).
+// background and its text in one line, no focus frame). Either drawing is kept as a picture of
+// the cell, drawn again while the cell's steps stay the same.
 
 #include "platform/components/TStringGrid.h"
+#include "platform/qt/QtCellPictures.h"
 
 #include <QFont>
 #include <QStyledItemDelegate>
@@ -36,6 +38,7 @@ public:
 private:
     TStringGrid &grid_;
     mutable Fonts fonts_;
+    mutable QtCellPictures pictures_;
 };
 
 } // namespace orvanta

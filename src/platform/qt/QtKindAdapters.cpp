@@ -37,8 +37,14 @@ void MirrorBackground(QWidget *widget, int bgr) {
     widget->setAutoFillBackground(bgr != kClNone);
     if (bgr == kClNone)
         return;
+    // A label rewritten at every clock keeps its colour: setting the same palette again would
+    // still resolve it through every child.
+    const QColor color = ColorFromBgr(bgr);
+    if (widget->palette().color(QPalette::Window) == color &&
+        widget->palette().isBrushSet(QPalette::Active, QPalette::Window))
+        return;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(bgr));
+    palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+// What a grid and its model draw on a cell, kept as a picture: a run's clock repaints the same
+// cells again and again (a row selected, then left behind, a loop's rows over and over), and
+// drawing a text's glyphs costs twenty times what copying a picture of them does. A cell's
+// drawing is noted step by step and then drawn at once, from the picture kept for the same
+// steps or from a new one. Pictures are kept up to a memory budget, the least recently drawn
+// leaving first.
+
+#include <QBrush>
+#include <QCache>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace orvanta {
+
+class QtCellPictures {
+public:
+    explicit QtCellPictures(qsizetype budgetBytes);
+
+    /// One cell's drawing on a view's painter.
+    class Cell {
+    public:
+        Cell(QtCellPictures &pictures, QPainter &painter, const QRect &rect);
+        Cell(const Cell &) = delete;
+        Cell &operator=(const Cell &) = delete;
+
+        /// Fills `rect` (the view's coordinates) with `brush`.
+        void Fill(const QRect &rect, const QBrush &brush);
+        /// Writes `text` from `baseline` (the view's coordinates).
+        void Text(const QFont &font, const QColor &color, QPointF baseline, const QString &text);
+        /// Writes `text` in one line, left-aligned and centred from top to bottom in `box`.
+        void TextInBox(const QFont &font, const QColor &color, const QRect &box,
+                       const QString &text);
+        [[nodiscard]] bool Empty() const { return steps_.empty(); }
+        /// Draws the steps noted, cut at the cell's edges.
+        void Draw();
+
+    private:
+        enum class Kind : char16_t { Fill = 1, Text, TextInBox };
+        struct Step {
+            Kind kind;
+            QRect box;      ///< relative to the cell
+            QPointF at;     ///< relative to the cell
+            QBrush brush;   ///< the fill, or the text's colour
+            QFont font;
+            QString text;
+        };
+        void Replay(QPainter &painter, QPoint origin) const;
+        [[nodiscard]] bool Opaque() const;
+
+        QtCellPictures &pictures_;
+        QPainter &painter_;
+        QRect rect_;
+        std::vector<Step> steps_;
+        QString key_;
+        bool keyed_ = true; ///< every step could be written into the key
+    };
+
+private:
+    /// A small number for each font met, written into the keys.
+    [[nodiscard]] int FontNumber(const QFont &font);
+
+    QCache<QString, QPixmap> pictures_;
+    std::vector<QFont> fonts_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,29 @@
+#pragma once
+// A group box that draws its frame and title once for as long as they look the same: the labels
+// on it are clear, so every label a run's clock rewrites has the box's frame drawn again below
+// it, and the style draws that frame from a picture file it looks up on disk each time.
+
+#include <QFont>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QStyleOptionGroupBox>
+
+namespace orvanta {
+
+class QtGroupBox : public QGroupBox {
+public:
+    explicit QtGroupBox(QWidget *parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    /// Whether the picture shows the box as `option` describes it.
+    [[nodiscard]] bool Shows(const QStyleOptionGroupBox &option, qreal ratio) const;
+
+    QPixmap picture_;
+    QStyleOptionGroupBox shown_;
+    QFont shownFont_;
+};
+
+} // namespace orvanta
