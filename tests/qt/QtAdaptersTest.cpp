@@ -20,7 +20,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <stdexcept>
 
@@ -65,6 +70,62 @@ TEST(QtCommandAdapter, MenuItemAndToolButtonShareTheCommandsState) {
         EXPECT_EQ(runs, 2);
     }
     EXPECT_FALSE(command.OnChanged); // the widgets are gone: nothing mirrors any more
+}
+
+/// Counts the layouts a widget is asked for.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(QtToolButtonAdapter, AButtonFoldedOffANarrowBarStaysFoldedWhenItsCommandChanges) {
+    (void)test::QtApp();
+    TCommand command(u"RunStepAction");
+    std::vector<std::unique_ptr<TToolButton>> buttons;
+    QMainWindow window;
+    auto *adapter = new QtCommandAdapter(command, &window);
+    auto *bar = new QToolBar(&window);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    window.addToolBar(bar);
+    for (char16_t letter = u'A'; letter <= u'L'; ++letter) {
+        buttons.push_back(
+            std::make_unique<TToolButton>(u"Button" + std::u16string(1, letter), &command));
+        buttons.back()->SetCaption(u"Step " + std::u16string(1, letter));
+        auto *tool = new QToolButton(bar);
+        new QtToolButtonAdapter(*buttons.back(), tool, adapter, bar->addWidget(tool));
+    }
+    window.resize(220, 120);
+    window.show();
+    QApplication::processEvents();
+    auto *first = window.findChild<QToolButton *>(QStringLiteral("ButtonA"));
+    auto *last = window.findChild<QToolButton *>(QStringLiteral("ButtonL"));
+    ASSERT_TRUE(first->isVisible());
+    ASSERT_FALSE(last->isVisible()); // folded behind the bar's extension
+
+    // A step of a run closes and opens the command: the folded button is not shown over the
+    // bar, and the bar is not laid out again.
+    const LayoutRequests layouts(bar);
+    command.SetEnabled(false);
+    command.SetEnabled(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(last->isVisible());
+    EXPECT_EQ(layouts.count, 0);
+
+    // The model still says whether a button is on the bar at all.
+    buttons.front()->SetVisible(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(first->isVisible());
+    buttons.front()->SetVisible(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(first->isVisible());
 }
 
 TEST(QtCommandAdapter, AnExceptionLeavingAHandlerIsShownAndTheWindowGoesOn) {

@@ -23,9 +23,11 @@ void QtGroupBox::paintEvent(QPaintEvent *event) {
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
     if (!Shows(option, ratio)) {
-        picture_ = QPixmap(size() * ratio);
+        picture_ = QImage(size() * ratio, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(ratio);
-        picture_.fill(Qt::transparent);
+        // On the colour the box stands on (its own, or the one it takes from the panel below it),
+        // so that its title is smoothed against that colour as when drawn in place.
+        picture_.fill(palette().color(QPalette::Window));
         QPainter on(&picture_);
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &on, this);
         shown_ = option;
@@ -33,7 +35,7 @@ void QtGroupBox::paintEvent(QPaintEvent *event) {
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, picture_);
 }
 
 } // namespace orvanta

@@ -5,7 +5,7 @@
 
 #include <QFont>
 #include <QGroupBox>
-#include <QPixmap>
+#include <QImage>
 #include <QStyleOptionGroupBox>
 
 namespace orvanta {
@@ -21,7 +21,7 @@ private:
     /// Whether the picture shows the box as `option` describes it.
     [[nodiscard]] bool Shows(const QStyleOptionGroupBox &option, qreal ratio) const;
 
-    QPixmap picture_;
+    QImage picture_;
     QStyleOptionGroupBox shown_;
     QFont shownFont_;
 };

@@ -1,0 +1,170 @@
+// Cells and group boxes drawn from kept pictures look exactly as drawn directly, and a change of
+// what they show is never hidden by an old picture.
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+
+#include "platform/qt/QtCellPictures.h"
+#include "platform/qt/QtGroupBox.h"
+
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace orvanta {
+namespace {
+
+constexpr QRect kCell(30, 10, 120, 22);
+
+QFont CellFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    return font;
+}
+
+/// A view's picture with one cell drawn on it by `draw`.
+QImage Drawn(const std::function<void(QPainter &)> &draw) {
+    QImage image(200, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+}
+
+/// A cell of a memory row: its background, the grid's plain text and a text the model writes.
+struct CellSteps {
+    QColor background;
+    QString text;
+};
+
+void Note(QtCellPictures::Cell &cell, const CellSteps &steps) {
+    cell.Fill(kCell, steps.background);
+    cell.TextInBox(CellFont(), Qt::black, kCell.adjusted(2, 0, -2, 0), steps.text);
+    cell.Text(CellFont(), Qt::darkBlue, QPointF(kCell.left() + 80, kCell.top() + 15), QStringLiteral("+5"));
+}
+
+QImage ThroughPictures(QtCellPictures &pictures, const CellSteps &steps) {
+    return Drawn([&](QPainter &painter) {
+        QtCellPictures::Cell cell(pictures, painter, kCell);
+        Note(cell, steps);
+        cell.Draw();
+    });
+}
+
+QImage Directly(const CellSteps &steps) {
+    return Drawn([&](QPainter &painter) {
+        painter.setClipRect(kCell);
+        painter.fillRect(kCell, steps.background);
+        painter.setFont(CellFont());
+        painter.setPen(Qt::black);
+        painter.drawText(kCell.adjusted(2, 0, -2, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, steps.text);
+        painter.setPen(Qt::darkBlue);
+        painter.drawText(QPointF(kCell.left() + 80, kCell.top() + 15), QStringLiteral("+5"));
+    });
+}
+
+TEST(QtCellPictures, AKeptPictureLooksExactlyAsTheCellDrawnDirectly) {
+    (void)test::QtApp();
+    QtCellPictures pictures(1024 * 1024);
+    const CellSteps plain{Qt::white, QStringLiteral(": #1234:  4660:")};
+    const CellSteps selected{QColor(0, 0, 128), QStringLiteral(": #1234:  4660:")};
+    const CellSteps rewritten{Qt::white, QStringLiteral(": #1235:  4661:")};
+    // Made, then taken again; a selected row, a rewritten value and the first cell once more.
+    for (const CellSteps &steps : {plain, plain, selected, rewritten, plain, selected}) {
+        EXPECT_EQ(ThroughPictures(pictures, steps), Directly(steps))
+            << steps.text.toStdString() << " on " << steps.background.name().toStdString();
+    }
+    EXPECT_NE(Directly(plain), Directly(rewritten)); // the cases tell the texts apart
+}
+
+TEST(QtCellPictures, ACellTooLargeForTheBudgetOrFilledWithAPatternIsStillDrawn) {
+    (void)test::QtApp();
+    QtCellPictures tiny(16); // no picture fits
+    const CellSteps steps{Qt::yellow, QStringLiteral("LOOP LD GR2,A")};
+    EXPECT_EQ(ThroughPictures(tiny, steps), Directly(steps));
+    EXPECT_EQ(ThroughPictures(tiny, steps), Directly(steps));
+
+    QtCellPictures pictures(1024 * 1024);
+    QLinearGradient gradient(kCell.topLeft(), kCell.bottomRight());
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    const auto gradientCell = [&](QtCellPictures *through) {
+        return Drawn([&](QPainter &painter) {
+            if (through == nullptr) {
+                painter.fillRect(kCell, QBrush(gradient));
+                return;
+            }
+            QtCellPictures::Cell cell(*through, painter, kCell);
+            cell.Fill(kCell, QBrush(gradient));
+            cell.Draw();
+        });
+    };
+    EXPECT_EQ(gradientCell(&pictures), gradientCell(nullptr));
+}
+
+TEST(QtCellPictures, NothingNotedDrawsNothing) {
+    (void)test::QtApp();
+    QtCellPictures pictures(1024 * 1024);
+    const QImage blank = Drawn([](QPainter &) {});
+    EXPECT_EQ(Drawn([&](QPainter &painter) {
+                  QtCellPictures::Cell cell(pictures, painter, kCell);
+                  EXPECT_TRUE(cell.Empty());
+                  cell.Draw();
+              }),
+              blank);
+}
+
+/// The largest difference of a colour channel between two pictures of the same size.
+int WorstDifference(const QImage &a, const QImage &b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            worst = std::max({worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                              std::abs(p.blue() - q.blue())});
+        }
+    }
+    return worst;
+}
+
+/// A group box's picture beside a plain one's of the same size, title and state. The frame's
+/// see-through edge, laid over the box's colour in a pass of its own, may round one level
+/// apart; a title or a frame drawn wrong is dozens of levels off.
+void ExpectLooksLikeAPlainBox(QtGroupBox &box) {
+    QGroupBox plain;
+    plain.setTitle(box.title());
+    plain.setEnabled(box.isEnabled());
+    plain.resize(box.size());
+    const QImage kept = box.grab().toImage();
+    const QImage drawn = plain.grab().toImage();
+    ASSERT_EQ(kept.size(), drawn.size());
+    EXPECT_LE(WorstDifference(kept, drawn), 1) << box.title().toStdString();
+}
+
+TEST(QtGroupBox, LooksAsAPlainGroupBoxAndFollowsItsTitleSizeAndState) {
+    (void)test::QtApp();
+    QtGroupBox box(nullptr);
+    box.setTitle(QStringLiteral("実効アドレス"));
+    box.resize(240, 90);
+    ExpectLooksLikeAPlainBox(box);
+    ExpectLooksLikeAPlainBox(box); // drawn from the kept picture
+    const QImage japanese = box.grab().toImage();
+    box.setTitle(QStringLiteral("Effective Address"));
+    ExpectLooksLikeAPlainBox(box);
+    EXPECT_GT(WorstDifference(box.grab().toImage(), japanese), 100); // the title changed
+    box.resize(300, 120);
+    ExpectLooksLikeAPlainBox(box);
+    box.setEnabled(false);
+    ExpectLooksLikeAPlainBox(box);
+}
+
+} // namespace
+} // namespace orvanta
