@@ -1,5 +1,6 @@
 // The window's clock on Qt (offscreen): one auto-step clock with its views and one repaint of the
-// window, the time from the Esc key to the end of an endless fast and fastest run, and how many
+// window (of a loop whose values come back, and of a counting loop whose values are new at every
+// clock), the time from the Esc key to the end of an endless fast and fastest run, and how many
 // clocks the fastest clock position gives in one second.
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
@@ -38,6 +39,12 @@ using SteadyClock = std::chrono::steady_clock;
 const std::vector<std::u16string> kLoop{u"MAIN\tSTART",   u"L\tLAD\tGR1,1", u"\tADDA\tGR1,GR1",
                                         u"\tPUSH\t0,GR1", u"\tPOP\tGR2",    u"\tJUMP\tL",
                                         u"\tRET",         u"\tEND"};
+// The same with a counting loop: the registers, the stack word and the counts show values never
+// shown before at every clock, so none of their cells is drawn from a kept picture.
+const std::vector<std::u16string> kCounting{u"MAIN\tSTART",   u"L\tLAD\tGR1,1,GR1",
+                                            u"\tADDA\tGR2,GR1", u"\tPUSH\t0,GR1",
+                                            u"\tPOP\tGR3",      u"\tJUMP\tL",
+                                            u"\tRET",            u"\tEND"};
 const std::vector<std::u16string> kEndless{u"MAIN\tSTART", u"L\tJUMP\tL", u"\tRET", u"\tEND"};
 
 #ifdef ORVANTA_BENCH_SMALL
@@ -64,13 +71,14 @@ bool ClockViewsShown(const TMForm &form, const comet2 &m) {
            Shows(form.StackStrGrid.Cell(4, 498), m.GetStackAreaWord(1));
 }
 
-/// Clocks of a running auto step, each with the repaint of what it changed (`wholeWindow`: of the
-/// whole window, for comparison).
-void ClockAndRepaint(benchmark::State &state, bool wholeWindow) {
+/// Clocks of a running auto step of `program`, each with the repaint of what it changed
+/// (`wholeWindow`: of the whole window, for comparison).
+void ClockAndRepaint(benchmark::State &state, bool wholeWindow,
+                     const std::vector<std::u16string> &program = kLoop) {
     Window &w = TheWindow();
     w.Idle();
     w.form.SpeedTrackBar.SetPosition(0); // the window's own clock stays out of the way
-    w.form.Memo.SetLines(kLoop);
+    w.form.Memo.SetLines(program);
     if (!w.form.RunAutoStepAction.Execute() || !MainForm.mm) {
         state.SkipWithError("the auto step did not start");
         return;
@@ -93,6 +101,11 @@ void BM_AutoStepClockWithItsViewsAndOneRepaint(benchmark::State &state) {
     ClockAndRepaint(state, false);
 }
 BENCHMARK(BM_AutoStepClockWithItsViewsAndOneRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoStepClockOfACountingLoop(benchmark::State &state) {
+    ClockAndRepaint(state, false, kCounting);
+}
+BENCHMARK(BM_AutoStepClockOfACountingLoop)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoStepClockWithAWholeWindowRepaint(benchmark::State &state) {
     ClockAndRepaint(state, true);

@@ -1,6 +1,7 @@
 #include "platform/qt/QtCellPictures.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <memory>
@@ -106,17 +107,27 @@ bool QtCellPictures::Cell::Opaque() const {
            first.brush.color().alpha() == 255;
 }
 
+void QtCellPictures::Cell::DrawInPlace() {
+    painter_.save();
+    painter_.setClipRect(rect_, Qt::IntersectClip);
+    Replay(painter_, rect_.topLeft());
+    painter_.restore();
+}
+
 void QtCellPictures::Cell::Draw() {
     if (steps_.empty() || rect_.isEmpty())
         return;
     if (!keyed_) {
-        painter_.save();
-        painter_.setClipRect(rect_, Qt::IntersectClip);
-        Replay(painter_, rect_.topLeft());
-        painter_.restore();
+        DrawInPlace();
         return;
     }
-    const qreal ratio = painter_.device() != nullptr ? painter_.device()->devicePixelRatioF() : 1;
+    // The ratio of what the painter really paints on (a window's picture answers at once, a
+    // widget asks its screen).
+    const QPaintEngine *engine = painter_.paintEngine();
+    const QPaintDevice *target = engine != nullptr && engine->paintDevice() != nullptr
+                                     ? engine->paintDevice()
+                                     : painter_.device();
+    const qreal ratio = target != nullptr ? target->devicePixelRatioF() : 1;
     AppendNumber(key_, rect_.width());
     AppendNumber(key_, rect_.height());
     AppendNumber(key_, qRound64(ratio * 64));

@@ -54,6 +54,7 @@ public:
             QString text;
         };
         void Replay(QPainter &painter, QPoint origin) const;
+        void DrawInPlace();
         [[nodiscard]] bool Opaque() const;
 
         QtCellPictures &pictures_;
