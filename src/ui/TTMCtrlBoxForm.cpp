@@ -65,10 +65,12 @@ void TTMCtrlBoxForm::BuildDesign() {
         {u"AllStepKazuLabel", u"", 75, 30, 81, 21},
         {u"ForwardStepLabel", u"", 15, 55, 71, 21},
         {u"BackwardStepLabel", u"", 165, 55, 51, 21},
-        {u"TimeGoesLabel", u"", 75, 60, 62, 12},
+        // The two captions are as wide and as tall as their bold texts in either language: the
+        // first would be cut on both sides between the step counts, the last by the status bar.
+        {u"TimeGoesLabel", u"", 45, 59, 142, 18},
         {u"TimeGoesForwardBitBtn", u"", 10, 80, 86, 31},
         {u"TimeGoesBackBitBtn", u"", 135, 80, 86, 31},
-        {u"OneClockLabel", u"", 80, 115, 91, 12},
+        {u"OneClockLabel", u"", 80, 110, 120, 18},
         {u"StatusBar1", u"", 0, 0, 0, 23, TAlign::Bottom},
     };
     TForm::Design(kPlaces);

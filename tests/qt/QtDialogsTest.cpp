@@ -15,10 +15,12 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
+#include "ui/TTMCtrlBoxForm.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/TMainForm.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -70,10 +72,12 @@ TEST_F(QtDialogsTest, EveryComponentIsARealWidgetAndTheEditsTakeSixCharacters) {
     TEffAdrCntForm eff;
     TReWriteMryForm mry;
     TReWriteRegValForm reg;
+    QtFormHost formsHost; // gone before the forms: their windows leave while the models live
+    formsHost.SetOwner(&owner);
     for (TForm *form : std::initializer_list<TForm *>{&eff, &mry, &reg}) {
         SCOPED_TRACE(U16ToUtf8(form->Name()));
         form->Create();
-        QtFormView &view = host.ViewOf(*form);
+        QtFormView &view = formsHost.ViewOf(*form);
         EXPECT_EQ(view.parentWidget(), &owner);
         for (const TComponent *c : form->Components()) {
             if (c->Kind() == TComponentKind::Other)
@@ -82,7 +86,7 @@ TEST_F(QtDialogsTest, EveryComponentIsARealWidgetAndTheEditsTakeSixCharacters) {
             EXPECT_NE(view.findChild<QWidget *>(ToQString(c->Name())), nullptr);
         }
     }
-    QtFormView &view = host.ViewOf(mry);
+    QtFormView &view = formsHost.ViewOf(mry);
     for (const char *name : {"AdrValEdit", "MryValEdit"}) {
         SCOPED_TRACE(name);
         QLineEdit *edit = Edit(view, name);
@@ -94,9 +98,31 @@ TEST_F(QtDialogsTest, EveryComponentIsARealWidgetAndTheEditsTakeSixCharacters) {
         EXPECT_EQ(edit->text(), QStringLiteral("123456"));
     }
     EXPECT_EQ(mry.MryValEdit.Text(), u"123456");
-    EXPECT_EQ(Edit(host.ViewOf(reg), "RegValEdit")->text(), QStringLiteral("#5A8F"));
-    const auto items = host.ViewOf(reg).findChildren<QRadioButton *>();
+    EXPECT_EQ(Edit(formsHost.ViewOf(reg), "RegValEdit")->text(), QStringLiteral("#5A8F"));
+    const auto items = formsHost.ViewOf(reg).findChildren<QRadioButton *>();
     EXPECT_EQ(items.size(), 14);
+}
+
+TEST_F(QtDialogsTest, TheRollBackBoxShowsEveryCaptionWholeInBothLanguages) {
+    TTMCtrlBoxForm box;
+    box.Create();
+    QtFormHost boxHost; // gone before the box: its window leaves while the labels' models live
+    boxHost.SetOwner(&owner);
+    QtFormView &view = boxHost.ViewOf(box);
+    for (const int lang : {0, 1}) {
+        MainForm.setLanguage(lang);
+        (void)box.SetTMCtrlBoxCaptions();
+        QApplication::processEvents();
+        for (const char *name : {"MsgLabel", "TimeGoesLabel", "OneClockLabel"}) {
+            SCOPED_TRACE(std::string(name) + (lang == 1 ? " in English" : " in Japanese"));
+            const auto *label = view.findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr);
+            ASSERT_FALSE(label->text().isEmpty());
+            EXPECT_LE(label->sizeHint().width(), label->width());
+            EXPECT_LE(label->sizeHint().height(), label->height());
+        }
+    }
+    MainForm.setLanguage(0);
 }
 
 TEST_F(QtDialogsTest, EnterAppliesAndEscClosesTheMemoryDialog) {
