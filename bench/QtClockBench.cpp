@@ -41,10 +41,9 @@ const std::vector<std::u16string> kLoop{u"MAIN\tSTART",   u"L\tLAD\tGR1,1", u"\t
                                         u"\tRET",         u"\tEND"};
 // The same with a counting loop: the registers, the stack word and the counts show values never
 // shown before at every clock, so none of their cells is drawn from a kept picture.
-const std::vector<std::u16string> kCounting{u"MAIN\tSTART",   u"L\tLAD\tGR1,1,GR1",
-                                            u"\tADDA\tGR2,GR1", u"\tPUSH\t0,GR1",
-                                            u"\tPOP\tGR3",      u"\tJUMP\tL",
-                                            u"\tRET",            u"\tEND"};
+const std::vector<std::u16string> kCounting{
+    u"MAIN\tSTART", u"L\tLAD\tGR1,1,GR1", u"\tADDA\tGR2,GR1", u"\tPUSH\t0,GR1",
+    u"\tPOP\tGR3",  u"\tJUMP\tL",         u"\tRET",           u"\tEND"};
 const std::vector<std::u16string> kEndless{u"MAIN\tSTART", u"L\tJUMP\tL", u"\tRET", u"\tEND"};
 
 #ifdef ORVANTA_BENCH_SMALL

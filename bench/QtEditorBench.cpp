@@ -1,8 +1,8 @@
 // The window's language switch and the editor's Replace All on Qt (offscreen): a switch to
 // English and back, each with every caption, hint and tool-bar label written and the window's
 // events handled, with a program of 330 lines and with the 1 MiB source in the editor (the
-// switch must not depend on the text); and Replace All of 1,000 hits in 330 lines applied to the editor's widget as
-// one step the learner can undo, then taken back between rounds.
+// switch must not depend on the text); and Replace All of 1,000 hits in 330 lines applied to the
+// editor's widget as one step the learner can undo, then taken back between rounds.
 #include "ui/TFindReplaceForm.h"
 #include "ui/TMForm.h"
 
@@ -50,7 +50,11 @@ void BM_LanguageSwitch(benchmark::State &state) {
     w.form.OnMenuItemJPNClick();
     QApplication::processEvents();
 }
-BENCHMARK(BM_LanguageSwitch)->ArgName("large_source")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LanguageSwitch)
+    ->ArgName("large_source")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReplaceAllOfAThousandHits(benchmark::State &state) {
     bench::Window &w = bench::TheWindow();

@@ -28,9 +28,10 @@ QFont CellFont() {
     return font;
 }
 
-/// A view's picture with one cell drawn on it by `draw`.
-QImage Drawn(const std::function<void(QPainter &)> &draw) {
-    QImage image(200, 50, QImage::Format_RGB32);
+/// A view's picture with one cell drawn on it by `draw`, at `ratio` pixels per point.
+QImage Drawn(const std::function<void(QPainter &)> &draw, qreal ratio = 1) {
+    QImage image(QSize(200, 50) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     draw(painter);
@@ -46,28 +47,33 @@ struct CellSteps {
 void Note(QtCellPictures::Cell &cell, const CellSteps &steps) {
     cell.Fill(kCell, steps.background);
     cell.TextInBox(CellFont(), Qt::black, kCell.adjusted(2, 0, -2, 0), steps.text);
-    cell.Text(CellFont(), Qt::darkBlue, QPointF(kCell.left() + 80, kCell.top() + 15), QStringLiteral("+5"));
+    cell.Text(CellFont(), Qt::darkBlue, QPointF(kCell.left() + 80, kCell.top() + 15),
+              QStringLiteral("+5"));
 }
 
-QImage ThroughPictures(QtCellPictures &pictures, const CellSteps &steps) {
-    return Drawn([&](QPainter &painter) {
-        QtCellPictures::Cell cell(pictures, painter, kCell);
-        Note(cell, steps);
-        cell.Draw();
-    });
+QImage ThroughPictures(QtCellPictures &pictures, const CellSteps &steps, qreal ratio = 1) {
+    return Drawn(
+        [&](QPainter &painter) {
+            QtCellPictures::Cell cell(pictures, painter, kCell);
+            Note(cell, steps);
+            cell.Draw();
+        },
+        ratio);
 }
 
-QImage Directly(const CellSteps &steps) {
-    return Drawn([&](QPainter &painter) {
-        painter.setClipRect(kCell);
-        painter.fillRect(kCell, steps.background);
-        painter.setFont(CellFont());
-        painter.setPen(Qt::black);
-        painter.drawText(kCell.adjusted(2, 0, -2, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, steps.text);
-        painter.setPen(Qt::darkBlue);
-        painter.drawText(QPointF(kCell.left() + 80, kCell.top() + 15), QStringLiteral("+5"));
-    });
+QImage Directly(const CellSteps &steps, qreal ratio = 1) {
+    return Drawn(
+        [&](QPainter &painter) {
+            painter.setClipRect(kCell);
+            painter.fillRect(kCell, steps.background);
+            painter.setFont(CellFont());
+            painter.setPen(Qt::black);
+            painter.drawText(kCell.adjusted(2, 0, -2, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, steps.text);
+            painter.setPen(Qt::darkBlue);
+            painter.drawText(QPointF(kCell.left() + 80, kCell.top() + 15), QStringLiteral("+5"));
+        },
+        ratio);
 }
 
 TEST(QtCellPictures, AKeptPictureLooksExactlyAsTheCellDrawnDirectly) {
@@ -82,6 +88,15 @@ TEST(QtCellPictures, AKeptPictureLooksExactlyAsTheCellDrawnDirectly) {
             << steps.text.toStdString() << " on " << steps.background.name().toStdString();
     }
     EXPECT_NE(Directly(plain), Directly(rewritten)); // the cases tell the texts apart
+}
+
+TEST(QtCellPictures, OnAScreenOfTwicePixelsPerPointAPictureIsAsSharpAsTheCellDrawnDirectly) {
+    (void)test::QtApp();
+    QtCellPictures pictures(1024 * 1024);
+    const CellSteps steps{Qt::white, QStringLiteral("LOOP LD GR2,A")};
+    (void)ThroughPictures(pictures, steps); // a picture of the same steps at one pixel per point
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(ThroughPictures(pictures, steps, 2), Directly(steps, 2)) << "round " << round;
 }
 
 TEST(QtCellPictures, ACellTooLargeForTheBudgetOrFilledWithAPatternIsStillDrawn) {

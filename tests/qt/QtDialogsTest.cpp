@@ -15,9 +15,9 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
-#include "ui/TTMCtrlBoxForm.h"
 #include "platform/qt/QtMessageBox.h"
 #include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -144,8 +144,8 @@ void QtCellPictures::Cell::Draw() {
         Replay(on, QPoint());
     }
     painter_.drawPixmap(rect_.topLeft(), *picture);
-    const qsizetype bytes = static_cast<qsizetype>(picture->width()) * picture->height() *
-                            ((picture->depth() + 7) / 8);
+    const qsizetype bytes =
+        static_cast<qsizetype>(picture->width()) * picture->height() * ((picture->depth() + 7) / 8);
     pictures_.pictures_.insert(key_, picture.release(), bytes);
 }
 

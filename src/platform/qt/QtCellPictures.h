@@ -47,9 +47,9 @@ public:
         enum class Kind : char16_t { Fill = 1, Text, TextInBox };
         struct Step {
             Kind kind;
-            QRect box;      ///< relative to the cell
-            QPointF at;     ///< relative to the cell
-            QBrush brush;   ///< the fill, or the text's colour
+            QRect box;    ///< relative to the cell
+            QPointF at;   ///< relative to the cell
+            QBrush brush; ///< the fill, or the text's colour
             QFont font;
             QString text;
         };

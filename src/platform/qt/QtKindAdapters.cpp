@@ -80,7 +80,8 @@ protected:
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const auto *w = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton &&
+                w->rect().contains(mouse->position().toPoint()))
                 Dispatch([this] { label_.Click(); });
             break;
         }
@@ -156,7 +157,8 @@ private:
 QtControlAdapter *BindImage(TImage &image, QLabel *widget) {
     widget->setAlignment(Qt::AlignCenter);
     auto *adapter = new QtControlAdapter(image, widget, [&image, widget] {
-        widget->setPixmap(PictureOf(ToQString(image.Picture()), QSize(image.Width(), image.Height())));
+        widget->setPixmap(
+            PictureOf(ToQString(image.Picture()), QSize(image.Width(), image.Height())));
     });
     new QtImageMouse(image, widget);
     return adapter;
