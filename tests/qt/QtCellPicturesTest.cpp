@@ -82,8 +82,9 @@ TEST(QtCellPictures, AKeptPictureLooksExactlyAsTheCellDrawnDirectly) {
     const CellSteps plain{Qt::white, QStringLiteral(": #1234:  4660:")};
     const CellSteps selected{QColor(0, 0, 128), QStringLiteral(": #1234:  4660:")};
     const CellSteps rewritten{Qt::white, QStringLiteral(": #1235:  4661:")};
-    // Made, then taken again; a selected row, a rewritten value and the first cell once more.
-    for (const CellSteps &steps : {plain, plain, selected, rewritten, plain, selected}) {
+    // Drawn in place when first met, from a new picture the second time, from the kept one the
+    // third; a selected row and a rewritten value in between.
+    for (const CellSteps &steps : {plain, plain, selected, rewritten, plain, selected, selected}) {
         EXPECT_EQ(ThroughPictures(pictures, steps), Directly(steps))
             << steps.text.toStdString() << " on " << steps.background.name().toStdString();
     }
@@ -94,8 +95,10 @@ TEST(QtCellPictures, OnAScreenOfTwicePixelsPerPointAPictureIsAsSharpAsTheCellDra
     (void)test::QtApp();
     QtCellPictures pictures(1024 * 1024);
     const CellSteps steps{Qt::white, QStringLiteral("LOOP LD GR2,A")};
-    (void)ThroughPictures(pictures, steps); // a picture of the same steps at one pixel per point
+    // Kept at one pixel per point first; then drawn in place, made and kept at two.
     for (int round = 0; round < 2; ++round)
+        (void)ThroughPictures(pictures, steps);
+    for (int round = 0; round < 3; ++round)
         EXPECT_EQ(ThroughPictures(pictures, steps, 2), Directly(steps, 2)) << "round " << round;
 }
 

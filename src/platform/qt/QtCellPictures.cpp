@@ -13,6 +13,9 @@ namespace {
 /// Fonts past this many start the pictures afresh (their numbers would no longer be known).
 constexpr std::size_t kMaxFonts = 64;
 
+/// Drawings remembered as met once; past this many they are all met afresh.
+constexpr qsizetype kMaxSeen = 2048;
+
 void AppendNumber(QString &key, qint64 value) {
     // Four 16-bit parts: any coordinate, colour or ratio fits without a conversion to digits.
     const auto bits = static_cast<quint64>(value);
@@ -32,6 +35,7 @@ int QtCellPictures::FontNumber(const QFont &font) {
     if (fonts_.size() >= kMaxFonts) {
         fonts_.clear();
         pictures_.clear();
+        seen_.clear();
     }
     fonts_.push_back(font);
     return static_cast<int>(fonts_.size() - 1);
@@ -135,6 +139,12 @@ void QtCellPictures::Cell::Draw() {
         painter_.drawPixmap(rect_.topLeft(), *kept);
         return;
     }
+    // Met for the first time: drawn in place, so that values shown once do not push out the
+    // pictures of the drawings that come back.
+    if (!pictures_.SeenBefore(key_)) {
+        DrawInPlace();
+        return;
+    }
     auto picture = std::make_unique<QPixmap>(rect_.size() * ratio);
     picture->setDevicePixelRatio(ratio);
     const bool opaque = Opaque();
@@ -147,6 +157,15 @@ void QtCellPictures::Cell::Draw() {
     const qsizetype bytes =
         static_cast<qsizetype>(picture->width()) * picture->height() * ((picture->depth() + 7) / 8);
     pictures_.pictures_.insert(key_, picture.release(), bytes);
+}
+
+bool QtCellPictures::SeenBefore(const QString &key) {
+    if (seen_.contains(key))
+        return true;
+    if (seen_.size() >= kMaxSeen)
+        seen_.clear();
+    seen_.insert(key);
+    return false;
 }
 
 } // namespace orvanta

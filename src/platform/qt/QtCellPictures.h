@@ -2,9 +2,9 @@
 // What a grid and its model draw on a cell, kept as a picture: a run's clock repaints the same
 // cells again and again (a row selected, then left behind, a loop's rows over and over), and
 // drawing a text's glyphs costs twenty times what copying a picture of them does. A cell's
-// drawing is noted step by step and then drawn at once, from the picture kept for the same
-// steps or from a new one. Pictures are kept up to a memory budget, the least recently drawn
-// leaving first.
+// drawing is noted step by step and then drawn at once: in place the first time it is met (a
+// counter's values come once each), from a new picture the second time, from the kept picture
+// after that. Pictures are kept up to a memory budget, the least recently drawn leaving first.
 
 #include <QBrush>
 #include <QCache>
@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -68,9 +69,12 @@ public:
 private:
     /// A small number for each font met, written into the keys.
     [[nodiscard]] int FontNumber(const QFont &font);
+    /// Whether the drawing of `key` was met before; from now on it is.
+    [[nodiscard]] bool SeenBefore(const QString &key);
 
     QCache<QString, QPixmap> pictures_;
     std::vector<QFont> fonts_;
+    QSet<QString> seen_;
 };
 
 } // namespace orvanta
