@@ -1,8 +1,8 @@
 #include "ui/TMFormRunHost.h"
 
 #include "dialogs/SourceFiles.h"
-#include "foundation/CToolVcl.h"
 #include "dialogs/TEffAdrCntForm.h"
+#include "foundation/CToolVcl.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "ui/MachineGrids.h"

@@ -27,9 +27,9 @@ struct Case {
 const Case kCases[] = {
     {"RunToolButton", u"実行", 0, "プログラムの実行", "Running a program"},
     {"HelpOnHelp", u"はじめに Orvanta", 0, "はじめに Orvanta", "Getting started with Orvanta"},
-    {"CaslSpecification", u"Index of Specifications", 0, "CASL II 命令一覧",
+    {"CaslInstructionIndex", u"Index of Specifications", 0, "CASL II 命令一覧",
      "CASL II instructions"},
-    {"HardwareSpecification", u"ハードウェアの仕様", 0, "COMET II ハードウェアの仕様",
+    {"HardwarePage", u"ハードウェアの仕様", 0, "COMET II ハードウェアの仕様",
      "COMET II hardware"},
     {"InitialValuesHelpButton", u"初期化 メモリとレジスタ", 0, "メモリとレジスタの初期化",
      "Initial values of memory and registers"},
