@@ -108,13 +108,10 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
 }
 
 bool TMForm::AskSaveChangesAtClose() {
-    if (!TextNeedsSaving())
-        return true;
     // A Yes saves as the Save command does: a text without a file gets one through Save As,
-    // and cancelling that keeps the window open with the text.
-    if (Ask(texts::kAskSaveChanges, Lang) == MsgBoxAnswer::Yes)
-        return SaveOrSaveAs();
-    return true;
+    // and cancelling that keeps the window open with the text, as cancelling the question does.
+    const std::size_t i = Lang != 0 ? 1 : 0;
+    return AskToSaveText(texts::kAskSaveChanges[i], texts::kAskCaption[i], MsgBoxKind::Question);
 }
 
 // ---- handlers the close reaches ----------------------------------------------------------------
