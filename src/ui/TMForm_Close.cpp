@@ -59,7 +59,12 @@ void TMForm::OnFormCloseQuery(bool &CanClose) {
     // is asked about, so nothing is lost.
     (void)SaveTimersAndStop();
     (void)WriteIniFile();
+    const std::u16string written = FileNameAtPresent;
     AskCloseWhileRunning(CanClose);
+    // A Save As at the question gave the text another file after the settings were written:
+    // the next start opens the file saved last.
+    if (FileNameAtPresent != written)
+        (void)WriteIniFile();
     if (!CanClose)
         (void)RestoreTimers();
 }

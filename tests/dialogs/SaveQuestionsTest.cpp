@@ -1,10 +1,13 @@
 // The question about a changed text before the window closes, a new text, an opened file and a
 // recent file: Yes saves and goes on, No goes on without saving, Cancel (what Esc and the box's
-// close button answer) leaves the window, the text and its file as they were.
+// close button answer) leaves the window, the text and its file as they were; and the file saved
+// through Save As at the close is the one the next start opens.
 
 #include "SourceFilesFixture.h"
 
+#include "support/TemporarySettingsFile.h"
 #include "support/TestSupport.h"
+#include "ui/ScriptedPlatform.h"
 
 namespace orvanta::test {
 namespace {
@@ -123,6 +126,42 @@ TEST_F(SaveQuestionsTest, AYesWhoseSaveAsIsCancelledKeepsTheTextWithoutAFileBefo
         EXPECT_FALSE(Exists("SRC/Untitled.txt"));
         Boxes().Clear();
     }
+}
+
+class SaveAsAtCloseRestartTest : public TMFormTest {
+protected:
+    SaveAsAtCloseRestartTest() {
+        SetLocale(u"en_US.UTF-8");
+        TMForm::CurrentDirSource = [this] { return U(ini.Folder().string()); };
+    }
+
+    TemporarySettingsFile ini{"[MForm]\nLang=ENU\n"};
+    ScriptedFileDialogs dialogs;
+
+private:
+    ScopedService<FileDialogs> dialogsSlot_{dialogs};
+};
+
+TEST_F(SaveAsAtCloseRestartTest, TheNextStartOpensTheFileSavedAtTheClose) {
+    const std::u16string precious = U((ini.Folder() / "precious.cas").string());
+    StartAndCloseProgram([&](TMForm &f) {
+        ASSERT_TRUE(f.FileNew1Action.Execute());
+        f.Memo.SetLines({u"MAIN\tSTART", u"\tRET", u"\tEND"});
+        f.Memo.SetModified(true);
+        Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
+        dialogs.ScriptAnswer(precious);
+    });
+    EXPECT_EQ(ReadBytes(ini.Folder() / "precious.cas"), "MAIN\tSTART\n\tRET\n\tEND\n");
+
+    // The next start is a new process: its first paint is still to come.
+    TMForm::FirstPaintKazu = 0;
+    FileOpen1AcceptMissKazu() = 0;
+    StartAndCloseProgram([&](TMForm &f) {
+        EXPECT_EQ(f.GetFileNameAtPresent(), precious);
+        EXPECT_EQ(f.Memo.Lines(), (Names{u"MAIN\tSTART", u"\tRET", u"\tEND"}));
+        EXPECT_FALSE(f.TextNeedsSaving());
+    });
+    Boxes().Clear();
 }
 
 } // namespace
