@@ -6,7 +6,6 @@
 #include "dialogs/SourceFileCommands.h"
 #include "foundation/LangTool.h"
 #include "platform/MessageBox.h"
-#include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -24,17 +23,11 @@ namespace {
 constexpr int kNewFileBusy = 7;
 constexpr int kNewFileMode = 9;
 
-/// The save question of File New and of the template; false when the user answered Yes and
-/// then cancelled the save (or it failed), which cancels the command.
+/// The save question of File New and of the template; false when the user cancelled it, or
+/// answered Yes and then cancelled the save (or it failed), which cancels the command.
 bool AskSaveBeforeNewText(TMForm &form, const texts::Pair &caption) {
-    if (!form.TextNeedsSaving())
-        return true;
     const std::size_t lang = form.Lang != 0 ? 1 : 0;
-    if (Current<MessageBox>().Show(std::u16string(texts::kAskSaveAtNew[lang]),
-                                   std::u16string(caption[lang]), MsgBoxKind::Question,
-                                   MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
-        return true;
-    return form.SaveOrSaveAs();
+    return form.AskToSaveText(texts::kAskSaveAtNew[lang], caption[lang], MsgBoxKind::Question);
 }
 
 /// What the window shows after either command: the message grid blank, no breakpoint, no state.
@@ -102,9 +95,8 @@ void TMForm::FileNew1ActionExecute() {
 }
 
 void TMainForm::FileNew() {
-    if (AskKExitWhileRunning() == -1)
+    if (AskKExitWhileRunning() == -1 || AskSaveModifiedText() != 0)
         return;
-    (void)AskSaveModifiedText();
     if (AtWork > 4)
         return;
     AtWork = kNewFileBusy;

@@ -1,5 +1,5 @@
-// The controller's questions before a file command: a running machine, and a text that would be
-// lost.
+// The questions before a file command: a running machine, and a text that would be lost (the one
+// way every command that leaves the editor's text asks about it).
 
 #include "dialogs/SourceFileCommandTexts.h"
 #include "platform/MessageBox.h"
@@ -18,13 +18,14 @@ constexpr int kAutoStepRunning = 12;
 constexpr int kStepping = 13;
 constexpr int kAutoStepPaused = 19;
 
-std::u16string Pick(const texts::Pair &pair, int lang) {
-    return std::u16string(pair[lang != 0 ? 1 : 0]);
+std::u16string_view Pick(const texts::Pair &pair, int lang) {
+    return pair[lang != 0 ? 1 : 0];
 }
 
 MsgBoxAnswer AskYesNo(const texts::Pair &text, const texts::Pair &caption, int lang,
                       MsgBoxKind kind) {
-    return Current<MessageBox>().Show(Pick(text, lang), Pick(caption, lang), kind,
+    return Current<MessageBox>().Show(std::u16string(Pick(text, lang)),
+                                      std::u16string(Pick(caption, lang)), kind,
                                       MsgBoxButtons::YesNo);
 }
 
@@ -44,16 +45,29 @@ int TMainForm::AskKExitWhileRunning() {
 }
 
 int TMainForm::AskSaveModifiedText() {
-    if (MForm == nullptr || !MForm->TextNeedsSaving())
+    if (MForm == nullptr)
         return 0;
-    if (AskYesNo(texts::kAskSaveModified, texts::kAskSaveModifiedCaption, getLanguage(),
-                 MsgBoxKind::Plain) != MsgBoxAnswer::Yes)
-        return 0;
-    return MForm->SaveOrSaveAs() ? 0 : -1;
+    const int lang = getLanguage();
+    return MForm->AskToSaveText(Pick(texts::kAskSaveModified, lang),
+                                Pick(texts::kAskSaveModifiedCaption, lang), MsgBoxKind::Plain)
+               ? 0
+               : -1;
 }
 
 bool TMForm::TextNeedsSaving() const {
     return Memo.Modified() || TextChangedSinceWritten();
+}
+
+bool TMForm::AskToSaveText(std::u16string_view text, std::u16string_view caption, MsgBoxKind kind) {
+    if (!TextNeedsSaving())
+        return true;
+    // Yes and No alone would leave Esc and the box's close button to mean No, and the text
+    // would be gone with a box the learner only wanted out of the way: Cancel is their answer.
+    const MsgBoxAnswer answer = Current<MessageBox>().Show(
+        std::u16string(text), std::u16string(caption), kind, MsgBoxButtons::YesNoCancel);
+    if (answer == MsgBoxAnswer::Yes)
+        return SaveOrSaveAs();
+    return answer == MsgBoxAnswer::No;
 }
 
 } // namespace orvanta

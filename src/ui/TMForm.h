@@ -6,6 +6,7 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/MainFormHost.h"
+#include "platform/MessageBox.h"
 #include "platform/PrinterJob.h"
 #include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
@@ -129,8 +130,8 @@ public:
     int SaveTimersAndStop();
     int RestoreTimers();
     void AskCloseWhileRunning(bool &CanClose);
-    /// The save question of the close; false when the user answered Yes and then cancelled
-    /// the save (or it failed): the close is then refused.
+    /// The save question of the close; false when the user cancelled it, or answered Yes and
+    /// then cancelled the save (or it failed): the close is then refused.
     bool AskSaveChangesAtClose();
 
     // ---- handlers that start-up and the close reach ------------------------------------------
@@ -579,6 +580,11 @@ public:
     /// gets one through Save As first. False when the user cancelled or writing failed; what
     /// asked is then cancelled too.
     bool SaveOrSaveAs();
+    /// The question before the editor's text is left (the window closed, a new text, another
+    /// file), asked only when the text needs saving, with Yes, No and Cancel: Yes saves
+    /// (SaveOrSaveAs), No goes on without saving, Cancel, Esc and the box's close button leave
+    /// the window, the text and its file as they were. True when what asked goes on.
+    bool AskToSaveText(std::u16string_view text, std::u16string_view caption, MsgBoxKind kind);
     /// The editor's text would be lost without a save: flagged modified, or not as last written
     /// or read (an assembly clears the flag of a text that has no file yet).
     [[nodiscard]] bool TextNeedsSaving() const;

@@ -59,7 +59,12 @@ void TMForm::OnFormCloseQuery(bool &CanClose) {
     // is asked about, so nothing is lost.
     (void)SaveTimersAndStop();
     (void)WriteIniFile();
+    const std::u16string written = FileNameAtPresent;
     AskCloseWhileRunning(CanClose);
+    // A Save As at the question gave the text another file after the settings were written:
+    // the next start opens the file saved last.
+    if (FileNameAtPresent != written)
+        (void)WriteIniFile();
     if (!CanClose)
         (void)RestoreTimers();
 }
@@ -108,13 +113,10 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
 }
 
 bool TMForm::AskSaveChangesAtClose() {
-    if (!TextNeedsSaving())
-        return true;
     // A Yes saves as the Save command does: a text without a file gets one through Save As,
-    // and cancelling that keeps the window open with the text.
-    if (Ask(texts::kAskSaveChanges, Lang) == MsgBoxAnswer::Yes)
-        return SaveOrSaveAs();
-    return true;
+    // and cancelling that keeps the window open with the text, as cancelling the question does.
+    const std::size_t i = Lang != 0 ? 1 : 0;
+    return AskToSaveText(texts::kAskSaveChanges[i], texts::kAskCaption[i], MsgBoxKind::Question);
 }
 
 // ---- handlers the close reaches ----------------------------------------------------------------

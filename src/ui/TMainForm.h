@@ -241,8 +241,8 @@ public:
     // Files and the source text
     /// While a program runs: asks whether to end it; Yes ends it (0), No gives -1. Idle: 0.
     int AskKExitWhileRunning();
-    /// A text that would be lost is offered for saving; 0, or -1 when the user answered Yes and
-    /// then cancelled the save (or it failed).
+    /// A text that would be lost is offered for saving; 0, or -1 when the user cancelled the
+    /// question, or answered Yes and then cancelled the save (or it failed).
     int AskSaveModifiedText();
     /// The controller's part of File New: the window blank and `LastFileName` "Untitled.txt".
     void FileNew();
