@@ -123,8 +123,9 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     AtWork = kRecentOpenBusy;
     RunMode = kRecentOpenMode;
     const std::u16string name = TrimPath(ToolVcl.GetSlot(k));
+    SourceFormat format;
     const SourceFileError error =
-        MForm != nullptr ? LoadFromFileTrimRight(MForm->Memo, name) : SourceFileError{};
+        MForm != nullptr ? LoadFromFileTrimRight(MForm->Memo, name, &format) : SourceFileError{};
     if (error.fault == SourceFileFault::NotFound) {
         Current<RunHost>().ShowPlainDialog(
             std::u16string(texts::kRecentMissing[getLanguage() != 0 ? 1 : 0]));
@@ -139,6 +140,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     }
     TMForm &f = *MForm;
     LastFileName = name;
+    f.FileFormatAtPresent = format;
     f.Memo.SetReadOnly(false);
     f.SetMemoModifiedMF(false);
     f.NoteTextWritten();
