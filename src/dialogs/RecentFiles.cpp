@@ -78,7 +78,7 @@ void ReadWriteRecentFileAtIniFile(TMainForm &mainForm, const std::u16string &pat
     for (std::size_t i = 0; i < list.size(); ++i)
         ini->WriteString(u"OpenMenuItems", IntToU16(static_cast<long long>(i)), list[i]);
     ini->WriteInteger(u"OpenMenu2", u"RecentMaxFileKazu", static_cast<int>(list.size()));
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TMainForm::RemoveRecentFileAtIniFile(int k) {
@@ -113,7 +113,7 @@ void TMainForm::RemoveRecentFileAtIniFile(int k) {
     for (; written < static_cast<int>(items.size()) && items[written]->Enabled(); ++written)
         ini->WriteString(u"OpenMenuItems", IntToU16(written), items[written]->Caption());
     ini->WriteInteger(u"OpenMenu", u"RecentMaxFileKazu", written);
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TMainForm::OpenRecentFile(std::u16string &path, int k) {
