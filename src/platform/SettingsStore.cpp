@@ -209,7 +209,9 @@ void MemorySettingsStore::AssignContent(const MemorySettingsStore &other) {
 // ---- bytes of the file ----------------------------------------------------------------------
 
 void MemorySettingsStore::AddLine(std::string_view bytes, std::string_view end) {
-    const std::u16string text = Utf8ToU16(bytes);
+    // A last line that ends in a lone CR: the CR is no part of its name or value.
+    const std::u16string text =
+        Utf8ToU16(end.empty() && bytes.ends_with('\r') ? bytes.substr(0, bytes.size() - 1) : bytes);
     const std::u16string_view trimmed = TrimView(text);
     Line line{text, {}, false, std::string(bytes), std::string(end)};
     if (trimmed.size() >= 2 && trimmed.front() == u'[' && trimmed.back() == u']') {
