@@ -35,7 +35,7 @@ void ReadBench(benchmark::State &state, const std::string &bytes, SourceEncoding
     const TextFile file("orvanta-bench-read", bytes);
     for (auto _ : state) {
         SourceReadResult r = SourceFile::ReadNative(file.Path());
-        if (!r.Ok() || r.lines.size() != kLines || r.encoding != encoding) {
+        if (!r.Ok() || r.lines.size() != kLines || r.format.encoding != encoding) {
             state.SkipWithError("the text was not read as made");
             break;
         }

@@ -125,9 +125,10 @@ void TMForm::OnFileNewTemplateToolButtonClick() {
     std::filesystem::create_directories(std::filesystem::path(U16ToUtf8(FolderOfPath(name))),
                                         error);
     // Written first: a template that cannot be saved leaves the editor and its file alone.
-    if (!WriteSourceLines(name, lines, Lang))
+    SourceFormat format; // a new file's
+    if (WriteSourceLines(name, lines, format, Lang) != SourceWrite::Written)
         return;
-    SetMemoLinesUnmodified(std::move(lines));
+    SetMemoLinesUnmodified(std::move(lines), format);
     (void)SetFileNameAtPresent(name);
     SetCaptionWithFileName(std::u16string(texts::kTemplateCaptionText),
                            std::u16string(texts::kTemplateNote));

@@ -38,7 +38,7 @@ int FileOpen1Accept(TMForm &form, const std::u16string &path) {
         ShowSourceReadFailure(path, read.error, form.Lang);
         return -1;
     }
-    form.SetMemoLinesUnmodified(std::move(read.lines));
+    form.SetMemoLinesUnmodified(std::move(read.lines), read.format);
     (void)form.SetFileNameAtPresent(path);
     MainForm.SetMFormCaptionCASL2(u"", path);
     form.SetCaptionWithFileName(u"", u"");
@@ -56,8 +56,9 @@ int TMForm::ReOpenCurrentFile() {
     return 0;
 }
 
-void TMForm::SetMemoLinesUnmodified(std::vector<std::u16string> lines) {
+void TMForm::SetMemoLinesUnmodified(std::vector<std::u16string> lines, SourceFormat format) {
     Memo.SetLines(std::move(lines));
+    FileFormatAtPresent = format;
     Memo.SetReadOnly(false);
     SetMemoModifiedMF(false);
     NoteTextWritten();

@@ -32,18 +32,28 @@ bool RunSaveAs(TMForm &form) {
 
 } // namespace
 
-void TMForm::FileSaveActionExecute() {
-    // The silent save (before an assembly and the runs, at the replace dialog's close) writes
-    // only to a file that is there.
+bool TMForm::FileSaveActionExecute() {
+    // The silent save (before an assembly and the runs) writes only to a file that is there, and
+    // asks only when the text no longer fits the file's encoding. A failure is shown and the
+    // command goes on with the editor's text.
     if (!IsExistingSourceFile(FileNameAtPresent))
-        return;
-    if (WriteSourceLines(FileNameAtPresent, Memo.Lines(), Lang))
+        return true;
+    switch (WriteSourceLines(FileNameAtPresent, Memo.Lines(), FileFormatAtPresent, Lang)) {
+    case SourceWrite::Written:
         ShowSaved(*this);
+        return true;
+    case SourceWrite::Failed:
+        return true;
+    case SourceWrite::Declined:
+        break;
+    }
+    return false;
 }
 
 bool TMForm::SaveOrSaveAs() {
     if (IsExistingSourceFile(FileNameAtPresent)) {
-        if (!WriteSourceLines(FileNameAtPresent, Memo.Lines(), Lang))
+        if (WriteSourceLines(FileNameAtPresent, Memo.Lines(), FileFormatAtPresent, Lang) !=
+            SourceWrite::Written)
             return false;
     } else if (!RunSaveAs(*this)) {
         return false;
@@ -57,7 +67,8 @@ void TMForm::FileSaveAs1BeforeExecute() {
 }
 
 bool TMForm::FileSaveAs1Accept(const std::u16string &path) {
-    if (!WriteSourceLines(path, Memo.Lines(), Lang))
+    // The text keeps its format under its new name, as under its old one.
+    if (WriteSourceLines(path, Memo.Lines(), FileFormatAtPresent, Lang) != SourceWrite::Written)
         return false;
     (void)SetFileNameAtPresent(path);
     MainForm.SetMFormCaptionCASL2(u"", path);

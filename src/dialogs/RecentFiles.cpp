@@ -78,7 +78,7 @@ void ReadWriteRecentFileAtIniFile(TMainForm &mainForm, const std::u16string &pat
     for (std::size_t i = 0; i < list.size(); ++i)
         ini->WriteString(u"OpenMenuItems", IntToU16(static_cast<long long>(i)), list[i]);
     ini->WriteInteger(u"OpenMenu2", u"RecentMaxFileKazu", static_cast<int>(list.size()));
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TMainForm::RemoveRecentFileAtIniFile(int k) {
@@ -113,7 +113,7 @@ void TMainForm::RemoveRecentFileAtIniFile(int k) {
     for (; written < static_cast<int>(items.size()) && items[written]->Enabled(); ++written)
         ini->WriteString(u"OpenMenuItems", IntToU16(written), items[written]->Caption());
     ini->WriteInteger(u"OpenMenu", u"RecentMaxFileKazu", written);
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TMainForm::OpenRecentFile(std::u16string &path, int k) {
@@ -123,8 +123,9 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     AtWork = kRecentOpenBusy;
     RunMode = kRecentOpenMode;
     const std::u16string name = TrimPath(ToolVcl.GetSlot(k));
+    SourceFormat format;
     const SourceFileError error =
-        MForm != nullptr ? LoadFromFileTrimRight(MForm->Memo, name) : SourceFileError{};
+        MForm != nullptr ? LoadFromFileTrimRight(MForm->Memo, name, &format) : SourceFileError{};
     if (error.fault == SourceFileFault::NotFound) {
         Current<RunHost>().ShowPlainDialog(
             std::u16string(texts::kRecentMissing[getLanguage() != 0 ? 1 : 0]));
@@ -139,6 +140,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     }
     TMForm &f = *MForm;
     LastFileName = name;
+    f.FileFormatAtPresent = format;
     f.Memo.SetReadOnly(false);
     f.SetMemoModifiedMF(false);
     f.NoteTextWritten();

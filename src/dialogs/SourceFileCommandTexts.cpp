@@ -15,6 +15,13 @@ const Pair kAskSaveModified = {
 const Pair kAskSaveModifiedCaption = {u"問い合わせ：テキスト変更の保存",
                                       u"Do you save the modified text?"};
 
+const Pair kAskUtf8Instead = {
+    u"\n\n代わりに UTF-8 で保存しますか？（改行コードはそのままです）\n"
+    u"「いいえ」なら何も保存せず、ファイルはそのままです。",
+    u"\n\nSave the file in UTF-8 instead (its line ends stay as they are)?\n"
+    u"No saves nothing, and the file stays as it is."};
+const Pair kAskUtf8InsteadCaption = {u"UTF-8 で保存しますか？", u"Save in UTF-8?"};
+
 const std::u16string_view kSrcFolder = u"/SRC/";
 const Pair kUntitled = {u"無題.txt", u"Untitled.txt"};
 const std::u16string_view kUntitledLast = u"/Untitled.txt";

@@ -19,6 +19,9 @@ extern const Pair kAskKExit;
 extern const Pair kAskKExitCaption;
 extern const Pair kAskSaveModified;
 extern const Pair kAskSaveModifiedCaption;
+/// A text its file's encoding cannot hold: after the path and the reason, the offer of UTF-8.
+extern const Pair kAskUtf8Instead;
+extern const Pair kAskUtf8InsteadCaption;
 
 /// The folder of the sources below the current folder, with its separators.
 extern const std::u16string_view kSrcFolder;

@@ -42,15 +42,30 @@ FileDialogRequest SourceFileRequest(const std::u16string &currentFile, std::u16s
     return request;
 }
 
-bool WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
-                      int lang) {
-    const SourceFileError error = SourceFile::Write(path, lines);
+SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
+                             SourceFormat &format, int lang) {
+    SourceFileError error = SourceFile::Write(path, lines, format);
+    if (error.fault == SourceFileFault::Unencodable) {
+        const std::size_t l = lang != 0 ? 1 : 0;
+        if (Current<MessageBox>().Show(path + u"\n" + SourceFileReason(error, lang) +
+                                           std::u16string(file_texts::kAskUtf8Instead[l]),
+                                       std::u16string(file_texts::kAskUtf8InsteadCaption[l]),
+                                       MsgBoxKind::Question,
+                                       MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+            return SourceWrite::Declined;
+        SourceFormat utf8 = format;
+        utf8.encoding = SourceEncoding::Utf8;
+        utf8.byteOrderMark = false;
+        error = SourceFile::Write(path, lines, utf8);
+        if (!error.Failed())
+            format = utf8;
+    }
     if (!error.Failed())
-        return true;
+        return SourceWrite::Written;
     (void)Current<MessageBox>().Show(SourceWriteFailureText(path, error, lang),
                                      std::u16string(kAppTitle), MsgBoxKind::Error,
                                      MsgBoxButtons::Ok);
-    return false;
+    return SourceWrite::Failed;
 }
 
 void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang) {

@@ -25,10 +25,18 @@ class TMainForm;
                                                   std::u16string_view title,
                                                   std::u16string_view filter);
 
-/// Writes `lines` to `path`; a failure is shown with the reason in language `lang` and gives
-/// false (the file there stays as it was).
-bool WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
-                      int lang);
+/// How writing a text to its file went.
+enum class SourceWrite {
+    Written,
+    Failed,   ///< shown with the reason; the file there stays as it was
+    Declined, ///< the learner kept the file rather than change its encoding: nothing written
+};
+
+/// Writes `lines` to `path` in `format`. A text the format's encoding cannot hold is never written
+/// lossily: the learner is asked (in language `lang`) whether the file goes to UTF-8 instead, and
+/// only a Yes writes it so and makes `format` UTF-8. A failure is shown with the reason.
+SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
+                             SourceFormat &format, int lang);
 /// Shows why the file at `path` was not read as a source text.
 void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang);
 

@@ -10,10 +10,14 @@
 
 namespace orvanta {
 
-SourceFileError TMainForm::LoadFromFileTrimRight(TMemo &memo, const std::u16string &path) {
+SourceFileError TMainForm::LoadFromFileTrimRight(TMemo &memo, const std::u16string &path,
+                                                 SourceFormat *format) {
     SourceReadResult read = SourceFile::Read(path);
-    if (read.Ok())
+    if (read.Ok()) {
         memo.SetLines(TrimRightEachLine(std::move(read.lines)));
+        if (format != nullptr)
+            *format = read.format;
+    }
     return read.error;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/AssemblerSettings.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 #include "ui/WordFormats.h"
@@ -156,8 +157,8 @@ void TEffAdrCntForm::FormPaint() {
 
 void TEffAdrCntForm::ReadIniFile() {
     const auto ini = OpenSettings();
-    const int left = ini->ReadInteger(u"DspEffAdrCntForm", u"PosLeft", 0);
-    const int top = ini->ReadInteger(u"DspEffAdrCntForm", u"PosTop", 0);
+    const int left = ini->ReadInteger(settings_keys::kEffAdrLeft);
+    const int top = ini->ReadInteger(settings_keys::kEffAdrTop);
     // The keys only choose between the two places; nothing writes them.
     if (left == 0 && top == 0)
         Place(kDesignLeft, kDesignTop);

@@ -135,7 +135,7 @@ void TFindFilenameForm::FormDestroy() {
     ini->WriteBool(kSection, u"StrRadioButtonChecked", StrRadioButton.Checked());
     ini->WriteBool(kSection, u"SrcDirRadioButtonChecked", SrcDirRadioButton.Checked());
     ini->WriteBool(kSection, u"ProfileRadioButtonChecked", ProfileRadioButton.Checked());
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TFindFilenameForm::OkBitBtnClick() {

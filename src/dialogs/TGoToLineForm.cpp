@@ -128,7 +128,7 @@ void TGoToLineForm::FormDestroy() {
         return;
     const auto ini = OpenSettings();
     ini->WriteString(u"Search", u"GoToLineForm_EditBoxText", LineNrEdit.Text());
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TGoToLineForm::ApplicationEvents1ActionExecute(const std::u16string &hint) {

@@ -114,7 +114,7 @@ void TMoveToAdrForm::ReadIniFile() {
 void TMoveToAdrForm::WriteIniFile() {
     const auto ini = OpenSettings();
     ini->WriteString(kSection, kKey, AdrEdit.Text());
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TMoveToAdrForm::OkBitBtnClick() {

@@ -153,7 +153,7 @@ void TMoveToMryValForm::ReadIniFile() {
 void TMoveToMryValForm::WriteIniFile() {
     const auto ini = OpenSettings();
     ini->WriteString(kSection, kKey, MryValEdit.Text());
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 int TMoveToMryValForm::CountMatches(std::int32_t value) const {

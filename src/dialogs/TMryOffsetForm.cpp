@@ -151,7 +151,7 @@ void TMryOffsetForm::WriteIniFile() {
     MainForm.SetBinCodeOffsetItemIndex(binCode);
     ini->WriteInteger(kSection, kStackKey, stack);
     MainForm.SetStackAreaOffsetItemIndex(stack);
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TMryOffsetForm::HelpBitBtnClick() {

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -188,14 +189,14 @@ void TRegMryIniSetForm::OnFormActivate() {
 void TRegMryIniSetForm::ReadIniFile() {
     const auto ini = OpenSettings();
     for (Area &a : Areas()) {
-        int index = ini->ReadInteger(kSection, a.group.Name(), 0);
-        if (index < 0 || index >= a.group.ItemCount())
+        int index = ini->ReadInteger(settings_keys::ShokikaChoiceKey(kSection, a.group.Name()));
+        if (index >= a.group.ItemCount())
             index = 0;
         a.group.SetItemIndex(index);
         ColourEdit(a.group, a.edit); // also when the choice did not change
         a.hand(index);
         a.edit.SetText(ini->ReadString(kSection, a.editKey, a.editDefault));
-        a.iVal = ini->ReadInteger(kSection, a.iValKey, 0);
+        a.iVal = ini->ReadInteger(settings_keys::ShokikaValueKey(a.iValKey));
     }
 }
 
@@ -207,7 +208,7 @@ void TRegMryIniSetForm::WriteIniFile() {
         ini->WriteString(kSection, a.editKey, a.edit.Text());
         ini->WriteInteger(kSection, a.iValKey, a.iVal);
     }
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 // ---- the buttons

@@ -129,7 +129,7 @@ void TSettingAssemblerDialog20::WriteIniFile() {
         if (option.set != nullptr)
             (BDG.*option.set)(on ? 1 : 0);
     }
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TSettingAssemblerDialog20::SetTexts(int lang) {

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -18,7 +19,7 @@ TStyleSetForm *StyleSetForm = nullptr;
 
 namespace {
 
-constexpr int kStyleFlagDefault = 3;
+constexpr int kStyleFlagDefault = settings_keys::kStyleFlag.byDefault;
 
 } // namespace
 
@@ -71,10 +72,9 @@ void TStyleSetForm::FormShow() {
             i, std::u16string(texts::kItemHints.at(static_cast<std::size_t>(i))));
     {
         const auto ini = OpenSettings();
-        iStyleFlag = ini->ReadInteger(u"DspStyle", u"StyleFlag", kStyleFlagDefault);
+        iStyleFlag = ini->ReadInteger(settings_keys::kStyleFlag);
         MainForm.SetDspStyleFlag(iStyleFlag);
-        const int index = ini->ReadInteger(u"MryDspStyleRadioGroup", u"ItemIndex", 0);
-        MryDspStyleRadioGroup.SetItemIndex(index >= 0 && index <= 2 ? index : 0);
+        MryDspStyleRadioGroup.SetItemIndex(ini->ReadInteger(settings_keys::kMryDspStyle));
     }
     if (Lang == 1) {
         MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption[1]));
@@ -88,7 +88,7 @@ void TStyleSetForm::WriteAndApply() {
     {
         const auto ini = OpenSettings();
         ini->WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", style);
-        ini->Flush();
+        ini->UpdateFile();
     }
     // Widens or narrows the binary column of the three grids and writes the same key again.
     MainForm.SetMryDspStyle(static_cast<unsigned>(style));

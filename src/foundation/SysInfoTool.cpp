@@ -95,7 +95,7 @@ void TSysInfoTool::WriteSysInfoToIni() {
     ini.WriteInteger(kSection, u"NumberOfProcessors", info.LogicalProcessors());
     ini.WriteString(kSection, u"CPU_Architecture",
                     GetCpuArchStr(GetCpuArchCode(info.MachineArch())));
-    ini.Flush();
+    ini.UpdateFile();
 }
 
 } // namespace orvanta

@@ -1,8 +1,9 @@
 #pragma once
-// The settings file on a disk. Each access reads the file as it is at that moment; its Flush
+// The settings file on a disk. Each access reads the file as it is at that moment; its UpdateFile
 // writes the whole content back at once. A file that exists but cannot be read is read as empty
-// and never overwritten. The first failure of a run is shown in a box; later ones are silent, and
-// none of them stops the program.
+// and never overwritten; a read-only file is read and never replaced. The first failure of a run
+// is shown in a box that says whether reading or writing failed; later ones are silent, and none
+// of them stops the program.
 
 #include "platform/SettingsDisk.h"
 #include "platform/SettingsFile.h"
@@ -27,7 +28,9 @@ public:
     void Save(const MemorySettingsStore &content, const std::optional<std::u16string> &unreadable);
 
 private:
-    void ReportFailure(const std::u16string &reason);
+    using FailureText = std::u16string (*)(bool japanese, const std::u16string &path,
+                                           const std::u16string &reason);
+    void ReportFailure(FailureText text, const std::u16string &reason);
 
     std::filesystem::path path_;
     SettingsDisk &disk_;
@@ -39,5 +42,9 @@ private:
 /// or its Japanese twin.
 [[nodiscard]] std::u16string CannotWriteSettingsText(bool japanese, const std::u16string &path,
                                                      const std::u16string &reason);
+/// The box of a file that cannot be read: "The settings file cannot be read:\n" + path + "\n" +
+/// reason, then that it stays as it is and this run's settings are not saved; or in Japanese.
+[[nodiscard]] std::u16string CannotReadSettingsText(bool japanese, const std::u16string &path,
+                                                    const std::u16string &reason);
 
 } // namespace orvanta

@@ -139,6 +139,10 @@ std::u16string LocalSettingsDisk::Replace(const fs::path &path, std::string_view
         return Reason(ec);
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
+    // The rename would pass over a read-only file's mode; decided by the mode itself, so that it
+    // holds for the superuser too.
+    if (hadFile && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0)
+        return u"The file is read-only";
     fs::path temp;
     FileHandle file(CreateTemporary(folder, target, temp));
     if (file.Get() < 0)

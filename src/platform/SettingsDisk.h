@@ -32,7 +32,8 @@ public:
 };
 
 /// The computer's file system. A symbolic link stays a link (its target is replaced), missing
-/// folders are made, and the new file keeps the old one's permissions.
+/// folders are made, and the new file keeps the old one's permissions. A file without any write
+/// permission is never replaced.
 class LocalSettingsDisk : public SettingsDisk {
 public:
     /// Larger files are not settings files: they read as unreadable and are never overwritten.

@@ -15,13 +15,13 @@ std::unique_ptr<SettingsStore> OpenSettings() {
 
 namespace {
 
-/// A copy of the memory "disk" that goes back to it on Flush.
+/// A copy of the memory "disk" that goes back to it on UpdateFile.
 class MemoryAccess : public MemorySettingsStore {
 public:
     explicit MemoryAccess(MemorySettingsStore &disk) : disk_(disk) { AssignContent(disk); }
-    void Flush() override {
+    void UpdateFile() override {
         disk_.AssignContent(*this);
-        disk_.Flush();
+        disk_.UpdateFile();
     }
 
 private:

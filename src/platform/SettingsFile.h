@@ -1,12 +1,12 @@
 #pragma once
 // The settings file as a service. Every access opens it afresh: it gets a store holding the file
 // as it is at that moment, reads and writes keys there, and its writes reach the file only when
-// it calls Flush. Keys another program wrote between two accesses are therefore kept, and an
-// access that does not flush changes nothing.
+// it calls UpdateFile. Keys another program wrote between two accesses are therefore kept, and an
+// access that does not update the file changes nothing.
 //
 //     const auto ini = OpenSettings();
 //     ini->WriteInteger(u"MemoPanel", u"Width", 500);
-//     ini->Flush();
+//     ini->UpdateFile();
 
 #include "platform/SettingsStore.h"
 
@@ -17,7 +17,7 @@ namespace orvanta {
 class SettingsFile {
 public:
     virtual ~SettingsFile() = default;
-    /// A fresh store with the file's content; its Flush writes it back.
+    /// A fresh store with the file's content; its UpdateFile writes it back.
     [[nodiscard]] virtual std::unique_ptr<SettingsStore> Open() = 0;
 };
 
@@ -30,7 +30,7 @@ public:
 class MemorySettingsFile : public SettingsFile {
 public:
     MemorySettingsFile() = default;
-    /// The file is `disk`, owned by the caller; its Flush runs at every write-back.
+    /// The file is `disk`, owned by the caller; its UpdateFile runs at every write-back.
     explicit MemorySettingsFile(MemorySettingsStore &disk) : disk_(&disk) {}
     MemorySettingsFile(const MemorySettingsFile &) = delete;
     MemorySettingsFile &operator=(const MemorySettingsFile &) = delete;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace orvanta {
 
@@ -50,6 +51,16 @@ bool IsBlankLine(const MemorySettingsStore::Line &line) {
     return !line.isKey && TrimView(line.text).empty();
 }
 
+/// The line's text as the file holds it: its bytes as read, or UTF-8 of what the program wrote.
+std::string BytesOf(const MemorySettingsStore::Line &line) {
+    if (line.bytes)
+        return *line.bytes;
+    std::u16string text = line.text;
+    if (line.isKey)
+        text.append(u"=").append(line.value);
+    return U16ToUtf8(text);
+}
+
 } // namespace
 
 // ---- the rule for numbers -------------------------------------------------------------------
@@ -59,6 +70,15 @@ int SettingsStore::ReadInteger(std::u16string_view section, std::u16string_view 
     const std::u16string text = Trim(ReadString(section, key, u""));
     const ParseResult r = ParseDecimal(text);
     return r.ok && r.end == text.size() ? r.value : fallback;
+}
+
+int SettingsStore::ReadInteger(const IntKey &key) const {
+    const std::u16string text = Trim(ReadString(key.section, key.key, u""));
+    const ParseResult r = ParseDecimal(text);
+    if (!r.ok || r.end != text.size())
+        return key.byDefault;
+    // A number beyond 32 bits saturates and so falls outside every range, as it should.
+    return key.Corrected(r.value);
 }
 
 void SettingsStore::WriteInteger(std::u16string_view section, std::u16string_view key, int value) {
@@ -106,22 +126,32 @@ bool MemorySettingsStore::ValueExists(std::u16string_view section, std::u16strin
     return FindKeyIn(*this, section, key) != nullptr;
 }
 
+MemorySettingsStore::Line MemorySettingsStore::NewLine(std::u16string text, std::u16string value,
+                                                       bool isKey) const {
+    return Line{std::move(text), std::move(value), isKey, std::nullopt, lineEnd_};
+}
+
 void MemorySettingsStore::WriteString(std::u16string_view section, std::u16string_view key,
                                       std::u16string_view value) {
     if (Line *found = FindKeyIn(*this, section, key)) {
-        found->value = OneLine(value);
+        const std::u16string one = OneLine(value);
+        // The same value keeps the line as the file holds it.
+        if (found->value != one) {
+            found->value = one;
+            found->bytes.reset();
+        }
         return;
     }
-    Line line{OneLine(Trim(key)), OneLine(value), true};
+    Line line = NewLine(OneLine(Trim(key)), OneLine(value), true);
     auto it = std::find_if(sections_.begin(), sections_.end(),
                            [&](const Section &s) { return SameName(s.name, section); });
     if (it == sections_.end()) {
         // A blank line before a new section keeps the file readable for a person.
         std::vector<Line> &last = sections_.empty() ? leadIn_ : sections_.back().lines;
         if (!last.empty() && !IsBlankLine(last.back()))
-            last.push_back(Line{});
+            last.push_back(NewLine({}, {}, false));
         const std::u16string name = OneLine(Trim(section));
-        sections_.push_back({name, u"[" + name + u"]", {std::move(line)}});
+        sections_.push_back({name, NewLine(u"[" + name + u"]", {}, false), {std::move(line)}});
         return;
     }
     // After the section's last key, so that blank lines and comments before the next section
@@ -172,61 +202,77 @@ MemorySettingsStore::SectionEntries(std::u16string_view section) const {
 void MemorySettingsStore::AssignContent(const MemorySettingsStore &other) {
     leadIn_ = other.leadIn_;
     sections_ = other.sections_;
+    byteOrderMark_ = other.byteOrderMark_;
+    lineEnd_ = other.lineEnd_;
 }
 
 // ---- bytes of the file ----------------------------------------------------------------------
 
-void MemorySettingsStore::AddLine(std::u16string_view text) {
+void MemorySettingsStore::AddLine(std::string_view bytes, std::string_view end) {
+    // A last line that ends in a lone CR: the CR is no part of its name or value.
+    const std::u16string text =
+        Utf8ToU16(end.empty() && bytes.ends_with('\r') ? bytes.substr(0, bytes.size() - 1) : bytes);
     const std::u16string_view trimmed = TrimView(text);
+    Line line{text, {}, false, std::string(bytes), std::string(end)};
     if (trimmed.size() >= 2 && trimmed.front() == u'[' && trimmed.back() == u']') {
-        sections_.push_back({std::u16string(TrimView(trimmed.substr(1, trimmed.size() - 2))),
-                             std::u16string(text),
-                             {}});
+        sections_.push_back(
+            {std::u16string(TrimView(trimmed.substr(1, trimmed.size() - 2))), line, {}});
         return;
     }
-    Line line{std::u16string(text), {}, false};
     const bool comment = !trimmed.empty() && (trimmed.front() == u';' || trimmed.front() == u'#');
     const std::size_t eq = text.find(u'=');
-    if (!comment && eq != std::u16string_view::npos && !TrimView(text.substr(0, eq)).empty()) {
-        line.text = std::u16string(text.substr(0, eq));
-        line.value = std::u16string(text.substr(eq + 1));
+    if (!comment && eq != std::u16string::npos &&
+        !TrimView(std::u16string_view(text).substr(0, eq)).empty()) {
+        line.text = text.substr(0, eq);
+        line.value = text.substr(eq + 1);
         line.isKey = true;
     }
     (sections_.empty() ? leadIn_ : sections_.back().lines).push_back(std::move(line));
 }
 
-MemorySettingsStore MemorySettingsStore::FromUtf8(std::string_view bytes) {
+MemorySettingsStore MemorySettingsStore::FromFileBytes(std::string_view bytes) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kBom))
-        bytes.remove_prefix(kBom.size());
-    const std::u16string text = Utf8ToU16(bytes);
     MemorySettingsStore store;
-    std::u16string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find(u'\n');
-        std::u16string_view line = rest.substr(0, end);
-        rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
-        if (line.ends_with(u'\r'))
-            line.remove_suffix(1);
-        store.AddLine(line);
+    if (bytes.starts_with(kBom)) {
+        store.byteOrderMark_ = kBom;
+        bytes.remove_prefix(kBom.size());
+    }
+    bool firstEnd = true;
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        std::string_view end;
+        if (lf != std::string_view::npos) {
+            const bool cr = line.ends_with('\r');
+            if (cr)
+                line.remove_suffix(1);
+            end = bytes.substr(line.size(), cr ? 2 : 1);
+            if (std::exchange(firstEnd, false))
+                store.lineEnd_ = end;
+        }
+        bytes.remove_prefix(line.size() + end.size());
+        store.AddLine(line, end);
     }
     return store;
 }
 
-std::string MemorySettingsStore::ToUtf8() const {
-    std::u16string text;
-    const auto put = [&text](const Line &line) {
-        text += line.text;
-        if (line.isKey)
-            text.append(u"=").append(line.value);
-        text += u'\n';
+std::string MemorySettingsStore::ToFileBytes() const {
+    std::string out = byteOrderMark_;
+    // A last line read without a line end gets one only when something follows it.
+    bool endMissing = false;
+    const auto put = [&](const Line &line) {
+        if (endMissing)
+            out += lineEnd_;
+        out += BytesOf(line);
+        out += line.end;
+        endMissing = line.end.empty();
     };
     std::for_each(leadIn_.begin(), leadIn_.end(), put);
     for (const Section &s : sections_) {
-        text.append(s.header).append(u"\n");
+        put(s.header);
         std::for_each(s.lines.begin(), s.lines.end(), put);
     }
-    return U16ToUtf8(text);
+    return out;
 }
 
 } // namespace orvanta

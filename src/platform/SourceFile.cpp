@@ -159,14 +159,20 @@ SourceReadResult SourceFile::ReadNative(const std::string &path) {
 }
 
 SourceFileError SourceFile::Write(std::u16string_view path,
-                                  const std::vector<std::u16string> &lines) {
-    return WriteNative(U16ToUtf8(path), lines);
+                                  const std::vector<std::u16string> &lines,
+                                  const SourceFormat &format) {
+    return WriteNative(U16ToUtf8(path), lines, format);
 }
 
 SourceFileError SourceFile::WriteNative(const std::string &path,
-                                        const std::vector<std::u16string> &lines) {
+                                        const std::vector<std::u16string> &lines,
+                                        const SourceFormat &format) {
     if (path.empty())
         return Fault(SourceFileFault::FolderMissing);
+    // A text the encoding cannot hold is refused before the disk is touched.
+    std::string bytes;
+    if (const SourceFileError refused = Encode(lines, format, bytes); refused.Failed())
+        return refused;
     // Through a symbolic link the file it names is replaced and the link stays.
     std::string target = path;
     std::error_code ec;
@@ -180,7 +186,10 @@ SourceFileError SourceFile::WriteNative(const std::string &path,
             return Fault(SourceFileFault::Folder);
         if (!S_ISREG(st.st_mode))
             return Fault(SourceFileFault::NotRegular);
-        // The replacement would succeed in a writable folder; a read-only file stays read-only.
+        // The replacement would succeed in a writable folder; a read-only file stays read-only,
+        // by its own mode too, for the superuser whom the system lets write anything.
+        if ((st.st_mode & 0222) == 0)
+            return Fault(SourceFileFault::ReadOnly, EACCES);
         if (::access(target.c_str(), W_OK) != 0)
             return Fault(SourceFileFault::ReadOnly, errno);
         mode = st.st_mode & 07777;
@@ -196,7 +205,7 @@ SourceFileError SourceFile::WriteNative(const std::string &path,
     Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0)
         return Fault(CreateFaultOf(errno), errno);
-    int err = FillTemporary(fd, Encode(lines), mode);
+    int err = FillTemporary(fd, bytes, mode);
     if (err == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
         err = errno;
     if (err != 0) {

@@ -1,4 +1,5 @@
-// The bytes of a source file as lines, and the lines as the bytes written back.
+// The bytes of a source file as lines with the format they were found in, and the lines as the
+// bytes written back in a format.
 
 #include "platform/SourceFile.h"
 
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 #include <iconv.h>
@@ -58,10 +60,30 @@ SourceReadResult Refused(SourceFileFault fault, std::size_t line) {
     return r;
 }
 
-SourceReadResult Accepted(std::vector<std::u16string> lines, SourceEncoding encoding) {
+/// The layout of a decoded text (bytes, or UTF-16 units): its first line end, and whether the
+/// text ends with one.
+template <class Char>
+SourceFormat FormatOf(std::basic_string_view<Char> text, SourceEncoding encoding, bool mark) {
+    SourceFormat format;
+    format.encoding = encoding;
+    format.byteOrderMark = mark;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == Char('\n'))
+            break;
+        if (text[i] == Char('\r')) {
+            format.lineEnd = i + 1 < text.size() && text[i + 1] == Char('\n') ? SourceLineEnd::CrLf
+                                                                              : SourceLineEnd::Cr;
+            break;
+        }
+    }
+    format.finalLineEnd = text.empty() || text.back() == Char('\n') || text.back() == Char('\r');
+    return format;
+}
+
+SourceReadResult Accepted(std::vector<std::u16string> lines, SourceFormat format) {
     SourceReadResult r;
     r.lines = std::move(lines);
-    r.encoding = encoding;
+    r.format = format;
     return r;
 }
 
@@ -83,7 +105,7 @@ std::size_t FindLoneSurrogate(std::u16string_view units) {
     return kNone;
 }
 
-SourceReadResult DecodeUtf16(std::string_view bytes, SourceEncoding encoding) {
+SourceReadResult DecodeUtf16(std::string_view bytes, SourceEncoding encoding, bool mark) {
     const bool little = encoding == SourceEncoding::Utf16LE;
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -98,7 +120,32 @@ SourceReadResult DecodeUtf16(std::string_view bytes, SourceEncoding encoding) {
         return Refused(SourceFileFault::NoEncoding, LineAt(text, units.size()));
     if (const std::size_t lone = FindLoneSurrogate(text); lone != kNone)
         return Refused(SourceFileFault::NoEncoding, LineAt(text, lone));
-    return Accepted(SplitUnits(text), encoding);
+    return Accepted(SplitUnits(text), FormatOf(text, encoding, mark));
+}
+
+/// The byte order of UTF-16 text without a byte-order mark, recognised by its NUL bytes: in
+/// mostly ASCII text one byte of each unit is NUL (the high byte), and the other byte of a unit
+/// almost never is alone. None when the NUL bytes say no such thing (a binary file).
+std::optional<SourceEncoding> Utf16WithoutMark(std::string_view bytes) {
+    const std::size_t units = bytes.size() / 2;
+    std::size_t firstOnly = 0;  // units whose first byte alone is NUL
+    std::size_t secondOnly = 0; // units whose second byte alone is NUL
+    for (std::size_t i = 0; i < units; ++i) {
+        const bool first = bytes[2 * i] == '\0';
+        const bool second = bytes[2 * i + 1] == '\0';
+        firstOnly += first && !second ? 1 : 0;
+        secondOnly += second && !first ? 1 : 0;
+    }
+    // Half the units ASCII at least; a character with a NUL low byte (U+4E00 and the like) is
+    // rare beside them.
+    const auto looksLike = [units](std::size_t ascii, std::size_t other) {
+        return 2 * ascii >= units && 4 * other <= ascii;
+    };
+    if (looksLike(secondOnly, firstOnly))
+        return SourceEncoding::Utf16LE;
+    if (looksLike(firstOnly, secondOnly))
+        return SourceEncoding::Utf16BE;
+    return std::nullopt;
 }
 
 /// CP932 through the C library's converter. `badAt` is the offset of the first byte it does not
@@ -127,40 +174,38 @@ std::u16string Cp932ToU16(std::string_view bytes, std::size_t &badAt) {
 
 SourceReadResult SourceFile::Decode(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE"))
-        return DecodeUtf16(bytes.substr(2), SourceEncoding::Utf16LE);
+        return DecodeUtf16(bytes.substr(2), SourceEncoding::Utf16LE, true);
     if (bytes.starts_with("\xFE\xFF"))
-        return DecodeUtf16(bytes.substr(2), SourceEncoding::Utf16BE);
+        return DecodeUtf16(bytes.substr(2), SourceEncoding::Utf16BE, true);
     const bool utf8Mark = bytes.starts_with("\xEF\xBB\xBF");
     if (utf8Mark)
         bytes.remove_prefix(3);
-    if (const std::size_t nul = bytes.find('\0'); nul != kNone)
-        return Refused(SourceFileFault::NulByte, LineAt(bytes, nul));
+    if (const std::size_t nul = bytes.find('\0'); nul != kNone) {
+        const std::optional<SourceEncoding> utf16 =
+            utf8Mark ? std::nullopt : Utf16WithoutMark(bytes);
+        if (!utf16)
+            return Refused(SourceFileFault::NulByte, LineAt(bytes, nul));
+        SourceReadResult r = DecodeUtf16(bytes, *utf16, false);
+        // Its NUL bytes are those of UTF-16: whatever breaks it, it is no binary file.
+        if (!r.Ok())
+            r.error.fault = SourceFileFault::Utf16NoMark;
+        return r;
+    }
     const std::size_t badUtf8 = FindBadUtf8(bytes);
     // CR and LF never occur inside a multi-byte UTF-8 character: the lines are cut first and
     // converted one by one, without a copy of the whole text.
     if (badUtf8 == kNone)
-        return Accepted(SplitLines(bytes, Utf8ToU16), SourceEncoding::Utf8);
+        return Accepted(SplitLines(bytes, Utf8ToU16),
+                        FormatOf(bytes, SourceEncoding::Utf8, utf8Mark));
     if (utf8Mark) // the mark says UTF-8: reading it as anything else would garble the text
         return Refused(SourceFileFault::NoEncoding, LineAt(bytes, badUtf8));
     std::size_t badCp932 = kNone;
     const std::u16string cp932 = Cp932ToU16(bytes, badCp932);
     if (badCp932 == kNone)
-        return Accepted(SplitUnits(cp932), SourceEncoding::Cp932);
+        return Accepted(SplitUnits(cp932),
+                        FormatOf(std::u16string_view(cp932), SourceEncoding::Cp932, false));
     // The encoding that went farther is the likelier one: its first bad byte is the one to show.
     return Refused(SourceFileFault::NoEncoding, LineAt(bytes, std::max(badUtf8, badCp932)));
-}
-
-std::string SourceFile::Encode(const std::vector<std::u16string> &lines) {
-    std::size_t units = 0;
-    for (const std::u16string &line : lines)
-        units += line.size() + 1;
-    std::string bytes;
-    bytes.reserve(units + units / 4);
-    for (const std::u16string &line : lines) {
-        bytes += U16ToUtf8(line);
-        bytes += '\n';
-    }
-    return bytes;
 }
 
 } // namespace orvanta

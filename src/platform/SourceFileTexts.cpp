@@ -30,6 +30,23 @@ std::u16string Count(std::uintmax_t n) {
     return IntToU16(static_cast<long long>(n));
 }
 
+/// A character as it shows, then its code point: “①” (U+2460), or 「①」（U+2460） in Japanese.
+std::u16string Named(char32_t c, bool ja) {
+    std::u16string shown;
+    if (c >= 0x10000) {
+        shown += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        shown += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        shown += static_cast<char16_t>(c);
+    }
+    constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    std::u16string code;
+    for (char32_t rest = c; rest != 0 || code.size() < 4; rest >>= 4)
+        code.insert(code.begin(), kHex[rest & 0xF]);
+    return ja ? u"「" + shown + u"」（U+" + code + u"）"
+              : u"\u201C" + shown + u"\u201D (U+" + code + u")";
+}
+
 } // namespace
 
 std::u16string SourceFileReason(const SourceFileError &error, int lang) {
@@ -65,6 +82,11 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
                   : u"Line " + line +
                         u" holds bytes that are neither UTF-8, UTF-16 with a "
                         u"byte-order mark nor Shift_JIS (CP932).";
+    case SourceFileFault::Utf16NoMark:
+        return ja ? u"バイト順マーク（BOM）のない UTF-16 のファイルのようですが、" + line +
+                        u" 行目を UTF-16 として読めません。"
+                  : u"The file looks like UTF-16 without a byte-order mark, but line " + line +
+                        u" cannot be read as UTF-16.";
     case SourceFileFault::FolderMissing:
         return Pick({u"保存先のフォルダーが存在しません。", u"The folder does not exist."}, lang);
     case SourceFileFault::ReadOnly:
@@ -77,6 +99,11 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
                      u"Writing failed; the file on the disk is as it was."},
                     lang) +
                sys;
+    case SourceFileFault::Unencodable:
+        return ja ? line + u" 行目の文字" + Named(error.character, true) +
+                        u"は、このファイルの文字コード Shift_JIS（CP932）では書けません。"
+                  : u"Line " + line + u" holds the character " + Named(error.character, false) +
+                        u", which Shift_JIS (CP932), the file's encoding, cannot hold.";
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "platform/PrinterJob.h"
 #include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
+#include "platform/SourceFile.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
@@ -142,7 +143,9 @@ public:
     void RunFastActionExecute();
     void RunRiskyFastMenuItemClick();
     void KExitActionExecute();
-    void FileSaveActionExecute();
+    /// The silent save before an assembly and a run; false when the learner declined the only
+    /// way to write the text (another encoding), which stops the command that wanted it.
+    [[nodiscard]] bool FileSaveActionExecute();
 
     // ---- accessors ---------------------------------------------------------------------------
     [[nodiscard]] int GetMemoLineCount() const { return Memo.LineCount(); }
@@ -182,6 +185,8 @@ public:
     int LineKazu = 0;
     int AutoAssembleFlag = 0;
     std::u16string FileNameAtPresent;
+    /// How the editor's text is written to its file: the format it was read in, or a new file's.
+    SourceFormat FileFormatAtPresent;
     std::u16string FullPathName;
     std::u16string FileName;
     std::u16string FileDir;
@@ -589,8 +594,8 @@ public:
     /// or read (an assembly clears the flag of a text that has no file yet).
     [[nodiscard]] bool TextNeedsSaving() const;
     /// The program's own text in the editor (cleared, loaded, a template): writable, not
-    /// modified, nothing to save.
-    void SetMemoLinesUnmodified(std::vector<std::u16string> lines);
+    /// modified, nothing to save, and written back in `format` (a file's, or a new file's).
+    void SetMemoLinesUnmodified(std::vector<std::u16string> lines, SourceFormat format = {});
     /// The editor takes the focus with the caret at the start of its text.
     void FocusMemoAtStart();
     /// What the open and save-as dialogs show first.
@@ -714,6 +719,9 @@ private:
     void RestoreCaretAndFocus();
     /// Assemble's steps for the run commands; false when refused or when errors were found.
     bool AssembleForRun();
+    /// The Assemble command's steps; false when nothing was assembled: refused, or the save of
+    /// the text declined.
+    bool SaveAndAssemble();
     void EndOfFastRun();
     void StartTimeMachineCommand();
     void Design();

@@ -80,12 +80,17 @@ int TMForm::AssembleOnFirstPaint() {
 }
 
 void TMForm::AssembleActionExecute() {
+    (void)SaveAndAssemble();
+}
+
+bool TMForm::SaveAndAssemble() {
     if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() > 1)
-        return;
+        return false;
     SetFormRunMode(0);
     SavedCaretPos = GetCaretPos();
     (void)TimeVcl.SetReadFileStart();
-    FileSaveActionExecute();
+    if (!FileSaveActionExecute())
+        return false;
     Memo.SetReadOnly(false);
     Memo.SetModified(false);
     EnableFileItems(false);
@@ -111,12 +116,14 @@ void TMForm::AssembleActionExecute() {
     Memo.SetModified(false);
     MainForm.AtWork = 1;
     SetFormRunMode(0);
+    return true;
 }
 
 bool TMForm::AssembleForRun() {
     if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() > 1)
         return false;
-    AssembleActionExecute();
+    if (!SaveAndAssemble())
+        return false;
     if (ErrorKazu > 0) {
         SetFormRunMode(0);
         return false;

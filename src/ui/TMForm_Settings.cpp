@@ -62,7 +62,7 @@ void TMForm::ReadLangAtIniFile() {
             : 1;
     const std::u16string lang = ini->ReadString(u"MForm", u"Lang", fallback);
     Lang = OneOf(lang, std::array<std::u16string_view, 3>{u"JPN", u"日本語", u"Japanese"}) ? 0 : 1;
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 int TMForm::ReadIniFile() {
@@ -107,7 +107,7 @@ int TMForm::WriteIniFile() {
     ini->WriteBool(u"Assembler", u"bCompactAssembleFlag", BDG.GetCompactAssembleFlag() != 0);
     for (const MenuKey &m : kMenuKeys)
         ini->WriteBool(u"MenuItem", m.key, (this->*m.item).Visible());
-    ini->Flush();
+    ini->UpdateFile();
     return 0;
 }
 
@@ -117,7 +117,7 @@ void TMForm::WriteLangAtIniFile() {
     ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
     ini->WriteString(u"System", u"Lang(Console)",
                      ConsoleLang == 1 ? u"ENU(Console)" : u"JPN(Console)");
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 } // namespace orvanta

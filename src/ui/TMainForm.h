@@ -251,8 +251,10 @@ public:
     /// Takes entry k out of the drop-down, its stored names and the settings file.
     void RemoveRecentFileAtIniFile(int k);
     /// The editor's lines from the file, each without its trailing blanks and control
-    /// characters; on a failure the editor stays as it was and the reason comes back.
-    SourceFileError LoadFromFileTrimRight(TMemo &memo, const std::u16string &path);
+    /// characters; on a failure the editor stays as it was and the reason comes back. `format`,
+    /// when given, receives the format the file was read in.
+    SourceFileError LoadFromFileTrimRight(TMemo &memo, const std::u16string &path,
+                                          SourceFormat *format = nullptr);
     /// The code of editor line `line` in capitals, as one step the user can undo; 0.
     int ALineUpperCase(int line);
     /// The code of every line in capitals, the text's trailing blank end cut, as one step; 0.

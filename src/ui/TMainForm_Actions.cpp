@@ -64,8 +64,8 @@ void TMainForm::AfterRunCommandForTMBox() {
 void TMainForm::RunAutoStepActionExecute() {
     if (Host().IsMinimized())
         return;
-    if (MForm != nullptr)
-        MForm->FileSaveActionExecute();
+    if (MForm != nullptr && !MForm->FileSaveActionExecute())
+        return;
     SetInPastFlag(0);
     RunAutoStep();
     AfterRunCommandForTMBox();

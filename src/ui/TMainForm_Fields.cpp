@@ -97,7 +97,7 @@ void TMainForm::SetMryDspStyle(unsigned style) {
     }
     const auto ini = OpenSettings();
     ini->WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", MryDspStyle);
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 int TMainForm::GetScodeLineOfAdr(int address) const {

@@ -5,6 +5,7 @@
 #include "foundation/TimeVcl.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormTexts.h"
 
@@ -13,25 +14,18 @@
 namespace orvanta {
 
 namespace texts = mform_texts;
+namespace keys = settings_keys;
 
 namespace {
 
-constexpr int kSystemWindowColour = -16777211; // the platform's window background colour
-constexpr int kMinEditWidth = 100;
-constexpr int kMaxEditWidth = 700;
-
-int ReadTrackBarPosition(const SettingsStore &ini) {
-    const int pos = ini.ReadInteger(u"SpeedTrackBar", u"Position", 5);
-    // Out of the bar's range the position falls back to 4, one step slower than the default.
-    return pos < 0 || pos > 10 ? 4 : pos;
-}
+static_assert(keys::kMaxItemNr.max == TMainForm::kMaxItemNrLimit);
 
 void ReadEditorSettings(const SettingsStore &ini, TMForm &form) {
-    form.Memo.SetColor(ini.ReadInteger(u"Memo", u"Color", kSystemWindowColour));
+    form.Memo.SetColor(ini.ReadInteger(keys::kMemoColor));
     TFont font = form.Memo.Font();
-    (void)ini.ReadInteger(u"Memo->Font", u"Charset", 1);
-    font.Size = ini.ReadInteger(u"Memo->Font", u"Size", 14);
-    font.Color = ini.ReadInteger(u"Memo->Font", u"Color", 0);
+    (void)ini.ReadInteger(keys::kFontCharset);
+    font.Size = ini.ReadInteger(keys::kFontSize);
+    font.Color = ini.ReadInteger(keys::kFontColor);
     if (ini.ReadBool(u"Memo->Font", u"StyleBold", false))
         font.Bold = true;
     form.Memo.SetFont(font);
@@ -53,15 +47,15 @@ void ReadTraceBoxes(const SettingsStore &ini, TMForm *form) {
 /// An initial-value choice as the initial-values dialog keeps it, from the older section when the
 /// dialog has never written the key; outside 0 to 4 it is 0, as the dialog corrects it.
 int ReadShokikaChoice(const SettingsStore &ini, std::u16string_view key) {
-    const auto correct = [](int choice) { return choice >= 0 && choice <= 4 ? choice : 0; };
-    const int older = correct(ini.ReadInteger(u"RegMrySetForm", key, 0));
-    return correct(ini.ReadInteger(u"RegMryIniSetForm", key, older));
+    const int older = ini.ReadInteger(keys::ShokikaChoiceKey(u"RegMrySetForm", key));
+    const IntKey dialogs = keys::ShokikaChoiceKey(u"RegMryIniSetForm", key);
+    return dialogs.Corrected(ini.ReadInteger(dialogs.section, dialogs.key, older));
 }
 
 /// The dialog's last typed value of an area, a 16-bit word, in the record the fills read.
 EditData ReadShokikaValue(const SettingsStore &ini, std::u16string_view key) {
     return TMainForm::ShokikaEditData(static_cast<int>(
-        static_cast<unsigned>(ini.ReadInteger(u"RegMryIniSetForm", key, 0)) & 0xFFFFu));
+        static_cast<unsigned>(ini.ReadInteger(keys::ShokikaValueKey(key))) & 0xFFFFu));
 }
 
 } // namespace
@@ -71,22 +65,20 @@ void TMainForm::ReadSettingsAtIniFile() {
     const auto access = OpenSettings();
     const SettingsStore &ini = *access;
     setLanguage(ini.ReadString(u"MForm", u"Lang", u"JPN") == u"JPN" ? 0 : 1);
-    TimeVcl.SetTimeFunction(ini.ReadInteger(u"MForm", u"TimeFunction", 0));
-    const int maxItemNr = ini.ReadInteger(u"OpenMenu2", u"MaxItemNr", kMaxItemNrLimit);
-    MaxItemNr = maxItemNr < 5 || maxItemNr > kMaxItemNrLimit ? kMaxItemNrLimit : maxItemNr;
-    (void)ini.ReadInteger(u"Memo", u"dbUnitKazuATab", 16);
+    TimeVcl.SetTimeFunction(ini.ReadInteger(keys::kTimeFunction));
+    MaxItemNr = ini.ReadInteger(keys::kMaxItemNr);
+    (void)ini.ReadInteger(keys::kTabUnits);
     if (MForm != nullptr)
         ReadEditorSettings(ini, *MForm);
-    MemoColorFlag = ini.ReadInteger(u"DspStyle", u"MemoColorFlag", 2);
-    DspStyleFlag = ini.ReadInteger(u"DspStyle", u"StyleFlag", 3);
-    const int position = ReadTrackBarPosition(ini);
+    MemoColorFlag = ini.ReadInteger(keys::kMemoColorFlag);
+    DspStyleFlag = ini.ReadInteger(keys::kStyleFlag);
+    const int position = ini.ReadInteger(keys::kTrackBarPosition);
     if (MForm != nullptr)
         MForm->SpeedTrackBar.SetPosition(position);
     InMacroText = ini.ReadString(u"InOutMacro", u"IN_EditText", u"Orvanta");
     const std::u16string sample(getLanguage() == 1 ? texts::kSampleEnu : texts::kSampleJpn);
     LastFileName = ini.ReadString(u"Last", u"FileName", TMForm::CurrentDir() + sample);
-    SetMryDspStyle(
-        static_cast<unsigned>(ini.ReadInteger(u"MryDspStyleRadioGroup", u"ItemIndex", 0)));
+    SetMryDspStyle(static_cast<unsigned>(ini.ReadInteger(keys::kMryDspStyle)));
     ReadTraceBoxes(ini, MForm);
     // The choices the initial-values dialog saved hold from the start; their typed values too.
     SetMryShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"MrySetRadioGroup")));
@@ -95,19 +87,16 @@ void TMainForm::ReadSettingsAtIniFile() {
     MryShokikaEditData = ReadShokikaValue(ini, u"iVal_MryValEdit");
     DSShokikaEditData = ReadShokikaValue(ini, u"iVal_DSmValEdit");
     RegShokikaEditData = ReadShokikaValue(ini, u"iVal_RegValEdit");
-    SetBinCodeOffsetItemIndex(
-        ini.ReadInteger(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex", 0));
-    SetStackAreaOffsetItemIndex(
-        ini.ReadInteger(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex", 0));
-    const int width =
-        std::clamp(ini.ReadInteger(u"MemoPanel", u"Width", 500), kMinEditWidth, kMaxEditWidth);
+    SetBinCodeOffsetItemIndex(ini.ReadInteger(keys::kBinCodeOffsetChoice));
+    SetStackAreaOffsetItemIndex(ini.ReadInteger(keys::kStackAreaOffsetChoice));
+    const int width = ini.ReadInteger(keys::kMemoPanelWidth);
     EditPanelWidth = width;
     if (MForm != nullptr)
         MForm->EditPanel.SetWidth(width);
     ReadRbSettings();
     SetMoziKazuOrientedFindFlag(
         ini.ReadBool(u"FindReplaceOption", u"MoziKazuOrientedFindFlag", false) ? 1 : 0);
-    SetSelectedSelMode(ini.ReadInteger(u"Memo", u"SelectedSelMode", 1));
+    SetSelectedSelMode(ini.ReadInteger(keys::kSelectedSelMode));
 }
 
 void TMainForm::WriteSettingsAtIniFile() {
@@ -154,7 +143,7 @@ void TMainForm::WriteSettingsAtIniFile() {
     ini.WriteInteger(u"Memo", u"SelectedSelMode", SelectedSelMode);
     ini.WriteInteger(u"MemoPanel", u"Width",
                      form != nullptr ? form->EditPanel.Width() : EditPanelWidth);
-    ini.Flush();
+    ini.UpdateFile();
 }
 
 } // namespace orvanta

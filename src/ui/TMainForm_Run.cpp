@@ -212,9 +212,10 @@ void TMainForm::RunAgain() {
 void TMainForm::RunFastExe() {
     if (Host().IsMinimized())
         return;
+    // A save the learner declines stops the run before the window previews its keys.
+    if (MForm != nullptr && !MForm->FileSaveActionExecute())
+        return;
     Host().SetKeyPreview(true);
-    if (MForm != nullptr)
-        MForm->FileSaveActionExecute();
     SetInPastFlag(0);
     RunFast();
 }

@@ -8,6 +8,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "ui/RbRecorders.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 
@@ -110,7 +111,7 @@ void TMainForm::RbOutRecordExe(const std::u16string &text) {
 void TMainForm::ReadRbSettings() {
     const auto ini = OpenSettings();
     SetRBonFlag(ini->ReadBool(u"TimeGoesBack", u"bRBonFlag", true) ? 1 : 0);
-    SetMaxRBKazu(ini->ReadInteger(u"TimeGoesBack", u"MaxRBKazu", 100));
+    SetMaxRBKazu(ini->ReadInteger(settings_keys::kMaxRBKazu));
 }
 
 } // namespace orvanta

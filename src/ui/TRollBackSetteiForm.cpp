@@ -127,7 +127,7 @@ void TRollBackSetteiForm::SaveRbSettei() {
     }
     MainForm.SetMaxRBKazu(n);
     ini->WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MainForm.GetMaxRBKazu());
-    ini->Flush();
+    ini->UpdateFile();
 }
 
 void TRollBackSetteiForm::SetOnCaptionLook() {

@@ -371,5 +371,33 @@ TEST(BatchEndToEnd, ReadsUtf16AndLoneCrFilesAndRefusesAFolder) {
     fs::remove_all(dir);
 }
 
+// A UTF-16 file without a byte-order mark, as some editors save it, in either byte order: its NUL
+// bytes make it no binary file, and it assembles and runs as the same program.
+TEST(BatchEndToEnd, ReadsUtf16WithoutAByteOrderMarkInEitherOrder) {
+    const std::string program = "MAIN\tSTART\r\n\tLD\tGR1,A\r\n\tADDA\tGR1,B\r\n"
+                                "\tST\tGR1,C\r\n\tRET\r\n; \xE6\x97\xA5\xE6\x9C\xAC\r\n"
+                                "A\tDC\t5\r\nB\tDC\t7\r\nC\tDS\t1\r\n\tEND\r\n";
+    const std::u16string units = U(program);
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("orvanta-batch-utf16-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const bool little : {true, false}) {
+        const std::string name = little ? "le.casl" : "be.casl";
+        SCOPED_TRACE(name);
+        std::string bytes;
+        for (const char16_t u : units) {
+            const char high = static_cast<char>(u >> 8);
+            const char low = static_cast<char>(u & 0xFF);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        const ExeRun run = RunExe({"--run", "--regs", (dir / name).string()});
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_NE(run.out.find(" GR1=#000C "), std::string::npos) << run.out;
+        EXPECT_EQ(MaskSpans(run.err), kOkLine + "\n");
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace
 } // namespace orvanta::test

@@ -29,7 +29,7 @@ TEST(Samples, AssembleWithoutFindingsAndRunToTheirEnd) {
         const std::string path = std::string(ORVANTA_PROJECT_DIR) + "/SRC/" + c.file;
         const SourceReadResult source = SourceFile::ReadNative(path);
         ASSERT_TRUE(source.Ok());
-        EXPECT_EQ(source.encoding, SourceEncoding::Utf8);
+        EXPECT_EQ(source.format.encoding, SourceEncoding::Utf8);
         BatchOptions options;
         options.lang = c.lang;
         options.run = true;

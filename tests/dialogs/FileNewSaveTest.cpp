@@ -239,5 +239,73 @@ TEST_F(FileNewSaveTest, TheSaveQuestionOfTheControllerSavesOnYes) {
     EXPECT_TRUE(Boxes().Calls().empty());
 }
 
+TEST_F(FileNewSaveTest, ATextItsShiftJisFileCannotHoldIsWrittenOnlyAsUtf8AndOnlyAfterAYes) {
+    const std::string cp932 = "MAIN\tSTART\r\n; \x93\xFA\x96\x7B\r\n\tRET\r\n\tEND\r\n";
+    const Names text = {u"MAIN\tSTART", U("; 日本 🙂"), u"\tRET", u"\tEND"};
+    const std::u16string en =
+        U("\nLine 2 holds the character “🙂” (U+1F642), which Shift_JIS (CP932), the file's "
+          "encoding, cannot hold.\n\nSave the file in UTF-8 instead (its line ends stay as they "
+          "are)?\nNo saves nothing, and the file stays as it is.");
+    const std::u16string ja =
+        U("\n2 行目の文字「🙂」（U+1F642）は、このファイルの文字コード "
+          "Shift_JIS（CP932）では書け"
+          "ません。\n\n代わりに UTF-8 で保存しますか？（改行コードはそのままです）\n「いいえ」"
+          "なら何も保存せず、ファイルはそのままです。");
+    struct Case {
+        const char *name;
+        TCommand TMForm::*command;
+        const char *lang;
+        std::u16string question;
+        std::u16string caption;
+    };
+    const Case kCases[] = {
+        {"Assemble", &TMForm::AssembleAction, "ENU", en, u"Save in UTF-8?"},
+        {"AutoStep", &TMForm::RunAutoStepAction, "ENU", en, u"Save in UTF-8?"},
+        {"FastRun", &TMForm::RunFastAction, "ENU", en, u"Save in UTF-8?"},
+        {"Save", &TMForm::FileSaveAction, "JPN", ja, U("UTF-8 で保存しますか？")},
+    };
+    int started = 0; // assemblies and runs the commands started
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        Put("SRC/win.txt", cp932);
+        store.WriteString(u"MForm", u"Lang", U(c.lang));
+        TMForm &f = Open();
+        ASSERT_EQ(FileOpen1Accept(f, At("SRC/win.txt")), 0);
+        started = 0;
+        MainForm.RunActions.assemble = [&started] { ++started; };
+        MainForm.RunActions.assembleAndStartAutoStep = [&started] { ++started; };
+        MainForm.RunActions.assembleAndRunFast = [&started] { ++started; };
+        f.Memo.SetLines(text);
+        f.Memo.SetModified(true);
+
+        // No (or Esc): nothing is written and the command stops there.
+        Boxes().ScriptAnswer(MsgBoxAnswer::No);
+        EXPECT_TRUE((f.*c.command).Execute());
+        const auto calls = Boxes().TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, At("SRC/win.txt") + c.question);
+        EXPECT_EQ(calls[0].caption, c.caption);
+        EXPECT_EQ(calls[0].buttons, MsgBoxButtons::YesNo);
+        EXPECT_EQ(Bytes("SRC/win.txt"), cp932);
+        EXPECT_EQ(started, 0);
+        EXPECT_TRUE(f.TextNeedsSaving());
+        EXPECT_EQ(f.Memo.Lines(), text);
+    }
+
+    // Yes: UTF-8 with the file's line ends, and the text stays UTF-8 from then on.
+    TMForm &f = *form;
+    Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
+    ASSERT_TRUE(f.FileSaveAction.Execute());
+    EXPECT_EQ(Boxes().TakeCalls().size(), 1u);
+    const std::string utf8 = "MAIN\tSTART\r\n; \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x99\x82\r\n"
+                             "\tRET\r\n\tEND\r\n";
+    EXPECT_EQ(Bytes("SRC/win.txt"), utf8);
+    EXPECT_FALSE(f.TextNeedsSaving());
+    ASSERT_TRUE(f.AssembleAction.Execute());
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(Boxes().Calls().empty());
+    EXPECT_EQ(Bytes("SRC/win.txt"), utf8);
+}
+
 } // namespace
 } // namespace orvanta::test

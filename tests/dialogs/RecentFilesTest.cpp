@@ -95,12 +95,12 @@ TEST_F(RecentFilesTest, NamesAreKeptAsTheyAreSpelt) {
 TEST_F(RecentFilesTest, AnEmptyNameIsRefusedAndTheFileStaysAsItWas) {
     StoreList({"a.txt"});
     (void)OpenOn("a.txt");
-    const std::string before = store.ToUtf8();
-    const int flushes = store.flushKazu;
+    const std::string before = store.ToFileBytes();
+    const int flushes = store.updateFileKazu;
     ReadWriteRecentFileAtIniFile(MainForm, u"");
     EXPECT_EQ(TakeBoxTexts(), Names{u"RecentFileName is empty at IniFile."});
-    EXPECT_EQ(store.ToUtf8(), before);
-    EXPECT_EQ(store.flushKazu, flushes);
+    EXPECT_EQ(store.ToFileBytes(), before);
+    EXPECT_EQ(store.updateFileKazu, flushes);
 }
 
 TEST_F(RecentFilesTest, RemovingAnEntryMovesTheLaterOnesUp) {

@@ -139,18 +139,17 @@ TEST_F(SettingsDialogTest, TheShowReadsTheItemAndTheFlagAndOnlyThreeTextsFollowT
     }
 }
 
-TEST_F(SettingsDialogTest, AfterOkTheControllerKeepsTheFlagANegativeOneIsReportedAsThree) {
+TEST_F(SettingsDialogTest, AfterOkTheControllerKeepsTheFlagANegativeOneReadsAsThree) {
     struct Case {
         const char *name;
         std::string file;
         ScriptedFormHost::Step close;
         int flag;
-        std::size_t boxes;
     };
     const Case kCases[] = {
-        {"OK", "[DspStyle]\nStyleFlag=1\n", Press<Form>(&Form::OkBitBtn), 1, 0},
-        {"OK, negative", "[DspStyle]\nStyleFlag=-4\n", Press<Form>(&Form::OkBitBtn), 3, 1},
-        {"Cancel, negative", "[DspStyle]\nStyleFlag=-4\n", Press<Form>(&Form::CancelBitBtn), -4, 1},
+        {"OK", "[DspStyle]\nStyleFlag=1\n", Press<Form>(&Form::OkBitBtn), 1},
+        {"OK, negative", "[DspStyle]\nStyleFlag=-4\n", Press<Form>(&Form::OkBitBtn), 3},
+        {"Cancel, negative", "[DspStyle]\nStyleFlag=-4\n", Press<Form>(&Form::CancelBitBtn), 3},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -159,14 +158,16 @@ TEST_F(SettingsDialogTest, AfterOkTheControllerKeepsTheFlagANegativeOneIsReporte
         forms.ScriptModal(u"TStyleSetForm", {c.close});
         EXPECT_EQ(ShowStyleSetForm(), 0);
         EXPECT_EQ(MainForm.DspStyleFlag, c.flag);
-        const auto boxes = Boxes().TakeCalls();
-        ASSERT_EQ(boxes.size(), c.boxes);
-        if (c.boxes > 0) {
-            EXPECT_EQ(boxes[0].text, u"Error: TSytleSetForm::iStyleFlag has not been set "
-                                     u"yet!\nThe default 3 is used.");
-        }
+        EXPECT_TRUE(Boxes().TakeCalls().empty());
         EXPECT_EQ(StyleSetForm, nullptr);
     }
+    // A flag never read is reported and stands in as 3.
+    TStyleSetForm unread;
+    EXPECT_EQ(unread.GetStyleFlag(), 3);
+    const auto boxes = Boxes().TakeCalls();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Error: TSytleSetForm::iStyleFlag has not been set "
+                             u"yet!\nThe default 3 is used.");
 }
 
 TEST_F(SettingsDialogTest, TheStyleDialogsHelpHintsAndRefusalDuringARun) {

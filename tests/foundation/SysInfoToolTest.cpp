@@ -104,7 +104,7 @@ TEST_F(SysInfoToolTest, WritesSectionSystemInOrderAndKeepsOtherSections) {
     };
     EXPECT_EQ(ini_.SectionEntries(u"System"), expected);
     EXPECT_EQ(ini_.ReadString(u"Assembler", u"Lang", u""), u"1");
-    EXPECT_EQ(ini_.flushKazu, 1);
+    EXPECT_EQ(ini_.updateFileKazu, 1);
 }
 
 TEST_F(SysInfoToolTest, SecondAboutLeavesOneSectionWithItsValues) {

@@ -22,20 +22,20 @@ TEST_F(IniSettingsFileTest, TwoWritersKeepEachOthersKeysAndThoseOfAnotherProgram
     {
         const auto ini = OpenSettings();
         ini->WriteString(u"MForm", u"Lang", u"ENU");
-        ini->Flush();
+        ini->UpdateFile();
     }
     OnDisk() += "[Mine]\nx=1\n"; // another program, between two accesses
     {
         const auto ini = OpenSettings();
         EXPECT_EQ(ini->ReadString(u"MForm", u"Lang", u""), u"ENU");
         ini->WriteInteger(u"MemoPanel", u"Width", 580);
-        ini->Flush();
+        ini->UpdateFile();
     }
     EXPECT_EQ(OnDisk(), "[MForm]\nLang=ENU\n[Mine]\nx=1\n\n[MemoPanel]\nWidth=580\n");
     EXPECT_TRUE(test::Boxes().Calls().empty());
 }
 
-TEST_F(IniSettingsFileTest, WritesReachTheFileOnlyThroughTheirAccessesFlush) {
+TEST_F(IniSettingsFileTest, WritesReachTheFileOnlyThroughTheirAccessesUpdateFile) {
     OnDisk() = "[OpenMenu2]\nMaxItemNr=12\n";
     const auto reader = OpenSettings();
     reader->WriteInteger(u"OpenMenu2", u"MaxItemNr", 9); // kept in memory only
@@ -44,15 +44,15 @@ TEST_F(IniSettingsFileTest, WritesReachTheFileOnlyThroughTheirAccessesFlush) {
         const auto inner = OpenSettings();
         EXPECT_EQ(inner->ReadInteger(u"OpenMenu2", u"MaxItemNr", 0), 12);
         inner->WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", 0);
-        inner->Flush();
+        inner->UpdateFile();
     }
     EXPECT_EQ(reader->ReadInteger(u"OpenMenu2", u"MaxItemNr", 0), 9);
     EXPECT_EQ(disk.replaceKazu, 1);
     EXPECT_EQ(OnDisk(), "[OpenMenu2]\nMaxItemNr=12\n\n[MryDspStyleRadioGroup]\nItemIndex=0\n");
 }
 
-TEST_F(IniSettingsFileTest, AFirstFlushWithoutAFileMakesAnEmptyOne) {
-    OpenSettings()->Flush();
+TEST_F(IniSettingsFileTest, AFirstUpdateFileWithoutAFileMakesAnEmptyOne) {
+    OpenSettings()->UpdateFile();
     ASSERT_TRUE(disk.files.contains(kPath));
     EXPECT_EQ(OnDisk(), "");
 }
@@ -79,7 +79,7 @@ TEST_F(IniSettingsFileTest, TheFirstFailedWriteOfARunIsShownInTheUsersLanguageAn
         for (int i = 0; i < 3; ++i) {
             const auto ini = OpenSettings();
             ini->WriteString(u"MForm", u"Lang", u"ENU");
-            ini->Flush();
+            ini->UpdateFile();
         }
 
         EXPECT_EQ(OnDisk(), "[MForm]\nLang=JPN\n");
@@ -98,15 +98,17 @@ TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritt
         const auto ini = OpenSettings();
         EXPECT_EQ(ini->ReadString(u"MForm", u"Lang", u"ENU"), u"ENU");
         ini->WriteString(u"MForm", u"Lang", u"ENU");
-        ini->Flush();
+        ini->UpdateFile();
     }
 
     EXPECT_EQ(disk.replaceKazu, 0);
     EXPECT_EQ(OnDisk(), "[MForm]\nLang=JPN\n");
     const auto boxes = test::Boxes().TakeCalls();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"The settings file cannot be written:\n"
-                             u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied");
+    EXPECT_EQ(boxes[0].text, u"The settings file cannot be read:\n"
+                             u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied\n"
+                             u"The file is left as it is, and the settings of this run are not "
+                             u"saved.");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 namespace orvanta {
@@ -65,15 +66,15 @@ TEST(MemorySettingsStore, EveryNameAndValueTheFileKeepsComesBackFromItsBytes) {
     for (const Case &c : kCases)
         written.WriteString(c.section, c.key, c.value);
 
-    const MemorySettingsStore read = MemorySettingsStore::FromUtf8(written.ToUtf8());
+    const MemorySettingsStore read = MemorySettingsStore::FromFileBytes(written.ToFileBytes());
 
     for (const Case &c : kCases) {
         SCOPED_TRACE(U16ToUtf8(c.key));
         EXPECT_EQ(read.ReadString(c.section, c.key, u"missing"), c.value);
         EXPECT_EQ(read.ReadSection(c.section).size(), written.ReadSection(c.section).size());
     }
-    EXPECT_EQ(read.ToUtf8(), written.ToUtf8());
-    EXPECT_TRUE(written.ToUtf8().starts_with("[MForm]\nNote1:=Select 0:"));
+    EXPECT_EQ(read.ToFileBytes(), written.ToFileBytes());
+    EXPECT_TRUE(written.ToFileBytes().starts_with("[MForm]\nNote1:=Select 0:"));
 }
 
 TEST(MemorySettingsStore, NamesMatchTrimmedAndWhateverTheCaseOfTheirAsciiLetters) {
@@ -91,7 +92,7 @@ TEST(MemorySettingsStore, NamesMatchTrimmedAndWhateverTheCaseOfTheirAsciiLetters
         {"full-width letters", u"Ｍｅｍｏ->Font", u"StyleBold", false},
     };
     const MemorySettingsStore ini =
-        MemorySettingsStore::FromUtf8("[Memo->Font]\n  StyleBold = 1\n");
+        MemorySettingsStore::FromFileBytes("[Memo->Font]\n  StyleBold = 1\n");
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ini.ValueExists(c.section, c.key), c.found);
@@ -100,7 +101,7 @@ TEST(MemorySettingsStore, NamesMatchTrimmedAndWhateverTheCaseOfTheirAsciiLetters
 }
 
 TEST(MemorySettingsStore, AWriteKeepsTheSpellingItFindsAndAValueIsAllAfterTheFirstEquals) {
-    MemorySettingsStore ini = MemorySettingsStore::FromUtf8(
+    MemorySettingsStore ini = MemorySettingsStore::FromFileBytes(
         "[assembler]\nbcompactassembleflag=1\n  k = a=b \n=x\n[ASSEMBLER]\nmore=2\n");
 
     EXPECT_EQ(ini.ReadString(u"Assembler", u"k", u""), u" a=b ");
@@ -109,58 +110,97 @@ TEST(MemorySettingsStore, AWriteKeepsTheSpellingItFindsAndAValueIsAllAfterTheFir
     ini.WriteBool(u"Assembler", u"bCompactAssembleFlag", false);
     ini.WriteString(u"Assembler", u"K", u"c");
 
-    EXPECT_EQ(ini.ToUtf8(),
+    EXPECT_EQ(ini.ToFileBytes(),
               "[assembler]\nbcompactassembleflag=0\n  k =c\n=x\n[ASSEMBLER]\nmore=2\n");
 }
 
 TEST(MemorySettingsStore, LinesKeepTheirOrderAndNewKeysGoToTheEndOfTheirSection) {
-    MemorySettingsStore ini = MemorySettingsStore::FromUtf8("; a learner's settings\n"
-                                                            "[MForm]\n"
-                                                            "Lang=JPN\n"
-                                                            "; the editor\n"
-                                                            "Memo=1\n"
-                                                            "\n"
-                                                            "[Memo]\n"
-                                                            "Color=-16777211\n"
-                                                            "a line of no known form\n"
-                                                            "[Empty]\n");
+    MemorySettingsStore ini = MemorySettingsStore::FromFileBytes("; a learner's settings\n"
+                                                                 "[MForm]\n"
+                                                                 "Lang=JPN\n"
+                                                                 "; the editor\n"
+                                                                 "Memo=1\n"
+                                                                 "\n"
+                                                                 "[Memo]\n"
+                                                                 "Color=-16777211\n"
+                                                                 "a line of no known form\n"
+                                                                 "[Empty]\n");
     ini.WriteInteger(u"MForm", u"TimeFunction", 0);
     ini.WriteInteger(u"memo", u"color", 5);
     ini.WriteString(u"Empty", u"x", u"1");
     ini.WriteString(u"New", u"k", u"v");
 
-    EXPECT_EQ(ini.ToUtf8(), "; a learner's settings\n"
-                            "[MForm]\n"
-                            "Lang=JPN\n"
-                            "; the editor\n"
-                            "Memo=1\n"
-                            "TimeFunction=0\n"
-                            "\n"
-                            "[Memo]\n"
-                            "Color=5\n"
-                            "a line of no known form\n"
-                            "[Empty]\n"
-                            "x=1\n"
-                            "\n"
-                            "[New]\n"
-                            "k=v\n");
+    EXPECT_EQ(ini.ToFileBytes(), "; a learner's settings\n"
+                                 "[MForm]\n"
+                                 "Lang=JPN\n"
+                                 "; the editor\n"
+                                 "Memo=1\n"
+                                 "TimeFunction=0\n"
+                                 "\n"
+                                 "[Memo]\n"
+                                 "Color=5\n"
+                                 "a line of no known form\n"
+                                 "[Empty]\n"
+                                 "x=1\n"
+                                 "\n"
+                                 "[New]\n"
+                                 "k=v\n");
 }
 
-TEST(MemorySettingsStore, ReadsAByteOrderMarkCrLfAndBadBytesAndWritesPlainUtf8WithLf) {
-    const MemorySettingsStore ini = MemorySettingsStore::FromUtf8(
-        "\xEF\xBB\xBF[MForm]\r\nLang=ENU\r\nBad=\xFF\xFEok\r\n; comment\r\n\r\n");
+TEST(MemorySettingsStore, ReadsAByteOrderMarkCrLfAndBadBytesAndKeepsThemAsTheyWere) {
+    const std::string bytes =
+        "\xEF\xBB\xBF[MForm]\r\nLang=ENU\r\nBad=\xFF\xFEok\r\n; comment\r\n\r\n";
+    const MemorySettingsStore ini = MemorySettingsStore::FromFileBytes(bytes);
 
     EXPECT_EQ(ini.ReadString(u"MForm", u"Lang", u""), u"ENU");
     EXPECT_EQ(ini.ReadString(u"MForm", u"Bad", u""), u"\uFFFD\uFFFDok");
-    EXPECT_EQ(ini.ToUtf8(), "[MForm]\nLang=ENU\nBad=\xEF\xBF\xBD\xEF\xBF\xBDok\n; comment\n\n");
-    EXPECT_EQ(MemorySettingsStore::FromUtf8("").ToUtf8(), "");
+    EXPECT_EQ(ini.ToFileBytes(), bytes);
+    EXPECT_EQ(MemorySettingsStore::FromFileBytes("").ToFileBytes(), "");
+}
+
+TEST(MemorySettingsStore, EveryLineTheProgramDoesNotRewriteGoesBackByteForByte) {
+    // An 8 KiB binary file: every byte value, NUL and lone CR included.
+    std::string binary;
+    for (int i = 0; i < 8192; ++i)
+        binary += static_cast<char>((i * 37 + i / 256) & 0xFF);
+    const std::string sjisComment = "; \x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x81\x83\x82";
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::function<void(MemorySettingsStore &)> write;
+        std::string expected;
+    };
+    const Case kCases[] = {
+        {"ShiftJisCommentCrLf", "[Memo]\r\n" + sjisComment + "\r\nColor=5\r\n",
+         [](MemorySettingsStore &ini) {
+             ini.WriteInteger(u"Memo", u"Color", 7);
+             ini.WriteString(u"MForm", u"Lang", u"JPN");
+         },
+         "[Memo]\r\n" + sjisComment + "\r\nColor=7\r\n\r\n[MForm]\r\nLang=JPN\r\n"},
+        {"ValueOfOtherBytesCarried", "[InOutMacro]\nIN_EditText=\x82\xA0\n",
+         [](MemorySettingsStore &ini) {
+             ini.WriteString(u"InOutMacro", u"IN_EditText",
+                             ini.ReadString(u"InOutMacro", u"IN_EditText", u""));
+         },
+         "[InOutMacro]\nIN_EditText=\x82\xA0\n"},
+        {"LastLineWithoutEnd", "[A]\na=1",
+         [](MemorySettingsStore &ini) { ini.WriteInteger(u"A", u"b", 2); }, "[A]\na=1\nb=2\n"},
+        {"Binary", binary, [](MemorySettingsStore &ini) { ini.WriteString(u"New", u"k", u"v"); },
+         binary + "\n\n[New]\nk=v\n"},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemorySettingsStore ini = MemorySettingsStore::FromFileBytes(c.bytes);
+        c.write(ini);
+        EXPECT_EQ(ini.ToFileBytes(), c.expected);
+    }
 }
 
 TEST(MemorySettingsStore, ALineBreakInAValueCannotMakeKeysOfItsOwn) {
     MemorySettingsStore ini;
     ini.WriteString(u"InOutMacro", u"IN_EditText", u"a\n[MForm]\r\nLang=JPN\n");
 
-    const MemorySettingsStore read = MemorySettingsStore::FromUtf8(ini.ToUtf8());
+    const MemorySettingsStore read = MemorySettingsStore::FromFileBytes(ini.ToFileBytes());
 
     EXPECT_EQ(read.ReadString(u"InOutMacro", u"IN_EditText", u""), u"a [MForm]  Lang=JPN");
     EXPECT_FALSE(read.ValueExists(u"MForm", u"Lang"));
@@ -188,11 +228,11 @@ TEST(MemorySettingsStore, NumbersAndBooleansFollowOneRule) {
     MemorySettingsStore ini;
     ini.WriteBool(u"S", u"on", true);
     ini.WriteBool(u"S", u"off", false);
-    EXPECT_EQ(ini.ToUtf8(), "[S]\non=1\noff=0\n");
+    EXPECT_EQ(ini.ToFileBytes(), "[S]\non=1\noff=0\n");
 }
 
 TEST(MemorySettingsStore, ListsDeletesAndFindsTheKeysOfASection) {
-    MemorySettingsStore ini = MemorySettingsStore::FromUtf8(
+    MemorySettingsStore ini = MemorySettingsStore::FromFileBytes(
         "[OpenMenuItems]\n0=a\n1=b\n[Other]\nx=1\n[openmenuitems]\n2=c\n0=again\n");
 
     EXPECT_EQ(ini.ReadSection(u"OpenMenuItems"), (std::vector<std::u16string>{u"0", u"1", u"2"}));
@@ -206,7 +246,7 @@ TEST(MemorySettingsStore, ListsDeletesAndFindsTheKeysOfASection) {
 
     EXPECT_EQ(ini.ReadSection(u"OpenMenuItems"), (std::vector<std::u16string>{u"1", u"2"}));
     EXPECT_EQ(ini.ReadString(u"OpenMenuItems", u"0", u"gone"), u"gone");
-    EXPECT_EQ(ini.ToUtf8(), "[OpenMenuItems]\n1=b\n[Other]\nx=1\n[openmenuitems]\n2=c\n");
+    EXPECT_EQ(ini.ToFileBytes(), "[OpenMenuItems]\n1=b\n[Other]\nx=1\n[openmenuitems]\n2=c\n");
 }
 
 /// Puts the process in a time zone and back.

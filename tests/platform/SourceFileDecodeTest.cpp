@@ -79,7 +79,7 @@ TEST(SourceFileDecode, TakesEachEncodingAndEachLineEnd) {
         const SourceReadResult r = SourceFile::Decode(c.bytes);
         ASSERT_TRUE(r.Ok()) << static_cast<int>(r.error.fault);
         EXPECT_EQ(r.lines, c.lines);
-        EXPECT_EQ(r.encoding, c.encoding);
+        EXPECT_EQ(r.format.encoding, c.encoding);
     }
 }
 
@@ -120,6 +120,159 @@ TEST(SourceFileDecode, RefusesWhatIsNoTextNamingTheLine) {
     }
 }
 
+TEST(SourceFileDecode, ReadsUtf16WithoutAMarkByItsNulBytesAndNeverCallsItBinary) {
+    struct Case {
+        const char *name;
+        std::string bytes;
+        SourceFileFault fault;
+        Lines lines;
+        SourceEncoding encoding;
+        std::size_t line;
+    };
+    // "; 日本" after ASCII: the Japanese units have no NUL byte, U+4E00 has one on the other side.
+    const std::string jaLe = "\x3B\0\x20\0\xE5\x65\x2C\x67\x00\x4E"s;
+    const std::string jaBe = "\0\x3B\0\x20\x65\xE5\x67\x2C\x4E\x00"s;
+    const Case kCases[] = {
+        {"Le",
+         Utf16Bytes("A\tSTART\r\n\tRET\r\n", true),
+         SourceFileFault::None,
+         {u"A\tSTART", u"\tRET"},
+         SourceEncoding::Utf16LE,
+         0},
+        {"Be",
+         Utf16Bytes("A\tSTART\n\tRET\n", false),
+         SourceFileFault::None,
+         {u"A\tSTART", u"\tRET"},
+         SourceEncoding::Utf16BE,
+         0},
+        {"LeJapanese",
+         Utf16Bytes("\tRET\n", true) + jaLe,
+         SourceFileFault::None,
+         {u"\tRET", u"; 日本一"},
+         SourceEncoding::Utf16LE,
+         0},
+        {"BeJapanese",
+         Utf16Bytes("\tRET\n", false) + jaBe,
+         SourceFileFault::None,
+         {u"\tRET", u"; 日本一"},
+         SourceEncoding::Utf16BE,
+         0},
+        {"LeWithANulCharacter",
+         Utf16Bytes("A\nB\n", true) + "\0\0"s + Utf16Bytes("C\n", true),
+         SourceFileFault::Utf16NoMark,
+         {},
+         SourceEncoding::Utf8,
+         3},
+        {"BeOddLength",
+         Utf16Bytes("A\nB\n", false) + "\0"s,
+         SourceFileFault::Utf16NoMark,
+         {},
+         SourceEncoding::Utf8,
+         3},
+        // NUL bytes on both sides, or too few of them: no text at all.
+        {"Binary",
+         "\x01\0\0\x02\0\0\x7F\0"s,
+         SourceFileFault::NulByte,
+         {},
+         SourceEncoding::Utf8,
+         1},
+        {"OneNulInUtf8",
+         "MAIN\tSTART\n\0\tRET\n"s,
+         SourceFileFault::NulByte,
+         {},
+         SourceEncoding::Utf8,
+         2},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SourceReadResult r = SourceFile::Decode(c.bytes);
+        EXPECT_EQ(r.error.fault, c.fault);
+        EXPECT_EQ(r.lines, c.lines);
+        if (c.fault == SourceFileFault::None) {
+            EXPECT_EQ(r.format.encoding, c.encoding);
+            EXPECT_FALSE(r.format.byteOrderMark);
+        } else {
+            EXPECT_EQ(r.error.line, c.line);
+        }
+    }
+}
+
+TEST(SourceFileFormat, AFileWrittenInTheFormatItWasReadInKeepsItsBytes) {
+    struct Case {
+        const char *name;
+        std::string bytes;
+        SourceFormat format;
+    };
+    using enum SourceEncoding;
+    using enum SourceLineEnd;
+    const Case kCases[] = {
+        {"Utf8Lf", "A\tSTART\n; \xE6\x97\xA5\n", {Utf8, false, Lf, true}},
+        {"Utf8MarkCrLf",
+         "\xEF\xBB\xBF"
+         "A\r\n\r\nB\r\n",
+         {Utf8, true, CrLf, true}},
+        {"Utf8NoFinalEnd", "A\nB", {Utf8, false, Lf, false}},
+        {"Utf8LoneCr", "A\rB\r", {Utf8, false, Cr, true}},
+        {"Utf8MarkOnly", "\xEF\xBB\xBF", {Utf8, true, Lf, true}},
+        {"Empty", "", {Utf8, false, Lf, true}},
+        {"Cp932CrLf",
+         kCp932Comment + "\r\n" + kCp932Circled1 + "\tRET\r\n",
+         {Cp932, false, CrLf, true}},
+        {"Cp932BackslashAndKana", "\\~\xB1\n", {Cp932, false, Lf, true}},
+        {"Utf16LeMarkCrLf",
+         "\xFF\xFE"s + Utf16Bytes("A\r\nB\r\n", true),
+         {Utf16LE, true, CrLf, true}},
+        {"Utf16BeMark", "\xFE\xFF"s + Utf16Bytes("A\nB", false), {Utf16BE, true, Lf, false}},
+        {"Utf16LeNoMark", Utf16Bytes("A\r\nB\r\n", true), {Utf16LE, false, CrLf, true}},
+        {"Utf16BeNoMark", Utf16Bytes("A\nB\n", false), {Utf16BE, false, Lf, true}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SourceReadResult r = SourceFile::Decode(c.bytes);
+        ASSERT_TRUE(r.Ok()) << static_cast<int>(r.error.fault);
+        EXPECT_EQ(r.format, c.format);
+        std::string written;
+        EXPECT_FALSE(SourceFile::Encode(r.lines, r.format, written).Failed());
+        EXPECT_EQ(written, c.bytes);
+    }
+}
+
+TEST(SourceFileFormat, ACharacterCp932LacksIsRefusedWithItsLineAndNoBytes) {
+    struct Case {
+        const char *name;
+        Lines lines;
+        std::size_t line;
+        char32_t character;
+    };
+    const Case kCases[] = {
+        {"Emoji", {u"MAIN\tSTART", u"; ok 日本", u"; 🙂 here"}, 3, U'🙂'},
+        {"Hangul", {u"; 한"}, 1, U'한'},
+        // The wave dash of other systems, which the converter would turn into another character.
+        {"WaveDash", {u"", u"; 10\u301C20"}, 2, U'\u301C'},
+    };
+    SourceFormat cp932;
+    cp932.encoding = SourceEncoding::Cp932;
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = "old";
+        const SourceFileError e = SourceFile::Encode(c.lines, cp932, bytes);
+        EXPECT_EQ(e.fault, SourceFileFault::Unencodable);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.character, c.character);
+        EXPECT_EQ(bytes, "");
+    }
+    SourceFileError e;
+    e.fault = SourceFileFault::Unencodable;
+    e.line = 3;
+    e.character = U'🙂';
+    EXPECT_EQ(SourceFileReason(e, 1),
+              u"Line 3 holds the character \u201C🙂\u201D (U+1F642), which "
+              u"Shift_JIS (CP932), the file's encoding, cannot hold.");
+    EXPECT_EQ(SourceFileReason(e, 0),
+              u"3 行目の文字「🙂」（U+1F642）は、このファイルの文字コード "
+              u"Shift_JIS（CP932）では書けません。");
+}
+
 TEST(SourceFileEncode, WritesUtf8WithALineFeedAfterEveryLine) {
     EXPECT_EQ(SourceFile::Encode({u"MAIN\tSTART", u"", u"; 日本語"}),
               "MAIN\tSTART\n\n; \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n");
@@ -132,7 +285,7 @@ TEST(SourceFileReason, EveryFaultHasItsOwnSentenceInBothLanguages) {
         SourceFileFault::NotFound,    SourceFileFault::Folder,        SourceFileFault::NotRegular,
         SourceFileFault::Unreadable,  SourceFileFault::TooLarge,      SourceFileFault::NulByte,
         SourceFileFault::NoEncoding,  SourceFileFault::FolderMissing, SourceFileFault::ReadOnly,
-        SourceFileFault::WriteFailed,
+        SourceFileFault::WriteFailed, SourceFileFault::Utf16NoMark,   SourceFileFault::Unencodable,
     };
     for (const int lang : {0, 1}) {
         std::vector<std::u16string> seen;

@@ -111,13 +111,31 @@ TEST(SourceFileWrite, WritesUtf8LinesAndReadsThemBack) {
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.txt"});
 }
 
-TEST(SourceFileWrite, AWindowsFileSavedBackBecomesUtf8WithLineFeeds) {
+TEST(SourceFileWrite, AWindowsFileSavedBackInItsFormatKeepsItsBytesAndTakesNoForeignCharacter) {
     TempFolder dir;
-    WriteBytes(dir / "win.txt", "; \x93\xFA\x96\x7B\x8C\xEA\r\n\tRET\r\n");
-    const SourceReadResult r = SourceFile::ReadNative(dir / "win.txt");
-    ASSERT_EQ(r.encoding, SourceEncoding::Cp932);
-    ASSERT_FALSE(SourceFile::WriteNative(dir / "win.txt", r.lines).Failed());
-    EXPECT_EQ(ReadBytes(dir / "win.txt"), "; \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n\tRET\n");
+    const std::string bytes = "; \x93\xFA\x96\x7B\x8C\xEA\r\n\tRET\r\n";
+    WriteBytes(dir / "win.txt", bytes);
+    SourceReadResult r = SourceFile::ReadNative(dir / "win.txt");
+    ASSERT_EQ(r.format.encoding, SourceEncoding::Cp932);
+    ASSERT_FALSE(SourceFile::WriteNative(dir / "win.txt", r.lines, r.format).Failed());
+    EXPECT_EQ(ReadBytes(dir / "win.txt"), bytes);
+
+    r.lines.push_back(u"; 🙂");
+    const SourceFileError refused = SourceFile::WriteNative(dir / "win.txt", r.lines, r.format);
+    EXPECT_EQ(refused.fault, SourceFileFault::Unencodable);
+    EXPECT_EQ(refused.line, 3u);
+    EXPECT_EQ(ReadBytes(dir / "win.txt"), bytes);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"win.txt"});
+}
+
+TEST(SourceFileWrite, AFileWithoutWritePermissionIsRefusedByItsModeForEveryUser) {
+    TempFolder dir;
+    WriteBytes(dir / "ro.txt", "old\n");
+    fs::permissions(dir / "ro.txt", static_cast<fs::perms>(0444));
+    EXPECT_EQ(SourceFile::WriteNative(dir / "ro.txt", {u"new"}).fault, SourceFileFault::ReadOnly);
+    EXPECT_EQ(ReadBytes(dir / "ro.txt"), "old\n");
+    EXPECT_EQ(ModeOf(dir / "ro.txt"), 0444u);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"ro.txt"});
 }
 
 TEST(SourceFileWrite, KeepsThePermissionsOfTheFileItReplaces) {

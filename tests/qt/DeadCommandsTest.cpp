@@ -199,7 +199,7 @@ public:
         s.notice = MsgForm.Visible();
         s.closed = form_.Closed();
         s.timeKind = TimeVcl.GetTimeFunction();
-        s.flushes = services_.store.flushKazu;
+        s.flushes = services_.store.updateFileKazu;
         s.atWork = MainForm.AtWork;
         return s;
     }

@@ -54,7 +54,7 @@ protected:
     }
 
     [[nodiscard]] static MemorySettingsStore Parsed(const TemporarySettingsFile &ini) {
-        return MemorySettingsStore::FromUtf8(ini.Bytes());
+        return MemorySettingsStore::FromFileBytes(ini.Bytes());
     }
 
     std::u16string cwd = u"/home/learner/casl";
@@ -193,8 +193,9 @@ TEST_F(SettingsFileStartTest, GarbageGivesTheDefaultsAndStaysInTheFile) {
     });
 
     const std::string bytes = ini.Bytes();
-    EXPECT_EQ(U16ToUtf8(Utf8ToU16(bytes)), bytes); // nothing but UTF-8 is written
-    const MemorySettingsStore file = MemorySettingsStore::FromUtf8(bytes);
+    // The garbage is no section: it stays first, byte for byte, and the keys follow it.
+    EXPECT_EQ(bytes.substr(0, garbage.size()), garbage);
+    const MemorySettingsStore file = MemorySettingsStore::FromFileBytes(bytes);
     EXPECT_EQ(file.ReadString(u"MForm", u"Lang", u""), u"ENU");
     EXPECT_EQ(file.ReadInteger(u"SpeedTrackBar", u"Position", 0), 5);
     EXPECT_EQ(file.ReadInteger(u"MemoPanel", u"Width", 0), 500);
@@ -241,10 +242,15 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
     struct Case {
         std::u16string locale;
         std::string head;
+        std::string tail;
     };
     const Case kCases[] = {
-        {u"en_US.UTF-8", "The settings file cannot be written:\n"},
-        {u"ja_JP.UTF-8", "設定ファイルに書き込めません：\n"},
+        {u"en_US.UTF-8", "The settings file cannot be read:\n",
+         "\nThe file is left as it is, "
+         "and the settings of this run "
+         "are not saved."},
+        {u"ja_JP.UTF-8", "設定ファイルを読み込めません：\n",
+         "\nファイルはそのまま残し、今回の設定は保存しません。"},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(U16ToUtf8(c.locale));
@@ -258,7 +264,8 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
 
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.moments, std::vector<std::u16string>{u"S1"});
-        EXPECT_EQ(boxes.Calls()[0].text, U(c.head + ini.Path().string() + "\nIs a directory"));
+        EXPECT_EQ(boxes.Calls()[0].text,
+                  U(c.head + ini.Path().string() + "\nIs a directory" + c.tail));
         EXPECT_TRUE(fs::is_directory(ini.Path()));
     }
 }

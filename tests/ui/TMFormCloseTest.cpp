@@ -113,12 +113,12 @@ TEST_F(TMFormCloseTest, DestructionWritesTheControllerSettingsBeforeAndTheLangua
     TMForm &f = Create();
     ASSERT_TRUE(f.Close());
     SettingsMoments().clear();
-    store.controllerAtFlush.clear();
+    store.controllerAtUpdateFile.clear();
 
     f.OnFormDestroy();
 
     EXPECT_EQ(SettingsMoments(), (std::vector<std::u16string>{u"D1", u"D2"}));
-    EXPECT_EQ(store.controllerAtFlush, (std::vector<bool>{true, false}));
+    EXPECT_EQ(store.controllerAtUpdateFile, (std::vector<bool>{true, false}));
     EXPECT_EQ(GetMainForm(), nullptr);
     EXPECT_EQ(store.ReadString(u"System", u"Lang(Console)", u""), u"ENU(Console)");
     EXPECT_EQ(store.ReadString(u"MemoPanel", u"Width", u""), u"500");

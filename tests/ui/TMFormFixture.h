@@ -27,11 +27,11 @@ namespace orvanta::test {
 /// A store that notes, at every write-back, whether the controller existed then.
 class WatchedSettingsStore : public MemorySettingsStore {
 public:
-    void Flush() override {
-        MemorySettingsStore::Flush();
-        controllerAtFlush.push_back(GetMainForm() != nullptr);
+    void UpdateFile() override {
+        MemorySettingsStore::UpdateFile();
+        controllerAtUpdateFile.push_back(GetMainForm() != nullptr);
     }
-    std::vector<bool> controllerAtFlush;
+    std::vector<bool> controllerAtUpdateFile;
 };
 
 class TMFormTest : public ::testing::Test {

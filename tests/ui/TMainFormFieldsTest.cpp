@@ -67,13 +67,13 @@ TEST_F(TMainFormFieldsTest, TheMemoryDisplayStyleSetsTheColumnAndIsWrittenAtOnce
         {3, 0, 155, u"0"}, {2, 2, 275, u"2"}, {1, 1, 275, u"1"}, {0, 0, 155, u"0"}};
     TMForm &f = Create();
     for (const Case &c : cases) {
-        const int flushes = store.flushKazu;
+        const int flushes = store.updateFileKazu;
         MainForm.SetMryDspStyle(c.style);
         EXPECT_EQ(MainForm.GetMryDspStyle(), c.stored) << c.style;
         for (const TStringGrid *grid : {&f.MryStrGrid, &f.RegAStrGrid, &f.StackStrGrid})
             EXPECT_EQ(grid->ColWidth(5), c.width) << c.style << U16ToUtf8(grid->Name());
         EXPECT_EQ(store.ReadString(u"MryDspStyleRadioGroup", u"ItemIndex", u""), c.written);
-        EXPECT_EQ(store.flushKazu, flushes + 1);
+        EXPECT_EQ(store.updateFileKazu, flushes + 1);
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(RbSetteiTest, OkSavesTheChoiceCancelNothing) {
     EXPECT_EQ(dlg.ModalResult(), TModalResult::mrOk);
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"bRBonFlag", u""), u"0");
     EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), u"1000");
-    EXPECT_EQ(ini.flushKazu, 1);
+    EXPECT_EQ(ini.updateFileKazu, 1);
     EXPECT_EQ(MainForm.GetRBonFlag(), 0);
     EXPECT_EQ(MainForm.GetMaxRBKazu(), 1000);
 

@@ -149,7 +149,7 @@ TEST_F(WindowTest, TheLineOfAnAddressIsSelectedFromItsCode) {
     f.Memo.SetLines({u"MAIN START", u"  LD GR1,A ;x", u"  RET"});
     *MainForm.MergedLineList = {u"MAIN START", u"  LD GR1,A", u"  RET"};
     AsmState.SetScodeLineOfAdr(0, 1);
-    const auto writes = store.flushKazu;
+    const auto writes = store.updateFileKazu;
     struct Case {
         int adr;
         int start, length;
@@ -162,7 +162,7 @@ TEST_F(WindowTest, TheLineOfAnAddressIsSelectedFromItsCode) {
         EXPECT_TRUE(f.Memo.Focused());
     }
     EXPECT_EQ(MainForm.GetMoziKazuOrientedFindFlag(), 0);
-    EXPECT_EQ(store.flushKazu, writes); // the flag waits for the settings' write at the end
+    EXPECT_EQ(store.updateFileKazu, writes); // the flag waits for the settings' write at the end
 }
 
 TEST_F(WindowTest, TheEndOfAProgramTakesTheHighlightsAway) {
