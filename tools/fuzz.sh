@@ -60,8 +60,8 @@ set -e
 # counts differently); the pass is a replay of the whole corpus, so what it finds counts too.
 passlog=$build/corpus-pass-$target.log
 set +e
-"$build/fuzz/$target" -runs=0 -timeout=60 -rss_limit_mb=4096 -artifact_prefix="$findings/" "$corpus" \
-    >"$passlog" 2>&1
+"$build/fuzz/$target" -runs=0 -timeout=60 -rss_limit_mb=4096 -artifact_prefix="$findings/" \
+    "$corpus" >"$passlog" 2>&1
 passStatus=$?
 set -e
 edges=$(grep -E 'INITED cov:' "$passlog" | sed -E 's/.*cov: ([0-9]+).*/\1/' || true)
@@ -78,10 +78,11 @@ echo "seconds:     $seconds ($jobs processes)"
 echo "executions:  $(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")"
 echo "coverage:    ${edges:-?} edges (one plain pass over the final corpus)"
 echo "corpus:      $(find "$corpus" -type f | wc -l) inputs"
-echo "findings:    $newCount (oom/timeout/crash: $(sed -E 's/.*crash: ([0-9/]+).*/\1/' <<<"$last"))"
+# A finding's name says its kind: crash-, leak-, timeout- or oom-.
+echo "findings:    $newCount"
 [[ -n $new ]] && sed 's/^/  /' <<<"$new"
-[[ $slow -gt 0 ]] && echo "             $slow inputs slower than 10 s, no hang (slow-unit-* in $findings/)"
-[[ $older -gt 0 ]] && echo "             $older more from earlier searches in $findings/"
+[[ $slow -gt 0 ]] && echo "  and $slow inputs slower than 10 s, no hang (slow-unit-* in $findings/)"
+[[ $older -gt 0 ]] && echo "  and $older from earlier searches in $findings/"
 grep -h -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error|fuzz finding' \
     "$log" "$passlog" | sed -E 's/^==[0-9]+==//' | sort | uniq -c | sed 's/^/  /' || true
 echo "log:         $log"
