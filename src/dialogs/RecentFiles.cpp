@@ -110,8 +110,11 @@ void TMainForm::RemoveRecentFileAtIniFile(int k) {
     for (int i = 0; ini->ValueExists(u"OpenMenuItems", IntToU16(i)); ++i)
         ini->DeleteKey(u"OpenMenuItems", IntToU16(i));
     int written = 0;
-    for (; written < static_cast<int>(items.size()) && items[written]->Enabled(); ++written)
-        ini->WriteString(u"OpenMenuItems", IntToU16(written), items[written]->Caption());
+    for (; written < static_cast<int>(items.size()) &&
+           items[static_cast<std::size_t>(written)]->Enabled();
+         ++written)
+        ini->WriteString(u"OpenMenuItems", IntToU16(written),
+                         items[static_cast<std::size_t>(written)]->Caption());
     ini->WriteInteger(u"OpenMenu", u"RecentMaxFileKazu", written);
     ini->UpdateFile();
 }

@@ -71,8 +71,8 @@ TDspResultFileForm::~TDspResultFileForm() {
 
 void TDspResultFileForm::FormCreate() {
     lang = Current<MainFormHost>().GetLang() == 1 ? 1 : 0;
-    SetCaption(std::u16string(texts::kResultCaption[lang]));
-    MsgLabel.SetCaption(std::u16string(texts::kResultMsgLabel[lang]));
+    SetCaption(std::u16string(texts::kResultCaption[static_cast<std::size_t>(lang)]));
+    MsgLabel.SetCaption(std::u16string(texts::kResultMsgLabel[static_cast<std::size_t>(lang)]));
 }
 
 void TDspResultFileForm::SetFilePathStl(std::vector<std::u16string> paths) {

@@ -2,6 +2,7 @@
 
 #include "TakePrgOut/TTakePrgOut.h"
 #include "foundation/FileInTexts.h"
+#include "foundation/PrepareSrcLines.h"
 #include "foundation/TBasicData.h"
 #include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
@@ -26,9 +27,9 @@ void NoteTooManyLines(TTakePrgOut &tpo, int editorLines) {
     tpo.Count(MsgKind::Error);
 }
 
-void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
-    const bool english = tpo.GetEngFlag() != 0;
-    const std::u16string line = IntToU16(k + 1);
+// The head of both notes on a line's length, counted as a note: "NOTE: line=k: " or
+// "注意： k 行目： ***…".
+void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, bool english) {
     tpo.Count(MsgKind::Note);
     if (english) {
         tpo.AddMsg(Tool::MsgNoteEng + Tool::MsgLineEng + line + Tool::MsgColonEng);
@@ -36,8 +37,33 @@ void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
         tpo.AddMsg(Tool::MsgNoteJpn + line + Tool::MsgLineJpn +
                    std::u16string(ft::kLongLineHead.ja));
     }
+}
+
+void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
+    const bool english = tpo.GetEngFlag() != 0;
+    const std::u16string line = IntToU16(k + 1);
+    AddLengthNoteHead(tpo, line, english);
     explain::AddLines(tpo.MainMsgList, ft::kLongLine.Pick(english),
                       {{u'k', line}, {u'L', IntToU16(static_cast<long long>(length))}});
+}
+
+// A line the preparation cut: the lines below the head name the column where the reading
+// stopped and the line's own length.
+void NoteLineCut(TTakePrgOut &tpo, int k, std::size_t length) {
+    const bool english = tpo.GetEngFlag() != 0;
+    AddLengthNoteHead(tpo, IntToU16(k + 1), english);
+    explain::AddLines(tpo.MainMsgList, ft::kLineCut.Pick(english),
+                      {{u'L', IntToU16(static_cast<long long>(length))}});
+}
+
+// The length of the editor's line k (without its trailing blanks) when the Assemble command's
+// preparation cut it to its row, else 0: a cut row is full and the line longer. Shorter rows lost
+// only blanks or a comment; on the road without preparation the rows are the editor's lines.
+std::size_t CutLineLength(const MainFormHost &host, int k, std::u16string_view row) {
+    if (row.size() != static_cast<std::size_t>(kPreparedRowChars))
+        return 0;
+    const std::size_t length = TrimRight(host.GetMemoLine(k)).size();
+    return length > row.size() ? length : 0;
 }
 
 } // namespace
@@ -61,6 +87,8 @@ int FileIn(TTakePrgOut &tpo, TBasicData &bd) {
         const std::u16string &line = lines[static_cast<std::size_t>(k)];
         if (line.size() > static_cast<std::size_t>(kMaxLineChars)) {
             NoteLongLine(tpo, k, line.size());
+        } else if (const std::size_t cut = CutLineLength(host, k, line); cut != 0) {
+            NoteLineCut(tpo, k, cut);
         }
         tpo.SetLineTab(k, std::u16string_view(line).substr(0, kMaxLineChars));
     }

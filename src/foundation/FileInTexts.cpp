@@ -34,6 +34,20 @@ constexpr SV kLongLineEn[] = {
     u"Please shorten that line to meet the requirement. ",
 };
 
+// The Assemble command keeps the first 99 characters of a line: a character constant that closes
+// further right reads as unclosed, so the learner is told where the reading stopped.
+constexpr SV kLineCutJa[] = {
+    u"99 文字目まで読み取り、100 文字目以降は読み取らない（この行は {L} 文字）。",
+    u"99 文字目より後で閉じる文字定数は、正しく閉じていないと報告される。",
+    u"その行を 99 文字以内に短くしてください。",
+};
+constexpr SV kLineCutEn[] = {
+    u"The assembler reads a line up to column 99: this line has {L} characters, and from column "
+    u"100 on it is not read. ",
+    u"A character constant closed after column 99 is therefore reported as not closed. ",
+    u"Please shorten that line to 99 characters. ",
+};
+
 constexpr SV kEmptyJa[] = {
     u"アセンブラは準備完了!",
     u"エラー：  ソースコードの記述がない。 ",
@@ -49,6 +63,7 @@ constexpr SV kEmptyEn[] = {
 const explain::BiLines kTooManyLines{kTooManyJa, kTooManyEn};
 const explain::BiText kLongLineHead{u"***ソースコード一行の制限文字数 ", u""};
 const explain::BiLines kLongLine{kLongLineJa, kLongLineEn};
+const explain::BiLines kLineCut{kLineCutJa, kLineCutEn};
 const explain::BiLines kEmptySource{kEmptyJa, kEmptyEn};
 
 } // namespace orvanta::filein_texts

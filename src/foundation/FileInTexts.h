@@ -12,6 +12,9 @@ extern const explain::BiLines kTooManyLines;
 extern const explain::BiText kLongLineHead;
 /// ... and the indented lines below it.
 extern const explain::BiLines kLongLine;
+/// A line the Assemble command cut after its 99th character: the indented lines below the head
+/// of kLongLineHead.
+extern const explain::BiLines kLineCut;
 /// A source of nothing but blanks, tabs and comments; unindented, the error head included.
 extern const explain::BiLines kEmptySource;
 

@@ -173,7 +173,7 @@ Magnitude ReadMagnitude(std::u16string_view text, int base, std::uint64_t limit)
             break;
         m.read = true;
         if (m.value <= limit)
-            m.value = m.value * static_cast<std::uint64_t>(base) + d;
+            m.value = m.value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
         if (m.value > limit)
             m.over = true;
     }

@@ -226,6 +226,27 @@ TEST(BatchFormat, DumpPrintsEightWordsALineFromFrom) {
     EXPECT_EQ(FormatDump(memory, 0, 7).find('\n'), FormatDump(memory, 0, 7).size() - 1);
 }
 
+TEST(BatchFormat, ControlsShowInCaretNotationAndEverythingElseStays) {
+    const struct {
+        const char *name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"EscapeSequence", "\x1b]0;title\x07", "^[]0;title^G"},
+        {"TabAndLineEndStay", "a\tb\nc", "a\tb\nc"},
+        {"CarriageReturnAndBackspace", "ab\r\x08", "ab^M^H"},
+        {"NulAndUnitSeparator", std::string("\0\x1f", 2), "^@^_"},
+        {"Delete", "\x7f", "^?"},
+        // U+0080, U+009B (a one-character CSI) and U+009F; U+00A0 is no control.
+        {"C1Controls", "\xc2\x80\xc2\x9b\xc2\x9f\xc2\xa0", "M-^@M-^[M-^_\xc2\xa0"},
+        {"JapaneseStays", "二番目", "二番目"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShowControls(c.text), c.shown);
+    }
+}
+
 TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
     const auto unreadable = [](const std::string &) {
         SourceReadResult missing;
@@ -272,6 +293,7 @@ TEST(BatchRun, EachInTakesTheNextLineAndEachOutPrintsOne) {
     EXPECT_EQ(outcome.exit, BatchExit::Ok);
     EXPECT_EQ(outcome.out, "first\n二番目\n\n"); // the third IN met the end of input
     EXPECT_TRUE(outcome.err.starts_with("Successfully Assembled!  (")) << outcome.err;
+    EXPECT_TRUE(outcome.err.ends_with(kInPastEnd)) << outcome.err;
 }
 
 // An endless program that prints must not pile its output up until memory runs out: each OUT

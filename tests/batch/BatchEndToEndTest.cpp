@@ -3,7 +3,9 @@
 // the reports are masked as T.
 #include "support/TestSupport.h"
 
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,6 +67,57 @@ ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "
     run.out = ReadAll(out);
     run.err = ReadAll(err);
     fs::remove_all(dir);
+    return run;
+}
+
+// Runs the program with stdin, stdout and stderr on a new pseudo-terminal in raw mode (an LF
+// stays an LF) and returns all the terminal received; stdin gives nothing.
+ExeRun RunOnTerminal(const std::vector<std::string> &args) {
+    std::vector<std::string> argv = {ORVANTA_BATCH_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char *> argp;
+    for (std::string &a : argv)
+        argp.push_back(a.data());
+    argp.push_back(nullptr);
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        termios mode{};
+        ::tcgetattr(STDOUT_FILENO, &mode);
+        ::cfmakeraw(&mode);
+        ::tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
+        ::execv(argp[0], argp.data());
+        ::_exit(127);
+    }
+    ExeRun run;
+    if (pid < 0)
+        return run;
+    char buffer[4096];
+    // The read fails (EIO) once the program has exited and the terminal is drained.
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Runs the program with its stdout read through a pipe; stdin and stderr are empty.
+ExeRun RunThroughPipe(const std::vector<std::string> &args) {
+    std::string command = Quote(ORVANTA_BATCH_EXE);
+    for (const std::string &a : args)
+        command += " " + Quote(a);
+    command += " </dev/null 2>/dev/null";
+    ExeRun run;
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
@@ -255,6 +308,32 @@ const EndToEndCase kCases[] = {
      // the JUMP; the SVC of round 125 is instruction 998, that of round 126 would be 1,006.
      .out = Times("Hi\n", 125),
      .errTail = {"orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
+    {.name = "InPastTheEndSaidOnceAndTheRunGoesOn",
+     .fixture = "inloop",
+     .args = {"--run", "--max-steps", "1000"},
+     .input = "a\nb\n",
+     .exit = 4,
+     // The START word, then rounds of fifteen: IN's seven instructions, OUT's seven (its SVC
+     // fifth) and the JUMP; the OUT of round 66 is instruction 988, that of round 67 would be
+     // 1,003. Rounds 3 to 66 print the empty line IN reads at the end of the input.
+     .out = "a\nb\n" + Times("\n", 64),
+     .err = {{"orvanta-batch: IN read past the end of the input; this and every later IN reads "
+              "an empty line (length 0)",
+              kOkLine, "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}}},
+    // The closing apostrophe of line 4 stands in column 103: the report says where the reading
+    // of the line stopped before it says the constant is not closed.
+    {.name = "LongLineSaysWhereItIsCut",
+     .fixture = "longline",
+     .exit = 1,
+     .out = "",
+     .errHead = {"NOTE: line=4: ",
+                 "    The assembler reads a line up to column 99: this line has 103 characters, "
+                 "and from column 100 on it is not read. ",
+                 "    A character constant closed after column 99 is therefore reported as not "
+                 "closed. ",
+                 "    Please shorten that line to 99 characters. "},
+     .errInOrder = {"Error: line=4", "    The character string constant is not correctly closed.",
+                    "1 error is detected.", "Note(s): 1"}},
     {.name = "Max330Assembles", .fixture = "max330", .out = "", .errHead = {kOkLine}},
     {.name = "Max331Refused",
      .fixture = "max331",
@@ -342,6 +421,22 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     }
+}
+
+// A program's OUT must not drive the learner's terminal: there every control character but tab
+// and LF shows in caret notation; a pipe gets the bytes the program wrote.
+TEST(BatchEndToEnd, OutShowsControlCharactersOnATerminalAndWritesThemToAPipe) {
+    // ESC [2J (clear the screen), BEL, A, tab, B, LF, C, DEL, U+009B (CSI), D.
+    const std::vector<std::string> args = {"--run", Fixture("control")};
+    const ExeRun terminal = RunOnTerminal(args);
+    EXPECT_EQ(terminal.exit, 0);
+    // The report follows on the same terminal (stderr).
+    EXPECT_EQ(MaskSpans(terminal.out), "^[[2J^GA\tB\nC^?M-^[D\n" + kOkLine + "\n");
+    const ExeRun pipe = RunThroughPipe(args);
+    EXPECT_EQ(pipe.exit, 0);
+    EXPECT_EQ(pipe.out, "\x1b[2J\x07"
+                        "A\tB\nC\x7f\xc2\x9b"
+                        "D\n");
 }
 
 // Files a Windows or an old Mac editor wrote, made here byte by byte: they assemble and run as

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "foundation/FileIn.h"
+#include "foundation/PrepareSrcLines.h"
 #include "foundation/StoreFixture.h"
 
 #include <string>
@@ -106,6 +107,68 @@ TEST_F(FileInTest, NotesEachLineOver100CharactersAndKeeps100) {
         EXPECT_EQ(TakePrgOut.GetLineTab(0), line.substr(0, 100));
         EXPECT_EQ(TakePrgOut.GetLineTab(1), u"\tRET");
         EXPECT_EQ(TakePrgOut.SrcLineKazu, 2);
+    }
+}
+
+// The Assemble command keeps 99 characters of a line: where it cut one, the report says so with
+// the column, since what stood further right (a closing apostrophe) is simply missing.
+TEST_F(FileInTest, NotesWhereTheAssembleCommandCutALine) {
+    const std::u16string dc = u"S\tDC\t'";
+    struct Case {
+        const char *name;
+        std::u16string editorLine;
+        int lang;
+        Lines msgs;
+    };
+    const Case kCases[] = {
+        {"CutEnglish",
+         dc + std::u16string(96, u'X') + u"'",
+         1,
+         {u"NOTE: line=2: ",
+          u"    The assembler reads a line up to column 99: this line has 103 characters, and "
+          u"from column 100 on it is not read. ",
+          u"    A character constant closed after column 99 is therefore reported as not closed. ",
+          u"    Please shorten that line to 99 characters. "}},
+        {"CutJapanese",
+         dc + std::u16string(93, u'X') + u"'",
+         0,
+         {U("注意： 2 行目： ***ソースコード一行の制限文字数 "),
+          U("    99 文字目まで読み取り、100 文字目以降は読み取らない（この行は 100 文字）。"),
+          U("    99 文字目より後で閉じる文字定数は、正しく閉じていないと報告される。"),
+          U("    その行を 99 文字以内に短くしてください。")}},
+        {"Exactly99", dc + std::u16string(92, u'X') + u"'", 1, {}},
+        {"OnlyTrailingBlanksCut",
+         dc + std::u16string(92, u'X') + u"'" + std::u16string(20, u' '),
+         1,
+         {}},
+        {"LongCommentLine", u";" + std::u16string(150, u'C'), 1, {}},
+        {"LongIndentedCommentLine", u"    ;" + std::u16string(150, u'C'), 1, {}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetStores();
+        const Lines editor = {u"MAIN\tSTART", c.editorLine, u"\tEND"};
+        SetSource(PrepareSrcLines(editor), 3, c.lang);
+        host.memoLines = editor;
+        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+        EXPECT_EQ(TakePrgOut.MainMsgList, c.msgs);
+        EXPECT_EQ(TakePrgOut.NoteKazu, c.msgs.empty() ? 0 : 1);
+        EXPECT_EQ(TakePrgOut.GetLineTab(1), host.mslNtab[1]);
+    }
+}
+
+// The road that hands the editor's lines over unprepared (the first paint) keeps its own note
+// for lines over 100 characters and says nothing of a cut at 99.
+TEST_F(FileInTest, UnpreparedLinesOfUpTo100CharactersGiveNoNote) {
+    for (const std::size_t length : {99u, 100u}) {
+        SCOPED_TRACE(length);
+        ResetStores();
+        const Lines editor = {u"\tDC\t'" + std::u16string(length - 6, u'X') + u"'", u"\tRET"};
+        SetSource(editor, 2, 1);
+        host.memoLines = editor;
+        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+        EXPECT_EQ(TakePrgOut.MainMsgList, Lines{});
+        EXPECT_EQ(TakePrgOut.NoteKazu, 0);
     }
 }
 

@@ -42,7 +42,7 @@ std::vector<std::string> LinksOf(const std::string &text) {
     std::vector<std::string> links;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kLink);
          it != std::sregex_iterator(); ++it) {
-        for (int group = 1; group <= 3; ++group) {
+        for (std::size_t group = 1; group <= 3; ++group) {
             if ((*it)[group].matched)
                 links.push_back((*it)[group].str());
         }

@@ -129,6 +129,28 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     return {o, {}};
 }
 
+std::string ShowControls(std::string_view utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F) {
+            shown += '^';
+            shown += static_cast<char>(byte ^ 0x40);
+        } else if (const unsigned next =
+                       i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0u;
+                   byte == 0xC2 && next >= 0x80 && next < 0xA0) {
+            // U+0080 to U+009F, the C1 controls: a terminal may obey them as it obeys ESC.
+            shown += "M-^";
+            shown += static_cast<char>((next - 0x80) ^ 0x40);
+            ++i;
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown;
+}
+
 std::string FormatRegs(const RegSnapshot &regs) {
     std::string text;
     for (std::size_t n = 0; n < regs.gr.size(); ++n)

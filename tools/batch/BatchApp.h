@@ -82,6 +82,17 @@ using LineSource = std::function<std::optional<std::u16string>()>;
 /// Where the text of each OUT goes as the program prints it; empty: into BatchOutcome::out.
 using TextSink = std::function<void(std::string_view)>;
 
+/// An OUT text as a terminal shows it: control characters other than tab and LF in caret
+/// notation (ESC "^[", BEL "^G", CR "^M", DEL "^?", U+0080 to U+009F "M-^@" to "M-^_"), so that a
+/// program cannot move the cursor, clear the screen or retitle the learner's terminal; all other
+/// bytes as they are. `utf8` is UTF-8.
+[[nodiscard]] std::string ShowControls(std::string_view utf8);
+
+/// Said once on stderr when IN finds standard input at its end.
+inline constexpr std::string_view kInPastEnd =
+    "orvanta-batch: IN read past the end of the input; this and every later IN reads an empty "
+    "line (length 0)\n";
+
 /// What one batch run prints and how it exits.
 struct BatchOutcome {
     BatchExit exit = BatchExit::Ok;
@@ -92,12 +103,14 @@ struct BatchOutcome {
 /// Assembles `lines` (and runs them with --run) on a headless window: English or Japanese,
 /// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
 /// draws 0. With --max-steps N the run ends after exactly N instructions, says so on stderr
-/// and exits StepLimit. IN reads the next line of `input` (an empty text at its end); OUT
-/// prints its text (to `outSink` at once when there is one, so that an endless program's
-/// output never piles up).
+/// and exits StepLimit. IN reads the next line of `input`; at its end an empty text, and the
+/// first time kInPastEnd. OUT prints its text (to `outSink` at once when there is one, so that
+/// an endless program's output never piles up); kInPastEnd goes to `errSink` at once when there
+/// is one, else into BatchOutcome::err after the report.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
-                                    const LineSource &input, const TextSink &outSink = {});
+                                    const LineSource &input, const TextSink &outSink = {},
+                                    const TextSink &errSink = {});
 
 /// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
@@ -107,6 +120,6 @@ using SourceReader = std::function<SourceReadResult(const std::string &)>;
 /// reason on that line ("orvanta-batch: cannot read 'FILE': " + reason).
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
-                                     const TextSink &outSink = {});
+                                     const TextSink &outSink = {}, const TextSink &errSink = {});
 
 } // namespace orvanta::batch

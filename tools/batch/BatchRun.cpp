@@ -43,8 +43,9 @@ public:
 // everything else is recorded and forgotten.
 class BatchRunHost : public ScriptedRunHost {
 public:
-    BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink)
-        : boxes_(boxes), input_(input), outSink_(outSink) {
+    BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink,
+                 const TextSink &errSink)
+        : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink) {
         // A run may last for ever: nothing may pile up per instruction or per call.
         recordCalls = false;
         fastGate = kProductionFastGate;
@@ -67,7 +68,18 @@ public:
     }
     std::u16string ShowInForm(const std::u16string & /*preset*/, int /*lang*/) override {
         std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
-        return line ? std::move(*line) : std::u16string{};
+        if (line)
+            return std::move(*line);
+        // The machine goes on with an empty input; without a word a program that waits for
+        // more input would just spin until --max-steps.
+        if (!inPastEndSaid_) {
+            inPastEndSaid_ = true;
+            if (errSink_)
+                errSink_(kInPastEnd);
+            else
+                notices += kInPastEnd;
+        }
+        return {};
     }
     void ShowOutForm(const std::u16string &text) override {
         if (outSink_)
@@ -88,6 +100,7 @@ public:
     }
 
     std::string out;
+    std::string notices; ///< stderr lines of the run that no sink took
     bool stepLimitHit = false;
 
 private:
@@ -108,9 +121,11 @@ private:
 
     std::int64_t maxSteps_ = 0;
     bool stopBoxDropped_ = false;
+    bool inPastEndSaid_ = false;
     BoxTexts &boxes_;
     const LineSource &input_;
     const TextSink &outSink_;
+    const TextSink &errSink_;
 };
 
 RegSnapshot Snapshot(const comet2 &m, std::optional<std::int64_t> steps) {
@@ -140,7 +155,7 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 } // namespace
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
-                      const LineSource &input, const TextSink &outSink) {
+                      const LineSource &input, const TextSink &outSink, const TextSink &errSink) {
     FakeMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
@@ -151,7 +166,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     RecordingReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
-    BatchRunHost runHost(boxes, input, outSink);
+    BatchRunHost runHost(boxes, input, outSink, errSink);
     if (options.maxSteps)
         runHost.LimitSteps(*options.maxSteps);
     ScopedService<MainFormHost> hostScope(host);
@@ -177,6 +192,8 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     const bool refused = result != 0;
     outcome.err =
         GridText(view.Rows(refused ? ReportGrid::MsgErrorStrGrid : ReportGrid::MsgStrGrid));
+    // In the order of the action: the report of the assembly, then what the run said.
+    outcome.err += runHost.notices;
     if (refused) {
         outcome.exit = BatchExit::Refused;
     } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
@@ -206,7 +223,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 }
 
 BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
-                       const LineSource &input, const TextSink &outSink) {
+                       const LineSource &input, const TextSink &outSink, const TextSink &errSink) {
     const ParsedArgs parsed = ParseArgs(args);
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n"};
@@ -218,7 +235,7 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
                 {},
                 "orvanta-batch: cannot read '" + parsed.options->file +
                     "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
-    return RunBatch(*parsed.options, source.lines, input, outSink);
+    return RunBatch(*parsed.options, source.lines, input, outSink, errSink);
 }
 
 } // namespace orvanta::batch
