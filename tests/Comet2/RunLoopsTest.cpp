@@ -383,10 +383,10 @@ TEST_F(RunLoopsTest, EndlessFastestRunIsEndedThroughItsSlowGate) {
 
     EXPECT_EQ(m.RunJfWithRisk(), 0);
     // The run start and the gate's arming each take a look; then one look per 1,024 passes,
-    // and the first pump comes once 250 looks (250 ms) have gone by.
+    // and the first pump comes once 20 looks (20 ms) have gone by.
     EXPECT_EQ(host.pumpCount, 1);
-    EXPECT_EQ(m.ExecKazu, 1024 * 250);
-    EXPECT_EQ(m.ExecKazuAtAdr[0], 1024 * 250 - 1);
+    EXPECT_EQ(m.ExecKazu, 1024 * 20);
+    EXPECT_EQ(m.ExecKazuAtAdr[0], 1024 * 20 - 1);
     EXPECT_EQ(m.GetLastRunEnd(), RunEnd::Esc);
     EXPECT_EQ(Of(Kind::OwnedBox).size(), 1u);
 }
