@@ -111,9 +111,12 @@ void BM_AutoStepClockWithAWholeWindowRepaint(benchmark::State &state) {
 }
 BENCHMARK(BM_AutoStepClockWithAWholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 
-/// Esc pressed 100 ms into an endless run; the time from the press to the run's end.
+/// Esc pressed 100 ms into an endless run; the time from the press to the run's end, and the
+/// instructions per second of the run in the window, its pumps included.
 void EscToRunEnd(benchmark::State &state, bool fastest) {
     Window &w = TheWindow();
+    double instructions = 0;
+    double seconds = 0;
     for (auto _ : state) {
         w.Idle();
         w.form.Memo.SetLines(kEndless);
@@ -127,15 +130,22 @@ void EscToRunEnd(benchmark::State &state, bool fastest) {
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(QApplication::focusWidget(), &esc);
         });
+        const auto started = SteadyClock::now();
         if (fastest)
             w.form.RunRiskyFastMenuItem.Click();
         else
             (void)w.form.RunFastAction.Execute();
         const auto end = SteadyClock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - pressed).count());
-        if (!MainForm.mm || MainForm.mm->GetLastRunEnd() != comet2::RunEnd::Esc)
+        if (!MainForm.mm || MainForm.mm->GetLastRunEnd() != comet2::RunEnd::Esc) {
             state.SkipWithError("the run did not end by the Esc key");
+            break;
+        }
+        instructions += static_cast<double>(MainForm.mm->GetExecKazu());
+        seconds += std::chrono::duration<double>(end - started).count();
     }
+    if (seconds > 0)
+        state.counters["instructions_per_second"] = instructions / seconds;
     w.Idle();
 }
 

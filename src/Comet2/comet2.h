@@ -28,6 +28,26 @@ enum class StepResult : std::uint8_t {
     StackRefused, ///< RET, POP or push refused by the stack-area check (its box shown)
     StackFull,    ///< the lowest-SP check after PUSH or CALL stopped the run (box shown)
     UnknownOp,    ///< no instruction has this code: nothing changed, PR = A, address counted
+    Slow,         ///< a pass on HotRegs met what needs the machine itself: nothing done
+};
+
+class comet2;
+
+/// The registers a fast loop's pass works on. PR and the flags the jumps read are copies in
+/// locals between passes, where the compiler can hold them in machine registers; they go back
+/// to the machine's fields of the same names (StoreTo) before anything outside the pass may look
+/// at it. AdrEf and FR, only ever written in a pass, stay the machine's own. The clock run and the
+/// rare instructions work on the machine's fields directly.
+struct HotRegs {
+    explicit inline HotRegs(comet2 &m);
+    int PR = 0;
+    int OF = 0;
+    int SF = 0;
+    int ZF = 0;
+    int &AdrEf;
+    int &FR;
+    inline void LoadFrom(const comet2 &m);
+    inline void StoreTo(comet2 &m) const;
 };
 
 /// The where-texts a fast loop hands to the lowest-SP check after a push.
@@ -156,8 +176,6 @@ public:
     inline void ExecSRA(int r);
     inline void ExecSLL(int r);
     inline void ExecSRL(int r);
-    /// SLL (left) or SRL: the word's bits move, zeros enter, OF takes the last bit shifted out.
-    inline void ExecLogicalShift(int r, bool left);
     inline void SetFlagsArith(int s);
     inline void SetFlagsLogic(int s);
     inline void SetFlagsCmp(int v);
@@ -328,21 +346,26 @@ public:
     std::int64_t St511Kazu = 0; ///< calls of the store guards since construction
 
 private:
-    // The instruction groups of StepFast (comet2_Step.h), by the high digit of the op code.
-    [[gnu::always_inline]] inline int RegOperand(int a, int x);
-    [[gnu::always_inline]] inline StepResult ExecLoadGroup(int op, int a, std::size_t r, int x);
-    [[gnu::always_inline]] inline StepResult ExecArithGroup(int op, int a, std::size_t r, int x);
-    [[gnu::always_inline]] inline StepResult ExecLogicGroup(int op, int a, std::size_t r, int x);
-    [[gnu::always_inline]] inline StepResult ExecCompareGroup(int op, int a, std::size_t r, int x);
-    [[gnu::always_inline]] inline StepResult ExecShiftGroup(int op, std::size_t r, int x);
-    [[gnu::always_inline]] inline StepResult ExecJumpGroup(int op, int a, int x);
+    // The instructions that touch only registers and memory, on the registers of `s`: the
+    // machine itself (the clock run, StepFast) or a fast loop's HotRegs (comet2_Step.h).
+    template <class R> void FetchAdrEfIn(R &s, int x);
+    template <class R> bool FetchOperandIn(R &s, int a, int x, int &value);
+    template <class R> int RegOperandIn(R &s, int a, int x);
+    template <class R> [[gnu::always_inline]] StepResult ExecWord(R &s, int op, int a,
+                                                                  std::size_t r, int x);
     [[gnu::always_inline]] inline StepResult ExecStackGroup(int op, int a, std::size_t r, int x,
                                                             const FastRunTexts &texts);
+    /// One pass on the loop's registers: done (Go) for the instructions that touch only
+    /// registers and memory, else Slow with nothing done, counted or changed.
+    [[gnu::always_inline]] inline StepResult StepHot(HotRegs &h);
+    /// StepFast out of line: the fast loops' way for the rare passes.
+    [[gnu::noinline]] StepResult StepFastOutOfLine(const FastRunTexts &texts);
 };
 
-/// Signed view of a 16-bit word held in an int.
+/// Signed view of a 16-bit word held in an int (the conversion keeps the low 16 bits, a single
+/// sign-extending move).
 [[nodiscard]] constexpr int Signed16(int word) {
-    return ((word & 0xFFFF) ^ 0x8000) - 0x8000;
+    return static_cast<std::int16_t>(word);
 }
 
 /// Unsigned view of a 16-bit word held in an int.
@@ -350,12 +373,40 @@ private:
     return word & 0xFFFF;
 }
 
-inline void comet2::FetchAdrEf(int x) {
-    PR += 1;
-    int s = memory[static_cast<std::size_t>(PR)];
+/// A register field or an address known to be 0 or more as an index (through unsigned: no
+/// sign extension in the hot loop).
+[[nodiscard]] constexpr std::size_t Index(int nonNegative) {
+    return static_cast<unsigned>(nonNegative);
+}
+
+template <class R> inline void comet2::FetchAdrEfIn(R &s, int x) {
+    s.PR += 1;
+    int e = memory[Index(s.PR)];
     if (x != 0)
-        s += GR[static_cast<std::size_t>(x)];
-    AdrEf = s & 0xFFFF;
+        e += GR[Index(x)];
+    s.AdrEf = e & 0xFFFF;
+}
+
+inline void comet2::FetchAdrEf(int x) {
+    FetchAdrEfIn(*this, x);
+}
+
+inline HotRegs::HotRegs(comet2 &m) : AdrEf(m.AdrEf), FR(m.FR) {
+    LoadFrom(m);
+}
+
+inline void HotRegs::LoadFrom(const comet2 &m) {
+    PR = m.PR;
+    OF = m.OF;
+    SF = m.SF;
+    ZF = m.ZF;
+}
+
+inline void HotRegs::StoreTo(comet2 &m) const {
+    m.PR = PR;
+    m.OF = OF;
+    m.SF = SF;
+    m.ZF = ZF;
 }
 
 } // namespace orvanta

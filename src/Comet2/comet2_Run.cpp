@@ -57,25 +57,54 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     MainForm.StartEscGate(kFastestRun);
 
     const FastRunTexts &where = Tags<kFastestRun>().where;
+    // The gate's countdown and the hot registers (HotRegs) live in locals, and the pass count follows from
+    // the countdown; each is handed back before the gate looks and before a rare pass, so
+    // whatever runs then (the pump, a box, the supervisor call, a stop) finds the machine and
+    // the gate as a pass-by-pass loop would.
+    HotRegs h(*this);
+    std::int64_t passesBefore = 0; // passes when the countdown was last taken
+    int countdownTaken = MainForm.GetEscCountdown();
+    int countdown = countdownTaken;
+    const auto handBack = [&] {
+        ExecKazu = passesBefore + (countdownTaken - countdown);
+        h.StoreTo(*this);
+        MainForm.SetEscCountdown(countdown);
+    };
+    const auto takeBack = [&] {
+        h.LoadFrom(*this);
+        passesBefore = ExecKazu;
+        countdownTaken = countdown = MainForm.GetEscCountdown();
+    };
     for (;;) {
-        ++ExecKazu;
-        // The fastest run pumps too, only far more rarely, so an endless program can be ended.
-        if (MainForm.EscGatePass()) [[unlikely]] {
-            GoStopCh = 's';
-            MainForm.SetRunEnd();
-            if (!kFastestRun)
-                Host().SetHaultToolButtonEnabled(false);
-            const auto box = stop_texts::EscStop(EngFlag);
-            Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
-            EndFastRun<kFastestRun>();
-            LastRunEnd = RunEnd::Esc;
-            return 0;
+        // The gate of EscGatePass: the fastest run pumps too, only more rarely, so an endless
+        // program can be ended.
+        if (--countdown == 0) [[unlikely]] { // the gate keeps it at 1 or more
+            handBack();
+            if (MainForm.CkEscKeyJf() != 0) {
+                GoStopCh = 's';
+                MainForm.SetRunEnd();
+                if (!kFastestRun)
+                    Host().SetHaultToolButtonEnabled(false);
+                const auto box = stop_texts::EscStop(EngFlag);
+                Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
+                EndFastRun<kFastestRun>();
+                LastRunEnd = RunEnd::Esc;
+                return 0;
+            }
+            takeBack();
         }
-        const StepResult result = StepFast(where);
-        if (result != StepResult::Go) [[unlikely]] {
-            return LeaveFastLoop<kFastestRun>(result);
+        if (StepHot(h) != StepResult::Go) [[unlikely]] {
+            handBack();
+            const StepResult result = StepFastOutOfLine(where);
+            if (result != StepResult::Go)
+                return LeaveFastLoop<kFastestRun>(result);
+            takeBack();
         }
     }
+}
+
+StepResult comet2::StepFastOutOfLine(const FastRunTexts &texts) {
+    return StepFast(texts);
 }
 
 template <bool kFastestRun> void comet2::EndFastRun() {
@@ -91,6 +120,7 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
     const LoopTags &tags = Tags<kFastestRun>();
     switch (result) {
     case StepResult::Go: // the loop goes on without coming here
+    case StepResult::Slow:
     case StepResult::End:
         LastRunEnd = RunEnd::End;
         break;

@@ -91,24 +91,20 @@ int comet2::ClockExecute(int a, int word) {
     case 0x1:
         if (op == 0x11)
             return ClockStore(a, r, x);
-        result = ExecLoadGroup(op, a, ri, x);
+        result = ExecWord(*this, op, a, ri, x);
         break;
     case 0x2:
-        result = ExecArithGroup(op, a, ri, x);
-        break;
     case 0x3:
-        result = ExecLogicGroup(op, a, ri, x);
+    case 0x5:
+        result = ExecWord(*this, op, a, ri, x);
         break;
     case 0x4:
-        result = ExecCompareGroup(op, a, ri, x);
+        result = ExecWord(*this, op, a, ri, x);
         return result == StepResult::Go         ? 0
                : result == StepResult::AdrEfOut ? DealMaxAdrEfMsg()
                                                 : ClockUnknownOp();
-    case 0x5:
-        result = ExecShiftGroup(op, ri, x);
-        break;
     case 0x6:
-        result = ExecJumpGroup(op, a, x);
+        result = ExecWord(*this, op, a, ri, x);
         return result == StepResult::Go ? 0 : ClockUnknownOp();
     case 0x7:
     case 0x8:

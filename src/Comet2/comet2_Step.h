@@ -2,41 +2,138 @@
 // One pass of the fast loops: PR check, fetch, register check, address counter and the
 // instruction itself. It is inlined into both loops, so it must stay free of allocation,
 // virtual calls and text work; the rare stops call out-of-line routines.
+//
+// Each instruction that touches only registers and memory is written once, on the registers of
+// `s`: the machine itself (the clock run and StepFast) or the HotRegs a fast loop keeps in
+// locals. Its flag rules likewise.
 
 #include "Comet2/comet2.h"
 #include "ui/TMainForm.h"
 
+#include <type_traits>
+
 namespace orvanta {
+
+namespace step {
 
 // ---- flag rules -------------------------------------------------------------------------------
 
+template <class R> inline void ArithFlags(R &s, int v) {
+    const int word = v & 0xFFFF;
+    s.OF = (v < -32768 || v > 32767) ? 1 : 0;
+    s.SF = word >> 15;
+    s.ZF = word == 0 ? 1 : 0;
+}
+
+template <class R> inline void LogicFlags(R &s, int v) {
+    const int word = v & 0xFFFF;
+    s.OF = (v < 0 || v > 65535) ? 1 : 0;
+    s.SF = word >> 15;
+    s.ZF = word == 0 ? 1 : 0;
+}
+
+template <class R> inline void CmpFlags(R &s, int v) {
+    s.OF = 0;
+    s.SF = v < 0 ? 1 : 0;
+    s.ZF = v == 0 ? 1 : 0;
+    s.FR = s.SF * 2 + s.ZF; // 0 positive, 1 zero, 2 negative
+}
+
+template <class R> inline void SZFlags16(R &s, int word) {
+    s.SF = (word >> 15) & 1;
+    s.ZF = (word & 0xFFFF) == 0 ? 1 : 0;
+}
+
+// ---- the four arithmetic instructions, by op & 3: ADDA, SUBA, ADDL, SUBL ------------------------
+
+template <int kKind, class R> inline void Arith(R &s, int &reg, int v) {
+    if constexpr (kKind == 0) {
+        const int e = Signed16(reg) + Signed16(v);
+        ArithFlags(s, e);
+        reg = Signed16(e);
+    } else if constexpr (kKind == 1) {
+        const int e = Signed16(reg) - Signed16(v);
+        ArithFlags(s, e);
+        reg = Signed16(e);
+    } else if constexpr (kKind == 2) {
+        const int e = Unsigned16(reg) + Unsigned16(v);
+        LogicFlags(s, e);
+        reg = Unsigned16(e);
+    } else {
+        const int e = Unsigned16(reg) - Unsigned16(v);
+        LogicFlags(s, e);
+        reg = Unsigned16(e);
+    }
+}
+
+// AND, OR, XOR by op & 3: the compare rule on the new word, held signed.
+template <int kKind, class R> inline void Logic(R &s, int &reg, int v) {
+    const int word = kKind == 0 ? (reg & v) : kKind == 1 ? (reg | v) : (reg ^ v);
+    reg = Signed16(word);
+    CmpFlags(s, reg);
+}
+
+// ---- shifts: they find PR on the instruction's second word and AdrEf computed ----------------------
+
+template <class R> inline void ShiftSLA(R &s, int &reg) {
+    const int old = Unsigned16(reg);
+    const int k = s.AdrEf >= 16 ? 16 : s.AdrEf;
+    const int word = (old & 0x8000) | (((old & 0x7FFF) << k) & 0x7FFF);
+    s.OF = (k >= 1 && k <= 15) ? (old >> (15 - k)) & 1 : 0;
+    s.SF = old >> 15;
+    s.ZF = word == 0 ? 1 : 0;
+    reg = Signed16(word);
+    s.PR += 1;
+}
+
+template <class R> inline void ShiftSRA(R &s, int &reg) {
+    const int old = Unsigned16(reg);
+    const int k = s.AdrEf >= 16 ? 16 : s.AdrEf;
+    const int word = Signed16(old) >> k; // copies of bit 15 enter
+    s.OF = k >= 1 ? (old >> (k - 1)) & 1 : 0;
+    s.SF = old >> 15;
+    s.ZF = word == 0 ? 1 : 0;
+    reg = word;
+    s.PR += 1;
+}
+
+// SLL (left) or SRL: the word's bits move, zeros enter, OF takes the last bit shifted out; beyond
+// 16 places every bit has left and OF is 0. SLL keeps the register unsigned, SRL signed.
+template <bool kLeft, class R> inline void ShiftLogical(R &s, int &reg) {
+    const int old = Unsigned16(reg);
+    const int n = s.AdrEf;
+    int word = 0;
+    s.OF = 0;
+    if (n == 0) {
+        word = old;
+    } else if (n <= 16) {
+        word = kLeft ? static_cast<int>((static_cast<unsigned>(old) << n) & 0xFFFFu) : old >> n;
+        s.OF = (old >> (kLeft ? 16 - n : n - 1)) & 1;
+    }
+    SZFlags16(s, word);
+    reg = kLeft ? word : Signed16(word);
+    s.PR += 1;
+}
+
+} // namespace step
+
+// ---- the machine's own flag rules and shared instructions -------------------------------------------
+
 inline void comet2::SetFlagsArith(int s) {
-    const int word = s & 0xFFFF;
-    OF = (s < -32768 || s > 32767) ? 1 : 0;
-    SF = word >> 15;
-    ZF = word == 0 ? 1 : 0;
+    step::ArithFlags(*this, s);
 }
 
 inline void comet2::SetFlagsLogic(int s) {
-    const int word = s & 0xFFFF;
-    OF = (s < 0 || s > 65535) ? 1 : 0;
-    SF = word >> 15;
-    ZF = word == 0 ? 1 : 0;
+    step::LogicFlags(*this, s);
 }
 
 inline void comet2::SetFlagsCmp(int v) {
-    OF = 0;
-    SF = v < 0 ? 1 : 0;
-    ZF = v == 0 ? 1 : 0;
-    FR = SF * 2 + ZF; // 0 positive, 1 zero, 2 negative
+    step::CmpFlags(*this, v);
 }
 
 inline void comet2::SetSZFlags16(int word) {
-    SF = (word >> 15) & 1;
-    ZF = (word & 0xFFFF) == 0 ? 1 : 0;
+    step::SZFlags16(*this, word);
 }
-
-// ---- shared instructions ----------------------------------------------------------------------
 
 inline void comet2::ExecCPAr1r2(int r1, int r2) {
     SetFlagsCmp(Signed16(GR[static_cast<std::size_t>(r1)]) -
@@ -59,235 +156,210 @@ inline void comet2::ExecJPL(int x) {
     PR = (SF == 0 && ZF == 0) ? AdrEf : PR + 1;
 }
 
-// The shifts find PR on the instruction's second word (the loop has computed AdrEf).
 inline void comet2::ExecSLA(int r) {
-    int &reg = GR[static_cast<std::size_t>(r)];
-    const int old = Unsigned16(reg);
-    const int k = AdrEf >= 16 ? 16 : AdrEf;
-    const int word = (old & 0x8000) | (((old & 0x7FFF) << k) & 0x7FFF);
-    OF = (k >= 1 && k <= 15) ? (old >> (15 - k)) & 1 : 0;
-    SF = old >> 15;
-    ZF = word == 0 ? 1 : 0;
-    reg = Signed16(word);
-    PR += 1;
+    step::ShiftSLA(*this, GR[static_cast<std::size_t>(r)]);
 }
 
 inline void comet2::ExecSRA(int r) {
-    int &reg = GR[static_cast<std::size_t>(r)];
-    const int old = Unsigned16(reg);
-    const int k = AdrEf >= 16 ? 16 : AdrEf;
-    const int word = Signed16(old) >> k; // copies of bit 15 enter
-    OF = k >= 1 ? (old >> (k - 1)) & 1 : 0;
-    SF = old >> 15;
-    ZF = word == 0 ? 1 : 0;
-    reg = word;
-    PR += 1;
-}
-
-// Beyond 16 places every bit has left and OF is 0. SLL keeps the register unsigned, SRL signed.
-inline void comet2::ExecLogicalShift(int r, bool left) {
-    int &reg = GR[static_cast<std::size_t>(r)];
-    const int old = Unsigned16(reg);
-    const int n = AdrEf;
-    int word = 0;
-    OF = 0;
-    if (n == 0) {
-        word = old;
-    } else if (n <= 16) {
-        word = left ? static_cast<int>((static_cast<unsigned>(old) << n) & 0xFFFFu) : old >> n;
-        OF = (old >> (left ? 16 - n : n - 1)) & 1;
-    }
-    SetSZFlags16(word);
-    reg = left ? word : Signed16(word);
-    PR += 1;
+    step::ShiftSRA(*this, GR[static_cast<std::size_t>(r)]);
 }
 
 inline void comet2::ExecSLL(int r) {
-    ExecLogicalShift(r, true);
+    step::ShiftLogical<true>(*this, GR[static_cast<std::size_t>(r)]);
 }
 
 inline void comet2::ExecSRL(int r) {
-    ExecLogicalShift(r, false);
+    step::ShiftLogical<false>(*this, GR[static_cast<std::size_t>(r)]);
 }
 
-inline bool comet2::FetchOperand(int a, int x, int &value) {
-    FetchAdrEf(x);
-    if (AdrEf >= kReadLimit)
+template <class R> inline bool comet2::FetchOperandIn(R &s, int a, int x, int &value) {
+    FetchAdrEfIn(s, x);
+    if (s.AdrEf >= kReadLimit)
         return false; // PR stays on the second word for the stop box
-    value = memory[static_cast<std::size_t>(AdrEf)];
-    PR = a + 2;
+    value = memory[Index(s.AdrEf)];
+    s.PR = a + 2;
     return true;
 }
 
-// Register x as the operand of the one-word form of a group: PR moves past the word.
-[[gnu::always_inline]] inline int comet2::RegOperand(int a, int x) {
-    const int value = GR[static_cast<std::size_t>(x)];
-    PR = a + 1;
+inline bool comet2::FetchOperand(int a, int x, int &value) {
+    return FetchOperandIn(*this, a, x, value);
+}
+
+// Register x as the operand of the one-word form of an instruction: PR moves past the word.
+template <class R> inline int comet2::RegOperandIn(R &s, int a, int x) {
+    const int value = GR[Index(x)];
+    s.PR = a + 1;
     return value;
 }
 
-// ---- instruction groups, by the high digit of the op code
-// ---------------------------------------- Each returns UnknownOp, having changed nothing, for a
-// code of its group that is no instruction. r is the r (r1) field, x the x (r2) field, a the
-// address of the instruction.
+// ---- the instructions on registers and memory --------------------------------------------------
+// One case per op code, so a pass dispatches once. r is the r (r1) field, x the x (r2) field, a
+// the address of the instruction. Every other code gives UnknownOp with nothing changed; the
+// callers handle the stack, SVC and EXIT before. On HotRegs, whatever needs the machine itself
+// (an operand at the read limit, a store the guard must see) gives Slow before anything but PR
+// and AdrEf has changed; StepHot puts PR back, and the loop does the pass again on the machine,
+// which sets AdrEf the same way.
 
-[[gnu::always_inline]] inline StepResult comet2::ExecLoadGroup(int op, int a, std::size_t r,
-                                                               int x) {
+template <class R>
+[[gnu::always_inline]] inline StepResult comet2::ExecWord(R &s, int op, int a, std::size_t r,
+                                                          int x) {
+    constexpr bool kHot = std::is_same_v<R, HotRegs>;
+    static_assert(kHot || std::is_same_v<R, comet2>);
+    constexpr StepResult kOperandOut = kHot ? StepResult::Slow : StepResult::AdrEfOut;
+    int v = 0;
     switch (op) {
-    case 0x10: { // LD r,adr,x
-        int m = 0;
-        if (!FetchOperand(a, x, m))
-            return StepResult::AdrEfOut;
-        GR[r] = Signed16(m);
-        SetFlagsCmp(GR[r]);
+    case 0x00: // NOP
+        s.PR = a + 1;
         return StepResult::Go;
-    }
+    case 0x10: // LD r,adr,x
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        GR[r] = Signed16(v);
+        step::CmpFlags(s, GR[r]);
+        return StepResult::Go;
     case 0x11: // ST r,adr,x
-        FetchAdrEf(x);
+        FetchAdrEfIn(s, x);
         // The guard refuses 6800 and above; the second test keeps a hand-set limit honest.
-        if ((AdrEf >= max_memory_inFile || AdrEf >= MaxMemory) && st511Jf(AdrEf) == -999) {
-            return StepResult::StRefused;
+        if (s.AdrEf >= max_memory_inFile || s.AdrEf >= MaxMemory) {
+            if constexpr (kHot)
+                return StepResult::Slow;
+            else if (st511Jf(s.AdrEf) == -999)
+                return StepResult::StRefused;
         }
-        memory[static_cast<std::size_t>(AdrEf)] = GR[r];
-        PR = a + 2;
+        memory[Index(s.AdrEf)] = GR[r];
+        s.PR = a + 2;
         return StepResult::Go;
     case 0x12: // LAD r,adr,x
-        FetchAdrEf(x);
-        GR[r] = AdrEf;
-        PR = a + 2;
+        FetchAdrEfIn(s, x);
+        GR[r] = s.AdrEf;
+        s.PR = a + 2;
         return StepResult::Go;
     case 0x14: // LD r1,r2
-        GR[r] = Signed16(GR[static_cast<std::size_t>(x)]);
-        SetFlagsCmp(GR[r]);
-        PR = a + 1;
+        GR[r] = Signed16(GR[Index(x)]);
+        step::CmpFlags(s, GR[r]);
+        s.PR = a + 1;
         return StepResult::Go;
-    default:
-        return StepResult::UnknownOp;
-    }
-}
-
-// ADDA, SUBA, ADDL, SUBL: 20-23 with a memory operand, 24-27 with r2.
-[[gnu::always_inline]] inline StepResult comet2::ExecArithGroup(int op, int a, std::size_t r,
-                                                                int x) {
-    int v = 0;
-    if (op <= 0x23) {
-        if (!FetchOperand(a, x, v))
-            return StepResult::AdrEfOut;
-    } else if (op <= 0x27) {
-        v = RegOperand(a, x);
-    } else {
-        return StepResult::UnknownOp;
-    }
-    int s = 0;
-    switch (op & 3) {
-    case 0: // ADDA
-        s = Signed16(GR[r]) + Signed16(v);
-        SetFlagsArith(s);
-        GR[r] = Signed16(s);
-        break;
-    case 1: // SUBA
-        s = Signed16(GR[r]) - Signed16(v);
-        SetFlagsArith(s);
-        GR[r] = Signed16(s);
-        break;
-    case 2: // ADDL
-        s = Unsigned16(GR[r]) + Unsigned16(v);
-        SetFlagsLogic(s);
-        GR[r] = Unsigned16(s);
-        break;
-    default: // SUBL
-        s = Unsigned16(GR[r]) - Unsigned16(v);
-        SetFlagsLogic(s);
-        GR[r] = Unsigned16(s);
-        break;
-    }
-    return StepResult::Go;
-}
-
-// AND, OR, XOR: 30-32 with a memory operand, 34-36 with r2.
-[[gnu::always_inline]] inline StepResult comet2::ExecLogicGroup(int op, int a, std::size_t r,
-                                                                int x) {
-    int v = 0;
-    if (op <= 0x32) {
-        if (!FetchOperand(a, x, v))
-            return StepResult::AdrEfOut;
-    } else if (op >= 0x34 && op <= 0x36) {
-        v = RegOperand(a, x);
-    } else {
-        return StepResult::UnknownOp;
-    }
-    const int kind = op & 3;
-    const int word = kind == 0 ? (GR[r] & v) : kind == 1 ? (GR[r] | v) : (GR[r] ^ v);
-    GR[r] = Signed16(word);
-    SetFlagsCmp(GR[r]);
-    return StepResult::Go;
-}
-
-// CPA, CPL: 40-41 with a memory operand, 44-45 with r2; registers stay.
-[[gnu::always_inline]] inline StepResult comet2::ExecCompareGroup(int op, int a, std::size_t r,
-                                                                  int x) {
-    int v = 0;
-    if (op <= 0x41) {
-        if (!FetchOperand(a, x, v))
-            return StepResult::AdrEfOut;
-    } else if (op == 0x44) {
-        ExecCPAr1r2(static_cast<int>(r), x);
+    // ADDA, SUBA, ADDL, SUBL: 20-23 with a memory operand, 24-27 with r2
+    case 0x20:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Arith<0>(s, GR[r], v);
         return StepResult::Go;
-    } else if (op == 0x45) {
-        v = RegOperand(a, x);
-    } else {
-        return StepResult::UnknownOp;
-    }
-    SetFlagsCmp((op & 1) == 0 ? Signed16(GR[r]) - Signed16(v) : Unsigned16(GR[r]) - Unsigned16(v));
-    return StepResult::Go;
-}
-
-[[gnu::always_inline]] inline StepResult comet2::ExecShiftGroup(int op, std::size_t r, int x) {
-    if (op > 0x53)
-        return StepResult::UnknownOp;
-    FetchAdrEf(x);
-    switch (op) {
+    case 0x21:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Arith<1>(s, GR[r], v);
+        return StepResult::Go;
+    case 0x22:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Arith<2>(s, GR[r], v);
+        return StepResult::Go;
+    case 0x23:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Arith<3>(s, GR[r], v);
+        return StepResult::Go;
+    case 0x24:
+        step::Arith<0>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    case 0x25:
+        step::Arith<1>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    case 0x26:
+        step::Arith<2>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    case 0x27:
+        step::Arith<3>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    // AND, OR, XOR: 30-32 with a memory operand, 34-36 with r2
+    case 0x30:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Logic<0>(s, GR[r], v);
+        return StepResult::Go;
+    case 0x31:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Logic<1>(s, GR[r], v);
+        return StepResult::Go;
+    case 0x32:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::Logic<2>(s, GR[r], v);
+        return StepResult::Go;
+    case 0x34:
+        step::Logic<0>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    case 0x35:
+        step::Logic<1>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    case 0x36:
+        step::Logic<2>(s, GR[r], RegOperandIn(s, a, x));
+        return StepResult::Go;
+    // CPA, CPL: 40-41 with a memory operand, 44-45 with r2; registers stay
+    case 0x40:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::CmpFlags(s, Signed16(GR[r]) - Signed16(v));
+        return StepResult::Go;
+    case 0x41:
+        if (!FetchOperandIn(s, a, x, v))
+            return kOperandOut;
+        step::CmpFlags(s, Unsigned16(GR[r]) - Unsigned16(v));
+        return StepResult::Go;
+    case 0x44:
+        v = RegOperandIn(s, a, x);
+        step::CmpFlags(s, Signed16(GR[r]) - Signed16(v));
+        return StepResult::Go;
+    case 0x45:
+        v = RegOperandIn(s, a, x);
+        step::CmpFlags(s, Unsigned16(GR[r]) - Unsigned16(v));
+        return StepResult::Go;
+    // SLA, SRA, SLL, SRL by the effective address
     case 0x50:
-        ExecSLA(static_cast<int>(r));
-        break;
+        FetchAdrEfIn(s, x);
+        step::ShiftSLA(s, GR[r]);
+        return StepResult::Go;
     case 0x51:
-        ExecSRA(static_cast<int>(r));
-        break;
+        FetchAdrEfIn(s, x);
+        step::ShiftSRA(s, GR[r]);
+        return StepResult::Go;
     case 0x52:
-        ExecSLL(static_cast<int>(r));
-        break;
-    default:
-        ExecSRL(static_cast<int>(r));
-        break;
-    }
-    return StepResult::Go;
-}
-
-[[gnu::always_inline]] inline StepResult comet2::ExecJumpGroup(int op, int a, int x) {
-    switch (op) {
-    case 0x61:
-        ExecJMI(x);
+        FetchAdrEfIn(s, x);
+        step::ShiftLogical<true>(s, GR[r]);
+        return StepResult::Go;
+    case 0x53:
+        FetchAdrEfIn(s, x);
+        step::ShiftLogical<false>(s, GR[r]);
+        return StepResult::Go;
+    // The jumps: PR := EA when the condition holds, else past the second word.
+    case 0x61: // JMI
+        FetchAdrEfIn(s, x);
+        s.PR = s.SF == 1 ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x62: // JNZ
-        FetchAdrEf(x);
-        PR = ZF == 0 ? AdrEf : a + 2;
+        FetchAdrEfIn(s, x);
+        s.PR = s.ZF == 0 ? s.AdrEf : a + 2;
         return StepResult::Go;
-    case 0x63:
-        ExecJZE(x);
+    case 0x63: // JZE
+        FetchAdrEfIn(s, x);
+        s.PR = s.ZF == 1 ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x64: // JUMP
-        FetchAdrEf(x);
-        PR = AdrEf;
+        FetchAdrEfIn(s, x);
+        s.PR = s.AdrEf;
         return StepResult::Go;
-    case 0x65:
-        ExecJPL(x);
+    case 0x65: // JPL
+        FetchAdrEfIn(s, x);
+        s.PR = (s.SF == 0 && s.ZF == 0) ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x66: // JOV
-        FetchAdrEf(x);
-        PR = OF == 1 ? AdrEf : a + 2;
+        FetchAdrEfIn(s, x);
+        s.PR = s.OF == 1 ? s.AdrEf : a + 2;
         return StepResult::Go;
     default:
-        return StepResult::UnknownOp;
+        return kHot ? StepResult::Slow : StepResult::UnknownOp;
     }
 }
 
@@ -344,37 +416,40 @@ inline bool comet2::FetchOperand(int a, int x, int &value) {
     const int op = (word >> 8) & 0xFF;
     const auto r = static_cast<std::size_t>((word >> 4) & 0xF);
     const int x = word & 0xF;
-    switch (op >> 4) {
-    case 0x0:
-        if (op != 0x00)
-            return StepResult::UnknownOp;
-        PR = a + 1; // NOP
-        return StepResult::Go;
-    case 0x1:
-        return ExecLoadGroup(op, a, r, x);
-    case 0x2:
-        return ExecArithGroup(op, a, r, x);
-    case 0x3:
-        return ExecLogicGroup(op, a, r, x);
-    case 0x4:
-        return ExecCompareGroup(op, a, r, x);
-    case 0x5:
-        return ExecShiftGroup(op, r, x);
-    case 0x6:
-        return ExecJumpGroup(op, a, x);
-    case 0x7:
-    case 0x8:
+    switch (op) {
+    case 0x70:
+    case 0x71:
+    case 0x80:
+    case 0x81:
+    case 0x88:
         return ExecStackGroup(op, a, r, x, texts);
-    case 0xF:
-        if (op != 0xF0)
-            return StepResult::UnknownOp;
+    case 0xF0:
         FetchAdrEf(x); // SVC adr,x
         svc5f0(AdrEf);
         PR = a + 2;
         return StepResult::Go;
     default:
-        return StepResult::UnknownOp;
+        return ExecWord(*this, op, a, r, x);
     }
+}
+
+[[gnu::always_inline]] inline StepResult comet2::StepHot(HotRegs &h) {
+    const int a = h.PR;
+    if (static_cast<unsigned>(a) > static_cast<unsigned>(MaxMemory))
+        return StepResult::Slow;
+    const int word = memory[Index(a)];
+    // A field above 7 needs the register check, which reads the machine's PR.
+    if ((word & 0x88) != 0)
+        return StepResult::Slow;
+    const StepResult result =
+        ExecWord(h, (word >> 8) & 0xFF, a, Index((word >> 4) & 0xF), word & 0xF);
+    // Counted only when done: a Slow pass is counted when it is done again on the machine, from
+    // its first word (the operand fetch may have moved PR; the flags are not yet touched).
+    if (result == StepResult::Go) [[likely]]
+        ++ExecKazuAtAdr[Index(a)];
+    else
+        h.PR = a;
+    return result;
 }
 
 } // namespace orvanta

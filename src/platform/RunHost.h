@@ -368,8 +368,10 @@ private:
 };
 
 /// The gates of the real window: a fast run pumps every 1,024 instructions once 10 ms have
-/// passed; the fastest run only every 250 ms, so an endless program can still be stopped.
+/// passed; the fastest run once 20 ms have passed, so Esc ends even an endless program before
+/// a learner feels the wait, at a cost its speed does not show (a look at the clock per 1,024
+/// instructions, an idle pump per 20 ms).
 inline constexpr EscGate kProductionFastGate{1024, std::chrono::milliseconds(10)};
-inline constexpr EscGate kProductionFastestGate{1024, std::chrono::milliseconds(250)};
+inline constexpr EscGate kProductionFastestGate{1024, std::chrono::milliseconds(20)};
 
 } // namespace orvanta

@@ -107,6 +107,11 @@ public:
         if (passes >= 1 && passes < escCountdown_)
             escCountdown_ = passes;
     }
+    /// The passes left before the gate's next look. A fast loop counts them down in a register
+    /// and gives them back (SetEscCountdown) before anything that may pump, so a pass counts
+    /// exactly as EscGatePass does.
+    [[nodiscard]] int GetEscCountdown() const { return escCountdown_; }
+    void SetEscCountdown(int passes) { escCountdown_ = passes; }
 
     // ---- the Esc key during a printout ----------------------------------------------------------
     /// The key handler's first step for Esc: a job that is printing is aborted and the user is

@@ -1,10 +1,14 @@
 // The fast run and the fastest run: how each way out of the loop looks to the learner, the Esc
-// key, and that both loops leave the same machine for a program that ends.
+// key, that both loops leave the same machine for a program that ends, and the machine their
+// passes made one by one would leave.
 #include "RunLoopsFixture.h"
+
+#include "Comet2/comet2_Step.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace orvanta::test {
 namespace {
@@ -379,10 +383,10 @@ TEST_F(RunLoopsTest, EndlessFastestRunIsEndedThroughItsSlowGate) {
 
     EXPECT_EQ(m.RunJfWithRisk(), 0);
     // The run start and the gate's arming each take a look; then one look per 1,024 passes,
-    // and the first pump comes once 250 looks (250 ms) have gone by.
+    // and the first pump comes once 20 looks (20 ms) have gone by.
     EXPECT_EQ(host.pumpCount, 1);
-    EXPECT_EQ(m.ExecKazu, 1024 * 250);
-    EXPECT_EQ(m.ExecKazuAtAdr[0], 1024 * 250 - 1);
+    EXPECT_EQ(m.ExecKazu, 1024 * 20);
+    EXPECT_EQ(m.ExecKazuAtAdr[0], 1024 * 20 - 1);
     EXPECT_EQ(m.GetLastRunEnd(), RunEnd::Esc);
     EXPECT_EQ(Of(Kind::OwnedBox).size(), 1u);
 }
@@ -431,6 +435,73 @@ TEST_F(RunLoopsTest, BothLoopsLeaveTheSameMachineForAProgramThatEnds) {
     EXPECT_EQ(fast.counts[20], 10); // the subroutine ran ten times
     EXPECT_EQ(fast.execKazu, 2 + 10 * 7 + 2);
     EXPECT_TRUE(fast == fastest);
+}
+
+TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
+    // The loops keep PR and the flags in locals and send every pass that needs more than
+    // registers and memory (the stack, a store beyond the program, a register field above 7,
+    // every stop) back to the machine itself; the machine must end as after its passes made one
+    // by one. The program area ends at 40.
+    struct Case {
+        const char *name;
+        std::initializer_list<int> words;
+        RunEnd end;
+    };
+    const Case kCases[] = {
+        {"RareAndCommonPassesMixed",
+         {0x1210, 3,      //  0: LAD  GR1,3
+          0x1220, 1,      //  2: LAD  GR2,1
+          0x8000, 20,     //  4: CALL 20
+          0x1110, 50,     //  6: ST   GR1,50 (beyond the program: warned once, stored)
+          0x2512,         //  8: SUBA GR1,GR2
+          0x6490, 11,     //  9: JUMP 11, its unused r field 9
+          0x6200, 4,      // 11: JNZ  4
+          0x8100,         // 13: RET
+          0, 0, 0, 0, 0, 0,
+          0x7001, 7,      // 20: PUSH 7,GR1
+          0x7130,         // 22: POP  GR3
+          0x5230, 2,      // 23: SLL  GR3,2
+          0x2431,         // 25: ADDA GR3,GR1
+          0x4531,         // 26: CPL  GR3,GR1 (FR)
+          0x8100},        // 27: RET
+         RunEnd::End},
+        {"OperandAtTheReadLimit", {0x1210, 6795, 0x1021, 1}, RunEnd::AdrEfOut},
+        {"StoreRefused", {0x1210, 5, 0x1110, 6800}, RunEnd::StRefused},
+        {"RegisterFieldRefused", {0x1210, 5, 0x1490}, RunEnd::BadReg},
+        {"JumpBeyondMemory", {0x1210, 5, 0x6400, 6801}, RunEnd::PrOut},
+        {"UnknownCode", {0x1210, 5, 0x0100}, RunEnd::UnknownOp},
+        {"PopAboveTheStack", {0x7110, 0x7120}, RunEnd::PopSPOver},
+    };
+    const FastRunTexts texts{u"PUSH", u"CALL"};
+    for (const auto &c : kCases) {
+        for (const bool fastest : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fastest ? " fastest" : " fast"));
+            comet2 &m = Make();
+            Load(m, 0, c.words);
+            m.max_memory_inFile = 40;
+            (void)Run(m, fastest);
+            const Snapshot loop = Take(m);
+            const int loopAdrEf = m.AdrEf;
+            EXPECT_EQ(loop.end, c.end);
+
+            comet2 &n = Make();
+            Load(n, 0, c.words);
+            n.max_memory_inFile = 40;
+            n.ClearExecKazu();
+            StepResult result = StepResult::Go;
+            while (result == StepResult::Go) {
+                ++n.ExecKazu;
+                result = n.StepFast(texts);
+            }
+            const Snapshot passes = Take(n);
+            EXPECT_EQ(loop.memory, passes.memory);
+            EXPECT_EQ(loop.stack, passes.stack);
+            EXPECT_EQ(loop.counts, passes.counts);
+            EXPECT_EQ(loop.regs, passes.regs);
+            EXPECT_EQ(loop.execKazu, passes.execKazu);
+            EXPECT_EQ(loopAdrEf, n.AdrEf);
+        }
+    }
 }
 
 } // namespace
