@@ -111,7 +111,7 @@ TEST_F(RunWindowsTest, InByTicksStoresTheTypedTextAndTheNextWindowOffersIt) {
     ASSERT_TRUE(TickToTheIn(f));
 }
 
-TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingWithoutStoppingTheRun) {
+TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingAndEndsTheRun) {
     TMForm &f = Open();
     f.OnMenuItemENUClick();
     Type(InOut());
@@ -121,27 +121,34 @@ TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingWithoutStopp
         Step step;
         int length;
         std::u16string box;
+        comet2::RunEnd end;
     };
     const std::u16string longText(300, u'x');
     const std::vector<Case> cases{
         {"300 and OK", longText, OnIn([](TInForm &in) { in.OkButton.Click(); }), 256,
          u"Note:\nYour input character length is 300.\nIf the input data exceeds 256 "
-         u"characters, \nthe excess characters are ignored. Spec. 2.4 (1)"},
-        {"Esc", u"ABC", OnIn([](TInForm &in) { (void)in.PressKey(vkEscape); }), 0, u""},
-        {"title bar", u"ABC", OnIn([](TInForm &in) { (void)in.Close(); }), 0, u""},
+         u"characters, \nthe excess characters are ignored. Spec. 2.4 (1)",
+         comet2::RunEnd::End},
+        {"Esc", u"ABC", OnIn([](TInForm &in) { (void)in.PressKey(vkEscape); }), 0, u"",
+         comet2::RunEnd::Esc},
+        {"title bar", u"ABC", OnIn([](TInForm &in) { (void)in.Close(); }), 0, u"",
+         comet2::RunEnd::Esc},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainForm.SetInMacroText(c.preset);
         forms.ScriptModal(u"InForm", {c.step});
-        forms.ScriptModal(u"OutForm1", {OnOut([](TOutForm1 &out) {
-                              EXPECT_EQ(out.Caption(),
-                                        u"OS: Output Display by OUT macro instruction.");
-                              (void)out.PressKey(vkReturn);
-                          })});
+        if (c.end == comet2::RunEnd::End) {
+            forms.ScriptModal(u"OutForm1", {OnOut([](TOutForm1 &out) {
+                                  EXPECT_EQ(out.Caption(),
+                                            u"OS: Output Display by OUT macro instruction.");
+                                  (void)out.PressKey(vkReturn);
+                              })});
+        }
         ASSERT_TRUE(f.RunFastAction.Execute());
         ASSERT_NE(MainForm.mm, nullptr);
-        EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::End); // the run went on
+        // OK lets the run go on; Esc and the close box end it before the OUT.
+        EXPECT_EQ(MainForm.mm->GetLastRunEnd(), c.end);
         EXPECT_EQ(Mry(282), c.length);
         EXPECT_EQ(forms.PendingScripts(), 0u);
         const auto calls = Boxes().TakeCalls();
