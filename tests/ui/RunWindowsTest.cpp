@@ -300,6 +300,51 @@ TEST_F(RunWindowsTest, TheControlBoxStaysOnTopAndHoldsTheStepCommandsWhileItIsUp
     EXPECT_EQ(m.GR[1], 3);
 }
 
+TEST_F(RunWindowsTest, TheControlBoxGoesWithItsRunWhicheverWayTheRunEnds) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> program;
+        bool forced; ///< F9; else Forwards until the program ends or stops
+    };
+    const std::vector<Case> cases{
+        {"F9", CountDown(), true},
+        {"Forwards to RET", CountDown(), false},
+        {"Forwards into a stop",
+         {"MAIN\tSTART", "\tPOP\tGR1", "\tPOP\tGR2", "\tRET", "\tEND"},
+         false},
+    };
+    TMForm &f = Open();
+    MainForm.SetRBonFlag(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.program);
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        f.RollBackBitBtnClick();
+        ASSERT_TRUE(TMCtrlBoxForm.Visible());
+        if (c.forced) {
+            ASSERT_TRUE(f.KExitAction.Execute());
+        } else {
+            for (int i = 0; i < 20 && MainForm.mm; ++i)
+                TMCtrlBoxForm.TimeGoesForwardBitBtn.Click();
+        }
+        ASSERT_EQ(MainForm.mm, nullptr);
+        EXPECT_FALSE(TMCtrlBoxForm.Visible());
+        // The window is idle as after a forced end: nothing blinks, the files open again.
+        EXPECT_EQ(MainForm.AtWork, 1);
+        EXPECT_EQ(f.GetFormRunMode(), 0);
+        EXPECT_EQ(f.StateLabel.Caption(), u"");
+        EXPECT_FALSE(f.StateTimer.Enabled());
+        EXPECT_FALSE(f.uTimer.Enabled());
+        EXPECT_TRUE(f.FileOpenToolButton.Enabled());
+        EXPECT_FALSE(f.Memo.ReadOnly());
+        Boxes().Clear();
+    }
+    // The next run starts without the box; its keys cannot reach the new run.
+    ASSERT_TRUE(f.RunAutoStepAction.Execute());
+    EXPECT_FALSE(TMCtrlBoxForm.Visible());
+    f.KExitActionExecute();
+}
+
 TEST_F(RunWindowsTest, TheSettingsDialogShowsTheStoredChoiceAndOkWritesTheNewOne) {
     TMForm &f = Open();
     MainForm.ReadRbSettings(); // an empty store: power on, 100
