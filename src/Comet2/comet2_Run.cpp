@@ -155,8 +155,9 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
         LastRunEnd = RunEnd::StackRefused;
         break;
     case StepResult::StackFull:
-        // The lowest-SP check has shown its box; nothing more.
+        // The lowest-SP check has shown its box; only the run's end is stamped.
         LastRunEnd = RunEnd::StackFull;
+        MainForm.SetRunEnd();
         return 1;
     case StepResult::UnknownOp: {
         LastRunEnd = RunEnd::UnknownOp;

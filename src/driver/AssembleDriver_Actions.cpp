@@ -86,9 +86,10 @@ void AssembleDriver::RunFastTail(bool withRisk) {
         (void)m.RunJf();
     }
     host.DspAsmView(AsmView::RunFastHintWindowClosed, 0);
-    host.DspAsmView(AsmView::DspMryStrGrid, 0);
+    // The grids show how the run left the machine, each way it ended.
+    MainForm.DspMachineInGrids();
     MainForm.SetLastMinStackPointer(MainForm.GetMinStackPointer());
-    MainForm.SetRunEnd();
+    // Every way out of the loop has stamped the run's end: what follows it is no running.
     const int msec = MainForm.DetRunTime();
     MainForm.SetRunTime(msec);
     MainForm.DspEndOfRun(msec);

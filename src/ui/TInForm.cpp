@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "ui/RunWindowStop.h"
 #include "ui/TMForm.h"
 
 namespace orvanta {
@@ -58,6 +59,7 @@ TInForm::TInForm(int language) : TForm(u"InForm"), lang(language == 1 ? 1 : 0) {
     InEdit.OnDblClick = [this] { InEdit.SelectAll(); };
     OkButton.OnClick = [this] { OkButtonClick(); };
     HelpButton.OnClick = [this] { HelpButtonClick(); };
+    LetF9CloseInFastRun(*this);
 }
 
 void TInForm::FormCreate() {
@@ -116,7 +118,7 @@ std::u16string ShowInForm(const std::u16string &preset, int lang) {
     if (MForm != nullptr)
         (void)MForm->PlaceDialog(window, 1, 5);
     window.SetPreset(preset);
-    (void)window.ShowModal();
+    StopFastRunUnlessOk(window.ShowModal());
     std::u16string text = window.GetInText();
     window.InEdit.SetText(u"");
     return text;

@@ -2,8 +2,9 @@
 // The input window of the IN macro: the learner types up to 256 characters, a counter under the
 // edit tells how many, and OK hands the text to the machine. It speaks the window's language as
 // it was when the window was made, stays on top, and is made for one call. Closed without OK it
-// hands over the empty text. Going back over an IN shows it again as a reminder that cannot be
-// sent: OK and Help closed, a blue note instead of the advice.
+// hands over the empty text; within a fast run Esc, F9 and the close box also end the run
+// (RunWindowStop.h). Going back over an IN shows it again as a reminder that cannot be sent: OK
+// and Help closed, a blue note instead of the advice.
 
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"

@@ -47,20 +47,42 @@ TTimer &TimerOf(TMForm &form, HostTimer timer) {
 
 constexpr int kDefaultLineHeight = 14;
 
+/// A box or window the learner answers during a fast run: the run's stopwatch holds while it
+/// stands open, and a box is read beside grids that show the machine as it stands.
+class FastRunAnswer {
+public:
+    explicit FastRunAnswer(bool box) : held_(MainForm.HoldFastRunForAnswer(box)) {}
+    ~FastRunAnswer() {
+        if (held_)
+            MainForm.ReleaseRunClock();
+    }
+    FastRunAnswer(const FastRunAnswer &) = delete;
+    FastRunAnswer &operator=(const FastRunAnswer &) = delete;
+
+private:
+    bool held_;
+};
+
+constexpr bool kBox = true;
+constexpr bool kRunWindow = false;
+
 } // namespace
 
 void TMFormRunHost::ShowPlainDialog(const std::u16string &text) {
+    const FastRunAnswer answer(kBox);
     (void)Current<MessageBox>().Show(text, std::u16string(kAppTitle), MsgBoxKind::Info,
                                      MsgBoxButtons::Ok);
 }
 
 void TMFormRunHost::ShowSystemBox(const std::u16string &text, const std::u16string &caption,
                                   BoxIcon icon) {
+    const FastRunAnswer answer(kBox);
     (void)Current<MessageBox>().Show(text, caption, KindOf(icon), MsgBoxButtons::Ok);
 }
 
 void TMFormRunHost::ShowOwnedBox(const std::u16string &text, const std::u16string &caption,
                                  BoxIcon icon) {
+    const FastRunAnswer answer(kBox);
     (void)Current<MessageBox>().Show(text, caption, KindOf(icon), MsgBoxButtons::Ok);
 }
 
@@ -122,10 +144,12 @@ int TMFormRunHost::GetSpeedTrackBarPosition() const {
 }
 
 std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, int lang) {
+    const FastRunAnswer answer(kRunWindow);
     return orvanta::ShowInForm(preset, lang);
 }
 
 void TMFormRunHost::ShowOutForm(const std::u16string &text) {
+    const FastRunAnswer answer(kRunWindow);
     orvanta::ShowOutForm(text, ToolVcl.GetLang());
 }
 

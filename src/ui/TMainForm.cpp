@@ -59,6 +59,8 @@ void TMainForm::Reset() {
     BreakPointRow = -1;
     runTime_ = 0;
     runStart_ = runEnd_ = Clock::Duration{0};
+    runHeld_ = runHoldSince_ = Clock::Duration{0};
+    runHolds_ = 0;
     minStackPointer_ = lastMinStackPointer_ = 65535;
     FileNameMF.clear();
     escCountdown_ = 1;
@@ -90,10 +92,26 @@ void TMainForm::SetMFormCaptionCASL2(const std::u16string &text, const std::u16s
 void TMainForm::SetRunStart() {
     runStart_ = Current<Clock>().SteadyNow();
     runEnd_ = runStart_;
+    runHeld_ = Clock::Duration{0};
+    runHolds_ = 0;
 }
 
 void TMainForm::SetRunEnd() {
-    runEnd_ = Current<Clock>().SteadyNow();
+    // The end stands as far from the start as the run has run: held time is left out.
+    const Clock::Duration now = runHolds_ > 0 ? runHoldSince_ : Current<Clock>().SteadyNow();
+    runEnd_ = now - runHeld_;
+}
+
+void TMainForm::HoldRunClock() {
+    if (runHolds_++ == 0)
+        runHoldSince_ = Current<Clock>().SteadyNow();
+}
+
+void TMainForm::ReleaseRunClock() {
+    if (runHolds_ == 0)
+        return;
+    if (--runHolds_ == 0)
+        runHeld_ += Current<Clock>().SteadyNow() - runHoldSince_;
 }
 
 int TMainForm::DetRunTime() const {

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] int DetRunTime() const;
     /// SetRunEnd, then DetRunTime: how every end of a run stamps itself.
     int StampRunEnd();
+    /// A box or window the learner answers holds the run's stopwatch while it stands open (the
+    /// holds nest), so that the run's time counts only running.
+    void HoldRunClock();
+    void ReleaseRunClock();
     /// Stores the run time; a negative value is reported and stored as 0.
     void SetRunTime(int msec);
     [[nodiscard]] int GetRunTime() const { return runTime_; }
@@ -216,6 +220,16 @@ public:
     [[nodiscard]] std::u16string GetRunSpanText() const;
     void IncStepClockKazu() { ++StepClockKazu; }
     void DecStepClockKazu() { --StepClockKazu; }
+    [[nodiscard]] bool FastRunInProgress() const { return AtWork == 28; }
+    /// A box or window the learner answers stands open now: during a fast run the stopwatch
+    /// holds (true; `ReleaseRunClock` when it has closed), and before a box (`showMachine`) the
+    /// grids show the machine as it stands, for the box speaks of them. False at other times.
+    [[nodiscard]] bool HoldFastRunForAnswer(bool showMachine);
+    /// The IN or OUT window of a fast run closed by Esc, F9 or its close box: the run stops before
+    /// its next instruction, as at the Esc key. Nothing at other times.
+    void StopFastRunAtRunWindow();
+    /// The register, flag, stack and memory grids show the machine as it stands.
+    void DspMachineInGrids();
 
     // The window's run actions: the controller's part of the window's commands.
     void RunAutoStepActionExecute();
@@ -461,6 +475,9 @@ private:
     int runTime_ = 0;
     Clock::Duration runStart_{0};
     Clock::Duration runEnd_{0};
+    Clock::Duration runHeld_{0};      ///< held time since the run's start
+    Clock::Duration runHoldSince_{0}; ///< the outermost hold's start
+    int runHolds_ = 0;
     int minStackPointer_ = 65535;
     int lastMinStackPointer_ = 65535;
     int escCountdown_ = 1;

@@ -28,6 +28,13 @@ void EditorWritable() {
     Host().SetEditorReadOnly(false);
 }
 
+/// The time machine's control box goes with the run it steps: left up, its keys would step the
+/// next run. Called once the machine has gone, so that hiding it resumes no step.
+void HideTMCtrlBoxOfEndedRun(const TMainForm &form) {
+    if (form.HideTMCtrlBox)
+        form.HideTMCtrlBox();
+}
+
 } // namespace
 
 void TMainForm::ResetRunControl() {
@@ -117,6 +124,7 @@ void TMainForm::uTimerTimerExe() {
         mm.reset();
     else
         Host().ShowPlainDialog(u"m should have been non NULL!\nuTimerTimerExe  89229CDC");
+    HideTMCtrlBoxOfEndedRun(*this);
     EndRunIdle();
     MFormRunMode = 0;
     MenuButtonItemEnabler(u'i', u"uTimerTimerExe");
@@ -174,6 +182,7 @@ void TMainForm::AfterStepClock(int result) {
     if (result == -1)
         StampRunEnd();
     mm.reset();
+    HideTMCtrlBoxOfEndedRun(*this);
     AtWork = 1;
     RunMode = 3;
     if (result == -1)
@@ -237,6 +246,7 @@ void TMainForm::KExitExe() {
     else
         Host().ShowPlainDialog(u"Warning: NULL==mm\nThe *mm should have been non NULL.\nKExitExe(),"
                                u"KExitExe FC162AA9");
+    HideTMCtrlBoxOfEndedRun(*this);
     BusyFlag = 1;
     AtWork = 1;
     OsFlag = 1;

@@ -46,6 +46,35 @@ std::u16string TMainForm::GetRunSpanText() const {
     }
 }
 
+bool TMainForm::HoldFastRunForAnswer(bool showMachine) {
+    if (!FastRunInProgress())
+        return false;
+    // Held first: the grids' refresh is no running either. A box the refresh itself raises
+    // finds the clock held already and refreshes nothing more.
+    const bool outermost = runHolds_ == 0;
+    HoldRunClock();
+    if (showMachine && outermost)
+        DspMachineInGrids();
+    return true;
+}
+
+void TMainForm::StopFastRunAtRunWindow() {
+    if (!FastRunInProgress())
+        return;
+    EscStopFlag = 1;
+    // The gate looks at the flag before the next instruction, so that no second window comes.
+    ShortenEscCountdown(1);
+}
+
+void TMainForm::DspMachineInGrids() {
+    if (!mm)
+        return;
+    const comet2 &m = *mm;
+    Host().DspRegAll({m.PR, m.GR, m.OF, m.SF, m.ZF, m.SP, m.EngFlag});
+    Host().DspAsmView(AsmView::DspStackStrGrid, 0);
+    Host().DspAsmView(AsmView::DspMryStrGrid, 0);
+}
+
 void TMainForm::RunFast() {
     if (!(AtWork <= 4 && RunMode <= 7))
         return;

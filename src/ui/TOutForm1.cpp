@@ -4,6 +4,7 @@
 
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
+#include "ui/RunWindowStop.h"
 #include "ui/TMForm.h"
 
 namespace orvanta {
@@ -41,6 +42,7 @@ TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(language == 1 ? 1 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { SetHelpContext(kHelpContext); };
     HelpButton1.OnClick = [this] { HelpButton1Click(); };
+    LetF9CloseInFastRun(*this);
 }
 
 void TOutForm1::FormCreate() {
@@ -72,7 +74,7 @@ void ShowOutForm(const std::u16string &text, int lang) {
     window.SetOutText(text);
     if (MForm != nullptr)
         (void)MForm->PlaceDialog(window, 1, 5);
-    (void)window.ShowModal();
+    StopFastRunUnlessOk(window.ShowModal());
 }
 
 } // namespace orvanta

@@ -1,7 +1,7 @@
 #pragma once
 // The output window of the OUT macro: the text on sky blue in a read-only box, OK and Help. It
 // speaks the window's language as it was when the window was made, stays on top, and is made for
-// one call.
+// one call. Within a fast run Esc, F9 and the close box end the run (RunWindowStop.h); OK goes on.
 
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"

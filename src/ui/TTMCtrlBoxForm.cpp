@@ -195,6 +195,12 @@ void TTMCtrlBoxForm::TimeGoesForwardBitBtnClick() {
     MainForm.RunMode = 8;
     TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     MainForm.TimeGoesForwardStep();
+    if (!MainForm.mm) {
+        // The step ended the program: the window as after a One Step that ends it.
+        if (MForm != nullptr)
+            MForm->KExitActionExecute();
+        return;
+    }
     EnableRollBack();
     ++ForwardStepKazu;
     ForwardStepLabel.SetCaption(u"+" + IntToU16(ForwardStepKazu));

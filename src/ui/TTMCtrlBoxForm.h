@@ -3,7 +3,7 @@
 // ordinary step, three labels count the presses. It lives as long as the program, is shown on
 // top beside the main window without blocking it, and its status bar explains the control under
 // the mouse. While it is up the main window's one-step and resume commands are closed; hiding it
-// leaves the run paused with One Step open.
+// leaves the run paused with One Step open. It goes when its run ends, whichever way.
 
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"

@@ -111,7 +111,7 @@ TEST_F(RunWindowsTest, InByTicksStoresTheTypedTextAndTheNextWindowOffersIt) {
     ASSERT_TRUE(TickToTheIn(f));
 }
 
-TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingWithoutStoppingTheRun) {
+TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingAndEndsTheRun) {
     TMForm &f = Open();
     f.OnMenuItemENUClick();
     Type(InOut());
@@ -121,27 +121,34 @@ TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingWithoutStopp
         Step step;
         int length;
         std::u16string box;
+        comet2::RunEnd end;
     };
     const std::u16string longText(300, u'x');
     const std::vector<Case> cases{
         {"300 and OK", longText, OnIn([](TInForm &in) { in.OkButton.Click(); }), 256,
          u"Note:\nYour input character length is 300.\nIf the input data exceeds 256 "
-         u"characters, \nthe excess characters are ignored. Spec. 2.4 (1)"},
-        {"Esc", u"ABC", OnIn([](TInForm &in) { (void)in.PressKey(vkEscape); }), 0, u""},
-        {"title bar", u"ABC", OnIn([](TInForm &in) { (void)in.Close(); }), 0, u""},
+         u"characters, \nthe excess characters are ignored. Spec. 2.4 (1)",
+         comet2::RunEnd::End},
+        {"Esc", u"ABC", OnIn([](TInForm &in) { (void)in.PressKey(vkEscape); }), 0, u"",
+         comet2::RunEnd::Esc},
+        {"title bar", u"ABC", OnIn([](TInForm &in) { (void)in.Close(); }), 0, u"",
+         comet2::RunEnd::Esc},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainForm.SetInMacroText(c.preset);
         forms.ScriptModal(u"InForm", {c.step});
-        forms.ScriptModal(u"OutForm1", {OnOut([](TOutForm1 &out) {
-                              EXPECT_EQ(out.Caption(),
-                                        u"OS: Output Display by OUT macro instruction.");
-                              (void)out.PressKey(vkReturn);
-                          })});
+        if (c.end == comet2::RunEnd::End) {
+            forms.ScriptModal(u"OutForm1", {OnOut([](TOutForm1 &out) {
+                                  EXPECT_EQ(out.Caption(),
+                                            u"OS: Output Display by OUT macro instruction.");
+                                  (void)out.PressKey(vkReturn);
+                              })});
+        }
         ASSERT_TRUE(f.RunFastAction.Execute());
         ASSERT_NE(MainForm.mm, nullptr);
-        EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::End); // the run went on
+        // OK lets the run go on; Esc and the close box end it before the OUT.
+        EXPECT_EQ(MainForm.mm->GetLastRunEnd(), c.end);
         EXPECT_EQ(Mry(282), c.length);
         EXPECT_EQ(forms.PendingScripts(), 0u);
         const auto calls = Boxes().TakeCalls();
@@ -291,6 +298,51 @@ TEST_F(RunWindowsTest, TheControlBoxStaysOnTopAndHoldsTheStepCommandsWhileItIsUp
     EXPECT_FALSE(f.RunAutoStepAgainAction.Enabled());
     EXPECT_TRUE(f.RunOneStepAction.Execute()); // LAD GR1,3 once more
     EXPECT_EQ(m.GR[1], 3);
+}
+
+TEST_F(RunWindowsTest, TheControlBoxGoesWithItsRunWhicheverWayTheRunEnds) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> program;
+        bool forced; ///< F9; else Forwards until the program ends or stops
+    };
+    const std::vector<Case> cases{
+        {"F9", CountDown(), true},
+        {"Forwards to RET", CountDown(), false},
+        {"Forwards into a stop",
+         {"MAIN\tSTART", "\tPOP\tGR1", "\tPOP\tGR2", "\tRET", "\tEND"},
+         false},
+    };
+    TMForm &f = Open();
+    MainForm.SetRBonFlag(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.program);
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        f.RollBackBitBtnClick();
+        ASSERT_TRUE(TMCtrlBoxForm.Visible());
+        if (c.forced) {
+            ASSERT_TRUE(f.KExitAction.Execute());
+        } else {
+            for (int i = 0; i < 20 && MainForm.mm; ++i)
+                TMCtrlBoxForm.TimeGoesForwardBitBtn.Click();
+        }
+        ASSERT_EQ(MainForm.mm, nullptr);
+        EXPECT_FALSE(TMCtrlBoxForm.Visible());
+        // The window is idle as after a forced end: nothing blinks, the files open again.
+        EXPECT_EQ(MainForm.AtWork, 1);
+        EXPECT_EQ(f.GetFormRunMode(), 0);
+        EXPECT_EQ(f.StateLabel.Caption(), u"");
+        EXPECT_FALSE(f.StateTimer.Enabled());
+        EXPECT_FALSE(f.uTimer.Enabled());
+        EXPECT_TRUE(f.FileOpenToolButton.Enabled());
+        EXPECT_FALSE(f.Memo.ReadOnly());
+        Boxes().Clear();
+    }
+    // The next run starts without the box; its keys cannot reach the new run.
+    ASSERT_TRUE(f.RunAutoStepAction.Execute());
+    EXPECT_FALSE(TMCtrlBoxForm.Visible());
+    f.KExitActionExecute();
 }
 
 TEST_F(RunWindowsTest, TheSettingsDialogShowsTheStoredChoiceAndOkWritesTheNewOne) {

@@ -22,6 +22,8 @@ inline constexpr int ssMouseButtons = ssLeft | ssRight | ssMiddle;
 inline constexpr int vkReturn = 13;
 inline constexpr int vkEscape = 27;
 inline constexpr int vkF1 = 112;
+/// The forced end's key.
+inline constexpr int vkF9 = 120;
 /// The "+" / "=" key of the main keyboard block.
 inline constexpr int vkOemPlus = 187;
 
