@@ -163,19 +163,14 @@ const Allowed kEnglishInJapanese[] = {
     // The program's name, alone or with a file's.
     Pattern(u"Orvanta(\\s.*)?"),
     Pattern(u"/.*\\.txt"),
-    // Menu items and buttons that no language setter writes.
-    Text(u"std::&clock()"),
-    Text(u"std::ch&rono"),
-    Text(u"&Query Performance Count"),
-    Text(u"Memo(&M)"),
-    Text(u"RichEdit(&R)"),
+    // Buttons and pop-up menu items that no language setter writes.
     Text(u"Stack Area Open"),
     Text(u"Message Area Open"),
     Text(u"Copy"),
     Text(u"Copy the selected messages on click"),
     // The clock label's heading, the same in both languages.
     Text(u"Clock and Time Counter\nClock Frequency"),
-    // Short parts of Japanese hints, given in English.
+    // Short parts of Japanese hints, given in English; and two memory columns' whole hints.
     Text(u"Main Memory Area"),
     Text(u"Memory Area Col=3"),
     Text(u"Memory Area Col=6"),
@@ -287,8 +282,13 @@ std::vector<Seen> VisibleTexts() {
             if (w->isVisible() && w->window() == top)
                 AddWidget(out, win, w);
         }
+        // The pop-up menus; the menu bar's menus come through the bar.
         for (QMenu *menu : top->findChildren<QMenu *>()) {
-            if (menu->window() == menu && menu->menuAction()->associatedObjects().size() <= 1)
+            bool popup = true;
+            for (QObject *o : menu->menuAction()->associatedObjects())
+                popup = popup && qobject_cast<QMenu *>(o) == nullptr &&
+                        qobject_cast<QMenuBar *>(o) == nullptr;
+            if (popup)
                 AddActions(out, win + QLatin1Char('/') + menu->objectName(), menu->actions());
         }
     }
@@ -393,7 +393,8 @@ TEST(QtLanguageTexts, NeitherWindowShowsTheOtherLanguagesTextsIdlePausedOrAfterA
                     (void)form.uTimer.Fire();
                 ASSERT_FALSE(MainForm.mm);
                 look("after a clocked run");
-                EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
+                for (const std::string &text : left)
+                    ADD_FAILURE() << "left in the other language: " << text;
                 test::Boxes().Clear();
             },
             &forms);
