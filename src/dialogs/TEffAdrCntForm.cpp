@@ -93,6 +93,7 @@ void TEffAdrCntForm::DspEffAdrInBox(int address, const std::u16string &label) {
         ClearEffAdrInBox();
         return;
     }
+    filled_ = true;
     HexValLabel.SetCaption(GetHexStr4(address));
     UDecValLabel.SetCaption(IntToU16(address));
     SDecValLabel.SetCaption(SignedFieldText(Signed16(address)));
@@ -106,6 +107,7 @@ void TEffAdrCntForm::DspEffAdrInBox(int address, const std::u16string &label) {
 }
 
 void TEffAdrCntForm::DspValAtEffAdrInBox(int value) {
+    filled_ = true;
     const int v = Unsigned16(value);
     HexValLabel2.SetCaption(GetHexStr4(v));
     UDecValLabel2.SetCaption(IntToU16(v));
@@ -115,6 +117,7 @@ void TEffAdrCntForm::DspValAtEffAdrInBox(int value) {
 }
 
 void TEffAdrCntForm::ClearEffAdrInBox() {
+    filled_ = true;
     for (TLabel *field : {&HexValLabel, &UDecValLabel, &SDecValLabel, &ByLabelAdrLabel,
                           &HexValLabel2, &UDecValLabel2, &SDecValLabel2, &BinValLabel2})
         field->SetCaption(u"");
@@ -124,6 +127,7 @@ void TEffAdrCntForm::ClearEffAdrInBox() {
 // ---- language, place, hints --------------------------------------------------------------------
 
 void TEffAdrCntForm::ApplyLang() {
+    shownLang_ = lang_;
     for (const eff_adr_texts::Entry &e : eff_adr_texts::Entries()) {
         const auto caption = std::u16string(e.caption[lang_]);
         const auto hint = std::u16string(e.hint[lang_]);
@@ -133,9 +137,11 @@ void TEffAdrCntForm::ApplyLang() {
             continue;
         }
         TComponent *c = FindComponent(e.name);
+        // A paused machine's address and word stay in the fields across a switch.
+        const bool keep = filled_ && e.valueField;
         if (auto *box = dynamic_cast<TGroupBox *>(c))
             box->SetCaption(caption);
-        else if (auto *label = dynamic_cast<TLabel *>(c))
+        else if (auto *label = dynamic_cast<TLabel *>(c); label != nullptr && !keep)
             label->SetCaption(caption);
         if (c != nullptr)
             c->SetHint(hint);
@@ -149,7 +155,7 @@ void TEffAdrCntForm::FormCreate() {
 }
 
 void TEffAdrCntForm::FormPaint() {
-    if (lang_ == BDG.GetLang())
+    if (lang_ == BDG.GetLang() && shownLang_ == lang_)
         return;
     lang_ = BDG.GetLang();
     ApplyLang();

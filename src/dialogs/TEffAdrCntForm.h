@@ -36,7 +36,9 @@ public:
     // Handlers
     /// The assembler's language, its captions and hints, then the place from the settings.
     void FormCreate();
-    /// A change of the assembler's language since the last paint applies that language.
+    /// The assembler's language, when the captions show another, becomes the captions' and
+    /// hints' language; what the fields show of the machine stays. The language switch runs it
+    /// at once, so the window never waits for a paint to follow.
     void FormPaint();
     /// The settings' position keys: both 0 give the design place, else centred on the window.
     void ReadIniFile();
@@ -75,10 +77,14 @@ public:
 private:
     void DesignForm();
     /// The captions and hints of the window's language; the value fields show their
-    /// placeholders until the next display.
+    /// placeholders until the machine first fills them, and then keep what it showed.
     void ApplyLang();
 
     int lang_ = 0;
+    /// The language the captions show now.
+    int shownLang_ = -1;
+    /// The machine has filled the fields (or cleared them for a one-word instruction).
+    bool filled_ = false;
 };
 
 /// The window while the application has made it, else null.

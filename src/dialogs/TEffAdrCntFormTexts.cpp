@@ -4,7 +4,7 @@ namespace orvanta::eff_adr_texts {
 
 namespace {
 
-// The value fields' captions are placeholders, shown until the next display.
+// The value fields' captions are placeholders, shown until the machine first fills them.
 constexpr Entry kEntries[] = {
     {u"",
      {u"実効アドレスとその内容（値）", u"Effective Address and the Content in memory"},
@@ -42,41 +42,50 @@ constexpr Entry kEntries[] = {
     {u"HexValLabel",
      {u"Hex", u"Hex"},
      {u"Hexadecimal|１６進数（Hexadecimal）による実効アドレス",
-      u"Hexadecimal|Effective address in hexadecimal."}},
+      u"Hexadecimal|Effective address in hexadecimal."},
+     true},
     {u"UDecValLabel",
      {u"uDec", u"uDec"},
      {u"Unsigned Decimal|符号なし１０進数（Unsigned Decimal）による実効アドレス",
-      u"Unsigned Decimal|Effective address in unsigned decimal."}},
+      u"Unsigned Decimal|Effective address in unsigned decimal."},
+     true},
     {u"SDecValLabel",
      {u"sDec", u"sDec"},
      {u"Singed Decimal|符号付１０進数（Signed Decimal）による実効アドレス",
-      u"Singed Decimal|Effective address in decimal."}},
+      u"Singed Decimal|Effective address in decimal."},
+     true},
     {u"ByLabelAdrLabel",
      {u"Address(Label)+GRx", u"Address(Label) + GRx"},
      {u"Address of Label + "
       u"GRx|加算値（ラベルのアドレス番号＋インデックスレジスタの値）で実効アドレスを表す。",
       u"Address of Label + GRx|This means an address number of the label plus a value of the index "
-      u"register."}},
+      u"register."},
+     true},
     {u"HexValLabel2",
      {u"Hex", u"Hex"},
      {u"Hexadecimal|１６進数による表示（実効アドレスが指し示すメモリの内容（値））",
-      u"Hexadecimal|A content in memory which the effective address points to."}},
+      u"Hexadecimal|A content in memory which the effective address points to."},
+     true},
     {u"UDecValLabel2",
      {u"uDec", u"uDec"},
      {u"Unsinged Decimal|符号なし１０進数による表示（実効アドレスが指し示すメモリの内容（値）",
-      u"Unsigned Decimal|Unsigned decaimal value which the effective address points to."}},
+      u"Unsigned Decimal|Unsigned decaimal value which the effective address points to."},
+     true},
     {u"SDecValLabel2",
      {u"sDec", u"sDec"},
      {u"Signed Decimal|符号付１０進数による表示（実効アドレスが指し示すメモリの内容（値）",
-      u"Signed Decimal|Signed decimal value which the effective address points to."}},
+      u"Signed Decimal|Signed decimal value which the effective address points to."},
+     true},
     {u"MojiValLabel2",
      {u"Char", u"Char"},
      {u"Character|文字による表示（実効アドレスが指し示すメモリの内容（値）",
-      u"Character|A value represented by a character, which the effective address points to."}},
+      u"Character|A value represented by a character, which the effective address points to."},
+     true},
     {u"BinValLabel2",
      {u"Binary code", u"Binary code"},
      {u"Binary Code|２進数による表示（実効アドレスが指し示すメモリの内容（値）",
-      u"Binary Code|A value in binary code, which the effective address points to."}},
+      u"Binary Code|A value in binary code, which the effective address points to."},
+     true},
 };
 
 } // namespace

@@ -11,6 +11,8 @@ struct Entry {
     std::u16string_view name; ///< empty for the window itself
     std::u16string_view caption[2];
     std::u16string_view hint[2];
+    /// A field the machine fills: its caption is a placeholder until then.
+    bool valueField = false;
 };
 
 [[nodiscard]] std::span<const Entry> Entries();

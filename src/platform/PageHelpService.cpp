@@ -59,7 +59,19 @@ bool PageHelpService::OpenPage(const std::u16string &relative) {
                                          MsgBoxKind::Warning, MsgBoxButtons::Ok);
         return false;
     }
-    return Current<ShellService>().Open(u"file://" + path, false);
+    return OpenOrTellWhy(u"file://" + path, false, Lang());
+}
+
+bool OpenOrTellWhy(const std::u16string &address, bool maximised, int lang) {
+    if (Current<ShellService>().Open(address, maximised))
+        return true;
+    constexpr std::u16string_view kFile = u"file://";
+    const std::u16string shown =
+        address.starts_with(kFile) ? address.substr(kFile.size()) : address;
+    (void)Current<MessageBox>().Show(PageHelpService::NotOpenedText(lang == 1 ? 1 : 0, shown),
+                                     std::u16string(kTitle), MsgBoxKind::Warning,
+                                     MsgBoxButtons::Ok);
+    return false;
 }
 
 } // namespace orvanta

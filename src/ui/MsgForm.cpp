@@ -54,6 +54,10 @@ TMsgForm::TMsgForm() : TForm(u"MsgForm") {
 void TMsgForm::FormCreate() {
     Hide();
     RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
+    SetHints();
+}
+
+void TMsgForm::SetHints() {
     const std::u16string hint =
         English() ? u"This message box closes automatically. *" : u"自動的に閉じます。";
     OkBitBtn.SetHint(hint);
@@ -71,6 +75,8 @@ int TMsgForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string 
     Show();
     MsgLabel2.SetCaption(English() ? u"This message box closes automatically. **"
                                    : u"自動的に閉じます。");
+    // The language may have been switched since the window was made.
+    SetHints();
     return 0;
 }
 

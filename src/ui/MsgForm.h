@@ -24,7 +24,8 @@ public:
     /// The entry's creation step: hidden, timer off, the OK button's hint in the settings'
     /// language.
     void FormCreate();
-    /// Shows the text and caption without waiting and hides itself after `interval` ms; 0.
+    /// Shows the text and caption without waiting and hides itself after `interval` ms; the
+    /// footer and the hint take the settings' language of now. 0.
     int ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption, int interval);
     /// `MsgTimer` fired: hide, timer off.
     void MsgTimerTimer();
@@ -39,6 +40,10 @@ public:
     TLabel MsgLabel2{u"MsgLabel2"};
     TPanel Panel1{u"Panel1"};
     TButton OkBitBtn{u"OkBitBtn"};
+
+private:
+    /// The hint of OK and its panel, in the settings' language.
+    void SetHints();
 };
 
 /// The single notice window.

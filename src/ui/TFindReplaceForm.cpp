@@ -84,6 +84,8 @@ void TFindReplaceForm::ShowFor(bool replace, int lang, bool canReplace) {
     ReplaceEdit.SetEnabled(canReplace);
     Show();
     FindEdit.SetFocus();
+    // What the learner types next replaces the text looked for last instead of lengthening it.
+    FindEdit.SelectAll();
 }
 
 TextSearchOptions TFindReplaceForm::Options() const {

@@ -25,6 +25,7 @@ public:
 
     /// Shows the dialog for finding or for replacing, its texts in the language `lang` (0
     /// Japanese, 1 English); `canReplace` false closes the replace buttons (a read-only editor).
+    /// The text to find takes the keyboard, all of it selected.
     void ShowFor(bool replace, int lang, bool canReplace);
     [[nodiscard]] bool ReplaceMode() const { return replaceMode_; }
     [[nodiscard]] TextSearchOptions Options() const;

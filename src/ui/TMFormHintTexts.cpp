@@ -69,10 +69,11 @@ constexpr JaEn kSearchReplace1{u"置換|ソースコードの中の文字列を�
 constexpr JaEn kReplaceToolButton{
     u"置換 (Ctrl+R)|ソースコードの中の文字列を別の文字列に置き換えます。",
     u"Replace (Ctrl+R)|Replaces a text of the source code by another."};
-constexpr std::u16string_view kFindMenuItemJa =
-    u"|ソースコードの中の文字列を探すダイアログを開きます。";
-constexpr std::u16string_view kReplaceMenuItemJa =
-    u"|ソースコードの文字列を置き換えるダイアログを開きます。";
+constexpr JaEn kFindMenuItem{u"|ソースコードの中の文字列を探すダイアログを開きます。",
+                             u"|Opens the dialog that finds a text in the source code."};
+constexpr JaEn kReplaceMenuItem{
+    u"|ソースコードの文字列を置き換えるダイアログを開きます。",
+    u"|Opens the dialog that replaces a text of the source code by another."};
 
 constexpr JaEn kAssembleToolButton{
     u"", u"Assemble (F4)|Saves the source code and turns it into machine code."};
@@ -297,9 +298,9 @@ const HintStep kJapanese[] = {
     {u"EditUndo1", kEditUndo1.ja, {}},
     {u"UndoToolButton", {}, u"EditUndo1"},
     {u"DeleteToolButton", {}, u"EditDelete1"},
-    {u"FindMenuItem", kFindMenuItemJa, {}},
+    {u"FindMenuItem", kFindMenuItem.ja, {}},
     {u"FindToolButton", kFindToolButton.ja, {}},
-    {u"ReplaceMenuItem", kReplaceMenuItemJa, {}},
+    {u"ReplaceMenuItem", kReplaceMenuItem.ja, {}},
     {u"ReplaceToolButton", kReplaceToolButton.ja, {}},
     {u"RunFastAction", kRunFastAction.ja, {}},
     {u"RunAutoStepAction", kRunAutoStepAction.ja, {}},
@@ -383,6 +384,12 @@ const DesignHint kDesign[] = {
     {u"ClockCtrlBoxMenuItem", kClockCtrlBoxMenuItem.ja},
     {u"AllLinesUpperCaseMenuItem", kAllLinesUpperCaseMenuItem.ja},
 };
+
+// The components only the Japanese setter writes, in English.
+const DesignHint kEnglishOwn[] = {
+    {u"FindMenuItem", kFindMenuItem.en},
+    {u"ReplaceMenuItem", kReplaceMenuItem.en},
+};
 // clang-format on
 
 } // namespace
@@ -397,6 +404,10 @@ std::span<const HintStep> JapaneseHintSteps() {
 
 std::span<const DesignHint> DesignHints() {
     return kDesign;
+}
+
+std::span<const DesignHint> EnglishOwnHints() {
+    return kEnglishOwn;
 }
 
 } // namespace orvanta::hint_texts

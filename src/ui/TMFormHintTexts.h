@@ -1,6 +1,7 @@
 #pragma once
 // The main window's hints in both languages: the fixed order in which each language's setter
-// writes them, and the hints the window is made with where no Japanese setter writes them.
+// writes them, the hints the window is made with where no Japanese setter writes them, and the
+// English ones of the hints only the Japanese setter writes.
 
 #include <span>
 #include <string_view>
@@ -28,5 +29,8 @@ struct DesignHint {
 /// The hints the window is made with for the components only the English setter writes; a switch
 /// back to Japanese writes them again.
 [[nodiscard]] std::span<const DesignHint> DesignHints();
+/// The English texts of the components only the Japanese setter writes; a switch to English
+/// writes them first, so that no Japanese hint is left where the window has an English one.
+[[nodiscard]] std::span<const DesignHint> EnglishOwnHints();
 
 } // namespace orvanta::hint_texts

@@ -1,10 +1,11 @@
 // The help commands: pages of the help by keyword or context number, its table of contents, the
-// online support page and the HTML help in the user's browser.
+// online support page and the HTML help in the user's browser. A page the desktop cannot open is
+// named in a box.
 
 #include "platform/HelpPages.h"
 #include "platform/HelpService.h"
+#include "platform/PageHelpService.h"
 #include "platform/ServiceSlot.h"
-#include "platform/ShellService.h"
 #include "ui/SupportLinks.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
@@ -38,12 +39,12 @@ void TMForm::OnMenuItemHelpJPNClick() {
 }
 
 void TMForm::OnlineHelpMenuItemClick() {
-    (void)Current<ShellService>().Open(SupportPage(Lang), true);
+    (void)OpenOrTellWhy(SupportPage(Lang), true, Lang);
 }
 
 void TMForm::MenuItemHtmlHelpClick() {
-    (void)Current<ShellService>().Open(
-        u"file://" + CurrentDir() + u"/" + HelpPages::LanguageChooserPath(), false);
+    (void)OpenOrTellWhy(u"file://" + CurrentDir() + u"/" + HelpPages::LanguageChooserPath(), false,
+                        Lang);
 }
 
 } // namespace orvanta

@@ -1,11 +1,12 @@
 // The language switch of the main window: every object that writes texts for the user takes
 // the language, the two menu items show which one is on, and the window's texts follow. It runs
 // at any time, also while a program runs: nothing is assembled again and the texts already in
-// the grids, the state label and the caption stay until they are next written.
+// the grids, the state label, the clock label and the caption stay until they are next written.
 #include "ui/TMForm.h"
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
+#include "dialogs/TEffAdrCntForm.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
@@ -61,6 +62,10 @@ void TMForm::SwitchLanguage(int lang) {
     }
     // The toolkit's own texts (a box's buttons, the editor's context menu) follow.
     Current<PlatformTexts>().SetLanguage(lang);
+    // The effective-address window follows at once, not at its next paint, keeping the paused
+    // machine's address and word.
+    if (EffAdrCntForm != nullptr)
+        EffAdrCntForm->FormPaint();
 }
 
 void TMForm::OnMenuItemJPNClick() {

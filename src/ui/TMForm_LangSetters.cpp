@@ -1,9 +1,11 @@
 // The four language setters of the main window: the captions of each language in their tables'
 // order, and the hints in each setter's fixed order. Switching back to Japanese gives the texts
-// only English writes back the ones the window was made with, so that no English is left.
+// only English writes back the ones the window was made with, so that no English is left; the
+// hints only Japanese writes get English ones of the window's own the other way.
 
 #include "platform/MessageBox.h"
 #include "platform/components/TComponentText.h"
+#include "ui/HintTexts.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCaptionTexts.h"
 #include "ui/TMFormHintTexts.h"
@@ -39,6 +41,28 @@ void RunHintSteps(const TMForm &form, std::span<const hint_texts::HintStep> step
     }
 }
 
+/// The clock label shows the clocks a run counted (and after a run its time): a switch leaves
+/// them, as it leaves the caption and the messages a run wrote, and writes the label's heading
+/// only while the label shows a heading.
+bool ShowsRunText(const TMForm &form, const TComponent &c, const caption_texts::CaptionRow &row) {
+    return &c == &form.jKazuLabel && CaptionOf(c) != row.en && CaptionOf(c) != row.ja;
+}
+
+/// The memory grid's hint of the column under the mouse, or its own, in the language `lang`; the
+/// hints of the run's phases are one text for both languages and stay.
+void FollowMryGridHint(TStringGrid &grid, int lang) {
+    const std::u16string &shown = grid.Hint();
+    for (const std::u16string_view phase :
+         {hint_texts::kMry1, hint_texts::kMry2, hint_texts::kMry3})
+        if (shown == phase)
+            return;
+    const hint_texts::Pair *follow = &hint_texts::kMryOtherColumn;
+    for (const hint_texts::Pair &column : hint_texts::kMryColumn)
+        if (shown == column[0] || shown == column[1])
+            follow = &column;
+    grid.SetHint(std::u16string((*follow)[lang == 1 ? 1 : 0]));
+}
+
 void SetToolButtonLabels(const TMForm &form, int lang) {
     for (const auto &label : ToolButtonLabels()) {
         if (TComponent *button = Named(form, label.name))
@@ -64,7 +88,8 @@ void TMForm::DesignLanguageTexts() {
 
 void TMForm::SetCaptionsENU() {
     for (const auto &row : CaptionRows()) {
-        if (TComponent *c = Named(*this, row.name))
+        TComponent *c = Named(*this, row.name);
+        if (c != nullptr && !ShowsRunText(*this, *c, row))
             (void)SetCaptionOf(*c, std::u16string(row.en));
     }
     SetToolButtonLabels(*this, 1);
@@ -82,7 +107,8 @@ void TMForm::SetCaptionsJPN() {
     for (const auto &row : CaptionRows()) {
         if (!Written(row.ja))
             continue;
-        if (TComponent *c = Named(*this, row.name))
+        TComponent *c = Named(*this, row.name);
+        if (c != nullptr && !ShowsRunText(*this, *c, row))
             (void)SetCaptionOf(*c, std::u16string(row.ja));
     }
     // Shown on the item; its command carries the same key.
@@ -91,8 +117,14 @@ void TMForm::SetCaptionsJPN() {
 }
 
 void TMForm::SetControlsCaptionENU() {
+    // The hints only Japanese writes become the window's own English ones first.
+    for (const auto &hint : hint_texts::EnglishOwnHints()) {
+        if (TComponent *c = Named(*this, hint.name))
+            c->SetHint(std::u16string(hint.text));
+    }
     RunHintSteps(*this, hint_texts::EnglishHintSteps());
     MryStrGrid.SetShowHint(true);
+    FollowMryGridHint(MryStrGrid, 1);
 }
 
 void TMForm::SetControlsCaptionJPN() {
@@ -104,6 +136,7 @@ void TMForm::SetControlsCaptionJPN() {
     }
     RunHintSteps(*this, hint_texts::JapaneseHintSteps());
     MryStrGrid.SetShowHint(true);
+    FollowMryGridHint(MryStrGrid, 0);
 }
 
 } // namespace orvanta

@@ -1,6 +1,6 @@
 // The effective-address window: what a paused run shows in it, its notations of addresses and
-// words, the language its paint takes from the assembler, its place from the settings file,
-// and the main window's paint and commands that show it.
+// words, the language a switch or its paint gives it (the paused machine's fields kept), its
+// place from the settings file, and the main window's paint and commands that show it.
 #include "PausedRunFixture.h"
 
 #include "foundation/AssemblerSettings.h"
@@ -67,31 +67,43 @@ TEST_F(EffAdrTest, AddressesAndWordsInEveryNotation) {
     EXPECT_EQ(Eff().MojiValLabel2.Caption(), u"  ");
 }
 
-TEST_F(EffAdrTest, ItsPaintTakesTheAssemblersLanguageAndPutsThePlaceholdersBack) {
+TEST_F(EffAdrTest, ASwitchWhilePausedShowsTheOtherLanguageAtOnceAndKeepsTheMachinesFields) {
     PauseAt(kLdAdr);
+    const std::vector<std::u16string> paused = Fields(Eff());
     EXPECT_EQ(Eff().Caption(), u"Effective Address and the Content in memory");
     EXPECT_EQ(Eff().HexLabel.Caption(), u"Hexadecimal");
     form->OnMenuItemJPNClick();
-    EXPECT_EQ(Eff().HexValLabel2.Caption(), u"0041"); // nothing changes before the paint
-    Eff().Paint();
+    // At once, not at the window's next paint.
     EXPECT_EQ(Eff().Caption(), U("実効アドレスとその内容（値）"));
     EXPECT_EQ(Eff().CntAtEffAdrGroupBox.Caption(), U("実効アドレスが指すその内容（値）"));
-    EXPECT_EQ(Eff().ByLabelAdrLabel.Caption(), u"Address(Label)+GRx");
+    EXPECT_EQ(Eff().HexLabel.Caption(), U("１６進数"));
     EXPECT_EQ(
         Eff().ByLabelAdrLabel.Hint(),
         U("Address of Label + GRx|加算値（ラベルのアドレス番号＋インデックスレジスタの値）で実"
           "効アドレスを表す。"));
+    EXPECT_EQ(Fields(Eff()), paused);
+    // The "#" and "=" labels keep their design captions.
+    EXPECT_EQ(Eff().Label1.Caption(), u"#");
+    EXPECT_EQ(Eff().Label17.Caption(), u"=");
+    Eff().Paint();
+    EXPECT_EQ(Fields(Eff()), paused);
+    // The next clock shows its own instruction's fields.
+    ASSERT_TRUE(form->RunOneStepAction.Execute());
+    EXPECT_EQ(Eff().MojiValLabel2.Caption(), u"  ");
+}
+
+TEST_F(EffAdrTest, BeforeAnyRunItsPaintTakesTheAssemblersLanguageWithItsPlaceholders) {
+    EXPECT_EQ(Eff().ByLabelAdrLabel.Caption(), u"Address(Label) + GRx");
+    BDG.SetLang(0); // the assembler's language, changed behind the window
+    EXPECT_EQ(Eff().HexLabel.Caption(), u"Hexadecimal");
+    Eff().Paint();
+    EXPECT_EQ(Eff().HexLabel.Caption(), U("１６進数"));
+    EXPECT_EQ(Eff().ByLabelAdrLabel.Caption(), u"Address(Label)+GRx");
     EXPECT_EQ(
         (std::vector<std::u16string>{Eff().HexValLabel2.Caption(), Eff().UDecValLabel2.Caption(),
                                      Eff().SDecValLabel2.Caption(), Eff().MojiValLabel2.Caption(),
                                      Eff().BinValLabel2.Caption()}),
         (std::vector<std::u16string>{u"Hex", u"uDec", u"sDec", u"Char", u"Binary code"}));
-    // The "#" and "=" labels keep their design captions.
-    EXPECT_EQ(Eff().Label1.Caption(), u"#");
-    EXPECT_EQ(Eff().Label17.Caption(), u"=");
-    // The next clock shows values again.
-    ASSERT_TRUE(form->RunOneStepAction.Execute());
-    EXPECT_EQ(Eff().MojiValLabel2.Caption(), u"  ");
 }
 
 TEST_F(EffAdrTest, TheShowCommandsGiveTheWindowsLanguageAndThePaintShowsItAgain) {

@@ -100,7 +100,10 @@ QtControlAdapter *BindEdit(TEdit &edit, QLineEdit *widget) {
         // The widget's own limit holds typing and pastes; it never cuts a longer text the
         // program wrote (the guard on textEdited below keeps such a text from growing).
         const int limit = edit.MaxLength() > 0 ? edit.MaxLength() : 32767;
-        widget->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+        // Qt sets the text again on every new limit, which drops the selection: only a change.
+        const int wanted = std::max(limit, static_cast<int>(text.size()));
+        if (widget->maxLength() != wanted)
+            widget->setMaxLength(wanted);
         // Rewriting the same text would move the learner's cursor to the end.
         if (widget->text() != text)
             widget->setText(text);

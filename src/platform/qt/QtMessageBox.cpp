@@ -61,14 +61,20 @@ MsgBoxAnswer QtMessageBox::Show(const std::u16string &text, const std::u16string
     // A box without caption shows the program's title, as the platform's simple dialog does.
     const QString title =
         caption.empty() ? QApplication::applicationDisplayName() : ToQString(caption);
-    // A box raised while a form is shown modally stands over that form.
+    // A box raised while a form is shown modally stands over that form; one raised from a window
+    // beside the main one (the find dialog) stands over that window.
+    QPointer<QWidget> active = QApplication::activeWindow();
     QWidget *owner = QApplication::activeModalWidget();
     if (owner == nullptr)
-        owner = owner_.data();
+        owner = active != nullptr ? active.data() : owner_.data();
     QMessageBox box(IconOf(kind), title, ToQString(text), ButtonsOf(buttons), owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);
-    return AnswerOf(box.exec());
+    const MsgBoxAnswer answer = AnswerOf(box.exec());
+    // The keyboard goes back to the window that had it, not to whichever the desktop picks.
+    if (active != nullptr && active->isVisible() && QApplication::activeWindow() != active)
+        active->activateWindow();
+    return answer;
 }
 
 void QtBeep() {

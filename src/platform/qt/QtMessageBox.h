@@ -1,7 +1,8 @@
 #pragma once
 // The message box service on Qt's modal message box. A box has the main window as its owner once
-// the window exists (or the form shown modally, while one is); boxes before that (the
-// already-running box) have none.
+// the window exists (or the form shown modally, while one is, or the window that has the
+// keyboard); boxes before that (the already-running box) have none. When the box has gone, the
+// keyboard is back in the window that had it.
 
 #include "platform/MessageBox.h"
 
