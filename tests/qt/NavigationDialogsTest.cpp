@@ -192,12 +192,12 @@ struct ResultCase {
 };
 
 // The search sets the name column to twice the longest path's length and the path column to 20
-// times the longest name's: a short path leaves the name column narrower than its heading, and
-// a long one is wider than the window.
+// times the longest name's: a short path leaves the name column narrower than its heading, a
+// long name makes the path column wider than the window, and a long path is wider than both.
 TEST(QtFindResultWindow, HeadingsStayWholeAndALongPathIsElidedWithItsWholeTextAsToolTip) {
     const ResultCase cases[] = {
-        {"ShortPathJapanese", 4, 0},
-        {"ShortPathEnglish", 4, 1},
+        {"ShortPathJapanese", 1, 0},
+        {"ShortPathEnglish", 1, 1},
         {"LongPathJapanese", 300, 0},
         {"LongPathEnglish", 300, 1},
     };
@@ -208,16 +208,17 @@ TEST(QtFindResultWindow, HeadingsStayWholeAndALongPathIsElidedWithItsWholeTextAs
             QtFormHost host;
             ScopedService<FormHost> slot(host);
             host.SetOwner(&window);
+            const std::u16string name = u"Exam3_the_counting_loop_with_a_long_name.cas";
             const std::u16string path =
-                u"/" + std::u16string(static_cast<std::size_t>(c.folderLength), u'd') + u"/a.cas";
+                u"/" + std::u16string(static_cast<std::size_t>(c.folderLength), u'd') + u"/" + name;
             TFindFilenameForm finder;
             TDspResultFileForm result(finder);
             result.Create();
             result.SetFilePathStl({path});
-            result.SetFilenameStl({u"a.cas"});
+            result.SetFilenameStl({name});
             result.WriteIntoStrGrid(result.ResultStrGrid);
             result.ResultStrGrid.SetColWidth(1, 2 * static_cast<int>(path.size()));
-            result.ResultStrGrid.SetColWidth(2, 20 * 5);
+            result.ResultStrGrid.SetColWidth(2, 20 * static_cast<int>(name.size()));
             result.Show();
             QApplication::processEvents();
             QtFormView *view = host.FindView(result);
@@ -245,8 +246,11 @@ TEST(QtFindResultWindow, HeadingsStayWholeAndALongPathIsElidedWithItsWholeTextAs
             const bool cut =
                 metrics.horizontalAdvance(ToQString(path)) > QtGridCellDelegate::TextRoom(pathCell);
             EXPECT_EQ(cut, c.folderLength > 100);
+            const QRect nameCell = grid->visualRect(grid->model()->index(1, 1));
+            const bool nameCut =
+                metrics.horizontalAdvance(ToQString(name)) > QtGridCellDelegate::TextRoom(nameCell);
+            EXPECT_EQ(toolTipOver(1), nameCut ? ToQString(name) : QString());
             EXPECT_EQ(toolTipOver(2), cut ? ToQString(path) : QString());
-            EXPECT_EQ(toolTipOver(1), QString()); // the name fits
             HideToolTipAtOnce();
             result.Close();
             host.SetOwner(nullptr);

@@ -124,6 +124,8 @@ bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::Resize:
         ReportVisibleRows();
+        if (grid_.ElideInMiddle())
+            MirrorColumnWidths();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -241,15 +243,21 @@ void QtStringGridAdapter::MirrorRowHeight() {
 
 void QtStringGridAdapter::MirrorColumnWidths() {
     const bool paths = grid_.ElideInMiddle();
-    view_->horizontalHeader()->setStretchLastSection(paths);
     const QFontMetrics metrics(view_->font());
+    int used = 0;
     for (int c = 0; c < grid_.ColCount(); ++c) {
         int width = grid_.ColWidth(c);
         // The headings of a grid of paths are read whole: their column is at least as wide.
+        int least = 0;
         for (int r = 0; paths && r < std::min(grid_.FixedRows(), grid_.RowCount()); ++r) {
             const int heading = metrics.horizontalAdvance(ToQString(grid_.Cell(c, r)));
-            width = std::max(width, QtGridCellDelegate::ColumnWidthFor(heading));
+            least = std::max(least, QtGridCellDelegate::ColumnWidthFor(heading));
         }
+        // Its last column takes the rest of the grid's width, whatever width it was given.
+        if (paths && c == grid_.ColCount() - 1)
+            width = view_->viewport()->width() - used;
+        width = std::max(width, least);
+        used += width;
         if (view_->columnWidth(c) != width)
             view_->setColumnWidth(c, width);
     }
