@@ -12,6 +12,7 @@
 #include "ui/TMainForm.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace orvanta {
 
@@ -79,24 +80,64 @@ struct MryRows {
     int last = -1;
 };
 
-/// The rows of the printout; false when it must be abandoned (an empty range, a No).
-bool ChooseMryRows(const TMForm &form, MryPrintKind kind, int from, int to, MryRows &rows) {
+/// The memory rows a printout of `kind` covers.
+MryRows RowsOf(const TMForm &form, MryPrintKind kind, int from, int to) {
     const int e = MainForm.GetMaxDefinedMemory();
     switch (kind) {
     case MryPrintKind::AllCells:
-        rows = {0, e + kAreaMargin - 1};
+        return {0, e + kAreaMargin - 1};
+    case MryPrintKind::SelectedCells:
+        return {form.MryStrGrid.Selection().Top, form.MryStrGrid.Selection().Bottom};
+    case MryPrintKind::AdrRange:
+        return {std::max(from, 0), std::min(to, e + kAreaMargin)};
+    }
+    return {};
+}
+
+/// False when the printout must be abandoned: an empty range, a No to the question.
+bool GoOnWithRows(const TMForm &form, MryPrintKind kind, const MryRows &rows) {
+    const int e = MainForm.GetMaxDefinedMemory();
+    switch (kind) {
+    case MryPrintKind::AllCells:
         return e <= kAskAllAbove || AskManyPages(form.GetLang(), e + kAreaMargin, true);
     case MryPrintKind::SelectedCells: {
-        const TGridRect &sel = form.MryStrGrid.Selection();
-        rows = {sel.Top, sel.Bottom};
-        const int r = sel.Bottom - sel.Top + 5;
+        const int r = rows.last - rows.first + 5;
         return r <= kAskSelectionAbove || AskManyPages(form.GetLang(), r, false);
     }
     case MryPrintKind::AdrRange:
-        rows = {std::max(from, 0), std::min(to, e + kAreaMargin)};
         return rows.first <= rows.last;
     }
     return false;
+}
+
+/// The first stack address the printout shows, or none (above the last address).
+int FirstStackAdr() {
+    const int lowestSP = MainForm.GetMinStackPointer();
+    if (lowestSP > kNoStackAbove)
+        return kStackLastAdr + 1;
+    // An SP set by hand below the stack area has no grid rows under it: the part starts at the
+    // grid's first address.
+    return std::max(lowestSP - kStackRowsBelowSP, kStackGridFirstAdr);
+}
+
+/// Every text the printout may draw, to fit them all to the page's width alike.
+std::vector<std::u16string> TextsOf(const TMForm &form, const std::u16string &header,
+                                    const texts::MryVariant &t, const MryRows &rows,
+                                    bool blankAfter) {
+    std::vector<std::u16string> all{header,
+                                    std::u16string(t.filePrefix) + form.GetFileDir(),
+                                    std::u16string(t.filePrefix) + form.GetFileName(),
+                                    form.GetFullPathName(),
+                                    std::u16string(t.regHeading),
+                                    std::u16string(t.mryHeading),
+                                    std::u16string(t.stackHeading)};
+    for (int row = 0; row < kRegRowKazu; ++row)
+        all.push_back(RegRow(form.RegAStrGrid, row, blankAfter));
+    for (int row = rows.first; row <= rows.last; ++row)
+        all.push_back(MryRow(form.MryStrGrid, row));
+    for (int address = FirstStackAdr(); address <= kStackLastAdr; ++address)
+        all.push_back(StackRow(form.StackStrGrid, address));
+    return all;
 }
 
 void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
@@ -108,22 +149,24 @@ void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
     if (!frame.Begin(form.GetFileName() + std::u16string(t.jobTitle), form.GetFullPathName(),
                      form.MryStrGrid.Cell(1, 0)))
         return;
-    frame.PrintAt(0, std::u16string(15, u' ') + std::u16string(t.heading) +
-                         LangTool.GetDateTimeStr(t.dateSuffix) +
-                         std::u16string(texts::kMryFontSize) + IntToU16(frame.FontSize()));
+    const std::u16string header = std::u16string(15, u' ') + std::u16string(t.heading) +
+                                  LangTool.GetDateTimeStr(t.dateSuffix) +
+                                  std::u16string(texts::kMryFontSize) + IntToU16(frame.FontSize());
+    const bool blankAfter = kind == MryPrintKind::AllCells;
+    const MryRows rows = RowsOf(form, kind, from, to);
+    frame.FitToPageWidth(TextsOf(form, header, t, rows, blankAfter));
+    frame.PrintAt(0, header);
     const int regHeadingLine = frame.PrintFileLines(t.filePrefix, form.GetFileDir(),
                                                     form.GetFileName(), form.GetFullPathName());
     frame.PrintAt(regHeadingLine, std::u16string(t.regHeading));
     frame.SetLine(regHeadingLine + 1);
-    const bool blankAfter = kind == MryPrintKind::AllCells;
     if (!frame.PrintRows(0, kRegRowKazu - 1, [&form, blankAfter](int row) {
             return RegRow(form.RegAStrGrid, row, blankAfter);
         }))
         return;
     const int lastRegLine = frame.Line() - 1;
 
-    MryRows rows;
-    if (!ChooseMryRows(form, kind, from, to, rows)) {
+    if (!GoOnWithRows(form, kind, rows)) {
         frame.Abandon();
         return;
     }
@@ -134,13 +177,10 @@ void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
         return;
 
     frame.PrintAt(frame.Line() + 2, std::u16string(t.stackHeading));
-    const int lowestSP = MainForm.GetMinStackPointer();
-    if (lowestSP <= kNoStackAbove) {
+    const int firstStackAdr = FirstStackAdr();
+    if (firstStackAdr <= kStackLastAdr) {
         frame.SetLine(frame.Line() + 4);
-        // An SP set by hand below the stack area has no grid rows under it: the part starts at
-        // the grid's first address.
-        const int first = std::max(lowestSP - kStackRowsBelowSP, kStackGridFirstAdr);
-        if (!frame.PrintRows(first, kStackLastAdr, [&form](int address) {
+        if (!frame.PrintRows(firstStackAdr, kStackLastAdr, [&form](int address) {
                 return StackRow(form.StackStrGrid, address);
             }))
             return;

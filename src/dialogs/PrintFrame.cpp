@@ -3,6 +3,8 @@
 #include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 TPrintFrame::~TPrintFrame() {
@@ -22,6 +24,15 @@ bool TPrintFrame::Begin(const std::u16string &title, const std::u16string &sourc
     h_ = job_.TextHeight(measured);
     pageHeight_ = job_.PageHeight();
     return true;
+}
+
+void TPrintFrame::FitToPageWidth(const std::vector<std::u16string> &texts) {
+    const int room = job_.PageWidth() - x_;
+    int widest = 0;
+    for (const std::u16string &text : texts)
+        widest = std::max(widest, job_.TextWidth(text));
+    if (room > 0 && widest > room)
+        job_.SetTextScaleX(static_cast<double>(room) / widest);
 }
 
 void TPrintFrame::PrintAt(int k, const std::u16string &text) {

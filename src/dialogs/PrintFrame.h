@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -29,6 +30,10 @@ public:
     /// The print font's size in points as the printer reports it.
     [[nodiscard]] int FontSize() const { return job_.FontSize(); }
 
+    /// Narrows every text of the printout alike so that the widest of `texts` ends within the
+    /// page's printable width: the columns of a printout stay under each other, and none is
+    /// cut at the page's edge. Nothing changes where they fit or the width is not known.
+    void FitToPageWidth(const std::vector<std::u16string> &texts);
     /// A heading or file line on line k of the current page.
     void PrintAt(int k, const std::u16string &text);
     /// The file lines under the header from line 2: the prefix and the path below the current

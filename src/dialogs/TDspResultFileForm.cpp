@@ -47,6 +47,7 @@ TDspResultFileForm::TDspResultFileForm(TFindFilenameForm &finder)
     ResultStrGrid.SetColWidth(0, kNrWidth);
     ResultStrGrid.SetColWidth(1, kNameWidth);
     ResultStrGrid.SetColWidth(2, kPathWidth);
+    ResultStrGrid.SetElideInMiddle(true);
     SearchLabel.SetCaption(std::u16string(texts::kSearchLabel));
     MsgLabel.SetFont({u"", 0, 0, 0, true});
     CloseBitBtn.SetCaption(std::u16string(texts::kClose));

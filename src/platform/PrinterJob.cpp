@@ -9,12 +9,20 @@ template <> PrinterJob &DefaultService<PrinterJob>() {
     return job;
 }
 
+int RecordingPrinterJob::TextWidth(const std::u16string &text) const {
+    int columns = 0;
+    for (const char16_t c : text)
+        columns += c >= 0x1100 && !(c >= 0xFF61 && c <= 0xFF9F) ? 2 : 1; // half-width kana: 1
+    return columns * charWidth;
+}
+
 bool RecordingPrinterJob::BeginDoc() {
     // One job at a time, as a real printer refuses a second document while one is open.
     if (printing_ || !beginAnswer)
         return false;
     ++beginKazu;
     lines_.clear();
+    scaleX = 1.0;
     page_ = 0;
     printing_ = true;
     aborted_ = false;

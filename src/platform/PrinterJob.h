@@ -41,6 +41,13 @@ public:
     [[nodiscard]] virtual int TextHeight(const std::u16string &text) const = 0;
     /// The height of the printable area of a page, in device units.
     [[nodiscard]] virtual int PageHeight() const = 0;
+    /// The width of the printable area of a page, in device units; 0 when not known.
+    [[nodiscard]] virtual int PageWidth() const = 0;
+    /// The width of `text` in the current font, in device units, as drawn at the scale 1.
+    [[nodiscard]] virtual int TextWidth(const std::u16string &text) const = 0;
+    /// The texts drawn from now on are narrowed to `scale` times their width (0 < scale ≤ 1);
+    /// their height stays the font's.
+    virtual void SetTextScaleX(double scale) = 0;
     /// Draws `text` with its left edge at x and its top at y on the current page.
     virtual void TextOut(int x, int y, const std::u16string &text) = 0;
     /// Ends the current page and starts the next one.
@@ -74,6 +81,10 @@ public:
         return lineHeight;
     }
     [[nodiscard]] int PageHeight() const override { return pageHeight; }
+    [[nodiscard]] int PageWidth() const override { return pageWidth; }
+    /// `charWidth` for each character, twice that for a full-width one.
+    [[nodiscard]] int TextWidth(const std::u16string &text) const override;
+    void SetTextScaleX(double scale) override { scaleX = scale; }
     void TextOut(int x, int y, const std::u16string &text) override;
     void NewPage() override;
 
@@ -86,6 +97,9 @@ public:
 
     int lineHeight = 83;  ///< a 10-point line at 600 dots per inch
     int pageHeight = 6814; ///< the printable height of an A4 page at 600 dots per inch
+    int pageWidth = 0;     ///< not known: the printouts keep their texts' widths
+    int charWidth = 42;    ///< a half-width character of a 10-point font at 600 dots per inch
+    double scaleX = 1.0;   ///< the last scale set
     bool beginAnswer = true; ///< false: BeginDoc fails as a cancelled file choice would
     std::u16string sourcePath;
     std::u16string fontName;

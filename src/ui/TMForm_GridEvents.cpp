@@ -44,9 +44,10 @@ void PaintStrGridCell(const TStringGrid &grid, int colour, int col, int row, con
     canvas.BrushColor = colour;
     canvas.FillRect(rect);
     canvas.Font.Color = clWhite;
-    // The text stands vertically centred: the font's height is negative.
+    // The text stands vertically centred in the cell (a row of the design's height, or a lower
+    // one in a short window): the font's height is negative.
     const int x = rect.Left + FontSizeInPoints(grid.Font()) / 2;
-    const int y = rect.Top + grid.DefaultRowHeight() / 2 + grid.Font().Height / 2;
+    const int y = rect.Top + (rect.Bottom - rect.Top) / 2 + grid.Font().Height / 2;
     canvas.TextOut(x, y, grid.Cell(col, row));
 }
 

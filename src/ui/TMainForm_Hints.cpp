@@ -9,6 +9,8 @@
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 namespace texts = hint_texts;
@@ -20,6 +22,14 @@ constexpr int kNoticeLeft = 445;
 constexpr int kNoticeTop = 94;
 constexpr int kNoticeWidth = 222;
 constexpr int kNoticeHeight = 50;
+
+/// A start on one axis that keeps `size` within [start, start + extent); an extent of 0 (a
+/// window not on the screen yet) keeps the start as it is.
+int WithinExtent(int pos, int size, int start, int extent) {
+    if (extent <= 0)
+        return pos;
+    return std::max(start, std::min(pos, start + extent - size));
+}
 
 std::u16string Pick(const texts::Pair &pair, int lang) {
     return std::u16string(pair[lang == 1 ? 1 : 0]);
@@ -99,8 +109,11 @@ void TMainForm::DspRunFastHintWindow(int kind, THintWindow &hintWindow) {
     const texts::Pair &text = kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice;
     // The grid's corner where the screen has it, wherever the window and its panels stand.
     const TScreenRect grid = MForm->ScreenPlaceOf(MForm->MryStrGrid);
-    const int left = grid.Left + kNoticeLeft;
-    const int top = grid.Top + kNoticeTop;
+    // Where the window ends before the notice's place (a small window puts the grid near its
+    // right edge), the notice moves left or up to stay inside the window.
+    const TScreenRect &frame = MForm->Bounds;
+    const int left = WithinExtent(grid.Left + kNoticeLeft, kNoticeWidth, frame.Left, frame.Width);
+    const int top = WithinExtent(grid.Top + kNoticeTop, kNoticeHeight, frame.Top, frame.Height);
     hintWindow.ActivateHint(left, top, left + kNoticeWidth, top + kNoticeHeight,
                             Pick(text, getLanguage()));
 }

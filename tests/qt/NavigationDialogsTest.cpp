@@ -1,7 +1,8 @@
 // The navigation dialogs on Qt, offscreen: the go-to-line box refuses a typed letter and keeps
 // to its width, and the go-to-address and find-value windows stand beside the main window
 // without blocking it, Enter acting on them and Esc hiding them; a click on a hit of the find
-// result window opens its file.
+// result window opens its file, and its headings stay whole while a path too long for its
+// column is elided in the middle and shown whole as a tool tip.
 #include "support/TempFolder.h"
 #include "support/TestSupport.h"
 
@@ -14,14 +15,18 @@
 #include "dialogs/TMoveToAdrForm.h"
 #include "dialogs/TMoveToMryValForm.h"
 #include "platform/ServiceSlot.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtGridCellDelegate.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <fstream>
 
@@ -170,6 +175,87 @@ TEST(QtFindResultWindow, AClickOnAHitOpensItsFileInTheEditorAndClosesTheWindow) 
         EXPECT_FALSE(result.Visible());
         host.SetOwner(nullptr);
     });
+}
+
+/// Hides a shown tool tip now (QToolTip hides it after a while).
+void HideToolTipAtOnce() {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("qtooltip_label"))
+            w->hide();
+    }
+}
+
+struct ResultCase {
+    const char *name;
+    int folderLength; ///< characters of the folder before the file name
+    int lang;
+};
+
+// The search sets the name column to twice the longest path's length and the path column to 20
+// times the longest name's: a short path leaves the name column narrower than its heading, a
+// long name makes the path column wider than the window, and a long path is wider than both.
+TEST(QtFindResultWindow, HeadingsStayWholeAndALongPathIsElidedWithItsWholeTextAsToolTip) {
+    const ResultCase cases[] = {
+        {"ShortPathJapanese", 1, 0},
+        {"ShortPathEnglish", 1, 1},
+        {"LongPathJapanese", 300, 0},
+        {"LongPathEnglish", 300, 1},
+    };
+    for (const ResultCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)test::WithWindow([&c](TMForm &form, QtMainWindow &window) {
+            form.SetLang(c.lang);
+            QtFormHost host;
+            ScopedService<FormHost> slot(host);
+            host.SetOwner(&window);
+            const std::u16string name = u"Exam3_the_counting_loop_with_a_long_name.cas";
+            const std::u16string path =
+                u"/" + std::u16string(static_cast<std::size_t>(c.folderLength), u'd') + u"/" + name;
+            TFindFilenameForm finder;
+            TDspResultFileForm result(finder);
+            result.Create();
+            result.SetFilePathStl({path});
+            result.SetFilenameStl({name});
+            result.WriteIntoStrGrid(result.ResultStrGrid);
+            result.ResultStrGrid.SetColWidth(1, 2 * static_cast<int>(path.size()));
+            result.ResultStrGrid.SetColWidth(2, 20 * static_cast<int>(name.size()));
+            result.Show();
+            QApplication::processEvents();
+            QtFormView *view = host.FindView(result);
+            ASSERT_NE(view, nullptr);
+            auto *grid = view->findChild<QTableView *>(QStringLiteral("ResultStrGrid"));
+            ASSERT_NE(grid, nullptr);
+            const QFontMetrics metrics(grid->font());
+            for (int col = 0; col < 3; ++col) {
+                const QString heading = grid->model()->index(0, col).data().toString();
+                const QRect cell = grid->visualRect(grid->model()->index(0, col));
+                EXPECT_GE(QtGridCellDelegate::TextRoom(cell), metrics.horizontalAdvance(heading))
+                    << heading.toStdString();
+            }
+            // The path column takes the rest of the grid's width.
+            EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width());
+            const QRect pathCell = grid->visualRect(grid->model()->index(1, 2));
+
+            const auto toolTipOver = [grid](int col) {
+                HideToolTipAtOnce();
+                const QPoint at = grid->visualRect(grid->model()->index(1, col)).center();
+                QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+                QCoreApplication::sendEvent(grid->viewport(), &help);
+                return QToolTip::isVisible() ? QToolTip::text() : QString();
+            };
+            const bool cut =
+                metrics.horizontalAdvance(ToQString(path)) > QtGridCellDelegate::TextRoom(pathCell);
+            EXPECT_EQ(cut, c.folderLength > 100);
+            const QRect nameCell = grid->visualRect(grid->model()->index(1, 1));
+            const bool nameCut =
+                metrics.horizontalAdvance(ToQString(name)) > QtGridCellDelegate::TextRoom(nameCell);
+            EXPECT_EQ(toolTipOver(1), nameCut ? ToQString(name) : QString());
+            EXPECT_EQ(toolTipOver(2), cut ? ToQString(path) : QString());
+            HideToolTipAtOnce();
+            result.Close();
+            host.SetOwner(nullptr);
+        });
+    }
 }
 
 } // namespace

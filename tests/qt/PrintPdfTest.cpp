@@ -10,7 +10,10 @@
 #include "platform/qt/QtPrinterJob.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -100,6 +103,76 @@ TEST_F(PrintPdfTest, SourceOf200LinesAndMemoryOf300WordsGivePdfsOfSeveralPages) 
         // The print font is the CJK fixed-width face that stands in for the design's.
         EXPECT_TRUE(Poppler(QStringLiteral("pdffonts"), {answer}).contains(QStringLiteral("CJK")));
         EXPECT_FALSE(form->PrintingNow());
+    }
+}
+
+/// The right edge of the rightmost word on any page and the pages' printable right edge (the
+/// page's width less the job's 5-millimetre margin), in points.
+struct PdfWidths {
+    double rightmostWord = 0;
+    double printableRight = 0;
+};
+
+PdfWidths WidthsOf(const QString &file) {
+    const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    PdfWidths widths;
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    for (const auto &m : page.globalMatch(boxes))
+        widths.printableRight = m.captured(1).toDouble() - 5.0 * 72.0 / 25.4;
+    const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\""));
+    for (const auto &m : word.globalMatch(boxes))
+        widths.rightmostWord = std::max(widths.rightmostWord, m.captured(1).toDouble());
+    return widths;
+}
+
+struct FitCase {
+    const char *name;
+    QPageSize::PageSizeId size;
+    bool source;
+    QString lastWords; ///< the end of the widest row, which must be on the page whole
+};
+
+// The widest rows the window's grids give: register rows with the circle style's full-width
+// bits and their descriptions, memory rows with a long source line, a source line with a long
+// Japanese comment; on A4 and on Letter paper.
+TEST_F(PrintPdfTest, EveryColumnOfEachPrintoutFitsThePageWidth) {
+    for (int row = 0; row < 11; ++row) {
+        form->RegAStrGrid.SetCell(2, row, u"     GR" + IntToU16(row));
+        form->RegAStrGrid.SetCell(4, row, u" 'A': #0041:    65:    +65: ");
+        form->RegAStrGrid.SetCell(5, row, U("○○○○ ○○○○ ○●○○ ○○○●: "));
+        form->RegAStrGrid.SetCell(7, row, u"GR" + IntToU16(row) + u"  General Register");
+    }
+    SetMaxDefinedMemory(20);
+    for (int row = 0; row < 25; ++row)
+        form->MryStrGrid.SetCell(7, row, u"LOOPSTART    LAD    GR1,VERYLONGLABELNAME,GR2");
+    form->Memo.SetLines({u"MAIN\tSTART", u"\tLAD\tGR1,VERYLONGLABELNAME,GR2\t" +
+                                             U("; 合計を求めるために一つずつ減らしてゆく長い注釈の行です。さらに注釈が続き、ここで終わり")});
+    const FitCase cases[] = {
+        {"MemoryOnA4", QPageSize::A4, false, QStringLiteral("Register")},
+        {"MemoryOnLetter", QPageSize::Letter, false, QStringLiteral("Register")},
+        {"SourceOnA4", QPageSize::A4, true, QStringLiteral("終わり")},
+        {"SourceOnLetter", QPageSize::Letter, true, QStringLiteral("終わり")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(answer);
+        pdf.UseChoice(QString(), QString(),
+                      QPageLayout(QPageSize(c.size), QPageLayout::Portrait,
+                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        if (c.source)
+            form->OnScodePrintMenuItemClick();
+        else
+            form->OnMryPrintMenuItemClick();
+        ASSERT_TRUE(StartsWithPdf(answer));
+        const PdfWidths widths = WidthsOf(answer);
+        EXPECT_GT(widths.printableRight, 500.0);
+        EXPECT_GT(widths.rightmostWord, 0.0);
+        EXPECT_LE(widths.rightmostWord, widths.printableRight + 0.5);
+        const QString text = PdfText(answer);
+        EXPECT_TRUE(text.contains(c.lastWords)) << text.toStdString();
+        // Each register row ends in its whole description.
+        EXPECT_EQ(text.count(QStringLiteral("General Register\n")), c.source ? 0 : 11);
     }
 }
 

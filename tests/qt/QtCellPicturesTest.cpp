@@ -158,6 +158,7 @@ int WorstDifference(const QImage &a, const QImage &b) {
 /// apart; a title or a frame drawn wrong is dozens of levels off.
 void ExpectLooksLikeAPlainBox(QtGroupBox &box) {
     QGroupBox plain;
+    plain.setFont(box.font());
     plain.setTitle(box.title());
     plain.setEnabled(box.isEnabled());
     plain.resize(box.size());
@@ -181,6 +182,13 @@ TEST(QtGroupBox, LooksAsAPlainGroupBoxAndFollowsItsTitleSizeAndState) {
     box.resize(300, 120);
     ExpectLooksLikeAPlainBox(box);
     box.setEnabled(false);
+    ExpectLooksLikeAPlainBox(box);
+    // A dialog's smaller font: the title is drawn whole, in that font.
+    box.setEnabled(true);
+    QFont small = box.font();
+    small.setPixelSize(11);
+    box.setFont(small);
+    box.setTitle(QStringLiteral("Memory Area"));
     ExpectLooksLikeAPlainBox(box);
 }
 

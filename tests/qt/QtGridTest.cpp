@@ -198,7 +198,10 @@ TEST(QtWindowGrids, TheControlPanelFitsASmallWindowAndItsButtonsOpenTheAreas) {
         msg->click();
         QApplication::processEvents();
         EXPECT_EQ(form.MryStackPanel.Height(), 115);
-        EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("MryStackPanel"))->height(), 115);
+        // A window this short shares the room: the open stack area shows three of its rows at
+        // least, the memory grid keeps its own.
+        const auto *stackView = window.findChild<QTableView *>(QStringLiteral("StackStrGrid"));
+        EXPECT_GE(stackView->viewport()->height(), 3 * stackView->rowHeight(0));
         EXPECT_EQ(form.MsgWarnPanel.Height(), 100);
         msg->click();
         EXPECT_EQ(form.MsgWarnPanel.Height(), 0);

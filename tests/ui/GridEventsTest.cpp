@@ -165,6 +165,12 @@ TEST_F(GridTest, ASelectedCellIsFilledAndWrittenInWhite) {
         EXPECT_EQ(canvas.texts[0].text, c.grid->Cell(4, row));
         EXPECT_EQ(canvas.texts[0].color, clWhite);
 
+        // A short window's lower row: still centred, 9 - 6 down.
+        RecordingCanvas low;
+        c.grid->OnDrawCell(low, 4, row, {100, 46, 300, 65}, gdSelected);
+        ASSERT_EQ(low.texts.size(), 1u);
+        EXPECT_EQ(low.texts[0].y, 49);
+
         RecordingCanvas plain;
         c.grid->OnDrawCell(plain, 4, row, rect, gdNone);
         EXPECT_TRUE(plain.fills.empty());

@@ -159,5 +159,40 @@ TEST_F(HintsTest, AFastRunShowsItsNoticeOverTheGridUntilTheRunEnds) {
     }
 }
 
+// A small window puts the memory grid near its right and bottom edges: the notice moves left
+// and up to stay inside the window's frame, and keeps its place where it fits.
+TEST_F(HintsTest, TheFastRunNoticeStaysInsideTheWindow) {
+    struct Case {
+        const char *name;
+        TScreenRect frame;
+        TScreenRect grid;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"Fits", {0, 0, 1600, 1000}, {500, 200, 1100, 500}, 945, 294},
+        {"PastTheRightEdge", {100, 50, 1024, 700}, {604, 290, 520, 300}, 902, 384},
+        {"PastTheBottomEdge", {0, 0, 1024, 700}, {504, 640, 520, 40}, 802, 650},
+    };
+    TMForm &f = Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        f.Bounds = c.frame;
+        f.ScreenPlaceSource = [&c](const TComponent &control, TScreenRect &place) {
+            if (control.Name() != u"MryStrGrid")
+                return false;
+            place = c.grid;
+            return true;
+        };
+        MainForm.DspRunFastHintWindow(1, f.RunFastHintWindow);
+        const THintWindow &notice = f.RunFastHintWindow;
+        EXPECT_EQ(notice.Left(), c.left);
+        EXPECT_EQ(notice.Top(), c.top);
+        EXPECT_EQ(notice.ClientWidth(), 222);
+        EXPECT_EQ(notice.ClientHeight(), 50);
+        f.RunFastHintWindow.ReleaseHandle();
+    }
+    f.ScreenPlaceSource = nullptr;
+}
+
 } // namespace
 } // namespace orvanta::test

@@ -113,6 +113,11 @@ public:
     /// Whether the grid shows its hint.
     [[nodiscard]] bool ShowHint() const { return showHint_; }
     void SetShowHint(bool on) { Assign(showHint_, on); }
+    /// A grid of paths: a cell too narrow for its text shows the text's start and end around
+    /// an ellipsis and the whole text as its tool tip; the fixed rows' headings stay whole (a
+    /// column is never narrower than its heading) and the last column fills the grid's width.
+    [[nodiscard]] bool ElideInMiddle() const { return elideInMiddle_; }
+    void SetElideInMiddle(bool on) { Assign(elideInMiddle_, on); }
 
 private:
     void Moved(const std::function<void()> &listener) {
@@ -138,6 +143,7 @@ private:
     int topRow_ = 1;
     int visibleRowCount_ = 0;
     TFont font_;
+    bool elideInMiddle_ = false;
     bool showHint_ = false;
 };
 

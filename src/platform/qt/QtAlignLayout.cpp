@@ -1,6 +1,9 @@
 #include "platform/qt/QtAlignLayout.h"
 
 #include <QHash>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,6 +17,10 @@ constexpr const char *kWidthProperty = "orvantaWidth";
 constexpr const char *kHeightProperty = "orvantaHeight";
 constexpr const char *kLeftProperty = "orvantaLeft";
 constexpr const char *kTopProperty = "orvantaTop";
+constexpr const char *kLeastGridProperty = "orvantaLeastGrid";
+constexpr const char *kLeastRowsProperty = "orvantaLeastRows";
+/// Set by the grid's adapter: the row height of the grid's model.
+constexpr const char *kDesignRowHeightProperty = "orvantaDesignRowHeight";
 } // namespace
 
 QtAlignLayout::QtAlignLayout(QWidget *parent) : QLayout(parent) {
@@ -99,6 +106,130 @@ void QtAlignLayout::SetPlacement(QWidget *widget, TAlign align, int left, int to
     }
 }
 
+void QtAlignLayout::SetLeastRows(QWidget *widget, QTableView *grid, int rows) {
+    widget->setProperty(kLeastGridProperty, QVariant::fromValue(static_cast<QObject *>(grid)));
+    widget->setProperty(kLeastRowsProperty, rows);
+}
+
+namespace {
+
+bool HasLeastRows(const QWidget *widget) {
+    return widget->property(kLeastRowsProperty).isValid();
+}
+
+/// The least height a control was given, in the rows of `rows`.
+int OwnLeastHeight(const QWidget *widget, QtAlignLayout::Rows rows) {
+    const auto *grid =
+        qobject_cast<const QTableView *>(widget->property(kLeastGridProperty).value<QObject *>());
+    if (grid == nullptr)
+        return 0;
+    int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    if (rows == QtAlignLayout::Rows::Design && grid->property(kDesignRowHeightProperty).isValid())
+        rowHeight = grid->property(kDesignRowHeightProperty).toInt();
+    int height = widget->property(kLeastRowsProperty).toInt() * rowHeight + 2 * grid->frameWidth();
+    if (grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        height += grid->horizontalScrollBar()->sizeHint().height();
+    return height;
+}
+
+/// The height a top or bottom control keeps at least in its panel.
+int EdgeLeastHeight(const QWidget *widget, QtAlignLayout::Rows rows) {
+    const int design = std::max(QtAlignLayout::DesignHeight(widget), 0);
+    if (!HasLeastRows(widget))
+        return design;
+    const int least = OwnLeastHeight(widget, rows);
+    return rows == QtAlignLayout::Rows::Design ? least : std::min(design, least);
+}
+
+/// Whether a control stands between the top and bottom ones and takes room there.
+bool TakesRoomBetween(const QWidget *widget) {
+    switch (QtAlignLayout::AlignOf(widget)) {
+    case TAlign::Left:
+    case TAlign::Right:
+        return QtAlignLayout::DesignWidth(widget) > 0;
+    case TAlign::Client:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int QtAlignLayout::LeastHeight(const QWidget *widget, Rows rows) {
+    if (widget == nullptr || widget->isHidden())
+        return 0;
+    if (HasLeastRows(widget))
+        return OwnLeastHeight(widget, rows);
+    const auto *layout = dynamic_cast<const QtAlignLayout *>(widget->layout());
+    if (layout == nullptr)
+        return 0;
+    int edges = 0;
+    int between = 0;
+    for (QLayoutItem *item : layout->items_) {
+        const QWidget *child = item->widget();
+        if (child == nullptr || child->isHidden())
+            continue;
+        const TAlign edge = AlignOf(child);
+        if (edge == TAlign::Top || edge == TAlign::Bottom)
+            edges += EdgeLeastHeight(child, rows);
+        else if (TakesRoomBetween(child))
+            between = std::max(between, LeastHeight(child, rows));
+    }
+    return edges + between;
+}
+
+QHash<const QWidget *, int> QtAlignLayout::EdgeHeights(int roomHeight) const {
+    QHash<const QWidget *, int> heights;
+    int wanted = 0;
+    int spare = 0;
+    int between = 0;
+    for (QLayoutItem *item : items_) {
+        const QWidget *w = item->widget();
+        if (w == nullptr || w->isHidden())
+            continue;
+        const TAlign edge = AlignOf(w);
+        if (edge == TAlign::Top || edge == TAlign::Bottom) {
+            const int height = std::max(DesignHeight(w), 0);
+            heights.insert(w, height);
+            wanted += height;
+            spare += height - EdgeLeastHeight(w, Rows::Shown);
+        } else if (TakesRoomBetween(w)) {
+            between = std::max(between, LeastHeight(w, Rows::Shown));
+        }
+    }
+    const int shortBy = wanted + between - roomHeight;
+    if (shortBy <= 0 || spare <= 0)
+        return heights;
+    // Each gives up its share of what it has above its least; the pixels the shares leave over
+    // go one by one to the first controls that can still give.
+    const int take = std::min(shortBy, spare);
+    int taken = 0;
+    for (auto it = heights.begin(); it != heights.end(); ++it) {
+        const int above = it.value() - EdgeLeastHeight(it.key(), Rows::Shown);
+        const int cut = static_cast<int>(static_cast<long long>(above) * take / spare);
+        it.value() -= cut;
+        taken += cut;
+    }
+    for (QLayoutItem *item : items_) {
+        const QWidget *w = item->widget();
+        if (taken == take || !heights.contains(w))
+            continue;
+        if (heights.value(w) > EdgeLeastHeight(w, Rows::Shown)) {
+            heights[w] -= 1;
+            ++taken;
+        }
+    }
+    return heights;
+}
+
+int QtAlignLayout::ModelHeight(const QWidget *widget) {
+    const TAlign edge = AlignOf(widget);
+    if ((edge != TAlign::Top && edge != TAlign::Bottom) || !HasLeastRows(widget))
+        return widget->height();
+    return std::max(widget->height(), DesignHeight(widget));
+}
+
 TAlign QtAlignLayout::AlignOf(const QWidget *widget) {
     return static_cast<TAlign>(widget->property(kAlignProperty).toInt());
 }
@@ -114,14 +245,16 @@ int QtAlignLayout::DesignHeight(const QWidget *widget) {
 void QtAlignLayout::setGeometry(const QRect &rect) {
     QLayout::setGeometry(rect);
     QRect room = rect;
+    const QHash<const QWidget *, int> edgeHeights = EdgeHeights(rect.height());
     for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
         for (QLayoutItem *item : items_) {
             QWidget *w = item->widget();
             if (w == nullptr || w->isHidden() || AlignOf(w) != pass)
                 continue;
-            // Like the window's panels, a control keeps its size even where the room is smaller.
+            // Like the window's panels, a control keeps its size even where the room is smaller,
+            // except a top or bottom one that gives up height to the controls between.
             const int width = std::max(DesignWidth(w), 0);
-            const int height = std::max(DesignHeight(w), 0);
+            const int height = edgeHeights.value(w, std::max(DesignHeight(w), 0));
             switch (pass) {
             case TAlign::Top:
                 w->setGeometry(room.left(), room.top(), room.width(), height);

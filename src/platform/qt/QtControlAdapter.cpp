@@ -37,7 +37,7 @@ bool QtControlAdapter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == widget_ && !mirroring_ &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         const QRect r = widget_->geometry();
-        component_.ReportBounds(r.x(), r.y(), r.width(), r.height());
+        component_.ReportBounds(r.x(), r.y(), r.width(), QtAlignLayout::ModelHeight(widget_));
     }
     return QObject::eventFilter(watched, event);
 }

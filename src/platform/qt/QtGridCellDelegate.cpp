@@ -2,8 +2,11 @@
 
 #include "platform/qt/QtConvert.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace orvanta {
 
@@ -80,14 +83,41 @@ void QtGridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         (option.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
     cell.Fill(option.rect,
               option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
+        const QRect box = option.rect.adjusted(kTextIndent, 0, -kTextIndent, 0);
+        // A path keeps its start and its file name: the middle gives way.
+        if (grid_.ElideInMiddle())
+            text = QFontMetrics(option.font).elidedText(text, Qt::ElideMiddle, box.width());
         cell.TextInBox(
             option.font,
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
-            option.rect.adjusted(kTextIndent, 0, -kTextIndent, 0), text);
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), box,
+            text);
     }
     cell.Draw();
+}
+
+int QtGridCellDelegate::TextRoom(const QRect &cell) {
+    return cell.width() - 2 * kTextIndent;
+}
+
+int QtGridCellDelegate::ColumnWidthFor(int textWidth) {
+    constexpr int kGridLine = 1;
+    return textWidth + 2 * kTextIndent + kGridLine;
+}
+
+bool QtGridCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                   const QStyleOptionViewItem &option, const QModelIndex &index) {
+    if (event == nullptr || event->type() != QEvent::ToolTip || !grid_.ElideInMiddle() ||
+        !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (QFontMetrics(option.font).horizontalAdvance(text) <= TextRoom(option.rect)) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), text, view, option.rect);
+    return true;
 }
 
 } // namespace orvanta

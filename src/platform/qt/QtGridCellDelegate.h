@@ -2,7 +2,8 @@
 // The grids' item delegate: the grid model's own painter is given each cell first, through a
 // canvas on the view's painter; a cell it leaves untouched gets the grid's plain drawing (its
 // background and its text in one line, no focus frame). Either drawing is kept as a picture of
-// the cell, drawn again while the cell's steps stay the same.
+// the cell, drawn again while the cell's steps stay the same. In a grid of paths a text too wide
+// for its cell is elided in the middle, and the cell's tool tip shows it whole.
 
 #include "platform/components/TStringGrid.h"
 #include "platform/qt/QtCellPictures.h"
@@ -18,6 +19,14 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    /// The room for a cell's text: the cell less the indent on either side.
+    [[nodiscard]] static int TextRoom(const QRect &cell);
+    /// The width of a column whose cells show a text of `textWidth` pixels whole (with the
+    /// indents and the grid line).
+    [[nodiscard]] static int ColumnWidthFor(int textWidth);
 
     /// The Qt font of the model's painter, with its ascent, made once for as long as it stays.
     struct Fonts {

@@ -29,6 +29,10 @@ void QtGroupBox::paintEvent(QPaintEvent *event) {
         // so that its title is smoothed against that colour as when drawn in place.
         picture_.fill(palette().color(QPalette::Window));
         QPainter on(&picture_);
+        // A painter on a picture starts with the application's font, not the box's: the title
+        // is measured in the box's font, so it is drawn in it too (a smaller dialog font would
+        // otherwise cut the title's last letters).
+        on.setFont(font());
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &on, this);
         shown_ = option;
         shownFont_ = font();

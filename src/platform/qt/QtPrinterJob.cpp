@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace orvanta {
 
 namespace {
@@ -118,6 +120,7 @@ bool QtPrinterJob::BeginDoc() {
     if (Printing())
         return false;
     aborted_ = false;
+    scaleX_ = 1.0;
     const bool chosenLayout = hasChoice_;
     const QPageLayout layout = choiceLayout_;
     if (!ChooseTarget())
@@ -200,11 +203,30 @@ int QtPrinterJob::PageHeight() const {
     return printer_ ? printer_->height() : 0;
 }
 
+int QtPrinterJob::PageWidth() const {
+    return printer_ ? printer_->width() : 0;
+}
+
+int QtPrinterJob::TextWidth(const std::u16string &text) const {
+    if (!printer_)
+        return 0;
+    return static_cast<int>(
+        std::ceil(QFontMetricsF(font_, printer_.get()).horizontalAdvance(ToQString(text))));
+}
+
 void QtPrinterJob::TextOut(int x, int y, const std::u16string &text) {
     if (!painter_)
         return;
     const QFontMetricsF metrics(font_, printer_.get());
-    painter_->drawText(QPointF(x, y + metrics.ascent()), ToQString(text));
+    if (scaleX_ >= 1.0) {
+        painter_->drawText(QPointF(x, y + metrics.ascent()), ToQString(text));
+        return;
+    }
+    painter_->save();
+    painter_->translate(x, y + metrics.ascent());
+    painter_->scale(scaleX_, 1.0);
+    painter_->drawText(QPointF(0, 0), ToQString(text));
+    painter_->restore();
 }
 
 void QtPrinterJob::NewPage() {

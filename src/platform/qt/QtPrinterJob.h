@@ -39,6 +39,9 @@ public:
     [[nodiscard]] int FontSize() const override;
     [[nodiscard]] int TextHeight(const std::u16string &text) const override;
     [[nodiscard]] int PageHeight() const override;
+    [[nodiscard]] int PageWidth() const override;
+    [[nodiscard]] int TextWidth(const std::u16string &text) const override;
+    void SetTextScaleX(double scale) override { scaleX_ = scale; }
     void TextOut(int x, int y, const std::u16string &text) override;
     void NewPage() override;
 
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<QTemporaryDir> spoolDir_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    double scaleX_ = 1.0;
     QFont font_;
     bool aborted_ = false;
 };

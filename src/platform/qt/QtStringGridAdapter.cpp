@@ -14,15 +14,22 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace orvanta {
 
+namespace {
+constexpr const char *kAdapterProperty = "orvantaGridAdapter";
+constexpr const char *kDesignRowHeightProperty = "orvantaDesignRowHeight";
+} // namespace
+
 QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
     : QObject(view), grid_(grid), view_(view), model_(new QtStringGridModel(grid, this)) {
     view_->setObjectName(ToQString(grid.Name()));
+    view_->setProperty(kAdapterProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     view_->setModel(model_);
     view_->horizontalHeader()->hide();
     view_->verticalHeader()->hide();
@@ -42,7 +49,12 @@ QtStringGridAdapter::QtStringGridAdapter(TStringGrid &grid, QTableView *view)
     view_->setPalette(palette);
 
     grid_.OnChanged = [this](TComponent &) { Mirror(); };
-    grid_.OnCellChanged = [this](int col, int row) { model_->NoteCell(col, row); };
+    grid_.OnCellChanged = [this](int col, int row) {
+        model_->NoteCell(col, row);
+        // A new heading may need a wider column.
+        if (grid_.ElideInMiddle() && row < grid_.FixedRows())
+            MirrorColumnWidths();
+    };
     // A new selection or top row redraws only itself, never the whole grid.
     grid_.OnSelectionChanged = [this] {
         mirroring_ = true;
@@ -112,6 +124,8 @@ bool QtStringGridAdapter::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::Resize:
         ReportVisibleRows();
+        if (grid_.ElideInMiddle())
+            MirrorColumnWidths();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -197,9 +211,8 @@ void QtStringGridAdapter::Mirror() {
     mirroring_ = true;
     model_->Reshape();
     view_->setFont(FontFromModel(grid_.Font(), view_->font()));
-    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
-    for (int c = 0; c < grid_.ColCount(); ++c)
-        view_->setColumnWidth(c, grid_.ColWidth(c));
+    MirrorRowHeight();
+    MirrorColumnWidths();
     view_->setEnabled(grid_.Enabled());
     QtAlignLayout::SetPlacement(view_, grid_);
     view_->setVisible(grid_.Visible());
@@ -208,6 +221,46 @@ void QtStringGridAdapter::Mirror() {
     MirrorSelection();
     mirroring_ = false;
     ReportVisibleRows();
+}
+
+void QtStringGridAdapter::SetRowHeightCap(QTableView *view, int cap) {
+    auto *adapter =
+        static_cast<QtStringGridAdapter *>(view->property(kAdapterProperty).value<QObject *>());
+    if (adapter == nullptr || adapter->rowHeightCap_ == cap)
+        return;
+    adapter->rowHeightCap_ = cap;
+    adapter->MirrorRowHeight();
+    adapter->ReportVisibleRows();
+}
+
+void QtStringGridAdapter::MirrorRowHeight() {
+    const int design = grid_.DefaultRowHeight();
+    view_->setProperty(kDesignRowHeightProperty, design);
+    const int shown = rowHeightCap_ > 0 ? std::min(design, rowHeightCap_) : design;
+    if (view_->verticalHeader()->defaultSectionSize() != shown)
+        view_->verticalHeader()->setDefaultSectionSize(shown);
+}
+
+void QtStringGridAdapter::MirrorColumnWidths() {
+    const bool paths = grid_.ElideInMiddle();
+    const QFontMetrics metrics(view_->font());
+    int used = 0;
+    for (int c = 0; c < grid_.ColCount(); ++c) {
+        int width = grid_.ColWidth(c);
+        // The headings of a grid of paths are read whole: their column is at least as wide.
+        int least = 0;
+        for (int r = 0; paths && r < std::min(grid_.FixedRows(), grid_.RowCount()); ++r) {
+            const int heading = metrics.horizontalAdvance(ToQString(grid_.Cell(c, r)));
+            least = std::max(least, QtGridCellDelegate::ColumnWidthFor(heading));
+        }
+        // Its last column takes the rest of the grid's width, whatever width it was given.
+        if (paths && c == grid_.ColCount() - 1)
+            width = view_->viewport()->width() - used;
+        width = std::max(width, least);
+        used += width;
+        if (view_->columnWidth(c) != width)
+            view_->setColumnWidth(c, width);
+    }
 }
 
 void QtStringGridAdapter::MirrorTopRow() {
@@ -253,7 +306,7 @@ void QtStringGridAdapter::ReportSelection() {
 }
 
 void QtStringGridAdapter::ReportVisibleRows() {
-    const int rowHeight = std::max(grid_.DefaultRowHeight(), 1);
+    const int rowHeight = std::max(view_->verticalHeader()->defaultSectionSize(), 1);
     grid_.ReportVisibleRowCount(view_->viewport()->height() / rowHeight);
 }
 

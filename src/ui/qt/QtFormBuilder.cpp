@@ -355,6 +355,12 @@ void QtFormBuilder::BuildControls() {
         QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
                          [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
     };
+    for (const auto &d : DesignLeastHeights()) {
+        QWidget *w = widgets_.value(ToQString(std::u16string(d.name)));
+        auto *grid = qobject_cast<QTableView *>(widgets_.value(ToQString(std::u16string(d.grid))));
+        if (w != nullptr && grid != nullptr)
+            QtAlignLayout::SetLeastRows(w, grid, d.rows);
+    }
     connectPopup(QStringLiteral("MsgStrGrid"), QStringLiteral("PopupMenuOnMsgStrGrid"));
     connectPopup(QStringLiteral("MsgErrorStrGrid"), QStringLiteral("PopupMenuOnMsgErrorStrGrid"));
 }

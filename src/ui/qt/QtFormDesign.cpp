@@ -34,11 +34,24 @@ const DesignPlace kPlaces[] = {
     {u"RegStrGrid", 770, 78, 240, 46},
 };
 
+// The run's commands right after the file commands, and the run's tools after them: a narrow
+// window folds the buttons at the end into the bar's overflow, never those a run needs.
 const DesignToolButton kToolButtons[] = {
     {u"FileNewToolButton"},
     {u"FileNewTemplateToolButton"},
     {u"FileOpenToolButton"},
     {u"FileSaveToolButton"},
+    {u""},
+    {u"AssembleToolButton"},
+    {u"RunAutoStepToolButton"},
+    {u"RunOneStepToolButton"},
+    {u"RunAutoStepAgainToolButton"},
+    {u"KExitToolButton"},
+    {u"RunFastToolButton"},
+    {u"HaultToolButton"},
+    {u""},
+    {u"EffAdrCntToolButton"},
+    {u"RollBackToolButton"},
     {u""},
     {u"UndoToolButton"},
     {u"CutToolButton"},
@@ -53,16 +66,6 @@ const DesignToolButton kToolButtons[] = {
     {u"MoveToMryAdrToolButton"},
     {u"MoveToMryValToolButton"},
     {u""},
-    {u"AssembleToolButton"},
-    {u"RunAutoStepToolButton"},
-    {u"RunOneStepToolButton"},
-    {u"RunAutoStepAgainToolButton"},
-    {u"KExitToolButton"},
-    {u"RunFastToolButton"},
-    {u"HaultToolButton"},
-    {u""},
-    {u"EffAdrCntToolButton"},
-    {u"RollBackToolButton"},
     {u"HelpToolButton"},
 };
 
@@ -73,8 +76,24 @@ const DesignScrollBars kScrollBars[] = {
     {u"StackStrGrid", false, true},
 };
 
+// Every register, eight rows of memory, three of the messages and of an open stack area.
+const DesignLeastRows kLeastRows[] = {
+    {u"RegPanel", u"RegAStrGrid", 11},
+    {u"MryStrGrid", u"MryStrGrid", 8},
+    {u"MsgWarnPanel", u"MsgStrGrid", 3},
+    {u"MryStackPanel", u"StackStrGrid", 3},
+};
+
+const std::u16string_view kCompactGrids[] = {u"RegAStrGrid", u"MryStrGrid", u"StackStrGrid"};
+
 } // namespace
 
+std::span<const DesignLeastRows> DesignLeastHeights() {
+    return kLeastRows;
+}
+std::span<const std::u16string_view> DesignCompactGrids() {
+    return kCompactGrids;
+}
 std::span<const DesignScrollBars> DesignGridScrollBars() {
     return kScrollBars;
 }

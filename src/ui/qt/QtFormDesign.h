@@ -47,6 +47,15 @@ struct DesignScrollBars {
     bool vertical;
 };
 
+/// The least height of a panel or grid of the window, in rows of a grid: in a short window the
+/// panels along the top and bottom give up height down to theirs, so that the grids between
+/// keep theirs.
+struct DesignLeastRows {
+    std::u16string_view name;
+    std::u16string_view grid;
+    int rows;
+};
+
 /// Objects without a widget or model (the action list, the dialogs, the application events).
 inline constexpr std::u16string_view kPlainObjects[] = {u"ApplicationEvents1", u"ActionList1",
                                                         u"OpenDialog", u"SaveDialog"};
@@ -56,6 +65,12 @@ inline constexpr std::u16string_view kPlainObjects[] = {u"ApplicationEvents1", u
 [[nodiscard]] std::span<const DesignEntry> DesignPopupItems();
 [[nodiscard]] std::span<const DesignToolButton> DesignToolButtons();
 [[nodiscard]] std::span<const DesignScrollBars> DesignGridScrollBars();
+[[nodiscard]] std::span<const DesignLeastRows> DesignLeastHeights();
+/// The machine's grids, whose rows a window too short for the least heights at the design's row
+/// height shows lower.
+[[nodiscard]] std::span<const std::u16string_view> DesignCompactGrids();
+/// The row height of those grids then: a line of their font with a little room.
+inline constexpr int kCompactRowHeight = 19;
 
 /// The window's size at design.
 inline constexpr int kDesignWidth = 1500;

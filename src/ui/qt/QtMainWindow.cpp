@@ -1,9 +1,11 @@
 #include "ui/qt/QtMainWindow.h"
 
+#include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
 #include "platform/qt/QtHintRoute.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtStringGridAdapter.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormRunHost.h"
 #include "ui/qt/QtFormBuilder.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
 
 namespace orvanta {
@@ -99,6 +102,30 @@ void QtMainWindow::moveEvent(QMoveEvent *event) {
 void QtMainWindow::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     ReportBounds();
+    FitRowsToHeight();
+}
+
+void QtMainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    FitRowsToHeight();
+}
+
+void QtMainWindow::FitRowsToHeight() {
+    // The panels have been laid out for the new size. Whether the design's rows fit is asked of
+    // the least heights at the design's row height, whatever the panels show now, so that the
+    // rows do not change when a panel opens or folds.
+    QWidget *client = centralWidget();
+    const bool compact =
+        client->height() < QtAlignLayout::LeastHeight(client, QtAlignLayout::Rows::Design);
+    if (compact == compactRows_)
+        return;
+    compactRows_ = compact;
+    for (std::u16string_view name : DesignCompactGrids()) {
+        if (auto *grid = findChild<QTableView *>(ToQString(std::u16string(name))))
+            QtStringGridAdapter::SetRowHeightCap(grid, compact ? kCompactRowHeight : 0);
+    }
+    client->layout()->invalidate();
+    client->layout()->activate();
 }
 
 void QtMainWindow::ReportBounds() {

@@ -2,7 +2,8 @@
 // The main window's top-level widget: it forwards the window events (close request, minimise,
 // paint, moves and resizes, keys while the model previews them) to the window model, drops the
 // user's input while a print job prints, and shows the model's caption. Everything inside it is
-// made by the form builder.
+// made by the form builder. A window too short for the panels' least heights at the design's row
+// height shows the machine's grids with lower rows.
 
 #include <QMainWindow>
 
@@ -29,10 +30,13 @@ protected:
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void QueuePaintStep();
+    /// Lower rows in the machine's grids when the window is too short for the design's.
+    void FitRowsToHeight();
     /// The window's frame and its screen's free area into the model.
     void ReportBounds();
     /// While the model asks for it, the window sees every key before the control that has it.
@@ -44,6 +48,7 @@ private:
     TMForm &form_;
     bool paintQueued_ = false;
     bool closing_ = false;
+    bool compactRows_ = false;
 };
 
 } // namespace orvanta
