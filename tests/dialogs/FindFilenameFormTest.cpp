@@ -345,8 +345,7 @@ TEST_F(FindFilenameFormTest, AHitOverAChangedTextAsksAsOpenDoes) {
         const std::u16string shownFile = c.opens ? tree.InSrc(u"Exam2018.txt") : mine;
         EXPECT_EQ(form->GetFileNameAtPresent(), shownFile);
         EXPECT_EQ(store.ReadString(u"OpenMenuItems", u"0", u""), shownFile);
-        EXPECT_EQ(form->Memo.Lines(),
-                  c.opens ? std::vector<std::u16string>{u"\tNOP"} : std::vector<std::u16string>{u"; new"});
+        EXPECT_EQ(form->Memo.Lines(), c.opens ? Texts{u"\tNOP"} : Texts{u"; new"});
         EXPECT_EQ(form->TextNeedsSaving(), !c.opens);
     }
 }

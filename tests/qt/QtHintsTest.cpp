@@ -133,9 +133,8 @@ TEST(QtHintsTest, TheFastRunNoticesShowTheirWholeTextInBothLanguages) {
                 const int flags = static_cast<int>(label->alignment() | Qt::TextWordWrap);
                 const QRect room = label->contentsRect();
                 const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
-                EXPECT_TRUE(room.contains(text))
-                    << "text " << text.width() << "x" << text.height() << " in "
-                    << room.width() << "x" << room.height();
+                EXPECT_TRUE(room.contains(text)) << "text " << text.width() << "x" << text.height()
+                                                 << " in " << room.width() << "x" << room.height();
                 EXPECT_TRUE(notice->rect().contains(label->geometry()));
                 EXPECT_TRUE(w.frameGeometry().contains(notice->geometry()));
                 // The design's size where the text fits it (its label 214 x 46 within).

@@ -22,7 +22,8 @@ THintWindow::THintWindow(std::u16string name) : TForm(std::move(name)) {
 }
 
 TRect THintWindow::CalcHintRect(int maxWidth, const std::u16string &text) {
-    const TTextExtent room = Host().WrappedTextExtent(*this, HintLabel, text, maxWidth - 2 * kMargin);
+    const TTextExtent room =
+        Host().WrappedTextExtent(*this, HintLabel, text, maxWidth - 2 * kMargin);
     if (room.Width <= 0 || room.Height <= 0)
         return {};
     return {0, 0, room.Width + 2 * kMargin, room.Height + kMargin};
