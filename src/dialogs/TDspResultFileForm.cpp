@@ -127,6 +127,10 @@ void TDspResultFileForm::OpenHit(int row) {
     const std::u16string path = Trim(FilePathStl[i]);
     if (MForm == nullptr)
         return;
+    // The hit takes the editor's place as Open does, so a changed text is asked about first; a
+    // Cancel leaves the text and this list as they were, for another hit or for a save.
+    if (MainForm.AskSaveModifiedText() != 0)
+        return;
     if (FileOpen1Accept(*MForm, path) < 0) {
         (void)Current<MessageBox>().Show(std::u16string(texts::kOpenFailed),
                                          std::u16string(kAppTitle), MsgBoxKind::Plain,

@@ -1,8 +1,8 @@
 #pragma once
 // The result window of find in files: one row per file found (its number, name and full path),
-// the searched folder and the count. A click on a hit (or Enter on the selected one) opens the
-// file in the editor, puts it first in the recent files, selects the matching line after a string
-// search, and closes the window.
+// the searched folder and the count. A click on a hit (or Enter on the selected one) asks about a
+// changed editor text as Open does, then opens the file in the editor, puts it first in the
+// recent files, selects the matching line after a string search, and closes the window.
 
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"

@@ -13,6 +13,13 @@
 namespace orvanta {
 
 class TForm;
+class TLabel;
+
+/// The room a text takes on the screen, in pixels.
+struct TTextExtent {
+    int Width = 0;
+    int Height = 0;
+};
 
 class FormHost {
 public:
@@ -31,6 +38,14 @@ public:
     virtual void RunModal(TForm &form) = 0;
     /// Paints the shown form's window at once: the program goes on without handling messages.
     virtual void PaintForm(TForm & /*form*/) {}
+    /// The room `text` takes in the form's label `label`, in the label's font, with its lines
+    /// wrapped at `width` pixels: wider than `width` only where a word cannot be broken. Empty
+    /// where the host lays out no text (headless), so the design's sizes stand.
+    [[nodiscard]] virtual TTextExtent WrappedTextExtent(TForm & /*form*/, const TLabel & /*label*/,
+                                                        const std::u16string & /*text*/,
+                                                        int /*width*/) {
+        return {};
+    }
 
 protected:
     /// The form is being destroyed: drop its window.

@@ -17,7 +17,7 @@ namespace texts = hint_texts;
 
 namespace {
 
-/// The notice's rectangle from the memory grid's corner on the screen.
+/// The notice's rectangle from the memory grid's corner on the screen, as designed.
 constexpr int kNoticeLeft = 445;
 constexpr int kNoticeTop = 94;
 constexpr int kNoticeWidth = 222;
@@ -106,16 +106,21 @@ void TMainForm::MryStrGridMouseMove(int col) {
 void TMainForm::DspRunFastHintWindow(int kind, THintWindow &hintWindow) {
     if (MForm == nullptr)
         return;
-    const texts::Pair &text = kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice;
+    const std::u16string text =
+        Pick(kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice, getLanguage());
+    // The notice keeps its size where its text fits and grows where a language's text needs
+    // more room in the screen's font: taller first, wider only for a word that cannot wrap.
+    const TRect needs = hintWindow.CalcHintRect(kNoticeWidth, text);
+    const int width = std::max(kNoticeWidth, needs.Right - needs.Left);
+    const int height = std::max(kNoticeHeight, needs.Bottom - needs.Top);
     // The grid's corner where the screen has it, wherever the window and its panels stand.
     const TScreenRect grid = MForm->ScreenPlaceOf(MForm->MryStrGrid);
     // Where the window ends before the notice's place (a small window puts the grid near its
     // right edge), the notice moves left or up to stay inside the window.
     const TScreenRect &frame = MForm->Bounds;
-    const int left = WithinExtent(grid.Left + kNoticeLeft, kNoticeWidth, frame.Left, frame.Width);
-    const int top = WithinExtent(grid.Top + kNoticeTop, kNoticeHeight, frame.Top, frame.Height);
-    hintWindow.ActivateHint(left, top, left + kNoticeWidth, top + kNoticeHeight,
-                            Pick(text, getLanguage()));
+    const int left = WithinExtent(grid.Left + kNoticeLeft, width, frame.Left, frame.Width);
+    const int top = WithinExtent(grid.Top + kNoticeTop, height, frame.Top, frame.Height);
+    hintWindow.ActivateHint(left, top, left + width, top + height, text);
 }
 
 } // namespace orvanta

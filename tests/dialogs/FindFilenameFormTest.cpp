@@ -281,6 +281,7 @@ TEST_F(FindFilenameFormTest, AStringSearchOpensTheHitAndSelectsItsFirstMatchingL
 
 TEST_F(FindFilenameFormTest, ClicksOffTheHitsDoNothingAndEnterOpensTheSelectedOne) {
     form->Memo.SetLines({u"kept"});
+    Boxes().ScriptAnswer(MsgBoxAnswer::No); // the unsaved "kept" may go
     bool stillShown = false;
     OnResults([&stillShown](TDspResultFileForm &r) {
         MouseUp(r, 1, 0);  // the header
@@ -298,6 +299,55 @@ TEST_F(FindFilenameFormTest, ClicksOffTheHitsDoNothingAndEnterOpensTheSelectedOn
     EXPECT_TRUE(stillShown);
     EXPECT_EQ(form->GetFileNameAtPresent(), tree.InSrc(u"Exam2018.txt"));
     EXPECT_EQ(form->Memo.SelLength(), 0) << "a name search selects no line";
+}
+
+// A hit takes the editor's place as Open does: Yes saves the changed text first, No drops it,
+// and Cancel (what Esc and the box's close button answer) opens nothing and leaves the text, its
+// file, the recent files and the list of hits as they were.
+TEST_F(FindFilenameFormTest, AHitOverAChangedTextAsksAsOpenDoes) {
+    struct Case {
+        const char *name;
+        MsgBoxAnswer answer;
+        bool opens;
+        const char *mineOnDisk;
+    };
+    const Case kCases[] = {
+        {"Yes", MsgBoxAnswer::Yes, true, "; new\n"},
+        {"No", MsgBoxAnswer::No, true, "; old\n"},
+        {"EscOrCloseButton", MsgBoxAnswer::Cancel, false, "; old\n"},
+    };
+    form->OnMenuItemENUClick();
+    const std::u16string mine = tree.Root() + u"/mine.txt";
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(U16ToUtf8(mine), "; old\n");
+        ASSERT_EQ(FileOpen1Accept(*form, mine), 0);
+        Type({"; new"});
+        Boxes().ScriptAnswer(c.answer);
+        bool stillShown = false;
+        OnResults([&stillShown](TDspResultFileForm &r) {
+            MouseUp(r, 2, 2);
+            stillShown = r.Visible() && r.ModalResult() == TModalResult::mrNone;
+            if (stillShown)
+                r.CloseBitBtn.Click();
+        });
+        Search([](TFindFilenameForm &d) {
+            ByName(d, u"Exam");
+            d.OkBitBtn.Click();
+        });
+        const auto boxes = Boxes().TakeCalls();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  u"Your source code has been modified.\nDo you save the modified source code?");
+        EXPECT_EQ(boxes[0].buttons, MsgBoxButtons::YesNoCancel);
+        EXPECT_EQ(ReadBytes(U16ToUtf8(mine)), c.mineOnDisk);
+        EXPECT_EQ(stillShown, !c.opens);
+        const std::u16string shownFile = c.opens ? tree.InSrc(u"Exam2018.txt") : mine;
+        EXPECT_EQ(form->GetFileNameAtPresent(), shownFile);
+        EXPECT_EQ(store.ReadString(u"OpenMenuItems", u"0", u""), shownFile);
+        EXPECT_EQ(form->Memo.Lines(), c.opens ? Texts{u"\tNOP"} : Texts{u"; new"});
+        EXPECT_EQ(form->TextNeedsSaving(), !c.opens);
+    }
 }
 
 TEST_F(FindFilenameFormTest, AFailedOpenSaysSo) {

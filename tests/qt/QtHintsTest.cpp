@@ -1,7 +1,7 @@
 // The hints and the run's windows on Qt, offscreen: a control's hint as tooltip and status tip,
 // the status tip reaching the main window's second status bar (also when the hovered control's
-// hint changes), and the IN window's edit, which holds typing at 256 characters yet keeps a longer
-// preset whole.
+// hint changes), the fast runs' notices, which show their whole text in either language, and the
+// IN window's edit, which holds typing at 256 characters yet keeps a longer preset whole.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -93,6 +94,64 @@ TEST(QtHintsTest, AHintsShortPartIsTheTooltipAndItsLongPartReachesStatusBar2) {
         EXPECT_EQ(f.StatusBar2.SimpleText(), u"Make a new file");
         Application().SetHint(u"");
     });
+    EXPECT_EQ(rc, 0);
+}
+
+// The fast and the fastest run's notice show their whole text in both languages, in the screen's
+// font: the design's 222 x 50 where the text fits it, taller where it does not, inside the window.
+TEST(QtHintsTest, TheFastRunNoticesShowTheirWholeTextInBothLanguages) {
+    QtFormHost forms;
+    ScopedService<FormHost> formSlot(forms);
+    const int rc = test::WithWindow(
+        [&forms](TMForm &f, QtMainWindow &w) {
+            w.resize(1024, 700);
+            QApplication::processEvents();
+            struct Case {
+                const char *name;
+                bool english;
+                int kind;
+                const char *text;
+            };
+            const Case kCases[] = {
+                {"FastJapanese", false, 1, "高速 実行中\nEsc キイを押すと安全に中止できます。"},
+                {"FastestJapanese", false, 2, "最速 実行  リスク付"},
+                {"FastEnglish", true, 1,
+                 "The comet2 is on running fast.\nPress Esc key to break the comet2."},
+                {"FastestEnglish", true, 2, "The fastest running is on\n)at risk.\n"},
+            };
+            for (const Case &c : kCases) {
+                SCOPED_TRACE(c.name);
+                c.english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+                MainForm.DspRunFastHintWindow(c.kind, f.RunFastHintWindow);
+                QApplication::processEvents();
+                QtFormView *notice = forms.FindView(f.RunFastHintWindow);
+                ASSERT_NE(notice, nullptr);
+                ASSERT_TRUE(notice->isVisible());
+                auto *label = notice->findChild<QLabel *>(QStringLiteral("HintLabel"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+                const int flags = static_cast<int>(label->alignment() | Qt::TextWordWrap);
+                const QRect room = label->contentsRect();
+                const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
+                EXPECT_TRUE(room.contains(text)) << "text " << text.width() << "x" << text.height()
+                                                 << " in " << room.width() << "x" << room.height();
+                EXPECT_TRUE(notice->rect().contains(label->geometry()));
+                EXPECT_TRUE(w.frameGeometry().contains(notice->geometry()));
+                // The design's size where the text fits it (its label 214 x 46 within).
+                const QRect designRoom(0, 0, 214, 46);
+                if (designRoom.contains(
+                        label->fontMetrics().boundingRect(designRoom, flags, label->text()))) {
+                    EXPECT_EQ(notice->size(), QSize(222, 50));
+                } else {
+                    EXPECT_EQ(notice->width(), 222) << "taller first";
+                    EXPECT_GT(notice->height(), 50);
+                }
+                f.RunFastHintWindow.ReleaseHandle();
+                QApplication::processEvents();
+                EXPECT_FALSE(notice->isVisible());
+            }
+        },
+        &forms);
     EXPECT_EQ(rc, 0);
 }
 

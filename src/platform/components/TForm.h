@@ -160,12 +160,13 @@ public:
 protected:
     /// Registers components the form holds as members, in their order.
     void Register(std::initializer_list<TComponent *> components);
+    /// The host that shows the form (the current one, which the form joins now).
+    FormHost &Host();
 
 private:
     friend class FormHost;
     void Adopt(TComponent &component);
     void UncheckSiblings(TRadioButton &checked);
-    FormHost &Host();
     void SetShown(bool on);
 
     std::vector<TComponent *> components_;

@@ -1,5 +1,7 @@
 #include "platform/components/THintWindow.h"
 
+#include "platform/FormHost.h"
+
 namespace orvanta {
 
 namespace {
@@ -17,6 +19,14 @@ THintWindow::THintWindow(std::u16string name) : TForm(std::move(name)) {
     SetColor(clInfoBk);
     HintLabel.SetFont({u"", 0, 0, clInfoText, false});
     HintLabel.SetWordWrap(true);
+}
+
+TRect THintWindow::CalcHintRect(int maxWidth, const std::u16string &text) {
+    const TTextExtent room =
+        Host().WrappedTextExtent(*this, HintLabel, text, maxWidth - 2 * kMargin);
+    if (room.Width <= 0 || room.Height <= 0)
+        return {};
+    return {0, 0, room.Width + 2 * kMargin, room.Height + kMargin};
 }
 
 void THintWindow::ActivateHint(int left, int top, int right, int bottom,

@@ -3,6 +3,7 @@
 // the screen without ever taking the keyboard (the window under it keeps its keys), painted at
 // once, and gone when its owner releases it.
 
+#include "platform/components/TCanvas.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
 
@@ -23,6 +24,9 @@ public:
 
     /// Shows `text` over the screen rectangle from (left, top) to (right, bottom), painted now.
     void ActivateHint(int left, int top, int right, int bottom, const std::u16string &text);
+    /// The window's size (a rectangle from (0, 0)) that shows `text` whole with its lines wrapped
+    /// within `maxWidth`, the window's width; empty where the screen's fonts are not known.
+    [[nodiscard]] TRect CalcHintRect(int maxWidth, const std::u16string &text);
     /// Takes the notice off the screen.
     void ReleaseHandle() { Hide(); }
 

@@ -1,8 +1,11 @@
 #include "platform/qt/QtFormHost.h"
 
+#include "platform/components/TLabel.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormView.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 namespace orvanta {
 
@@ -45,6 +48,20 @@ void QtFormHost::PaintForm(TForm &form) {
     // run now, the user's input waits.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     view->repaint();
+}
+
+TTextExtent QtFormHost::WrappedTextExtent(TForm &form, const TLabel &label,
+                                          const std::u16string &text, int width) {
+    // Measured on the label's own widget, in the font it shows the text in.
+    const auto *widget = ViewOf(form).findChild<QLabel *>(ToQString(label.Name()));
+    if (widget == nullptr || width <= 0)
+        return {};
+    const QRect room = widget->fontMetrics().boundingRect(
+        QRect(0, 0, width, QWIDGETSIZE_MAX),
+        static_cast<int>((widget->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                         Qt::TextWordWrap),
+        ToQString(text));
+    return {room.width(), room.height()};
 }
 
 void QtFormHost::ReleaseForm(TForm &form) {

@@ -34,6 +34,8 @@ public:
     void HideForm(TForm &form) override;
     void RunModal(TForm &form) override;
     void PaintForm(TForm &form) override;
+    [[nodiscard]] TTextExtent WrappedTextExtent(TForm &form, const TLabel &label,
+                                                const std::u16string &text, int width) override;
 
 protected:
     void ReleaseForm(TForm &form) override;

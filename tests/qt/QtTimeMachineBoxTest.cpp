@@ -1,0 +1,137 @@
+// The time machine's control box over the real window, offscreen: opened from a paused run with
+// the roll-back tool button, it takes the window's run commands while it is shown; closed by its
+// close box it hands back a paused step, in which One Step works, Auto Step Again (its button,
+// its menu item and F7) waits for that step, and then resumes the clock.
+#include "support/TestSupport.h"
+
+#include "QtWindowFixture.h"
+
+#include "Comet2/comet2.h"
+#include "platform/ServiceSlot.h"
+#include "platform/qt/QtFormHost.h"
+#include "platform/qt/QtFormView.h"
+#include "ui/TMainForm.h"
+#include "ui/TTMCtrlBoxForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+const std::vector<std::u16string> kCountDown{
+    u"MAIN\tSTART", u"\tLAD\tGR1,9", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
+    u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
+
+/// What the learner sees of the run's commands: the tool buttons and the menu items.
+struct RunControls {
+    bool oneStepButton, oneStepItem, againButton, againItem, kExitButton;
+    friend bool operator==(const RunControls &, const RunControls &) = default;
+};
+
+RunControls Look(QtMainWindow &window) {
+    const auto button = [&window](const char *name) {
+        auto *b = window.findChild<QToolButton *>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b != nullptr && b->isEnabled();
+    };
+    const auto item = [&window](const char *name) {
+        auto *a = window.findChild<QAction *>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a != nullptr && a->isEnabled();
+    };
+    return {button("RunOneStepToolButton"), item("RunOneStepMenuItem"),
+            button("RunAutoStepAgainToolButton"), item("RunAutoStepAgainMenuItem"),
+            button("KExitToolButton")};
+}
+
+void Click(QtMainWindow &window, const char *name) {
+    auto *b = window.findChild<QToolButton *>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+TEST(QtTimeMachineBox, ClosedItHandsBackAPausedStepThatOneStepGoesOnAndThenResumes) {
+    QtFormHost forms;
+    ScopedService<FormHost> formSlot(forms);
+    struct Case {
+        const char *name;
+        int forwards; ///< presses of Forwards before the box closes
+        int backwards;
+    };
+    const Case kCases[] = {
+        {"Untouched", 0, 0},
+        {"AfterForwards", 2, 0},
+        {"AfterBackwards", 1, 2},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        (void)test::WithWindow(
+            [&c, &forms](TMForm &form, QtMainWindow &window) {
+                for (int i = 0; i < 5 && TMForm::FirstPaintKazu == 0; ++i)
+                    QApplication::processEvents();
+                form.SpeedTrackBar.SetPosition(0);
+                form.Memo.SetLines(kCountDown);
+                MainForm.SetRBonFlag(1);
+                Click(window, "RunAutoStepToolButton");
+                ASSERT_EQ(MainForm.AtWork, 12);
+                ASSERT_TRUE(form.uTimer.Fire());
+                ASSERT_TRUE(form.uTimer.Fire());
+
+                Click(window, "RollBackToolButton");
+                QtFormView *box = forms.FindView(TMCtrlBoxForm);
+                ASSERT_NE(box, nullptr);
+                ASSERT_TRUE(box->isVisible());
+                EXPECT_EQ(Look(window), (RunControls{false, false, false, false, true}))
+                    << "the box steps while it is shown";
+                for (int i = 0; i < c.forwards; ++i)
+                    box->findChild<QPushButton *>(QStringLiteral("TimeGoesForwardBitBtn"))->click();
+                for (int i = 0; i < c.backwards; ++i)
+                    box->findChild<QPushButton *>(QStringLiteral("TimeGoesBackBitBtn"))->click();
+                test::Boxes().Clear();
+
+                box->close(); // its close box
+                QApplication::processEvents();
+                ASSERT_FALSE(box->isVisible());
+                ASSERT_FALSE(TMCtrlBoxForm.Visible());
+
+                // A paused step: One Step goes on, Auto Step Again waits for it.
+                EXPECT_EQ(Look(window), (RunControls{true, true, false, false, true}));
+                EXPECT_EQ(MainForm.AtWork, 13);
+                EXPECT_FALSE(form.uTimer.Enabled());
+                EXPECT_EQ(form.StateLabel.Caption(), u"     実行中");
+                auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+                window.activateWindow();
+                memo->setFocus();
+                QTest::keyClick(memo, Qt::Key_F7);
+                QApplication::processEvents();
+                EXPECT_EQ(MainForm.AtWork, 13) << "F7 is closed with its button";
+                EXPECT_FALSE(form.uTimer.Enabled());
+
+                const int pr = MainForm.mm->PR;
+                Click(window, "RunOneStepToolButton");
+                ASSERT_NE(MainForm.mm, nullptr);
+                EXPECT_NE(MainForm.mm->PR, pr) << "the step executed an instruction";
+                EXPECT_EQ(Look(window), (RunControls{true, true, true, true, true}));
+
+                QTest::keyClick(memo, Qt::Key_F7);
+                QApplication::processEvents();
+                EXPECT_EQ(MainForm.AtWork, 19) << "the auto-step run resumed";
+                EXPECT_TRUE(form.uTimer.Enabled()) << "the clock runs again";
+                form.KExitActionExecute();
+                test::Boxes().Clear();
+            },
+            &forms);
+    }
+}
+
+} // namespace
+} // namespace orvanta
