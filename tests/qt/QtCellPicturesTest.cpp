@@ -1,15 +1,18 @@
-// Cells and group boxes drawn from kept pictures look exactly as drawn directly, and a change of
-// what they show is never hidden by an old picture.
+// Cells, group boxes and labels drawn from kept pictures look exactly as drawn directly, and a
+// change of what they show is never hidden by an old picture.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
 
 #include "platform/qt/QtCellPictures.h"
 #include "platform/qt/QtGroupBox.h"
+#include "platform/qt/QtLabel.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -190,6 +193,49 @@ TEST(QtGroupBox, LooksAsAPlainGroupBoxAndFollowsItsTitleSizeAndState) {
     box.setFont(small);
     box.setTitle(QStringLiteral("Memory Area"));
     ExpectLooksLikeAPlainBox(box);
+}
+
+TEST(QtLabel, ALabelDrawnFromItsKeptPictureLooksAsAPlainLabelAndFollowsItsTextAndLook) {
+    (void)test::QtApp();
+    // Two group boxes side by side in one window, the same but for their label.
+    QWidget window;
+    window.resize(520, 80);
+    QtGroupBox keptBox(&window);
+    QtGroupBox plainBox(&window);
+    QtLabel kept(&keptBox);
+    QLabel plain(&plainBox);
+    for (QtGroupBox *box : {&keptBox, &plainBox}) {
+        box->setTitle(QStringLiteral("Effective Address"));
+        box->setGeometry(box == &keptBox ? 0 : 260, 0, 250, 80);
+    }
+    for (QLabel *label : {static_cast<QLabel *>(&kept), &plain})
+        label->setGeometry(12, 30, 120, 18);
+    window.show();
+    QApplication::processEvents();
+    const auto show = [&](const QString &text) {
+        kept.setText(text);
+        plain.setText(text);
+        window.repaint(); // on the window's picture, where the label keeps what it drew
+        EXPECT_EQ(keptBox.grab().toImage(), plainBox.grab().toImage()) << text.toStdString();
+    };
+    // A loop's values come back: met once, met again (kept), then drawn from the picture.
+    for (const char *text : {"#0001", "#0002", "#0001", "#0002", "#0001", "#0003", "#0002"})
+        show(QString::fromLatin1(text));
+    EXPECT_GT(kept.PictureDraws(), 0);
+    const QImage two = keptBox.grab().toImage();
+    show(QStringLiteral("#0001"));
+    EXPECT_NE(keptBox.grab().toImage(), two); // the cases tell the texts apart
+    // A new look (a font, the box's title below the label) never shows an old picture.
+    QFont bold = kept.font();
+    bold.setBold(true);
+    kept.setFont(bold);
+    plain.setFont(bold);
+    show(QStringLiteral("#0001"));
+    show(QStringLiteral("#0002"));
+    for (QtGroupBox *box : {&keptBox, &plainBox})
+        box->setTitle(QStringLiteral("実効アドレス"));
+    show(QStringLiteral("#0001"));
+    show(QStringLiteral("#0002"));
 }
 
 } // namespace

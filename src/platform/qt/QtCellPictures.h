@@ -2,14 +2,16 @@
 // What a grid and its model draw on a cell, kept as a picture: a run's clock repaints the same
 // cells again and again (a row selected, then left behind, a loop's rows over and over), and
 // drawing a text's glyphs costs twenty times what copying a picture of them does. A cell's
-// drawing is noted step by step and then drawn at once: in place the first time it is met (a
-// counter's values come once each), from a new picture the second time, from the kept picture
-// after that. Pictures are kept up to a memory budget, the least recently drawn leaving first.
+// drawing is noted step by step and then drawn at once: through a picture that is not kept the
+// first time it is met (a counter's values come once each), from a new picture the second time,
+// from the kept picture after that. Pictures are kept up to a memory budget, the least recently
+// drawn leaving first.
 
 #include <QBrush>
 #include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
@@ -56,7 +58,9 @@ public:
         };
         void Replay(QPainter &painter, QPoint origin) const;
         void DrawInPlace();
-        [[nodiscard]] bool Opaque() const;
+        /// The colour a new picture starts with: an opaque one when the fills hide every pixel
+        /// of the cell, else clear.
+        [[nodiscard]] QColor Ground() const;
 
         QtCellPictures &pictures_;
         QPainter &painter_;
@@ -73,6 +77,8 @@ private:
     [[nodiscard]] bool SeenBefore(const QString &key);
 
     QCache<QString, QPixmap> pictures_;
+    /// The picture a drawing met for the first time is drawn on, again and again.
+    QImage scratch_;
     std::vector<QFont> fonts_;
     QSet<QString> seen_;
 };

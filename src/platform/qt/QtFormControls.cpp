@@ -12,6 +12,7 @@
 #include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
+#include "platform/qt/QtLabel.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
 #include "platform/qt/QtStringGridAdapter.h"
@@ -68,7 +69,7 @@ bool HoldsControls(TComponentKind kind) {
 QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     switch (model.Kind()) {
     case K::Label:
-        return Bound<QLabel, TLabel>(model, parent, BindFormLabel);
+        return Bound<QtLabel, TLabel>(model, parent, BindFormLabel);
     case K::Image:
         return Bound<QLabel, TImage>(model, parent, BindImage);
     case K::Button:

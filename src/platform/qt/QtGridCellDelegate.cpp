@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTableView>
 #include <QToolTip>
 
 namespace orvanta {
@@ -42,9 +44,6 @@ constexpr int kTextIndent = 2;
 
 } // namespace
 
-QtGridCellDelegate::QtGridCellDelegate(TStringGrid &grid, QObject *parent)
-    : QStyledItemDelegate(parent), grid_(grid), pictures_(kPictureBytes) {}
-
 const QtGridCellDelegate::Fonts::Entry &QtGridCellDelegate::Fonts::Of(const TFont &model) const {
     // The model's painter names one font for a grid: it is looked up once, not at every cell.
     if (!made || model != last.model || base != last.base) {
@@ -55,10 +54,42 @@ const QtGridCellDelegate::Fonts::Entry &QtGridCellDelegate::Fonts::Of(const TFon
     return last;
 }
 
+QtGridCellDelegate::QtGridCellDelegate(TStringGrid &grid, QTableView *view)
+    : QStyledItemDelegate(view), grid_(grid), pictures_(kPictureBytes) {
+    // The view's own grid lines are drawn pixel by pixel along every row and column a repaint
+    // meets, which costs more than the cells: each cell draws its share of them with its
+    // picture instead (the view keeps its grid's room, so every cell keeps its place).
+    view->setGridStyle(Qt::NoPen);
+}
+
+namespace {
+
+/// The cell's share of the grid lines: its right column and bottom row of pixels, in the colour
+/// and places the view draws its grid in, over whatever the cell drew there.
+void NoteGridLines(QtCellPictures::Cell &cell, const QStyleOptionViewItem &option) {
+    const auto *view = qobject_cast<const QTableView *>(option.widget);
+    // A view folded to one pixel shows no grid lines: its own lines there would be a point each.
+    if (view == nullptr || !view->showGrid() || view->viewport()->height() <= 1)
+        return;
+    const QColor colour = QColor::fromRgba(
+        static_cast<QRgb>(view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
+    const QRect r = option.rect;
+    cell.Fill(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
+    cell.Fill(QRect(r.left(), r.bottom() + 1, r.width(), 1), colour);
+}
+
+/// The cell with its share of the grid lines.
+QRect SectionOf(const QStyleOptionViewItem &option) {
+    const auto *view = qobject_cast<const QTableView *>(option.widget);
+    return view != nullptr && view->showGrid() ? option.rect.adjusted(0, 0, 1, 1) : option.rect;
+}
+
+} // namespace
+
 void QtGridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const {
     const bool selected = (option.state & QStyle::State_Selected) != 0;
-    QtCellPictures::Cell cell(pictures_, *painter, option.rect);
+    QtCellPictures::Cell cell(pictures_, *painter, SectionOf(option));
     // The model's painter first: a cell it draws on (it fills the whole cell) is left to it.
     if (grid_.OnDrawCell) {
         int state = gdNone;
@@ -73,6 +104,7 @@ void QtGridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         grid_.OnDrawCell(canvas, index.column(), index.row(),
                          {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, state);
         if (!cell.Empty()) {
+            NoteGridLines(cell, option);
             cell.Draw();
             return;
         }
@@ -94,6 +126,7 @@ void QtGridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), box,
             text);
     }
+    NoteGridLines(cell, option);
     cell.Draw();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The grids' item delegate: the grid model's own painter is given each cell first, through a
 // canvas on the view's painter; a cell it leaves untouched gets the grid's plain drawing (its
-// background and its text in one line, no focus frame). Either drawing is kept as a picture of
-// the cell, drawn again while the cell's steps stay the same. In a grid of paths a text too wide
-// for its cell is elided in the middle, and the cell's tool tip shows it whole.
+// background and its text in one line, no focus frame). Either drawing, with the cell's share of
+// the grid lines, is kept as a picture of the cell, drawn again while the cell's steps stay the
+// same. In a grid of paths a text too wide for its cell is elided in the middle, and the cell's
+// tool tip shows it whole.
 
 #include "platform/components/TStringGrid.h"
 #include "platform/qt/QtCellPictures.h"
@@ -11,11 +12,14 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
+class QTableView;
+
 namespace orvanta {
 
 class QtGridCellDelegate : public QStyledItemDelegate {
 public:
-    QtGridCellDelegate(TStringGrid &grid, QObject *parent);
+    /// The delegate of `view`, whose cells then draw its grid lines.
+    QtGridCellDelegate(TStringGrid &grid, QTableView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

@@ -36,6 +36,7 @@ void QtGroupBox::paintEvent(QPaintEvent *event) {
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &on, this);
         shown_ = option;
         shownFont_ = font();
+        ++pictureSerial_;
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());

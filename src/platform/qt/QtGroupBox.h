@@ -14,6 +14,10 @@ class QtGroupBox : public QGroupBox {
 public:
     explicit QtGroupBox(QWidget *parent) : QGroupBox(parent) {}
 
+    /// Changes whenever the kept picture is drawn anew (the labels on the box keep pictures of
+    /// themselves over it).
+    [[nodiscard]] quint64 PictureSerial() const { return pictureSerial_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -24,6 +28,7 @@ private:
     QImage picture_;
     QStyleOptionGroupBox shown_;
     QFont shownFont_;
+    quint64 pictureSerial_ = 0;
 };
 
 } // namespace orvanta

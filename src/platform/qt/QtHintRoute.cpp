@@ -14,7 +14,10 @@
 namespace orvanta {
 
 void MirrorHint(QWidget *widget, const std::u16string &hint) {
-    widget->setToolTip(HintShortPart(hint));
+    // A control rewritten at every clock keeps its hint: an equal tool tip is not set again.
+    const QString toolTip = HintShortPart(hint);
+    if (widget->toolTip() != toolTip)
+        widget->setToolTip(toolTip);
     const QString tip = HintLongPart(hint);
     if (widget->statusTip() == tip)
         return;

@@ -4,6 +4,7 @@
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
+#include "platform/qt/QtLabel.h"
 #include "platform/qt/QtPictures.h"
 
 #include <QEvent>
@@ -58,8 +59,6 @@ QtControlAdapter *BindGroupBox(TGroupBox &box, QGroupBox *widget) {
 
 namespace {
 
-constexpr const char *kAlignedProperty = "orvantaAligned";
-
 /// The mouse on a label: its coming, its going and a click (a release over the label) go to the
 /// model, which has handlers only where the label is a link.
 class QtLabelMouse : public QObject {
@@ -98,35 +97,39 @@ private:
 } // namespace
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
-    auto *adapter = new QtControlAdapter(label, widget, [&label, widget] {
-        // The clock label changes at every clock: only what moved is set.
-        const QString text = ToQString(label.Caption());
-        if (widget->text() != text)
-            widget->setText(text);
-        const QFont font = FontFromModel(label.Font(), widget->font());
-        if (widget->font() != font)
-            widget->setFont(font);
-        const QColor colour = ColorFromBgr(label.Font().Color);
-        if (widget->palette().color(QPalette::WindowText) != colour) {
-            QPalette palette = widget->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            widget->setPalette(palette);
-        }
-        // A label the model never aligned keeps the alignment its view gave it.
-        if (label.Alignment() != TAlignment::taLeftJustify ||
-            widget->property(kAlignedProperty).isValid()) {
-            widget->setAlignment(HorizontalOf(label.Alignment()) |
-                                 (widget->alignment() & Qt::AlignVertical_Mask));
-            widget->setProperty(kAlignedProperty, true);
-        }
-        widget->setWordWrap(label.WordWrap());
-        MirrorBackground(widget, label.Color());
-        if (label.Cursor() == TCursor::crHandPoint) {
-            widget->setCursor(Qt::PointingHandCursor);
-        } else if (widget->testAttribute(Qt::WA_SetCursor)) {
-            widget->unsetCursor();
-        }
-    });
+    // Whether the model ever aligned the label: from then on it keeps the model's alignment.
+    auto *adapter =
+        new QtControlAdapter(label, widget, [&label, widget, aligned = false]() mutable {
+            // The clock label changes at every clock: only what moved is set.
+            const QString text = ToQString(label.Caption());
+            if (widget->text() != text)
+                widget->setText(text);
+            const QFont font = FontFromModel(label.Font(), widget->font());
+            if (widget->font() != font)
+                widget->setFont(font);
+            const QColor colour = ColorFromBgr(label.Font().Color);
+            if (widget->palette().color(QPalette::WindowText) != colour) {
+                QPalette palette = widget->palette();
+                palette.setColor(QPalette::WindowText, colour);
+                widget->setPalette(palette);
+            }
+            // A label the model never aligned keeps the alignment its view gave it.
+            if (label.Alignment() != TAlignment::taLeftJustify || aligned) {
+                const Qt::Alignment alignment = HorizontalOf(label.Alignment()) |
+                                                (widget->alignment() & Qt::AlignVertical_Mask);
+                if (widget->alignment() != alignment)
+                    widget->setAlignment(alignment);
+                aligned = true;
+            }
+            if (widget->wordWrap() != label.WordWrap())
+                widget->setWordWrap(label.WordWrap());
+            MirrorBackground(widget, label.Color());
+            if (label.Cursor() == TCursor::crHandPoint) {
+                widget->setCursor(Qt::PointingHandCursor);
+            } else if (widget->testAttribute(Qt::WA_SetCursor)) {
+                widget->unsetCursor();
+            }
+        });
     new QtLabelMouse(label, widget);
     return adapter;
 }
@@ -196,7 +199,7 @@ QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
         QList<QLabel *> labels =
             widget->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         while (labels.size() < bar.PanelCount()) {
-            auto *label = new QLabel(widget);
+            auto *label = new QtLabel(widget);
             label->setObjectName(QStringLiteral("Panel%1").arg(labels.size()));
             label->setMinimumWidth(160);
             widget->addWidget(label);

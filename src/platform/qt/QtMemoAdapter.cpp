@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -192,11 +193,22 @@ void QtMemoAdapter::MirrorSelection() {
     const int position = memo_.CaretAtStart() ? start : end;
     QTextCursor cursor = widget_->textCursor();
     if (cursor.anchor() != anchor || cursor.position() != position) {
+        KeepShaped(anchor);
+        KeepShaped(position);
         cursor.setPosition(anchor);
         cursor.setPosition(position, QTextCursor::KeepAnchor);
         widget_->setTextCursor(cursor);
     }
     reporting_ = was;
+}
+
+void QtMemoAdapter::KeepShaped(int position) {
+    // A line the program selects (a run's executing line, every clock) is measured for the
+    // caret and the selection and drawn again at once: its shaped glyphs are kept with it until
+    // its text changes, instead of being shaped anew for each of those.
+    const QTextBlock block = widget_->document()->findBlock(position);
+    if (block.isValid() && block.layout() != nullptr && !block.layout()->cacheEnabled())
+        block.layout()->setCacheEnabled(true);
 }
 
 void QtMemoAdapter::ReportText() {

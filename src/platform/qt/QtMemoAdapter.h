@@ -25,6 +25,8 @@ protected:
 private:
     void Mirror();
     void MirrorSelection();
+    /// The line at `position` keeps its shaped glyphs.
+    void KeepShaped(int position);
     void ReportText();
     void ReportSelection();
     /// The first line in view and how many lines the editor shows.

@@ -7,6 +7,7 @@
 #include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
+#include "platform/qt/QtLabel.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
 #include "platform/qt/QtSplitterBar.h"
@@ -284,7 +285,7 @@ QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
         return w;
     }
     case K::Label: {
-        auto *w = new QLabel(parent);
+        auto *w = new QtLabel(parent);
         if (model.Name() == u"StateLabel")
             w->setAlignment(Qt::AlignCenter);
         BindLabel(static_cast<TLabel &>(model), w);
