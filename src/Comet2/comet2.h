@@ -33,20 +33,41 @@ enum class StepResult : std::uint8_t {
 
 class comet2;
 
-/// The registers a fast loop's pass works on. PR and the flags the jumps read are copies in
-/// locals between passes, where the compiler can hold them in machine registers; they go back
-/// to the machine's fields of the same names (StoreTo) before anything outside the pass may look
-/// at it. AdrEf and FR, only ever written in a pass, stay the machine's own. The clock run and the
-/// rare instructions work on the machine's fields directly.
+/// The stack-grid rows that pushes on HotRegs wrote and the window has not been told of yet. A
+/// pass on HotRegs makes no call to the window: the rows wait here and go to it in their order
+/// (Flush) before anything else may reach the window, which paints nothing in between, so the
+/// window gets the same calls with the same words as from pushes made one by one.
+struct PendingStackRows {
+    static constexpr int kCapacity = 64;
+    std::array<int, kCapacity> word{};
+    std::array<int, kCapacity> row{};
+    int kazu = 0;
+    inline void Add(int value, int stackRow);
+    /// Tells the window of every waiting row, in order.
+    inline void Flush();
+    /// Flush out of line, the rare way.
+    [[gnu::noinline]] void FlushRows();
+};
+
+/// The registers a fast loop's pass works on, held in locals between passes, where the compiler
+/// can keep them in machine registers; they go back to the machine's fields (StoreTo) before
+/// anything outside the pass may look at it. The flags are one number: SF is SZ < 0 and ZF is
+/// SZ == 0, so an instruction sets both with one move and a jump tests one number; FR follows
+/// from the last compare. AdrEf, only ever written in a pass, stays the machine's own, as do SP,
+/// OS and the general registers. The clock run and the rare instructions work on the machine's
+/// fields directly.
 struct HotRegs {
+    static constexpr int kNoCompare = -2147483647 - 1; ///< no compare since LoadFrom: FR stays
     explicit inline HotRegs(comet2 &m);
     int PR = 0;
-    int OF = 0;
-    int SF = 0;
-    int ZF = 0;
+    int SZ = 0;
+    bool OF = false;
+    int compared = kNoCompare; ///< v of the last compare, whose rule sets FR
     int &AdrEf;
-    int &FR;
-    inline void LoadFrom(const comet2 &m);
+    /// Takes PR and the flags; false (nothing taken) when the flags are no pair the one number
+    /// holds: SF and ZF both 1 (set by hand) or a flag other than 0 or 1.
+    [[nodiscard]] inline bool LoadFrom(const comet2 &m);
+    /// Gives the window the waiting stack rows, then the machine its PR, flags and FR.
     inline void StoreTo(comet2 &m) const;
 };
 
@@ -75,6 +96,7 @@ public:
     static constexpr int kStackTop = 65535;    ///< address of stack cell 0
     static constexpr int kStackBottom = 65035; ///< address of stack cell 500
     static constexpr int kStackLimit = 65085;  ///< lowest SP a run may reach
+    static constexpr int kStackGridFirstAdr = 65036; ///< the address the stack grid's row 0 shows
     static constexpr int MaxLabelLineKazu = 350;
     static constexpr int kRegKazu = 8;
     static constexpr int kInTextSize = 280;
@@ -316,12 +338,21 @@ public:
     std::int64_t ExecKazu = 0;    ///< instructions of the last fast run
     // Memory, stack area and counters are kept across machines, as the assembler's tables are:
     // one machine exists at a time, and a new one clears the words of the machine before it
-    // instead of taking 85 KB of fresh storage per assembly (page faults, a cold cache).
-    static inline std::array<int, kMemoryCells> memory{}; ///< cells 0..6800; 6801 hidden, 0
-    int max_memory_inFile = 0;                            ///< first address after the programs
+    // instead of taking 85 KB of fresh storage per assembly (page faults, a cold cache). They
+    // are one block (Cells), so a fast loop reaches a word and its counter from one base register.
+    struct Cells {
+        std::array<int, kMemoryCells> memory;
+        std::array<std::int64_t, MaxMemory + 1> execKazuAtAdr;
+        std::array<int, MaxStackArea + 1> stackArea;
+    };
+    static inline Cells cells_; // static storage: all zero before the first machine
+    /// Cells 0..6800; cell 6801, hidden, reads 0.
+    static constexpr std::array<int, kMemoryCells> &memory = cells_.memory;
+    int max_memory_inFile = 0; ///< first address after the programs
     std::array<int, 9> PrgMryKazu{};
-    static inline std::array<int, MaxStackArea + 1> StackArea{}; ///< cell i: address 65535 - i
-    static inline std::array<std::int64_t, MaxMemory + 1> ExecKazuAtAdr{};
+    /// Cell i holds the word of address 65535 - i.
+    static constexpr std::array<int, MaxStackArea + 1> &StackArea = cells_.stackArea;
+    static constexpr std::array<std::int64_t, MaxMemory + 1> &ExecKazuAtAdr = cells_.execKazuAtAdr;
     std::int64_t MaxExecKazu = 0;
     int MaxExecKazuKeta = 0;
     std::array<int, kRegKazu> GR{};
@@ -344,6 +375,8 @@ public:
     std::uint8_t InLenDone = 0;
     char GoStopCh = 'g';        ///< 'g' until a stop or a store beyond the program area: 's'
     std::int64_t St511Kazu = 0; ///< calls of the store guards since construction
+    /// The stack-grid rows of a fast loop's pushes that the window has yet to get.
+    PendingStackRows PendingRows;
 
 private:
     // The instructions that touch only registers and memory, on the registers of `s`: the
@@ -356,8 +389,14 @@ private:
     [[gnu::always_inline]] inline StepResult ExecStackGroup(int op, int a, std::size_t r, int x,
                                                             const FastRunTexts &texts);
     /// One pass on the loop's registers: done (Go) for the instructions that touch only
-    /// registers and memory, else Slow with nothing done, counted or changed.
+    /// registers, memory and the stack within its limits, else Slow with nothing done, counted
+    /// or changed.
     [[gnu::always_inline]] inline StepResult StepHot(HotRegs &h);
+    /// Takes back the count of a pass at `a` that StepHot did not make. Out of line, so the
+    /// count before a pass is one add to memory and not a value kept for the rare way back.
+    [[gnu::noinline]] void UncountPass(int a);
+    [[nodiscard]] inline bool HotPushFits() const;
+    inline void HotPush(int word);
     /// StepFast out of line: the fast loops' way for the rare passes.
     [[gnu::noinline]] StepResult StepFastOutOfLine(const FastRunTexts &texts);
 };
@@ -391,22 +430,39 @@ inline void comet2::FetchAdrEf(int x) {
     FetchAdrEfIn(*this, x);
 }
 
-inline HotRegs::HotRegs(comet2 &m) : AdrEf(m.AdrEf), FR(m.FR) {
-    LoadFrom(m);
-}
+inline HotRegs::HotRegs(comet2 &m) : AdrEf(m.AdrEf) {}
 
-inline void HotRegs::LoadFrom(const comet2 &m) {
+inline bool HotRegs::LoadFrom(const comet2 &m) {
+    if (((m.OF | m.SF | m.ZF) & ~1) != 0 || (m.SF & m.ZF) != 0)
+        return false;
     PR = m.PR;
-    OF = m.OF;
-    SF = m.SF;
-    ZF = m.ZF;
+    OF = m.OF != 0;
+    SZ = m.SF != 0 ? -1 : (m.ZF != 0 ? 0 : 1);
+    compared = kNoCompare;
+    return true;
 }
 
 inline void HotRegs::StoreTo(comet2 &m) const {
+    m.PendingRows.Flush();
     m.PR = PR;
-    m.OF = OF;
-    m.SF = SF;
-    m.ZF = ZF;
+    m.OF = OF ? 1 : 0;
+    m.SF = SZ < 0 ? 1 : 0;
+    m.ZF = SZ == 0 ? 1 : 0;
+    if (compared != kNoCompare)
+        m.FR = compared < 0 ? 2 : (compared == 0 ? 1 : 0);
+}
+
+inline void PendingStackRows::Add(int value, int stackRow) {
+    if (kazu == kCapacity) [[unlikely]]
+        FlushRows();
+    word[Index(kazu)] = value;
+    row[Index(kazu)] = stackRow;
+    ++kazu;
+}
+
+inline void PendingStackRows::Flush() {
+    if (kazu != 0)
+        FlushRows();
 }
 
 } // namespace orvanta

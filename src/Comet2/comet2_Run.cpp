@@ -57,50 +57,75 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     MainForm.StartEscGate(kFastestRun);
 
     const FastRunTexts &where = Tags<kFastestRun>().where;
-    // The gate's countdown and the hot registers (HotRegs) live in locals, and the pass count follows from
-    // the countdown; each is handed back before the gate looks and before a rare pass, so
-    // whatever runs then (the pump, a box, the supervisor call, a stop) finds the machine and
-    // the gate as a pass-by-pass loop would.
+    // The gate's countdown and the hot registers (HotRegs) live in locals, and the pass count
+    // follows from the countdown; each is handed back before the gate looks and before a rare
+    // pass, so whatever runs then (the pump, a box, the supervisor call, a stop) finds the
+    // machine, the window and the gate as a pass-by-pass loop would.
     HotRegs h(*this);
-    std::int64_t passesBefore = 0; // passes when the countdown was last taken
-    int countdownTaken = MainForm.GetEscCountdown();
-    int countdown = countdownTaken;
-    const auto handBack = [&] {
-        ExecKazu = passesBefore + (countdownTaken - countdown);
-        h.StoreTo(*this);
+    std::int64_t passesAtZero = 0; // the pass count when the countdown reaches 0
+    int countdown = 0;
+    const auto handBack = [&](bool regs) {
+        ExecKazu = passesAtZero - countdown;
+        if (regs)
+            h.StoreTo(*this);
         MainForm.SetEscCountdown(countdown);
     };
     const auto takeBack = [&] {
-        h.LoadFrom(*this);
-        passesBefore = ExecKazu;
-        countdownTaken = countdown = MainForm.GetEscCountdown();
+        countdown = MainForm.GetEscCountdown();
+        passesAtZero = ExecKazu + countdown;
+        return h.LoadFrom(*this);
     };
+    // The gate of EscGatePass, after its countdown: the fastest run pumps too, only more rarely,
+    // so an endless program can be ended. True when the run has been stopped.
+    const auto gateStops = [&] {
+        if (MainForm.CkEscKeyJf() == 0)
+            return false;
+        GoStopCh = 's';
+        MainForm.SetRunEnd();
+        if (!kFastestRun)
+            Host().SetHaultToolButtonEnabled(false);
+        const auto box = stop_texts::EscStop(EngFlag);
+        Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
+        EndFastRun<kFastestRun>();
+        LastRunEnd = RunEnd::Esc;
+        return true;
+    };
+    bool hot = takeBack();
     for (;;) {
-        // The gate of EscGatePass: the fastest run pumps too, only more rarely, so an endless
-        // program can be ended.
-        if (--countdown == 0) [[unlikely]] { // the gate keeps it at 1 or more
-            handBack();
-            if (MainForm.CkEscKeyJf() != 0) {
-                GoStopCh = 's';
-                MainForm.SetRunEnd();
-                if (!kFastestRun)
-                    Host().SetHaultToolButtonEnabled(false);
-                const auto box = stop_texts::EscStop(EngFlag);
-                Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
-                EndFastRun<kFastestRun>();
-                LastRunEnd = RunEnd::Esc;
-                return 0;
+        if (hot) [[likely]] {
+            // Passes on the locals until one needs the machine.
+            for (;;) {
+                if (--countdown == 0) [[unlikely]] { // the gate keeps it at 1 or more
+                    handBack(true);
+                    if (gateStops())
+                        return 0;
+                    if (!takeBack())
+                        break; // flags set by hand at the pump: this pass on the machine
+                }
+                if (StepHot(h) != StepResult::Go) [[unlikely]] {
+                    handBack(true);
+                    break;
+                }
             }
-            takeBack();
+        } else {
+            // The locals cannot hold the flags: the pass on the machine.
+            if (--countdown == 0) {
+                handBack(false);
+                if (gateStops())
+                    return 0;
+                (void)takeBack();
+            }
+            handBack(false);
         }
-        if (StepHot(h) != StepResult::Go) [[unlikely]] {
-            handBack();
-            const StepResult result = StepFastOutOfLine(where);
-            if (result != StepResult::Go)
-                return LeaveFastLoop<kFastestRun>(result);
-            takeBack();
-        }
+        const StepResult result = StepFastOutOfLine(where);
+        if (result != StepResult::Go)
+            return LeaveFastLoop<kFastestRun>(result);
+        hot = takeBack();
     }
+}
+
+void comet2::UncountPass(int a) {
+    --ExecKazuAtAdr[Index(a)];
 }
 
 StepResult comet2::StepFastOutOfLine(const FastRunTexts &texts) {

@@ -13,9 +13,6 @@ namespace orvanta {
 
 namespace {
 
-/// Grid row of the stack word at an address; the grid shows 65036..65535.
-constexpr int kStackGridFirstAdr = 65036;
-
 /// The cell of an address, or -1 outside the stack area.
 int CellOf(int sp) {
     const int cell = comet2::kStackTop - sp;
@@ -33,8 +30,8 @@ int StackRangeStop(const comet2 &m) {
 }
 
 void ShowStackRow(int sp, int value) {
-    if (sp >= kStackGridFirstAdr)
-        Current<RunHost>().DspWordAtStackRow(value, sp - kStackGridFirstAdr);
+    if (sp >= comet2::kStackGridFirstAdr)
+        Current<RunHost>().DspWordAtStackRow(value, sp - comet2::kStackGridFirstAdr);
 }
 
 } // namespace
@@ -88,6 +85,13 @@ int comet2::PopStackAreaToGR(int r) {
     GR[static_cast<std::size_t>(r)] = StackArea[static_cast<std::size_t>(cell)];
     SP += 1;
     return 0;
+}
+
+void PendingStackRows::FlushRows() {
+    RunHost &host = Current<RunHost>();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kazu); ++i)
+        host.DspWordAtStackRow(word[i], row[i]);
+    kazu = 0;
 }
 
 int comet2::GetStackAreaVal(int index) const {

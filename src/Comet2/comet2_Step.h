@@ -17,12 +17,19 @@ namespace orvanta {
 namespace step {
 
 // ---- flag rules -------------------------------------------------------------------------------
+// On the machine each flag is its own field; on HotRegs SF and ZF are one number (SZ) whose sign
+// and zero they are, and FR follows from the last compare when the registers go back.
 
 template <class R> inline void ArithFlags(R &s, int v) {
     const int word = v & 0xFFFF;
     s.OF = (v < -32768 || v > 32767) ? 1 : 0;
     s.SF = word >> 15;
     s.ZF = word == 0 ? 1 : 0;
+}
+
+inline void ArithFlags(HotRegs &h, int v) {
+    h.OF = v < -32768 || v > 32767;
+    h.SZ = Signed16(v);
 }
 
 template <class R> inline void LogicFlags(R &s, int v) {
@@ -32,6 +39,11 @@ template <class R> inline void LogicFlags(R &s, int v) {
     s.ZF = word == 0 ? 1 : 0;
 }
 
+inline void LogicFlags(HotRegs &h, int v) {
+    h.OF = v < 0 || v > 65535;
+    h.SZ = Signed16(v);
+}
+
 template <class R> inline void CmpFlags(R &s, int v) {
     s.OF = 0;
     s.SF = v < 0 ? 1 : 0;
@@ -39,9 +51,54 @@ template <class R> inline void CmpFlags(R &s, int v) {
     s.FR = s.SF * 2 + s.ZF; // 0 positive, 1 zero, 2 negative
 }
 
+inline void CmpFlags(HotRegs &h, int v) {
+    h.OF = false;
+    h.SZ = v;
+    h.compared = v;
+}
+
+// SF := bit 15 of the word, ZF := whether it is 0.
 template <class R> inline void SZFlags16(R &s, int word) {
     s.SF = (word >> 15) & 1;
     s.ZF = (word & 0xFFFF) == 0 ? 1 : 0;
+}
+
+inline void SZFlags16(HotRegs &h, int word) {
+    h.SZ = Signed16(word);
+}
+
+template <class R> inline void SetOF(R &s, bool of) {
+    s.OF = of ? 1 : 0;
+}
+
+inline void SetOF(HotRegs &h, bool of) {
+    h.OF = of;
+}
+
+// What the jumps test.
+template <class R> [[nodiscard]] inline bool SignFlag(const R &s) {
+    return s.SF == 1;
+}
+[[nodiscard]] inline bool SignFlag(const HotRegs &h) {
+    return h.SZ < 0;
+}
+template <class R> [[nodiscard]] inline bool ZeroFlag(const R &s) {
+    return s.ZF == 1;
+}
+[[nodiscard]] inline bool ZeroFlag(const HotRegs &h) {
+    return h.SZ == 0;
+}
+template <class R> [[nodiscard]] inline bool PlusFlags(const R &s) {
+    return s.SF == 0 && s.ZF == 0;
+}
+[[nodiscard]] inline bool PlusFlags(const HotRegs &h) {
+    return h.SZ > 0;
+}
+template <class R> [[nodiscard]] inline bool OverflowFlag(const R &s) {
+    return s.OF == 1;
+}
+[[nodiscard]] inline bool OverflowFlag(const HotRegs &h) {
+    return h.OF;
 }
 
 // ---- the four arithmetic instructions, by op & 3: ADDA, SUBA, ADDL, SUBL ------------------------
@@ -75,13 +132,13 @@ template <int kKind, class R> inline void Logic(R &s, int &reg, int v) {
 
 // ---- shifts: they find PR on the instruction's second word and AdrEf computed ----------------------
 
+// SLA keeps bit 15, so the sign of the new word is the old one's.
 template <class R> inline void ShiftSLA(R &s, int &reg) {
     const int old = Unsigned16(reg);
     const int k = s.AdrEf >= 16 ? 16 : s.AdrEf;
     const int word = (old & 0x8000) | (((old & 0x7FFF) << k) & 0x7FFF);
-    s.OF = (k >= 1 && k <= 15) ? (old >> (15 - k)) & 1 : 0;
-    s.SF = old >> 15;
-    s.ZF = word == 0 ? 1 : 0;
+    SetOF(s, k >= 1 && k <= 15 && ((old >> (15 - k)) & 1) != 0);
+    SZFlags16(s, word);
     reg = Signed16(word);
     s.PR += 1;
 }
@@ -90,9 +147,8 @@ template <class R> inline void ShiftSRA(R &s, int &reg) {
     const int old = Unsigned16(reg);
     const int k = s.AdrEf >= 16 ? 16 : s.AdrEf;
     const int word = Signed16(old) >> k; // copies of bit 15 enter
-    s.OF = k >= 1 ? (old >> (k - 1)) & 1 : 0;
-    s.SF = old >> 15;
-    s.ZF = word == 0 ? 1 : 0;
+    SetOF(s, k >= 1 && ((old >> (k - 1)) & 1) != 0);
+    SZFlags16(s, word);
     reg = word;
     s.PR += 1;
 }
@@ -103,13 +159,14 @@ template <bool kLeft, class R> inline void ShiftLogical(R &s, int &reg) {
     const int old = Unsigned16(reg);
     const int n = s.AdrEf;
     int word = 0;
-    s.OF = 0;
+    bool of = false;
     if (n == 0) {
         word = old;
     } else if (n <= 16) {
         word = kLeft ? static_cast<int>((static_cast<unsigned>(old) << n) & 0xFFFFu) : old >> n;
-        s.OF = (old >> (kLeft ? 16 - n : n - 1)) & 1;
+        of = ((old >> (kLeft ? 16 - n : n - 1)) & 1) != 0;
     }
+    SetOF(s, of);
     SZFlags16(s, word);
     reg = kLeft ? word : Signed16(word);
     s.PR += 1;
@@ -194,11 +251,13 @@ template <class R> inline int comet2::RegOperandIn(R &s, int a, int x) {
 
 // ---- the instructions on registers and memory --------------------------------------------------
 // One case per op code, so a pass dispatches once. r is the r (r1) field, x the x (r2) field, a
-// the address of the instruction. Every other code gives UnknownOp with nothing changed; the
-// callers handle the stack, SVC and EXIT before. On HotRegs, whatever needs the machine itself
-// (an operand at the read limit, a store the guard must see) gives Slow before anything but PR
-// and AdrEf has changed; StepHot puts PR back, and the loop does the pass again on the machine,
-// which sets AdrEf the same way.
+// the address of the instruction. Every other code gives UnknownOp with nothing changed; on the
+// machine the callers handle the stack, SVC and EXIT before. On HotRegs the stack within its
+// limits is done here too, and whatever needs the machine itself (an operand at the read limit,
+// a store the guard must see, a push the lowest-SP check would stop, a pop or return outside the
+// stack area or at call depth 0) gives Slow before anything but PR and AdrEf has changed;
+// StepHot puts PR back, and the loop does the pass again on the machine, which sets AdrEf the
+// same way.
 
 template <class R>
 [[gnu::always_inline]] inline StepResult comet2::ExecWord(R &s, int op, int a, std::size_t r,
@@ -336,15 +395,15 @@ template <class R>
     // The jumps: PR := EA when the condition holds, else past the second word.
     case 0x61: // JMI
         FetchAdrEfIn(s, x);
-        s.PR = s.SF == 1 ? s.AdrEf : a + 2;
+        s.PR = step::SignFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x62: // JNZ
         FetchAdrEfIn(s, x);
-        s.PR = s.ZF == 0 ? s.AdrEf : a + 2;
+        s.PR = !step::ZeroFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x63: // JZE
         FetchAdrEfIn(s, x);
-        s.PR = s.ZF == 1 ? s.AdrEf : a + 2;
+        s.PR = step::ZeroFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x64: // JUMP
         FetchAdrEfIn(s, x);
@@ -352,15 +411,74 @@ template <class R>
         return StepResult::Go;
     case 0x65: // JPL
         FetchAdrEfIn(s, x);
-        s.PR = (s.SF == 0 && s.ZF == 0) ? s.AdrEf : a + 2;
+        s.PR = step::PlusFlags(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
     case 0x66: // JOV
         FetchAdrEfIn(s, x);
-        s.PR = s.OF == 1 ? s.AdrEf : a + 2;
+        s.PR = step::OverflowFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
+    // The stack on HotRegs (the machine's own passes take these codes elsewhere).
+    case 0x70: // PUSH adr,x
+        if constexpr (kHot) {
+            FetchAdrEfIn(s, x);
+            if (!HotPushFits())
+                return StepResult::Slow;
+            HotPush(s.AdrEf);
+            s.PR = a + 2;
+            return StepResult::Go;
+        }
+        return StepResult::UnknownOp;
+    case 0x71: // POP r
+        if constexpr (kHot) {
+            if (SP > kStackTop || SP < kStackBottom)
+                return StepResult::Slow;
+            GR[r] = StackArea[Index(kStackTop - SP)];
+            SP += 1;
+            s.PR = a + 1;
+            return StepResult::Go;
+        }
+        return StepResult::UnknownOp;
+    case 0x80: // CALL adr,x
+        if constexpr (kHot) {
+            FetchAdrEfIn(s, x);
+            if (!HotPushFits())
+                return StepResult::Slow;
+            HotPush((a + 2) & 0xFFFF);
+            OS += 1;
+            s.PR = s.AdrEf;
+            return StepResult::Go;
+        }
+        return StepResult::UnknownOp;
+    case 0x81: // RET
+        if constexpr (kHot) {
+            if (OS == 0 || SP > kStackTop || SP < kStackBottom)
+                return StepResult::Slow;
+            OS -= 1;
+            s.PR = StackArea[Index(kStackTop - SP)] & 0xFFFF;
+            SP += 1;
+            return StepResult::Go;
+        }
+        return StepResult::UnknownOp;
     default:
         return kHot ? StepResult::Slow : StepResult::UnknownOp;
     }
+}
+
+// Whether a push on HotRegs may be made there: it stays above the lowest SP a run may reach, so
+// the lowest-SP check will not stop the run, and that check has not stopped it before.
+inline bool comet2::HotPushFits() const {
+    const int sp = SP - 1;
+    return sp > kStackLimit && sp <= kStackTop && MainForm.GetMinStackPointer() > kStackLimit;
+}
+
+// PUSH's and CALL's push on HotRegs, as SetStackArea and the lowest-SP check make it; the
+// stack-grid row waits in PendingRows until the registers go back to the machine.
+inline void comet2::HotPush(int word) {
+    SP -= 1;
+    StackArea[Index(kStackTop - SP)] = word;
+    PendingRows.Add(word, SP - kStackGridFirstAdr);
+    if (SP < MainForm.GetMinStackPointer())
+        MainForm.ResetMinStackPointer(SP);
 }
 
 // PUSH, POP, CALL, RET and EXIT.
@@ -441,14 +559,16 @@ template <class R>
     // A field above 7 needs the register check, which reads the machine's PR.
     if ((word & 0x88) != 0)
         return StepResult::Slow;
+    // Counted before the dispatch, so that every case goes straight on to the next pass; a Slow
+    // pass is taken back here and counted when it is done again on the machine, from its first
+    // word (the operand fetch may have moved PR; nothing else is touched yet).
+    ++ExecKazuAtAdr[Index(a)];
     const StepResult result =
         ExecWord(h, (word >> 8) & 0xFF, a, Index((word >> 4) & 0xF), word & 0xF);
-    // Counted only when done: a Slow pass is counted when it is done again on the machine, from
-    // its first word (the operand fetch may have moved PR; the flags are not yet touched).
-    if (result == StepResult::Go) [[likely]]
-        ++ExecKazuAtAdr[Index(a)];
-    else
+    if (result != StepResult::Go) [[unlikely]] {
+        UncountPass(a);
         h.PR = a;
+    }
     return result;
 }
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvanta::test {
 namespace {
@@ -438,14 +440,20 @@ TEST_F(RunLoopsTest, BothLoopsLeaveTheSameMachineForAProgramThatEnds) {
 }
 
 TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
-    // The loops keep PR and the flags in locals and send every pass that needs more than
-    // registers and memory (the stack, a store beyond the program, a register field above 7,
-    // every stop) back to the machine itself; the machine must end as after its passes made one
-    // by one. The program area ends at 40.
+    // The loops keep PR and the flags in locals, hold the stack-grid rows of their pushes back
+    // until the window may look, and send every pass that needs more than registers, memory and
+    // the stack within its limits (a store beyond the program, a register field above 7, every
+    // stop, flags the locals cannot hold) back to the machine itself; the machine and the
+    // window's stack rows must end as after its passes made one by one. The program area ends
+    // at 40; flags, SP and the lowest SP are set before the run as the register dialog and an
+    // earlier run may have left them.
     struct Case {
         const char *name;
         std::initializer_list<int> words;
         RunEnd end;
+        int flags = 1; // OF * 4 + SF * 2 + ZF, as a new machine has them
+        int sp = 65535;
+        int minSp = 65535;
     };
     const Case kCases[] = {
         {"RareAndCommonPassesMixed",
@@ -471,22 +479,77 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
         {"JumpBeyondMemory", {0x1210, 5, 0x6400, 6801}, RunEnd::PrOut},
         {"UnknownCode", {0x1210, 5, 0x0100}, RunEnd::UnknownOp},
         {"PopAboveTheStack", {0x7110, 0x7120}, RunEnd::PopSPOver},
+        {"PushesUntilTheStackIsFull",
+         {0x7001, 0,     //  0: PUSH 0,GR1
+          0x1211, 1,     //  2: LAD  GR1,1,GR1
+          0x6400, 0},    //  4: JUMP 0
+         RunEnd::StackFull},
+        {"CallsUntilTheStackIsFull", {0x8000, 0}, RunEnd::StackFull},
+        {"RetAfterItsAddressWasPopped",
+         {0x8000, 3,     //  0: CALL 3
+          0x8100,        //  2: RET
+          0x7110,        //  3: POP  GR1 (the return address)
+          0x7120,        //  4: POP  GR2 (SP 65536 after it)
+          0x8100},       //  5: RET at depth 1 with nothing to pop
+         RunEnd::StackRefused},
+        {"PopBelowTheStackArea", {0x7110}, RunEnd::StackRefused, 1, 65034},
+        {"PushAfterAnEarlierRunReachedTheLimit",
+         {0x1210, 7, 0x7001, 0, 0x8100}, RunEnd::StackFull, 1, 65535, 65085},
+        {"SignAndZeroSetByHand",
+         {0x6100, 4,     //  0: JMI  4 (taken on SF 1)
+          0x8100, 0,     //  2: RET
+          0x6300, 8,     //  4: JZE  8 (taken on ZF 1)
+          0x8100, 0,     //  6: RET
+          0x1210, 5,     //  8: LAD  GR1,5
+          0x1220, 0,     // 10: LAD  GR2,0
+          0x2411,        // 12: ADDA GR1,GR1 (SF 0, ZF 0; FR stays 3)
+          0x6500, 16,    // 13: JPL  16
+          0x8100,        // 15: RET
+          0x4412,        // 16: CPA  GR1,GR2 (FR 0)
+          0x2521,        // 17: SUBA GR2,GR1 (SF 1; FR stays 0)
+          0x6100, 21,    // 18: JMI  21
+          0x8100,        // 20: RET
+          0x6600, 24,    // 21: JOV  24 (not taken)
+          0x8100},       // 23: RET
+         RunEnd::End, 3},
+        {"OverflowAndFrSetByHand",
+         {0x6600, 3,     //  0: JOV  3 (taken on OF 1)
+          0x8100,        //  2: RET
+          0x6300, 6,     //  3: JZE  6 (taken on ZF 1)
+          0x8100,        //  5: RET
+          0x1210, 1,     //  6: LAD  GR1,1
+          0x2611,        //  8: ADDL GR1,GR1 (OF 0; FR stays 5)
+          0x8100},       //  9: RET
+         RunEnd::End, 5},
     };
     const FastRunTexts texts{u"PUSH", u"CALL"};
     for (const auto &c : kCases) {
         for (const bool fastest : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (fastest ? " fastest" : " fast"));
-            comet2 &m = Make();
-            Load(m, 0, c.words);
-            m.max_memory_inFile = 40;
+            const auto make = [&]() -> comet2 & {
+                comet2 &m = Make();
+                Load(m, 0, c.words);
+                m.max_memory_inFile = 40;
+                EXPECT_TRUE(m.SetFlags(c.flags));
+                m.SP = c.sp;
+                MainForm.ResetMinStackPointer(c.minSp);
+                host.Clear();
+                return m;
+            };
+            const auto stackRows = [this] {
+                std::vector<std::pair<int, int>> rows;
+                for (const auto &call : Of(Kind::StackRow))
+                    rows.emplace_back(call.a, call.b);
+                return rows;
+            };
+            comet2 &m = make();
             (void)Run(m, fastest);
             const Snapshot loop = Take(m);
             const int loopAdrEf = m.AdrEf;
+            const auto loopRows = stackRows();
             EXPECT_EQ(loop.end, c.end);
 
-            comet2 &n = Make();
-            Load(n, 0, c.words);
-            n.max_memory_inFile = 40;
+            comet2 &n = make();
             n.ClearExecKazu();
             StepResult result = StepResult::Go;
             while (result == StepResult::Go) {
@@ -500,6 +563,7 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
             EXPECT_EQ(loop.regs, passes.regs);
             EXPECT_EQ(loop.execKazu, passes.execKazu);
             EXPECT_EQ(loopAdrEf, n.AdrEf);
+            EXPECT_EQ(loopRows, stackRows());
         }
     }
 }
