@@ -59,22 +59,6 @@ bool IsControl(K kind) {
     }
 }
 
-void SetDesignCaption(TComponent &model, std::u16string_view caption) {
-    if (caption.empty())
-        return;
-    const std::u16string text(caption);
-    switch (model.Kind()) {
-    case K::GroupBox:
-        static_cast<TGroupBox &>(model).SetCaption(text);
-        break;
-    case K::Button:
-        static_cast<TButton &>(model).SetCaption(text);
-        break;
-    default:
-        break;
-    }
-}
-
 /// Writes a place into a model where nothing has sized the control yet.
 void SetDesignPlace(TComponent &model, const DesignPlace &d) {
     switch (model.Align()) {
@@ -107,46 +91,6 @@ QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
 
 QtFormBuilder::QtFormBuilder(TMForm &form, QMainWindow &window) : form_(form), window_(window) {}
 
-TComponent &QtFormBuilder::Model(std::u16string_view name, int kind) {
-    if (TComponent *found = form_.FindComponent(name); found != nullptr)
-        return *found;
-    const std::u16string made(name);
-    switch (static_cast<K>(kind)) {
-    case K::Command:
-        return form_.AddComponent<TCommand>(made);
-    case K::MenuItem:
-        return form_.AddComponent<TMenuItem>(made);
-    case K::PopupMenu:
-        return form_.AddComponent<TPopupMenu>(made);
-    case K::ToolButton:
-        return form_.AddComponent<TToolButton>(made);
-    case K::Memo:
-        return form_.AddComponent<TMemo>(made);
-    case K::StringGrid:
-        return form_.AddComponent<TStringGrid>(made);
-    case K::Splitter:
-        return form_.AddComponent<TSplitter>(made);
-    case K::TrackBar:
-        return form_.AddComponent<TTrackBar>(made);
-    case K::Timer:
-        return form_.AddComponent<TTimer>(made);
-    case K::Label:
-        return form_.AddComponent<TLabel>(made);
-    case K::CheckBox:
-        return form_.AddComponent<TCheckBox>(made);
-    case K::GroupBox:
-        return form_.AddComponent<TGroupBox>(made);
-    case K::Button:
-        return form_.AddComponent<TButton>(made);
-    case K::StatusBar:
-        return form_.AddComponent<TStatusBar>(made);
-    case K::Edit:
-        return form_.AddComponent<TEdit>(made);
-    default:
-        return form_.AddComponent<TPanel>(made);
-    }
-}
-
 void QtFormBuilder::Build() {
     ApplyDesign();
     BuildCommands();
@@ -157,39 +101,9 @@ void QtFormBuilder::Build() {
 }
 
 void QtFormBuilder::ApplyDesign() {
-    for (const auto &d : DesignExtras()) {
-        if (form_.FindComponent(d.name) != nullptr)
-            continue;
-        TComponent &model = Model(d.name, static_cast<int>(d.kind));
-        model.SetParent(form_.FindComponent(d.parent));
-        model.ReportBounds(d.left, d.top, d.width, d.height);
-        model.SetAlign(d.align);
-        SetDesignCaption(model, d.caption);
-        if (d.kind == K::StringGrid) {
-            auto &grid = static_cast<TStringGrid &>(model);
-            grid.SetSize(4, 2);
-            grid.SetFixed(0, 0);
-            grid.SetDefaultColWidth(80);
-            grid.SetDefaultRowHeight(20);
-            grid.SetTopRow(0);
-            grid.SetSelection({0, 0, 0, 0});
-        }
-    }
     for (const auto &d : DesignPlaces()) {
         if (TComponent *model = form_.FindComponent(d.name); model != nullptr)
             SetDesignPlace(*model, d);
-    }
-    for (const auto &d : DesignPopupItems()) {
-        if (form_.FindComponent(d.name) != nullptr)
-            continue;
-        auto &item = static_cast<TMenuItem &>(Model(d.name, static_cast<int>(K::MenuItem)));
-        item.SetCaption(std::u16string(d.caption));
-        static_cast<TPopupMenu &>(Model(d.parent, static_cast<int>(K::PopupMenu)))
-            .Items.push_back(&item);
-    }
-    for (const auto &d : DesignToolButtons()) {
-        if (!d.name.empty())
-            (void)Model(d.name, static_cast<int>(K::ToolButton));
     }
 }
 
@@ -246,12 +160,14 @@ void QtFormBuilder::BuildToolBar() {
             bar->addSeparator();
             continue;
         }
-        auto &model = static_cast<TToolButton &>(Model(d.name, static_cast<int>(K::ToolButton)));
+        auto *model = dynamic_cast<TToolButton *>(form_.FindComponent(d.name));
+        if (model == nullptr)
+            continue;
         auto *button = new QToolButton(bar);
         QAction *place = bar->addWidget(button);
-        new QtToolButtonAdapter(model, button, AdapterOf(commands_, model.Action()), place);
-        if (model.DropdownMenu != nullptr || d.name == u"FileOpenToolButton") {
-            button->setMenu(popups_.value(QStringLiteral("PopupMenu2")));
+        new QtToolButtonAdapter(*model, button, AdapterOf(commands_, model->Action()), place);
+        if (model->DropdownMenu != nullptr) {
+            button->setMenu(popups_.value(ToQString(model->DropdownMenu->Name())));
             button->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }

@@ -4,13 +4,6 @@ namespace orvanta {
 
 namespace {
 
-using K = TComponentKind;
-using A = TAlign;
-
-const DesignExtra kExtras[] = {
-    {u"RegStrGrid", K::StringGrid, u"CtrlPanel", A::None, 770, 78, 240, 46, u""},
-};
-
 const DesignPlace kPlaces[] = {
     {u"CtrlPanel", 0, 0, 0, 134},
     {u"StatusBar1", 0, 0, 0, 22},
@@ -97,15 +90,8 @@ std::span<const std::u16string_view> DesignCompactGrids() {
 std::span<const DesignScrollBars> DesignGridScrollBars() {
     return kScrollBars;
 }
-std::span<const DesignExtra> DesignExtras() {
-    return kExtras;
-}
 std::span<const DesignPlace> DesignPlaces() {
     return kPlaces;
-}
-std::span<const DesignEntry> DesignPopupItems() {
-    // The message grids' pop-up items are the window's own models.
-    return {};
 }
 std::span<const DesignToolButton> DesignToolButtons() {
     return kToolButtons;

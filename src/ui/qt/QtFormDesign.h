@@ -1,8 +1,6 @@
 #pragma once
 // What the window's widgets need beyond the models: the tool bar's order and separators, the
-// place of controls that sit at a fixed place in their panel, the thickness of bars, and the
-// controls, commands and menus of the design that the window model does not declare yet (made
-// through `TMForm::AddComponent` only when missing).
+// place of controls that sit at a fixed place in their panel and the thickness of bars.
 
 #include "platform/components/TComponent.h"
 
@@ -11,29 +9,11 @@
 
 namespace orvanta {
 
-/// A control the builder makes when the model lacks it.
-struct DesignExtra {
-    std::u16string_view name;
-    TComponentKind kind;
-    std::u16string_view parent;
-    TAlign align;
-    int left, top, width, height;
-    std::u16string_view caption;
-};
-
 /// The place of a control; written into a model only where its size is still 0 x 0 (for an
 /// aligned control: where the size along its edge is 0).
 struct DesignPlace {
     std::u16string_view name;
     int left, top, width, height;
-};
-
-/// A menu item of a pop-up menu the builder makes when missing.
-struct DesignEntry {
-    std::u16string_view name;
-    std::u16string_view parent; ///< the pop-up menu
-    std::u16string_view caption;
-    std::u16string_view shortCut;
 };
 
 struct DesignToolButton {
@@ -60,9 +40,7 @@ struct DesignLeastRows {
 inline constexpr std::u16string_view kPlainObjects[] = {u"ApplicationEvents1", u"ActionList1",
                                                         u"OpenDialog", u"SaveDialog"};
 
-[[nodiscard]] std::span<const DesignExtra> DesignExtras();
 [[nodiscard]] std::span<const DesignPlace> DesignPlaces();
-[[nodiscard]] std::span<const DesignEntry> DesignPopupItems();
 [[nodiscard]] std::span<const DesignToolButton> DesignToolButtons();
 [[nodiscard]] std::span<const DesignScrollBars> DesignGridScrollBars();
 [[nodiscard]] std::span<const DesignLeastRows> DesignLeastHeights();
