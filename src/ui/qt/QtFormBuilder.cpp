@@ -15,7 +15,7 @@
 #include "platform/qt/QtTimerAdapter.h"
 #include "platform/qt/QtToolButtonAdapter.h"
 #include "ui/TMForm.h"
-#include "ui/qt/QtFormDesign.h"
+#include "ui/TMFormDesign.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -59,29 +59,6 @@ bool IsControl(K kind) {
     }
 }
 
-/// Writes a place into a model where nothing has sized the control yet.
-void SetDesignPlace(TComponent &model, const DesignPlace &d) {
-    switch (model.Align()) {
-    case TAlign::Top:
-    case TAlign::Bottom:
-        if (model.Height() == 0)
-            model.SetHeight(d.height);
-        break;
-    case TAlign::Left:
-    case TAlign::Right:
-        if (model.Width() == 0)
-            model.SetWidth(d.width);
-        break;
-    case TAlign::None:
-        if (model.Width() == 0 && model.Height() == 0) {
-            model.ReportBounds(d.left, d.top, d.width, d.height);
-        }
-        break;
-    case TAlign::Client:
-        break;
-    }
-}
-
 QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
                             const TCommand *command) {
     return command == nullptr ? nullptr : commands.value(ToQString(command->Name()), nullptr);
@@ -92,19 +69,11 @@ QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
 QtFormBuilder::QtFormBuilder(TMForm &form, QMainWindow &window) : form_(form), window_(window) {}
 
 void QtFormBuilder::Build() {
-    ApplyDesign();
     BuildCommands();
     BuildMenus();
     BuildToolBar();
     BuildControls();
     BuildObjects();
-}
-
-void QtFormBuilder::ApplyDesign() {
-    for (const auto &d : DesignPlaces()) {
-        if (TComponent *model = form_.FindComponent(d.name); model != nullptr)
-            SetDesignPlace(*model, d);
-    }
 }
 
 void QtFormBuilder::BuildCommands() {
@@ -202,8 +171,6 @@ QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
     }
     case K::Label: {
         auto *w = new QtLabel(parent);
-        if (model.Name() == u"StateLabel")
-            w->setAlignment(Qt::AlignCenter);
         BindLabel(static_cast<TLabel &>(model), w);
         return w;
     }
@@ -260,26 +227,25 @@ void QtFormBuilder::BuildControls() {
     new QtAlignLayout(client);
     window_.setCentralWidget(client);
     BuildChildren(nullptr, client);
-    // A group box made after the controls it frames must not cover them.
-    if (QWidget *box = widgets_.value(QStringLiteral("SpeedTrackBarGroupBox")))
-        box->lower();
-    auto connectPopup = [this](const QString &gridName, const QString &popupName) {
-        QWidget *grid = widgets_.value(gridName);
-        QMenu *popup = popups_.value(popupName);
-        if (grid == nullptr || popup == nullptr)
-            return;
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
-                         [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
-    };
+    for (std::u16string_view name : DesignBeneathSiblings()) {
+        if (QWidget *w = widgets_.value(ToQString(std::u16string(name))))
+            w->lower();
+    }
     for (const auto &d : DesignLeastHeights()) {
         QWidget *w = widgets_.value(ToQString(std::u16string(d.name)));
         auto *grid = qobject_cast<QTableView *>(widgets_.value(ToQString(std::u16string(d.grid))));
         if (w != nullptr && grid != nullptr)
             QtAlignLayout::SetLeastRows(w, grid, d.rows);
     }
-    connectPopup(QStringLiteral("MsgStrGrid"), QStringLiteral("PopupMenuOnMsgStrGrid"));
-    connectPopup(QStringLiteral("MsgErrorStrGrid"), QStringLiteral("PopupMenuOnMsgErrorStrGrid"));
+    for (const auto &d : DesignGridPopups()) {
+        QWidget *grid = widgets_.value(ToQString(std::u16string(d.grid)));
+        QMenu *popup = popups_.value(ToQString(std::u16string(d.popup)));
+        if (grid == nullptr || popup == nullptr)
+            continue;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
+                         [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
+    }
 }
 
 void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
@@ -305,12 +271,13 @@ void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
 
 void QtFormBuilder::BuildObjects() {
     for (TComponent *c : form_.Components()) {
-        if (c->Kind() == K::Timer)
+        if (c->Kind() == K::Timer) {
             new QtTimerAdapter(static_cast<TTimer &>(*c), &window_);
-    }
-    for (std::u16string_view name : kPlainObjects) {
-        auto *object = new QObject(&window_);
-        object->setObjectName(ToQString(std::u16string(name)));
+        } else if (c->Kind() == K::Other || c->Kind() == K::Dialog) {
+            // The action list, the dialogs, the application events: no face, only a name.
+            auto *object = new QObject(&window_);
+            object->setObjectName(ToQString(c->Name()));
+        }
     }
 }
 

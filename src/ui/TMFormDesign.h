@@ -1,20 +1,14 @@
 #pragma once
-// What the window's widgets need beyond the models: the tool bar's order and separators, the
-// place of controls that sit at a fixed place in their panel and the thickness of bars.
-
-#include "platform/components/TComponent.h"
+// The main window's design beyond its models, as data a widget layer reads: the tool bar's order
+// and separators, the grids' scroll bars and pop-up menus, the control that lies beneath the
+// controls it frames, the least heights of the panels along the top and bottom, the grids that
+// show lower rows in a short window, and the window's size. The parents, edges and places of the
+// controls are in the models themselves (`TMForm`'s design sets them).
 
 #include <span>
 #include <string_view>
 
 namespace orvanta {
-
-/// The place of a control; written into a model only where its size is still 0 x 0 (for an
-/// aligned control: where the size along its edge is 0).
-struct DesignPlace {
-    std::u16string_view name;
-    int left, top, width, height;
-};
 
 struct DesignToolButton {
     std::u16string_view name; ///< empty: a separator
@@ -27,6 +21,12 @@ struct DesignScrollBars {
     bool vertical;
 };
 
+/// The pop-up menu a right click on a grid opens.
+struct DesignGridPopup {
+    std::u16string_view grid;
+    std::u16string_view popup;
+};
+
 /// The least height of a panel or grid of the window, in rows of a grid: in a short window the
 /// panels along the top and bottom give up height down to theirs, so that the grids between
 /// keep theirs.
@@ -36,13 +36,11 @@ struct DesignLeastRows {
     int rows;
 };
 
-/// Objects without a widget or model (the action list, the dialogs, the application events).
-inline constexpr std::u16string_view kPlainObjects[] = {u"ApplicationEvents1", u"ActionList1",
-                                                        u"OpenDialog", u"SaveDialog"};
-
-[[nodiscard]] std::span<const DesignPlace> DesignPlaces();
 [[nodiscard]] std::span<const DesignToolButton> DesignToolButtons();
 [[nodiscard]] std::span<const DesignScrollBars> DesignGridScrollBars();
+[[nodiscard]] std::span<const DesignGridPopup> DesignGridPopups();
+/// Controls that frame siblings made before them, and so lie beneath those.
+[[nodiscard]] std::span<const std::u16string_view> DesignBeneathSiblings();
 [[nodiscard]] std::span<const DesignLeastRows> DesignLeastHeights();
 /// The machine's grids, whose rows a window too short for the least heights at the design's row
 /// height shows lower.
