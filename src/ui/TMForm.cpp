@@ -59,6 +59,7 @@ TMForm::TMForm() {
     Register();
     Design();
     DesignGridControls();
+    DesignLayout();
     BindGridEvents();
     host_ = std::make_unique<TMFormHost>(*this);
     hostSlot_ = std::make_unique<ScopedService<MainFormHost>>(*host_);

@@ -412,7 +412,7 @@ public:
     void On_MryStrGridDrawCell(TCanvas &canvas, int col, int row, const TRect &rect, int state);
     void OnEventStackStrGridDrawCell(TCanvas &canvas, int col, int row, const TRect &rect,
                                      int state);
-    /// The grids' controls made with the window: their places and the handlers' bindings.
+    /// The grids' controls made with the window: their captions and the handlers' bindings.
     void DesignGridControls();
     void BindGridEvents();
 
@@ -726,7 +726,8 @@ private:
     void StartTimeMachineCommand();
     void Design();
     void DesignControls();
-    void DesignPanels();
+    /// Every control's parent, edge and place, once every control is registered.
+    void DesignLayout();
     void DesignCtrlPanel();
     void DesignPrinting();
     void SetLanguageFlags(int lang);

@@ -1,6 +1,8 @@
 // The main window as it is made, before any start-up step: the list of its components, the main
-// menu with the texts it is created with, the grids' sizes and fonts, the panels' places.
+// menu with the texts it is created with, the grids' sizes and fonts, every control's parent,
+// edge and place, and the design a widget layer reads beside the models (`TMFormDesign.h`).
 #include "ui/TMForm.h"
+#include "ui/TMFormDesign.h"
 
 namespace orvanta {
 
@@ -98,10 +100,135 @@ void DesignGrid(TStringGrid &grid, int cols, int rows, int fixedCols, int fixedR
     grid.SetFixed(fixedCols, fixedRows);
     grid.SetDefaultRowHeight(rowHeight);
     grid.SetFont(TFont{kGridFont, fontHeight, 0, 0, false});
-    grid.SetAlign(TAlign::Client);
 }
 
+using A = TAlign;
+
+// Every control's parent (empty: the window), corner and size, and the edge it sticks to; the
+// panels in the order they take their room. An aligned control's size across its edge is the
+// one it starts with.
+constexpr TDesignPlace kLayout[] = {
+    // name, parent, left, top, width, height, edge
+    {u"CtrlPanel", u"", 0, 0, 0, 134, A::Top},
+    {u"NonCtrlPanel", u"", 0, 0, 0, 0, A::Client},
+    {u"MsgWarnPanel", u"NonCtrlPanel", 0, 0, 0, 55, A::Bottom},
+    {u"MsgSplitter", u"NonCtrlPanel", 0, 0, 0, 4, A::Bottom},
+    {u"NonMsgWarnPanel", u"NonCtrlPanel", 0, 0, 0, 0, A::Client},
+    {u"EditPanel", u"NonMsgWarnPanel", 0, 0, 0, 0, A::Left},
+    {u"MemoMrySplitter", u"NonMsgWarnPanel", 0, 0, 4, 0, A::Left},
+    // Holds the error grid's panel and the registers-and-memory panel beside the editor.
+    {u"NonEditPanel", u"NonMsgWarnPanel", 0, 0, 0, 0, A::Client},
+    {u"MsgErrorPanel", u"NonEditPanel", 0, 0, 0, 0, A::Right},
+    {u"RegMryMainPanel", u"NonEditPanel", 0, 0, 0, 0, A::Client},
+    {u"RegPanel", u"RegMryMainPanel", 0, 0, 0, 0, A::Top},
+    {u"MryStackPanel", u"RegMryMainPanel", 0, 0, 0, 0, A::Bottom},
+    {u"MryStackSplitter", u"RegMryMainPanel", 0, 0, 0, 4, A::Bottom},
+    {u"Memo", u"EditPanel", 0, 0, 0, 0, A::Client},
+    // The second editor of the design, folded away beside the first.
+    {u"RichEdit1", u"EditPanel", 0, 0, 0, 0, A::Left},
+    {u"MsgStrGrid", u"MsgWarnPanel", 0, 0, 0, 0, A::Client},
+    {u"MsgErrorStrGrid", u"MsgErrorPanel", 0, 0, 0, 0, A::Client},
+    {u"RegAStrGrid", u"RegPanel", 0, 0, 0, 0, A::Client},
+    {u"StackStrGrid", u"MryStackPanel", 0, 0, 0, 0, A::Client},
+    {u"MryStrGrid", u"RegMryMainPanel", 0, 0, 0, 0, A::Client},
+    {u"StatusBar1", u"", 0, 0, 0, 22, A::Bottom},
+    {u"StatusBar2", u"", 0, 0, 0, 22, A::Bottom},
+    // The control panel: the clock's frame lies beneath the track bar and the labels it frames.
+    {u"SpeedTrackBarGroupBox", u"CtrlPanel", 4, 2, 212, 128, A::None},
+    {u"jKazuLabel", u"CtrlPanel", 12, 20, 196, 36, A::None},
+    {u"SpeedTrackBar", u"CtrlPanel", 12, 58, 196, 36, A::None},
+    {u"StateLabel", u"CtrlPanel", 12, 98, 196, 30, A::None},
+    {u"TraceGroupBox", u"CtrlPanel", 222, 2, 230, 128, A::None},
+    {u"ScodeCheckBox", u"TraceGroupBox", 10, 30, 105, 28, A::None},
+    {u"MryCheckBox", u"TraceGroupBox", 118, 30, 105, 28, A::None},
+    {u"StackCheckBox", u"TraceGroupBox", 10, 76, 105, 28, A::None},
+    {u"RegCheckBox", u"TraceGroupBox", 118, 76, 105, 28, A::None},
+    {u"EffAdrCntBitBtn", u"CtrlPanel", 458, 4, 150, 124, A::None},
+    {u"RollBackBitBtn", u"CtrlPanel", 614, 4, 150, 124, A::None},
+    {u"StackAreaOpenButton", u"CtrlPanel", 770, 6, 130, 30, A::None},
+    {u"MsgStrGridOpenButton", u"CtrlPanel", 770, 40, 130, 30, A::None},
+    {u"RegStrGrid", u"CtrlPanel", 770, 78, 240, 46, A::None},
+};
+
+// The run's commands right after the file commands, and the run's tools after them: a narrow
+// window folds the buttons at the end into the bar's overflow, never those a run needs.
+constexpr DesignToolButton kToolButtons[] = {
+    {u"FileNewToolButton"},
+    {u"FileNewTemplateToolButton"},
+    {u"FileOpenToolButton"},
+    {u"FileSaveToolButton"},
+    {u""},
+    {u"AssembleToolButton"},
+    {u"RunAutoStepToolButton"},
+    {u"RunOneStepToolButton"},
+    {u"RunAutoStepAgainToolButton"},
+    {u"KExitToolButton"},
+    {u"RunFastToolButton"},
+    {u"HaultToolButton"},
+    {u""},
+    {u"EffAdrCntToolButton"},
+    {u"RollBackToolButton"},
+    {u""},
+    {u"UndoToolButton"},
+    {u"CutToolButton"},
+    {u"CopyToolButton"},
+    {u"PasteToolButton"},
+    {u"DeleteToolButton"},
+    {u""},
+    {u"FindToolButton"},
+    {u"ReplaceToolButton"},
+    {u"FileInFilesToolButton"},
+    {u"GoToLineToolButton"},
+    {u"MoveToMryAdrToolButton"},
+    {u"MoveToMryValToolButton"},
+    {u""},
+    {u"HelpToolButton"},
+};
+
+constexpr DesignScrollBars kScrollBars[] = {
+    {u"RegAStrGrid", false, false},
+    {u"RegStrGrid", false, false},
+    {u"MsgStrGrid", false, true},
+    {u"StackStrGrid", false, true},
+};
+
+constexpr DesignGridPopup kGridPopups[] = {
+    {u"MsgStrGrid", u"PopupMenuOnMsgStrGrid"},
+    {u"MsgErrorStrGrid", u"PopupMenuOnMsgErrorStrGrid"},
+};
+
+constexpr std::u16string_view kBeneathSiblings[] = {u"SpeedTrackBarGroupBox"};
+
+// Every register, eight rows of memory, three of the messages and of an open stack area.
+constexpr DesignLeastRows kLeastRows[] = {
+    {u"RegPanel", u"RegAStrGrid", 11},
+    {u"MryStrGrid", u"MryStrGrid", 8},
+    {u"MsgWarnPanel", u"MsgStrGrid", 3},
+    {u"MryStackPanel", u"StackStrGrid", 3},
+};
+
+constexpr std::u16string_view kCompactGrids[] = {u"RegAStrGrid", u"MryStrGrid", u"StackStrGrid"};
+
 } // namespace
+
+std::span<const DesignToolButton> DesignToolButtons() {
+    return kToolButtons;
+}
+std::span<const DesignScrollBars> DesignGridScrollBars() {
+    return kScrollBars;
+}
+std::span<const DesignGridPopup> DesignGridPopups() {
+    return kGridPopups;
+}
+std::span<const std::u16string_view> DesignBeneathSiblings() {
+    return kBeneathSiblings;
+}
+std::span<const DesignLeastRows> DesignLeastHeights() {
+    return kLeastRows;
+}
+std::span<const std::u16string_view> DesignCompactGrids() {
+    return kCompactGrids;
+}
 
 void TMForm::Register() {
     // Declaration order: commands and controls, the menus, the tool buttons.
@@ -196,7 +323,6 @@ void TMForm::DesignControls() {
     DesignGrid(MsgErrorStrGrid, 2, 50, 0, 0, 27, -16);
     MsgErrorStrGrid.SetDefaultColWidth(50);
 
-    DesignPanels();
     DesignCtrlPanel();
     for (TTimer *timer : {&uTimer, &uIN_Timer, &StateTimer, &MsgTimer})
         timer->SetEnabled(false);
@@ -208,72 +334,40 @@ void TMForm::DesignControls() {
     Memo.SetFont(TFont{kGridFont, 0, 14, 0, false});
 }
 
-void TMForm::DesignPanels() {
-    // The panels in the order they take their room.
-    CtrlPanel.SetAlign(TAlign::Top);
-    NonCtrlPanel.SetAlign(TAlign::Client);
-    MsgWarnPanel.SetParent(&NonCtrlPanel);
-    MsgWarnPanel.SetAlign(TAlign::Bottom);
-    MsgWarnPanel.SetHeight(55);
-    MsgSplitter.SetParent(&NonCtrlPanel);
-    MsgSplitter.SetAlign(TAlign::Bottom);
-    NonMsgWarnPanel.SetParent(&NonCtrlPanel);
-    NonMsgWarnPanel.SetAlign(TAlign::Client);
-    EditPanel.SetParent(&NonMsgWarnPanel);
-    EditPanel.SetAlign(TAlign::Left);
-    MemoMrySplitter.SetParent(&NonMsgWarnPanel);
-    MemoMrySplitter.SetAlign(TAlign::Left);
-    MsgErrorPanel.SetParent(&NonMsgWarnPanel);
-    MsgErrorPanel.SetAlign(TAlign::Right);
-    RegMryMainPanel.SetParent(&NonMsgWarnPanel);
-    RegMryMainPanel.SetAlign(TAlign::Client);
-    RegPanel.SetParent(&RegMryMainPanel);
-    RegPanel.SetAlign(TAlign::Top);
-    MryStackPanel.SetParent(&RegMryMainPanel);
-    MryStackPanel.SetAlign(TAlign::Bottom);
-    MryStackSplitter.SetParent(&RegMryMainPanel);
-    MryStackSplitter.SetAlign(TAlign::Bottom);
-    Memo.SetParent(&EditPanel);
-    Memo.SetAlign(TAlign::Client);
-    // The second editor of the design, folded away beside the first.
-    RichEdit1.SetParent(&EditPanel);
-    RichEdit1.SetAlign(TAlign::Left);
-    MsgStrGrid.SetParent(&MsgWarnPanel);
-    MsgErrorStrGrid.SetParent(&MsgErrorPanel);
-    RegAStrGrid.SetParent(&RegPanel);
-    StackStrGrid.SetParent(&MryStackPanel);
-    MryStrGrid.SetParent(&RegMryMainPanel);
-    StatusBar1.SetAlign(TAlign::Bottom);
-    StatusBar2.SetAlign(TAlign::Bottom);
+void TMForm::DesignLayout() {
+    for (const TDesignPlace &p : kLayout) {
+        TComponent *c = FindComponent(p.name);
+        TComponent *parent = p.parent.empty() ? nullptr : FindComponent(p.parent);
+        if (c == nullptr || (!p.parent.empty() && parent == nullptr)) {
+            ReportInternalError(u"Error of else!\nThe design names no component " +
+                                std::u16string(c == nullptr ? p.name : p.parent) +
+                                u" of MForm.\nTMForm::DesignLayout");
+            continue;
+        }
+        c->SetParent(parent);
+        c->SetAlign(p.align);
+        c->SetBounds(p.left, p.top, p.width, p.height);
+    }
 }
 
 void TMForm::DesignCtrlPanel() {
-    // The clock's frame, behind the track bar and the labels it frames.
-    SpeedTrackBarGroupBox.SetParent(&CtrlPanel);
     SpeedTrackBarGroupBox.SetCaption(u"クロック周波数設定");
-    SpeedTrackBar.SetParent(&CtrlPanel);
     SpeedTrackBar.SetRange(0, 10);
     SpeedTrackBar.SetPosition(5);
-    TraceGroupBox.SetParent(&CtrlPanel);
     TraceGroupBox.SetCaption(u"自動 スクロール");
     for (auto [box, caption] :
          {std::pair{&ScodeCheckBox, u"ソース"}, std::pair{&MryCheckBox, u"メモリ"},
           std::pair{&StackCheckBox, u"スタック"}, std::pair{&RegCheckBox, u"レジスタ"}}) {
-        box->SetParent(&TraceGroupBox);
         box->SetCaption(caption);
         box->SetChecked(true);
     }
-    RegStrGrid.SetParent(&CtrlPanel);
-    jKazuLabel.SetParent(&CtrlPanel);
     jKazuLabel.SetCaption(u"Clock and Time Counter\nClock Frequency");
-    StateLabel.SetParent(&CtrlPanel);
     // Both labels change while a program runs: painted on the panel's colour, a new text
     // repaints the label alone and not the controls beneath it.
     jKazuLabel.SetColor(CtrlPanel.Color());
     StateLabel.SetColor(CtrlPanel.Color());
-    EffAdrCntBitBtn.SetParent(&CtrlPanel);
+    StateLabel.SetAlignment(TAlignment::taCenter);
     EffAdrCntBitBtn.SetCaption(u"実効アドレス\nと\nその指し示す値 の\n\nダイアログを起動");
-    RollBackBitBtn.SetParent(&CtrlPanel);
     RollBackBitBtn.SetCaption(u"ロールバック機能を起動");
     HaultToolButton.SetEnabled(false);
 }

@@ -54,16 +54,10 @@ void PaintStrGridCell(const TStringGrid &grid, int colour, int col, int row, con
 // ---- the controls and their bindings -----------------------------------------------------------
 
 void TMForm::DesignGridControls() {
-    NonEditPanel.SetParent(&NonMsgWarnPanel);
-    NonEditPanel.SetAlign(TAlign::Client);
-    MsgErrorPanel.SetParent(&NonEditPanel);
-    RegMryMainPanel.SetParent(&NonEditPanel);
     // Nothing is fixed in the register grid: its current cell is the blank top-left one.
     RegAStrGrid.SetTopRow(0);
     RegAStrGrid.SetSelection({0, 0, 0, 0});
-    StackAreaOpenButton.SetParent(&CtrlPanel);
     StackAreaOpenButton.SetCaption(u"Stack Area Open");
-    MsgStrGridOpenButton.SetParent(&CtrlPanel);
     MsgStrGridOpenButton.SetCaption(u"Message Area Open");
     Copytheselectedmessagesonclick1.SetCaption(u"Copy the selected messages on click");
     PopupMenuOnMsgStrGrid.Items = {&Copytheselectedmessagesonclick1};

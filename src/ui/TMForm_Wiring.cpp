@@ -195,8 +195,6 @@ void TMForm::WireActions() {
         DropDownMenuItem[i]->OnClick = [this, index] { DropDownMenuItemClick(index); };
     }
     FileOpenToolButton.DropdownMenu = &PopupMenu2;
-    Memo.SetParent(&EditPanel);
-    Memo.SetAlign(TAlign::Client);
     BindHandlers();
     BindMenuHandlers();
     WirePrintCommands();

@@ -4,6 +4,8 @@
 #include "ScriptedPlatform.h"
 #include "TMFormFixture.h"
 
+#include "ui/TMFormDesign.h"
+
 #include <stdexcept>
 
 namespace orvanta::test {
@@ -106,6 +108,36 @@ TEST_F(StartUpTest, TheControllersComponentsAreAllThereByNameAndKind) {
     EXPECT_EQ(f.MryStrGrid.ColCount(), 35);
     EXPECT_EQ(f.MryStrGrid.RowCount(), 7000);
     EXPECT_EQ(f.MryStrGrid.DefaultRowHeight(), 23);
+}
+
+TEST_F(StartUpTest, TheWindowsDesignNamesOnlyItsOwnComponentsOfTheRightKind) {
+    // A widget layer builds from these names and passes over one the window lacks.
+    using K = TComponentKind;
+    std::vector<std::pair<std::u16string_view, K>> named;
+    for (const DesignToolButton &d : DesignToolButtons()) {
+        if (!d.name.empty())
+            named.emplace_back(d.name, K::ToolButton);
+    }
+    for (const DesignScrollBars &d : DesignGridScrollBars())
+        named.emplace_back(d.name, K::StringGrid);
+    for (const DesignGridPopup &d : DesignGridPopups()) {
+        named.emplace_back(d.grid, K::StringGrid);
+        named.emplace_back(d.popup, K::PopupMenu);
+    }
+    for (std::u16string_view name : DesignBeneathSiblings())
+        named.emplace_back(name, K::GroupBox);
+    for (const DesignLeastRows &d : DesignLeastHeights())
+        named.emplace_back(d.grid, K::StringGrid);
+    for (std::u16string_view name : DesignCompactGrids())
+        named.emplace_back(name, K::StringGrid);
+    TMForm f;
+    for (const auto &[name, kind] : named) {
+        const TComponent *component = f.FindComponent(name);
+        ASSERT_NE(component, nullptr) << U16ToUtf8(std::u16string(name));
+        EXPECT_EQ(component->Kind(), kind) << U16ToUtf8(std::u16string(name));
+    }
+    for (const DesignLeastRows &d : DesignLeastHeights())
+        EXPECT_NE(f.FindComponent(d.name), nullptr) << U16ToUtf8(std::u16string(d.name));
 }
 
 TEST_F(StartUpTest, TheSevenFormsAreMadeInTheirOrder) {

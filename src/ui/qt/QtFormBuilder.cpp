@@ -15,7 +15,7 @@
 #include "platform/qt/QtTimerAdapter.h"
 #include "platform/qt/QtToolButtonAdapter.h"
 #include "ui/TMForm.h"
-#include "ui/qt/QtFormDesign.h"
+#include "ui/TMFormDesign.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -59,45 +59,6 @@ bool IsControl(K kind) {
     }
 }
 
-void SetDesignCaption(TComponent &model, std::u16string_view caption) {
-    if (caption.empty())
-        return;
-    const std::u16string text(caption);
-    switch (model.Kind()) {
-    case K::GroupBox:
-        static_cast<TGroupBox &>(model).SetCaption(text);
-        break;
-    case K::Button:
-        static_cast<TButton &>(model).SetCaption(text);
-        break;
-    default:
-        break;
-    }
-}
-
-/// Writes a place into a model where nothing has sized the control yet.
-void SetDesignPlace(TComponent &model, const DesignPlace &d) {
-    switch (model.Align()) {
-    case TAlign::Top:
-    case TAlign::Bottom:
-        if (model.Height() == 0)
-            model.SetHeight(d.height);
-        break;
-    case TAlign::Left:
-    case TAlign::Right:
-        if (model.Width() == 0)
-            model.SetWidth(d.width);
-        break;
-    case TAlign::None:
-        if (model.Width() == 0 && model.Height() == 0) {
-            model.ReportBounds(d.left, d.top, d.width, d.height);
-        }
-        break;
-    case TAlign::Client:
-        break;
-    }
-}
-
 QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
                             const TCommand *command) {
     return command == nullptr ? nullptr : commands.value(ToQString(command->Name()), nullptr);
@@ -107,90 +68,12 @@ QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
 
 QtFormBuilder::QtFormBuilder(TMForm &form, QMainWindow &window) : form_(form), window_(window) {}
 
-TComponent &QtFormBuilder::Model(std::u16string_view name, int kind) {
-    if (TComponent *found = form_.FindComponent(name); found != nullptr)
-        return *found;
-    const std::u16string made(name);
-    switch (static_cast<K>(kind)) {
-    case K::Command:
-        return form_.AddComponent<TCommand>(made);
-    case K::MenuItem:
-        return form_.AddComponent<TMenuItem>(made);
-    case K::PopupMenu:
-        return form_.AddComponent<TPopupMenu>(made);
-    case K::ToolButton:
-        return form_.AddComponent<TToolButton>(made);
-    case K::Memo:
-        return form_.AddComponent<TMemo>(made);
-    case K::StringGrid:
-        return form_.AddComponent<TStringGrid>(made);
-    case K::Splitter:
-        return form_.AddComponent<TSplitter>(made);
-    case K::TrackBar:
-        return form_.AddComponent<TTrackBar>(made);
-    case K::Timer:
-        return form_.AddComponent<TTimer>(made);
-    case K::Label:
-        return form_.AddComponent<TLabel>(made);
-    case K::CheckBox:
-        return form_.AddComponent<TCheckBox>(made);
-    case K::GroupBox:
-        return form_.AddComponent<TGroupBox>(made);
-    case K::Button:
-        return form_.AddComponent<TButton>(made);
-    case K::StatusBar:
-        return form_.AddComponent<TStatusBar>(made);
-    case K::Edit:
-        return form_.AddComponent<TEdit>(made);
-    default:
-        return form_.AddComponent<TPanel>(made);
-    }
-}
-
 void QtFormBuilder::Build() {
-    ApplyDesign();
     BuildCommands();
     BuildMenus();
     BuildToolBar();
     BuildControls();
     BuildObjects();
-}
-
-void QtFormBuilder::ApplyDesign() {
-    for (const auto &d : DesignExtras()) {
-        if (form_.FindComponent(d.name) != nullptr)
-            continue;
-        TComponent &model = Model(d.name, static_cast<int>(d.kind));
-        model.SetParent(form_.FindComponent(d.parent));
-        model.ReportBounds(d.left, d.top, d.width, d.height);
-        model.SetAlign(d.align);
-        SetDesignCaption(model, d.caption);
-        if (d.kind == K::StringGrid) {
-            auto &grid = static_cast<TStringGrid &>(model);
-            grid.SetSize(4, 2);
-            grid.SetFixed(0, 0);
-            grid.SetDefaultColWidth(80);
-            grid.SetDefaultRowHeight(20);
-            grid.SetTopRow(0);
-            grid.SetSelection({0, 0, 0, 0});
-        }
-    }
-    for (const auto &d : DesignPlaces()) {
-        if (TComponent *model = form_.FindComponent(d.name); model != nullptr)
-            SetDesignPlace(*model, d);
-    }
-    for (const auto &d : DesignPopupItems()) {
-        if (form_.FindComponent(d.name) != nullptr)
-            continue;
-        auto &item = static_cast<TMenuItem &>(Model(d.name, static_cast<int>(K::MenuItem)));
-        item.SetCaption(std::u16string(d.caption));
-        static_cast<TPopupMenu &>(Model(d.parent, static_cast<int>(K::PopupMenu)))
-            .Items.push_back(&item);
-    }
-    for (const auto &d : DesignToolButtons()) {
-        if (!d.name.empty())
-            (void)Model(d.name, static_cast<int>(K::ToolButton));
-    }
 }
 
 void QtFormBuilder::BuildCommands() {
@@ -246,12 +129,14 @@ void QtFormBuilder::BuildToolBar() {
             bar->addSeparator();
             continue;
         }
-        auto &model = static_cast<TToolButton &>(Model(d.name, static_cast<int>(K::ToolButton)));
+        auto *model = dynamic_cast<TToolButton *>(form_.FindComponent(d.name));
+        if (model == nullptr)
+            continue;
         auto *button = new QToolButton(bar);
         QAction *place = bar->addWidget(button);
-        new QtToolButtonAdapter(model, button, AdapterOf(commands_, model.Action()), place);
-        if (model.DropdownMenu != nullptr || d.name == u"FileOpenToolButton") {
-            button->setMenu(popups_.value(QStringLiteral("PopupMenu2")));
+        new QtToolButtonAdapter(*model, button, AdapterOf(commands_, model->Action()), place);
+        if (model->DropdownMenu != nullptr) {
+            button->setMenu(popups_.value(ToQString(model->DropdownMenu->Name())));
             button->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }
@@ -286,8 +171,6 @@ QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
     }
     case K::Label: {
         auto *w = new QtLabel(parent);
-        if (model.Name() == u"StateLabel")
-            w->setAlignment(Qt::AlignCenter);
         BindLabel(static_cast<TLabel &>(model), w);
         return w;
     }
@@ -344,26 +227,25 @@ void QtFormBuilder::BuildControls() {
     new QtAlignLayout(client);
     window_.setCentralWidget(client);
     BuildChildren(nullptr, client);
-    // A group box made after the controls it frames must not cover them.
-    if (QWidget *box = widgets_.value(QStringLiteral("SpeedTrackBarGroupBox")))
-        box->lower();
-    auto connectPopup = [this](const QString &gridName, const QString &popupName) {
-        QWidget *grid = widgets_.value(gridName);
-        QMenu *popup = popups_.value(popupName);
-        if (grid == nullptr || popup == nullptr)
-            return;
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
-                         [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
-    };
+    for (std::u16string_view name : DesignBeneathSiblings()) {
+        if (QWidget *w = widgets_.value(ToQString(std::u16string(name))))
+            w->lower();
+    }
     for (const auto &d : DesignLeastHeights()) {
         QWidget *w = widgets_.value(ToQString(std::u16string(d.name)));
         auto *grid = qobject_cast<QTableView *>(widgets_.value(ToQString(std::u16string(d.grid))));
         if (w != nullptr && grid != nullptr)
             QtAlignLayout::SetLeastRows(w, grid, d.rows);
     }
-    connectPopup(QStringLiteral("MsgStrGrid"), QStringLiteral("PopupMenuOnMsgStrGrid"));
-    connectPopup(QStringLiteral("MsgErrorStrGrid"), QStringLiteral("PopupMenuOnMsgErrorStrGrid"));
+    for (const auto &d : DesignGridPopups()) {
+        QWidget *grid = widgets_.value(ToQString(std::u16string(d.grid)));
+        QMenu *popup = popups_.value(ToQString(std::u16string(d.popup)));
+        if (grid == nullptr || popup == nullptr)
+            continue;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
+                         [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
+    }
 }
 
 void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
@@ -389,12 +271,13 @@ void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
 
 void QtFormBuilder::BuildObjects() {
     for (TComponent *c : form_.Components()) {
-        if (c->Kind() == K::Timer)
+        if (c->Kind() == K::Timer) {
             new QtTimerAdapter(static_cast<TTimer &>(*c), &window_);
-    }
-    for (std::u16string_view name : kPlainObjects) {
-        auto *object = new QObject(&window_);
-        object->setObjectName(ToQString(std::u16string(name)));
+        } else if (c->Kind() == K::Other || c->Kind() == K::Dialog) {
+            // The action list, the dialogs, the application events: no face, only a name.
+            auto *object = new QObject(&window_);
+            object->setObjectName(ToQString(c->Name()));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Builds the main window's widgets from the design and binds each to the model of its name:
-// the menus (from the models' item trees), the tool bar, the nested panels with their controls,
-// the pop-up menus and the timers. Models the window does not declare yet are made through
-// `TMForm::AddComponent`, and design values are written only into models nothing has set.
+// Builds the main window's widgets from the models and the window's design (`ui/TMFormDesign.h`)
+// and binds each to the model of its name: the menus (from the models' item trees), the tool bar,
+// the nested panels with their controls (parents, edges and places as the models hold them), the
+// pop-up menus and the timers. It writes nothing into the models.
 
 #include <QHash>
 #include <QString>
@@ -29,8 +29,6 @@ public:
     [[nodiscard]] const QHash<QString, QtCommandAdapter *> &Commands() const { return commands_; }
 
 private:
-    TComponent &Model(std::u16string_view name, int kind);
-    void ApplyDesign();
     void BuildCommands();
     void BuildMenus();
     void AddMenuEntries(QMenu *menu, TMenuItem &item);

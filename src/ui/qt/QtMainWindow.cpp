@@ -7,9 +7,9 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtStringGridAdapter.h"
 #include "ui/TMForm.h"
+#include "ui/TMFormDesign.h"
 #include "ui/TMFormRunHost.h"
 #include "ui/qt/QtFormBuilder.h"
-#include "ui/qt/QtFormDesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>
