@@ -65,9 +65,9 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
     ParseResult r;
     r.end = pos;
     std::size_t i = pos;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    while (i < text.size() && IsBlankOrTab(text[i])) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    if (i < text.size() && IsSign(text[i])) {
         negative = text[i] == u'-';
         ++i;
     }
@@ -75,7 +75,7 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
     const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
                                      : std::numeric_limits<std::int32_t>::max();
     const std::size_t firstDigit = i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+    while (i < text.size() && IsAsciiDigit(text[i])) {
         if (acc < limit) {
             acc = acc * 10 + (text[i] - u'0');
             if (acc > limit) {
@@ -149,7 +149,7 @@ Magnitude ReadMagnitude(std::u16string_view text, int base, std::uint64_t limit)
     std::size_t i = 0;
     while (i < text.size() && IsCSpace(text[i]))
         ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    if (i < text.size() && IsSign(text[i])) {
         m.negative = text[i] == u'-';
         ++i;
     }
@@ -232,7 +232,7 @@ std::u16string Trim(std::u16string_view text) {
 
 std::u16string TrimRightBlanks(std::u16string_view text) {
     std::size_t n = text.size();
-    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == u'\t')) --n;
+    while (n > 0 && IsBlankOrTab(text[n - 1])) --n;
     return std::u16string(text.substr(0, n));
 }
 
