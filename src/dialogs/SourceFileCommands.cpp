@@ -46,10 +46,10 @@ SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::
                              SourceFormat &format, int lang) {
     SourceFileError error = SourceFile::Write(path, lines, format);
     if (error.fault == SourceFileFault::Unencodable) {
-        const std::size_t l = lang != 0 ? 1 : 0;
+        const Language language = LanguageOfEngFlag(lang);
         if (Current<MessageBox>().Show(path + u"\n" + SourceFileReason(error, lang) +
-                                           std::u16string(file_texts::kAskUtf8Instead[l]),
-                                       std::u16string(file_texts::kAskUtf8InsteadCaption[l]),
+                                           std::u16string(file_texts::kAskUtf8Instead.Pick(language)),
+                                       std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(language)),
                                        MsgBoxKind::Question,
                                        MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
             return SourceWrite::Declined;
