@@ -116,7 +116,7 @@ void TMainForm::InitFields() {
     RunMode = 0;
     BusyFlag = kBusy;
     LastFileName = TMForm::CurrentDir() +
-                   std::u16string(getLanguage() == 1 ? texts::kSampleEnu : texts::kInitFieldsJpn);
+                   std::u16string(LanguageOf(getLanguage()) == Language::English ? texts::kSampleEnu : texts::kInitFieldsJpn);
     CaptionText = texts::kStartCaption;
     if (MForm != nullptr)
         MForm->Caption = CaptionText;

@@ -1,5 +1,7 @@
 #include "ui/TextSearch.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 
 namespace orvanta {
@@ -8,13 +10,12 @@ namespace {
 
 /// Sources are ASCII where case matters: other letters have one case here.
 char16_t Folded(char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    return IsAsciiLower(c) ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
 /// Letters, digits and "_" make words; so do the characters beyond ASCII (a Japanese label).
 bool WordChar(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
-           c == u'_' || c >= 0x80;
+    return IsAsciiDigit(c) || IsAsciiUpper(c) || IsAsciiLower(c) || c == u'_' || c >= 0x80;
 }
 
 bool HitAt(std::u16string_view text, std::u16string_view pattern, std::size_t at,
