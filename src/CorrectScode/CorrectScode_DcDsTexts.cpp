@@ -104,7 +104,7 @@ constexpr TL kTooManyEn[] = {
 
 // Constants.
 constexpr JaEn kConstHead{u"エラー： {n} 行目： {k} 番目の定数： {q}",
-                                     u"Error: line={n}: nd Constant: {k} : {q}"};
+                          u"Error: line={n}: nd Constant: {k} : {q}"};
 constexpr TL kNoKindJa[] = {
     {u"DC アセンブラ命令のオペランドとして使用できない文字が　'{t}'　の中にある。"}};
 constexpr TL kNoKindEn[] = {

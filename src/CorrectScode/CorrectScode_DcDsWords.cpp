@@ -49,8 +49,7 @@ int CorrectScode::CkDsOperand(int line, int c, TBasicData &bd) {
     std::u16string op;
     std::size_t i = col;
     const char16_t first = s[i];
-    if ((first == u'#' || IsSign(first)) && i + 1 < s.size() &&
-        IsTabOrSpace(s[i + 1])) {
+    if ((first == u'#' || IsSign(first)) && i + 1 < s.size() && IsTabOrSpace(s[i + 1])) {
         op += first; // the sign is joined to what follows the blank
         i += 2;
     }
@@ -70,7 +69,8 @@ int CorrectScode::CkDsOperand(int line, int c, TBasicData &bd) {
         Count(MsgKind::Memo);
     }
 
-    const auto bad = std::find_if(op.begin(), op.end(), [](char16_t ch) { return !IsAsciiDigit(ch); });
+    const auto bad =
+        std::find_if(op.begin(), op.end(), [](char16_t ch) { return !IsAsciiDigit(ch); });
     if (bad != op.end()) {
         const dcds::Msg &msg = *bad == u'-'   ? dcds::kDsMinus
                                : *bad == u'+' ? dcds::kDsPlus

@@ -116,7 +116,8 @@ int CorrectScode::DetZenKakuMojiShurui(std::u16string_view field, int n, int /*c
                explain::Fill(explain::kShuruiHeadLetterJa, {{u'q', q}, {u'c', c}}));
     }
     // The ordinal text follows the Tool language flag, which may differ from the CS flag.
-    const std::u16string ordinal = lang == Language::English ? GetZenKakuPosMsg(p, text) : std::u16string();
+    const std::u16string ordinal =
+        lang == Language::English ? GetZenKakuPosMsg(p, text) : std::u16string();
     explain::AddLines(MainMsgList, ShuruiLines(hit.kind).Pick(lang),
                       {{u'p', pos}, {u'c', c}, {u'q', q}, {u'z', ordinal}});
     Count(MsgKind::Note);

@@ -151,8 +151,8 @@ const JaEnLines kExitLines{kExitJa, kExitEn};
 const JaEnLines kLabelOnlyLines{kLabelOnlyJa, kLabelOnlyEn};
 const JaEnLines kNoOperandLines{kNoOperandJa, kNoOperandEn};
 const JaEn kStartNoLabel{u" START アセンブラ命令の左にラベルが必要である。",
-                           u"A label is needed at the left side of the START assembler "
-                           u"instruction. "};
+                         u"A label is needed at the left side of the START assembler "
+                         u"instruction. "};
 const JaEnLines kEndLabelLines{kEndLabelJa, kEndLabelEn};
 
 const std::u16string_view kJumpInternalHead = u"2 != word_kazu[i]";

@@ -9,7 +9,6 @@
 
 namespace orvanta::handlers {
 
-
 // Dispatcher, no-operand rule, START and END labels.
 extern const JaEnLines kNoSuchInstrLines;
 /// Follows the no-such-instruction lines when the op code is EXIT; counts nothing.

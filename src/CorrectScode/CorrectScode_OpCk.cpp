@@ -14,7 +14,8 @@ using explain::AddLines;
 
 /// "Error: line=N" in English, "エラー： N 行目： " in Japanese.
 std::u16string ErrorHead(const CorrectScode &cs, int n) {
-    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, n) : Tool::HeadJpn(MsgKind::Error, n);
+    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, n)
+                                                                : Tool::HeadJpn(MsgKind::Error, n);
 }
 
 /// The error head followed by a subject: "Error: line=N: X" / "エラー： N 行目： X".
@@ -93,7 +94,8 @@ int CorrectScode::OpNoOperand(int n, std::u16string_view oprnd) {
         return 0;
     const std::u16string s1 = GetOprndStr(n, 1);
     AddMsg(ErrorHeadWith(*this, n, s1));
-    AddLines(MainMsgList, handlers::kNoOperandLines.Pick(LanguageOfEngFlag(GetLang())), {{u's', s1}});
+    AddLines(MainMsgList, handlers::kNoOperandLines.Pick(LanguageOfEngFlag(GetLang())),
+             {{u's', s1}});
     Count(MsgKind::Error);
     DetZenKakuMojiShurui(oprnd, n);
     return 1;

@@ -204,7 +204,8 @@ int CorrectScode::AnalystGR89(int n, std::vector<std::u16string> &list,
     const std::u16string op2 = GetOprndStr(n, 2);
     if (op2 != u"GR8" && op2 != u"GR9")
         return 0;
-    operand::WriteTo(list, LanguageOfEngFlag(GetLang()), operand::kW1, n, {{u't', op2}, {u'x', traceText}});
+    operand::WriteTo(list, LanguageOfEngFlag(GetLang()), operand::kW1, n,
+                     {{u't', op2}, {u'x', traceText}});
     Count(MsgKind::Warning);
     return 1;
 }

@@ -152,8 +152,9 @@ void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
                 break;
             case 3:
                 if (HasSepAfterSharp(row)) {
-                    const std::u16string head =
-                        lang == Language::English ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
+                    const std::u16string head = lang == Language::English
+                                                    ? HeadEng(MsgKind::Error, k)
+                                                    : HeadJpn(MsgKind::Error, k);
                     explain::AddLines(MainMsgList, st::kBlankAfterSharp.Pick(lang),
                                       {{u'h', head}, {u't', row}}, false);
                     Count(MsgKind::Error);

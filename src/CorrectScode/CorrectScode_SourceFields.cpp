@@ -24,7 +24,8 @@ bool IsDcDs(std::u16string_view op) {
 }
 
 std::u16string Head(const CorrectScode &cs, int k) {
-    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k) : Tool::HeadJpn(MsgKind::Error, k);
+    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k)
+                                                                : Tool::HeadJpn(MsgKind::Error, k);
 }
 
 void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,

@@ -33,7 +33,8 @@ std::u16string FullLabel(const CorrectScode &cs, int k) {
 }
 
 std::u16string Head(const CorrectScode &cs, int k) {
-    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k) : Tool::HeadJpn(MsgKind::Error, k);
+    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k)
+                                                                : Tool::HeadJpn(MsgKind::Error, k);
 }
 
 void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,

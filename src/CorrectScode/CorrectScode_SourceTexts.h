@@ -9,7 +9,6 @@
 
 namespace orvanta::source_texts {
 
-
 extern const JaEnLines kBlankAfterSharp;
 extern const JaEnLines kLiteralUnclosedEdit;
 extern const JaEnLines kOpCodeTooLong;

@@ -28,8 +28,9 @@ void CkOhInWindow(CorrectScode &cs, std::u16string_view text, int n, std::size_t
             return;
         if (t[pos] != u'O')
             continue;
-        cs.AddMsg(lang == Language::English ? Tool::HeadEng(MsgKind::Note, n) + Tool::MsgColonEng + std::u16string(t)
-                          : Tool::HeadJpn(MsgKind::Note, n) + std::u16string(t));
+        cs.AddMsg(lang == Language::English
+                      ? Tool::HeadEng(MsgKind::Note, n) + Tool::MsgColonEng + std::u16string(t)
+                      : Tool::HeadJpn(MsgKind::Note, n) + std::u16string(t));
         explain::AddLines(cs.MainMsgList, lines.Pick(lang), {});
         cs.Count(MsgKind::Note);
         return;
@@ -79,7 +80,8 @@ int CorrectScode::AnalystOP2(int n) {
         explain::kOp2Fields.end()) {
         return 0;
     }
-    explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(LanguageOfEngFlag(GetLang())), {{u'f', field}}, false);
+    explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(LanguageOfEngFlag(GetLang())),
+                      {{u'f', field}}, false);
     return 1;
 }
 
@@ -89,7 +91,8 @@ int CorrectScode::AnalystCommaAfterOp(int n) {
         return 0;
 
     const Language lang = LanguageOfEngFlag(GetLang());
-    AddMsg((lang == Language::English ? HeadEng(MsgKind::Error, n) : HeadJpn(MsgKind::Error, n)) + QuoteStr(field));
+    AddMsg((lang == Language::English ? HeadEng(MsgKind::Error, n) : HeadJpn(MsgKind::Error, n)) +
+           QuoteStr(field));
     explain::AddLines(MainMsgList, explain::kCommaAfterOpLines.Pick(lang), {});
     Count(MsgKind::Error);
     return 1;
@@ -111,7 +114,7 @@ void CorrectScode::CkOhInGRO(std::u16string_view text, int n, std::u16string_vie
 
     const Language lang = LanguageOfEngFlag(GetLang());
     AddMsg(lang == Language::English ? HeadEng(MsgKind::Note, n) + MsgColonEng + std::u16string(t)
-                   : HeadJpn(MsgKind::Note, n) + std::u16string(t));
+                                     : HeadJpn(MsgKind::Note, n) + std::u16string(t));
     explain::AddLines(MainMsgList, explain::kOhInGroLines.Pick(lang), {});
     Count(MsgKind::Note);
 }

@@ -80,10 +80,10 @@ const JaEnLines kOp2Lines{kOp2Ja, kOp2En};
 const JaEnLines kCommaAfterOpLines{kCommaAfterOpJa, kCommaAfterOpEn};
 const JaEnLines kOhInDecLines{kOhInDecJa, kOhInDecEn};
 const JaEn kOhInDecLong{u"十進数 5599 などの文字列の中に zero がない！",
-                          u"There is not zero in 十進数 5599 などの文字列."};
+                        u"There is not zero in 十進数 5599 などの文字列."};
 const JaEnLines kOhInHexLines{kOhInHexJa, kOhInHexEn};
 const JaEn kOhInHexLong{u"16進数 #ABCD などの文字列の中に Yzero がない！",
-                          u"There is not Yzero in 16進数 #ABCD などの文字列の中に"};
+                        u"There is not Yzero in 16進数 #ABCD などの文字列の中に"};
 const JaEnLines kOhInGroLines{kOhInGroJa, kOhInGroEn};
 
 } // namespace orvanta::explain

@@ -72,8 +72,7 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     }
     // Only the last program is asked for its name here; the per-program checks ask the others.
     if (bd.GetPSc4(StartLineInCk).starts_with(u' ')) {
-        AddReport(MainMsgList, frames::kK2NoPrgName, lang,
-                  {{u'n', IntToU16(StartLineInCk + 1)}});
+        AddReport(MainMsgList, frames::kK2NoPrgName, lang, {{u'n', IntToU16(StartLineInCk + 1)}});
         Count(MsgKind::Error);
     }
 
@@ -123,13 +122,11 @@ void TTakePrgOut::CkPrgLimit(int s, int e) {
     const Language lang = LanguageOfEngFlag(GetEngFlag());
     const std::u16string limit = IntToU16(TBasicData::kPrgsUsed);
     if (s > TBasicData::kPrgsUsed) {
-        AddReport(MainMsgList, frames::kK6TooManyStart, lang,
-                  {{u's', IntToU16(s)}, {u'l', limit}});
+        AddReport(MainMsgList, frames::kK6TooManyStart, lang, {{u's', IntToU16(s)}, {u'l', limit}});
         Count(MsgKind::Error);
     }
     if (e > TBasicData::kPrgsUsed) {
-        AddReport(MainMsgList, frames::kK7TooManyEnd, lang,
-                  {{u'e', IntToU16(e)}, {u'l', limit}});
+        AddReport(MainMsgList, frames::kK7TooManyEnd, lang, {{u'e', IntToU16(e)}, {u'l', limit}});
         Count(MsgKind::Error);
     }
 }
@@ -158,8 +155,8 @@ void TTakePrgOut::AcceptFrames(TBasicData &bd, int s) {
     bd.SetPrgKazuInFile(s);
     FirstStartLine = bd.GetFrameStartLine(0);
     LastEndLine = bd.GetFrameEndLine(s - 1);
-    AddReport(MainMsgList, s == 1 ? frames::kK10One : frames::kK10Many, LanguageOfEngFlag(GetEngFlag()),
-              {{u's', IntToU16(s)}});
+    AddReport(MainMsgList, s == 1 ? frames::kK10One : frames::kK10Many,
+              LanguageOfEngFlag(GetEngFlag()), {{u's', IntToU16(s)}});
 }
 
 int TTakePrgOut::CkRowsOutsidePrgs(const TBasicData &bd) {

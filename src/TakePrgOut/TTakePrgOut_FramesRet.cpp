@@ -63,8 +63,7 @@ int TTakePrgOut::CkNoRET(int i) {
             return 0;
         const std::u16string n = IntToU16(r + 1);
         if (BDG.GetRetSemiColonErrorFlag() != 0) {
-            explain::AddLines(MainMsgList, frames::kR2RetSemiError.Pick(lang), {{u'n', n}},
-                              false);
+            explain::AddLines(MainMsgList, frames::kR2RetSemiError.Pick(lang), {{u'n', n}}, false);
             AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
             Count(MsgKind::Error);
             return 1;

@@ -11,7 +11,6 @@
 
 namespace orvanta::frames {
 
-
 // Keyword rules on a row of BD's line copy. An end character is the end of the row, a blank or
 // ';'; a tab is none.
 /// The keyword anywhere, whatever stands before it, followed by an end character.

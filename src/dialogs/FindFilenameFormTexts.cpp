@@ -4,9 +4,10 @@ namespace orvanta::find_texts {
 
 const Bilingual<Captions> kCaptions = {
     {u"指定の条件を満たすファイルを探し出す", u"ファイルを探し出す手がかりの選択",
-     u"ファイル名の一部分からそのファイルを探し出す。", u"指定の文字列が書き込まれたフィルを探し出す。",
-     u"ファイル名の一部分：", u"指定の文字列：", u"検索するフォルダを指定する",
-     u"SRC フォルダの内部 （推奨）", u"個人用フォルダ　（時間がかかる）"},
+     u"ファイル名の一部分からそのファイルを探し出す。",
+     u"指定の文字列が書き込まれたフィルを探し出す。", u"ファイル名の一部分：", u"指定の文字列：",
+     u"検索するフォルダを指定する", u"SRC フォルダの内部 （推奨）",
+     u"個人用フォルダ　（時間がかかる）"},
     {u"Find File in Files", u"Find File in Files", u"by a part of filename.", u"by a symbol.",
      u"Input a fraction of filename to search.", u"Input a string to search:",
      u"To specify a folder to look in.", u"\"SRC\" folder (Recommended)",
@@ -53,8 +54,8 @@ const JaEn kNoNameAfter = {u"", u"\nThe file is not found there.  70879AA6"};
 
 const JaEn kNoStringBefore = {u"指定の文字列（ ",
                               u"There is not any matched file there.\nString: "};
-const JaEn kNoStringMiddle = {u" ）が書き込まれたファイルが指定のフォルダにひとつも存在しません。\n",
-                              u"\nFolder: "};
+const JaEn kNoStringMiddle = {
+    u" ）が書き込まれたファイルが指定のフォルダにひとつも存在しません。\n", u"\nFolder: "};
 const JaEn kNoStringAfter = {u"\n55538E72", u"\n55538E71"};
 
 const std::u16string_view kNoSearchKind = u"Error of else!\nFindFilename_Form\n29932BC9FB67";

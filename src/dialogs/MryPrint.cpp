@@ -67,7 +67,8 @@ bool AskManyPages(Language language, int rowKazu, bool withMaxLine) {
     std::u16string text;
     if (withMaxLine)
         text = IntToU16(rowKazu) + std::u16string(texts::kAskMaxLine);
-    text += std::u16string(texts::kAskPagesBefore.Pick(language)) + IntToU16(rowKazu / kRowsPerPage + 1) +
+    text += std::u16string(texts::kAskPagesBefore.Pick(language)) +
+            IntToU16(rowKazu / kRowsPerPage + 1) +
             std::u16string(texts::kAskPagesAfter.Pick(language));
     return Current<MessageBox>().Show(text, std::u16string(texts::kAskCaption.Pick(language)),
                                       MsgBoxKind::Plain, MsgBoxButtons::YesNo) == MsgBoxAnswer::Yes;
@@ -141,7 +142,8 @@ std::vector<std::u16string> TextsOf(const TMForm &form, const std::u16string &he
 
 void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
     const bool range = kind == MryPrintKind::AdrRange;
-    const texts::MryVariant &t = range ? texts::kMryRange : texts::kMryAll.Pick(LanguageOf(form.GetLang()));
+    const texts::MryVariant &t =
+        range ? texts::kMryRange : texts::kMryAll.Pick(LanguageOf(form.GetLang()));
     PrinterJob &job = Current<PrinterJob>();
     form.Printer = &job;
     TPrintFrame frame(job, kMryX);

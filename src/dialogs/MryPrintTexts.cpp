@@ -19,7 +19,8 @@ const MryVariant kMryRange = {u"メインメモリの内容の印刷",
 
 const JaEn kAskPagesBefore = {u"印刷は全部で ", u"It needs "};
 const JaEn kAskPagesAfter = {
-    u" ページになります。\n印刷ページが多すぎるときは取り消すことができます。\n印刷を続行しますか？\n"
+    u" ページになります。\n印刷ページが多すぎるときは取り消すことができます。\n印刷を続行しますか？"
+    u"\n"
     u"PrintMryAllCells20MFA  4005B8AA",
     u" page(s) for printing.\nDo you want to print them all?\nPrintMryAllCells20MFA  4005B8EE"};
 const JaEn kAskCaption = {u"確認：全印刷ページ数", u"All the number of pages for printing:"};

@@ -137,7 +137,7 @@ bool TMainForm::AbortPrintJobAtEsc() {
     MForm->Printer->Abort();
     Current<RunHost>().ShowOwnedBox(
         std::u16string(print_texts::kPrintingAborted.Pick(LanguageOf(getLanguage()))),
-                                    std::u16string(kAppTitle), BoxIcon::Information);
+        std::u16string(kAppTitle), BoxIcon::Information);
     return true;
 }
 

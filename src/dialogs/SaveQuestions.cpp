@@ -32,8 +32,7 @@ int TMainForm::AskKExitWhileRunning() {
     if (AtWork != kAutoStepRunning && AtWork != kStepping && AtWork != kAutoStepPaused)
         return 0;
     if (AskYesNo(texts::kAskKExit, texts::kAskKExitCaption, LanguageOf(getLanguage()),
-                 MsgBoxKind::Plain) !=
-        MsgBoxAnswer::Yes)
+                 MsgBoxKind::Plain) != MsgBoxAnswer::Yes)
         return -1;
     if (MForm != nullptr)
         MForm->KExitActionExecute();

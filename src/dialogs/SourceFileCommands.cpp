@@ -47,11 +47,11 @@ SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::
     SourceFileError error = SourceFile::Write(path, lines, format);
     if (error.fault == SourceFileFault::Unencodable) {
         const Language language = LanguageOfEngFlag(lang);
-        if (Current<MessageBox>().Show(path + u"\n" + SourceFileReason(error, lang) +
-                                           std::u16string(file_texts::kAskUtf8Instead.Pick(language)),
-                                       std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(language)),
-                                       MsgBoxKind::Question,
-                                       MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+        if (Current<MessageBox>().Show(
+                path + u"\n" + SourceFileReason(error, lang) +
+                    std::u16string(file_texts::kAskUtf8Instead.Pick(language)),
+                std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(language)),
+                MsgBoxKind::Question, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
             return SourceWrite::Declined;
         SourceFormat utf8 = format;
         utf8.encoding = SourceEncoding::Utf8;

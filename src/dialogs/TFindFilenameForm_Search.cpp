@@ -60,8 +60,8 @@ int TFindFilenameForm::FindByFractionFilename() {
     SearchText = Trim(typed);
     SearchDir = ChooseSearchDir(false);
     SearchFiles files;
-    const FileListFault fault = ListAndKeep(
-        SearchDir, files, [this](SearchFiles &f) { KeepFilesByName(SearchText, f); });
+    const FileListFault fault =
+        ListAndKeep(SearchDir, files, [this](SearchFiles &f) { KeepFilesByName(SearchText, f); });
     if (fault == FileListFault::NoFolder) {
         PlainBox(std::u16string(texts::kNoFolderByName) + SearchDir);
         return kNoFolder;

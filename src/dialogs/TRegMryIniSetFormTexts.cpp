@@ -6,15 +6,15 @@ const JaEn kCaption = {u"メモリとレジスタの初期化",
                        u"Initialization of the contents of the Memories and General Registers"};
 
 const std::array<GroupItems, 3> kItems = {{
-    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#BFFF で初期化する （次に推奨）",
-        u"*", u"初期化しない（不定値）"}},
-      {{u"Zero (Recommended)", u"Random Values", u"#BFFF", u"*", u"Non-Initialization"}}},
-    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#ABCD で初期化する （次に推奨）",
-        u"*", u"初期化しない（不定値）"}},
-      {{u"Zero (Recommended)", u"Random Values", u"#ABCD", u"*", u"Non-Initialization"}}},
-    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#AFFF で初期化する （次に推奨）",
-        u"*", u"初期化しない（不定値）"}},
-      {{u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"}}},
+    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#BFFF で初期化する （次に推奨）", u"*",
+       u"初期化しない（不定値）"}},
+     {{u"Zero (Recommended)", u"Random Values", u"#BFFF", u"*", u"Non-Initialization"}}},
+    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#ABCD で初期化する （次に推奨）", u"*",
+       u"初期化しない（不定値）"}},
+     {{u"Zero (Recommended)", u"Random Values", u"#ABCD", u"*", u"Non-Initialization"}}},
+    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#AFFF で初期化する （次に推奨）", u"*",
+       u"初期化しない（不定値）"}},
+     {{u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"}}},
 }};
 
 const JaEn kOkHint = {u"|設定します。", u"| 設定します。"};

@@ -21,8 +21,8 @@ constexpr int kGuardRead = static_cast<int>(FileInResult::AlreadyRead);
 
 void NoteTooManyLines(TTakePrgOut &tpo, int editorLines) {
     const std::u16string n = IntToU16(editorLines);
-    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(LanguageOfEngFlag(tpo.GetEngFlag())), {{u'n', n}},
-                      false);
+    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(LanguageOfEngFlag(tpo.GetEngFlag())),
+                      {{u'n', n}}, false);
     // Nothing is read, so without an error the report would call the source assembled.
     tpo.Count(MsgKind::Error);
 }

@@ -105,7 +105,8 @@ void TLangTool::GetNewFileTemplate(std::vector<std::u16string> &memo,
                                    std::u16string_view /*path*/) {
     memo = NewFileTemplateLines();
     if (templateKazu_ % 3 == 0) {
-        const auto &tips = LanguageOfEngFlag(lang_) == Language::English ? NewFileTipsEng() : NewFileTipsJpn();
+        const auto &tips =
+            LanguageOfEngFlag(lang_) == Language::English ? NewFileTipsEng() : NewFileTipsJpn();
         memo.insert(memo.end(), tips.begin(), tips.end());
     }
     ++templateKazu_;

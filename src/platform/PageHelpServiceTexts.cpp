@@ -12,10 +12,11 @@ std::u16string PageHelpService::NotFoundText(int lang, const std::u16string &pat
 }
 
 std::u16string PageHelpService::NotOpenedText(int lang, const std::u16string &path) {
-    constexpr JaEn kHead{u"ページを開けませんでした。 このデスクトップには、それを開くプログラム"
-                         u"（HTML のページを開くブラウザ）がありません。\nブラウザで開いてください：\n",
-                         u"The page could not be opened: this desktop has no program that opens it "
-                         u"(a web browser for HTML pages).\nOpen it in your browser:\n"};
+    constexpr JaEn kHead{
+        u"ページを開けませんでした。 このデスクトップには、それを開くプログラム"
+        u"（HTML のページを開くブラウザ）がありません。\nブラウザで開いてください：\n",
+        u"The page could not be opened: this desktop has no program that opens it "
+        u"(a web browser for HTML pages).\nOpen it in your browser:\n"};
     return std::u16string(kHead.Pick(LanguageOf(lang))) + path;
 }
 

@@ -49,14 +49,22 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
     case SourceFileFault::None:
         return {};
     case SourceFileFault::NotFound:
-        return std::u16string(JaEn{u"このパスにファイルがありません。", u"There is no file at this path."}.Pick(language));
+        return std::u16string(
+            JaEn{u"このパスにファイルがありません。", u"There is no file at this path."}.Pick(
+                language));
     case SourceFileFault::Folder:
-        return std::u16string(JaEn{u"これはファイルではなくフォルダーです。", u"This is a folder, not a file."}.Pick(language));
+        return std::u16string(
+            JaEn{u"これはファイルではなくフォルダーです。", u"This is a folder, not a file."}.Pick(
+                language));
     case SourceFileFault::NotRegular:
-        return std::u16string(JaEn{u"通常のファイルではありません（デバイス、パイプまたはソケットです）。",
-                     u"This is not an ordinary file but a device, a pipe or a socket."}.Pick(language));
+        return std::u16string(
+            JaEn{u"通常のファイルではありません（デバイス、パイプまたはソケットです）。",
+                 u"This is not an ordinary file but a device, a pipe or a socket."}
+                .Pick(language));
     case SourceFileFault::Unreadable:
-        return std::u16string(JaEn{u"ファイルを読み出せません。", u"The file cannot be opened or read."}.Pick(language)) +
+        return std::u16string(
+                   JaEn{u"ファイルを読み出せません。", u"The file cannot be opened or read."}.Pick(
+                       language)) +
                sys;
     case SourceFileFault::TooLarge:
         return ja ? u"ファイルが 1 MiB を超えています（" + Count(error.size) +
@@ -78,14 +86,18 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
                   : u"The file looks like UTF-16 without a byte-order mark, but line " + line +
                         u" cannot be read as UTF-16.";
     case SourceFileFault::FolderMissing:
-        return std::u16string(JaEn{u"保存先のフォルダーが存在しません。", u"The folder does not exist."}.Pick(language));
+        return std::u16string(
+            JaEn{u"保存先のフォルダーが存在しません。", u"The folder does not exist."}.Pick(
+                language));
     case SourceFileFault::ReadOnly:
         return std::u16string(JaEn{u"ファイルまたはフォルダーへの書き込みが許可されていません。",
-                     u"The file or its folder may not be written."}.Pick(language)) +
+                                   u"The file or its folder may not be written."}
+                                  .Pick(language)) +
                sys;
     case SourceFileFault::WriteFailed:
         return std::u16string(JaEn{u"書き込みに失敗しました。元のファイルは変更されていません。",
-                     u"Writing failed; the file on the disk is as it was."}.Pick(language)) +
+                                   u"Writing failed; the file on the disk is as it was."}
+                                  .Pick(language)) +
                sys;
     case SourceFileFault::Unencodable:
         return ja ? line + u" 行目の文字" + Named(error.character, true) +
@@ -99,13 +111,16 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
 std::u16string SourceReadFailureText(std::u16string_view path, const SourceFileError &error,
                                      int lang) {
     return std::u16string(JaEn{u"ソースファイルとして読み込めません：\n",
-                 u"The file cannot be read as a source text:\n"}.Pick(LanguageOfEngFlag(lang))) +
+                               u"The file cannot be read as a source text:\n"}
+                              .Pick(LanguageOfEngFlag(lang))) +
            std::u16string(path) + u"\n" + SourceFileReason(error, lang);
 }
 
 std::u16string SourceWriteFailureText(std::u16string_view path, const SourceFileError &error,
                                       int lang) {
-    return std::u16string(JaEn{u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}.Pick(LanguageOfEngFlag(lang))) +
+    return std::u16string(
+               JaEn{u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}.Pick(
+                   LanguageOfEngFlag(lang))) +
            std::u16string(path) + u"\n" + SourceFileReason(error, lang);
 }
 

@@ -65,7 +65,8 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
     ParseResult r;
     r.end = pos;
     std::size_t i = pos;
-    while (i < text.size() && IsBlankOrTab(text[i])) ++i;
+    while (i < text.size() && IsBlankOrTab(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && IsSign(text[i])) {
         negative = text[i] == u'-';
@@ -232,7 +233,8 @@ std::u16string Trim(std::u16string_view text) {
 
 std::u16string TrimRightBlanks(std::u16string_view text) {
     std::size_t n = text.size();
-    while (n > 0 && IsBlankOrTab(text[n - 1])) --n;
+    while (n > 0 && IsBlankOrTab(text[n - 1]))
+        --n;
     return std::u16string(text.substr(0, n));
 }
 

@@ -12,9 +12,15 @@ namespace orvanta {
 
 // The character classes every layer tests, ASCII only: a full-width letter or digit is none of
 // them (the assembler reports those separately).
-[[nodiscard]] constexpr bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-[[nodiscard]] constexpr bool IsAsciiUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
-[[nodiscard]] constexpr bool IsAsciiLower(char16_t c) { return c >= u'a' && c <= u'z'; }
+[[nodiscard]] constexpr bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+[[nodiscard]] constexpr bool IsAsciiUpper(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+[[nodiscard]] constexpr bool IsAsciiLower(char16_t c) {
+    return c >= u'a' && c <= u'z';
+}
 /// 0-9 and A-F: the digits of a CASL2 hexadecimal constant.
 [[nodiscard]] constexpr bool IsUpperHexDigit(char16_t c) {
     return IsAsciiDigit(c) || (c >= u'A' && c <= u'F');
@@ -24,9 +30,13 @@ namespace orvanta {
     return IsUpperHexDigit(c) || (c >= u'a' && c <= u'f');
 }
 /// A blank or a tab: what separates the fields of a source line.
-[[nodiscard]] constexpr bool IsBlankOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
+[[nodiscard]] constexpr bool IsBlankOrTab(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
 /// The sign that may start a decimal number.
-[[nodiscard]] constexpr bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
+[[nodiscard]] constexpr bool IsSign(char16_t c) {
+    return c == u'+' || c == u'-';
+}
 
 /// The language of what a learner reads. Settings and the objects that share it keep it as
 /// the integer flag, 1 for English.
@@ -42,7 +52,9 @@ enum class Language : int { Japanese = 0, English = 1 };
     return engFlag != 0 ? Language::English : Language::Japanese;
 }
 /// The flag that stores a language: 0 Japanese, 1 English.
-[[nodiscard]] constexpr int FlagOf(Language language) { return static_cast<int>(language); }
+[[nodiscard]] constexpr int FlagOf(Language language) {
+    return static_cast<int>(language);
+}
 
 /// One thing in both languages (a text, a list of lines, a form's table of captions), Japanese
 /// first, chosen where it is written.

@@ -26,7 +26,8 @@ public:
     /// The texts of a language.
     static const Texts &TextsOf(Language lang);
 
-    /// The window in the language of the flag `lang` (`LanguageOf`); `FormCreate` runs at its first showing.
+    /// The window in the language of the flag `lang` (`LanguageOf`); `FormCreate` runs at its first
+    /// showing.
     explicit TInForm(int lang);
     ~TInForm() override { Destroy(); }
     TInForm(const TInForm &) = delete;

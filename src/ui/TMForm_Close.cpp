@@ -18,8 +18,7 @@ constexpr int kFastRun = 28;
 MsgBoxAnswer Ask(const JaEn &text, Language lang) {
     return Current<MessageBox>().Show(std::u16string(text.Pick(lang)),
                                       std::u16string(texts::kAskCaption.Pick(lang)),
-                                      MsgBoxKind::Question,
-                                      MsgBoxButtons::YesNo);
+                                      MsgBoxKind::Question, MsgBoxButtons::YesNo);
 }
 
 } // namespace

@@ -21,7 +21,6 @@ constexpr int kYellow = 0x00FFFF;
 constexpr int kFastBlink = 400;
 constexpr int kStepBlink = 1000;
 
-
 } // namespace
 
 void TMForm::EnableFileItems(bool on) {
@@ -74,7 +73,8 @@ void TMForm::RunOneStepActionExecute() {
         KExitActionExecute();
         return;
     }
-    (void)SetStateLabel({std::u16string(texts::kOneStepLabel.Pick(LanguageOf(Lang))), true, kRed, kBlack, kStepBlink});
+    (void)SetStateLabel({std::u16string(texts::kOneStepLabel.Pick(LanguageOf(Lang))), true, kRed,
+                         kBlack, kStepBlink});
     SetFormRunMode(2);
 }
 
@@ -104,7 +104,8 @@ void TMForm::RunFastActionExecute() {
     if (GetFormRunMode() >= 2)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel({std::u16string(texts::kFastRunLabel.Pick(LanguageOf(Lang))), true, kRed, kGreen, kFastBlink});
+        (void)SetStateLabel({std::u16string(texts::kFastRunLabel.Pick(LanguageOf(Lang))), true,
+                             kRed, kGreen, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.RunFastExe();
@@ -117,7 +118,8 @@ void TMForm::RunRiskyFastMenuItemClick() {
     if (GetFormRunMode() >= 2 || Minimized)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel({std::u16string(texts::kFastestRunLabel.Pick(LanguageOf(Lang))), true, kRed, kYellow, kFastBlink});
+        (void)SetStateLabel({std::u16string(texts::kFastestRunLabel.Pick(LanguageOf(Lang))), true,
+                             kRed, kYellow, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.SetInPastFlag(0);

@@ -195,12 +195,15 @@ void TMForm::OnMsgErrorStrGridMouseUp(const TGridMouse &e) {
 }
 
 void TMForm::OnMsgStrGridMouseDown(const TGridMouse & /*e*/) {
-    Copytheselectedmessagesonclick1.SetCaption(LanguageOf(Lang) == Language::English ? u"Copy the selected messages on click"
-                                                         : u"コピーする");
+    Copytheselectedmessagesonclick1.SetCaption(LanguageOf(Lang) == Language::English
+                                                   ? u"Copy the selected messages on click"
+                                                   : u"コピーする");
 }
 
 void TMForm::OnMsgErrorStrGridMouseDown(const TGridMouse & /*e*/) {
-    MenuItem_0.SetCaption(LanguageOf(Lang) == Language::English ? u"Copy the selected messages on click" : u"コピーする");
+    MenuItem_0.SetCaption(LanguageOf(Lang) == Language::English
+                              ? u"Copy the selected messages on click"
+                              : u"コピーする");
 }
 
 void TMForm::OnCopytheselectedmessagesonclick1Click() {

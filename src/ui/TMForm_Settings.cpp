@@ -71,7 +71,8 @@ int TMForm::ReadIniFile() {
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
     Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
-    const std::u16string sample(LanguageOf(Lang) == Language::English ? texts::kSampleEnu : texts::kSampleJpn);
+    const std::u16string sample(LanguageOf(Lang) == Language::English ? texts::kSampleEnu
+                                                                      : texts::kSampleJpn);
     (void)SetFileNameAtPresent(
         ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
     if (RecentList != nullptr)
@@ -116,7 +117,8 @@ void TMForm::WriteLangAtIniFile() {
     const auto ini = OpenSettings();
     ini->WriteString(u"MForm", u"Lang", LanguageOf(Lang) == Language::English ? u"ENU" : u"JPN");
     ini->WriteString(u"System", u"Lang(Console)",
-                     LanguageOf(ConsoleLang) == Language::English ? u"ENU(Console)" : u"JPN(Console)");
+                     LanguageOf(ConsoleLang) == Language::English ? u"ENU(Console)"
+                                                                  : u"JPN(Console)");
     ini->UpdateFile();
 }
 

@@ -24,7 +24,6 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-
 constexpr int kClockLabelRed = 255;
 constexpr int kStackPanelRaised = 85;
 constexpr int kStackWordsBelowTop = 450;
@@ -143,7 +142,8 @@ std::u16string TMainForm::GetRunTimeText(int msec) const {
 }
 
 void TMainForm::DspEndOfRun(int msec) {
-    SetMFormCaptionCOMET2(std::u16string(texts::kEndOfRun.Pick(LanguageOf(getLanguage()))), GetRunTimeText(msec));
+    SetMFormCaptionCOMET2(std::u16string(texts::kEndOfRun.Pick(LanguageOf(getLanguage()))),
+                          GetRunTimeText(msec));
 }
 
 int TMainForm::DspClockFrequency() {
@@ -218,12 +218,13 @@ int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
 int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const Language lang = LanguageOf(getLanguage());
-    const std::u16string text = std::u16string(texts::kStackOverHead.Pick(lang)) +
-                                HexToU16(kStackOverflowLimit, 4) + u"=" +
-                                IntToU16(kStackOverflowLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
-                                IntToU16(kStackWordsBelowTop) + std::u16string(texts::kStackOverWords.Pick(lang)) +
-                                std::u16string(texts::kStackOverTag.Pick(lang)) + std::u16string(where);
-    Host().ShowOwnedBox(text, std::u16string(texts::kStackOverCaption.Pick(lang)), BoxIcon::Warning);
+    const std::u16string text =
+        std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(kStackOverflowLimit, 4) + u"=" +
+        IntToU16(kStackOverflowLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
+        IntToU16(kStackWordsBelowTop) + std::u16string(texts::kStackOverWords.Pick(lang)) +
+        std::u16string(texts::kStackOverTag.Pick(lang)) + std::u16string(where);
+    Host().ShowOwnedBox(text, std::u16string(texts::kStackOverCaption.Pick(lang)),
+                        BoxIcon::Warning);
     return -99;
 }
 

@@ -21,7 +21,6 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-
 /// A stepped run is paused: every one of its six controls is open.
 bool PausedStepControlsOpen(const TMForm &f) {
     for (const TComponent *c : std::initializer_list<const TComponent *>{
@@ -41,7 +40,8 @@ bool RefuseRewriteUnlessPaused(const JaEn &refusal) {
     if (PausedStepControlsOpen(*MForm))
         return true;
     const Language lang = LanguageOf(MainForm.getLanguage());
-    Host().ShowOwnedBox(std::u16string(refusal.Pick(lang)), std::u16string(texts::kRewriteRefusedCaption.Pick(lang)),
+    Host().ShowOwnedBox(std::u16string(refusal.Pick(lang)),
+                        std::u16string(texts::kRewriteRefusedCaption.Pick(lang)),
                         BoxIcon::Information);
     return false;
 }
@@ -116,7 +116,8 @@ void TMainForm::StartTimeMachine() {
     }
     const Language lang = LanguageOf(getLanguage());
     Host().ShowOwnedBox(std::u16string(texts::kTimeMachineOff.Pick(lang)),
-                        std::u16string(texts::kTimeMachineOffCaption.Pick(lang)), BoxIcon::Information);
+                        std::u16string(texts::kTimeMachineOffCaption.Pick(lang)),
+                        BoxIcon::Information);
 }
 
 void TMainForm::OnKeyDownMF(int key) {

@@ -31,7 +31,6 @@ int WithinExtent(int pos, int size, int start, int extent) {
     return std::max(start, std::min(pos, start + extent - size));
 }
 
-
 } // namespace
 
 void TMForm::ApplicationEvents1Hint() {

@@ -37,7 +37,6 @@ constexpr TDesignPlace kPlaces[] = {
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 
-
 } // namespace
 
 TReWriteMryForm::TReWriteMryForm() : TForm(u"ReWriteMryForm") {
@@ -169,8 +168,8 @@ void TReWriteMryForm::ShowHintAtStatusBars(const std::u16string &longHint) {
 
 void TReWriteMryForm::ShowNoSuchAddressBox(int address) const {
     (void)Current<MessageBox>().Show(texts::BeyondMemoryText(address, lang_),
-                                     std::u16string(texts::kBeyondMemoryCaption.Pick(lang_)), MsgBoxKind::Warning,
-                                     MsgBoxButtons::Ok);
+                                     std::u16string(texts::kBeyondMemoryCaption.Pick(lang_)),
+                                     MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 
 // ---- the command

@@ -127,9 +127,9 @@ std::u16string BeyondMemoryText(int address, Language lang) {
            (lang == Language::English ? u"Please try it again.\n" : u"再試行願います。\n") +
            std::u16string(kFormName) + u", line=" +
            (lang == Language::English ? u"229"
-                        u", 397721"
-                      : u"216"
-                        u", 04038278");
+                                        u", 397721"
+                                      : u"216"
+                                        u", 04038278");
 }
 
 std::u16string RestoreStackFailed(int result, int cell) {

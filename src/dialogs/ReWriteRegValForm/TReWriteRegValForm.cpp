@@ -135,10 +135,9 @@ int TReWriteRegValForm::CutToWord(int v) {
         return v;
     v = std::clamp(v, kMinWord, kMaxWord);
     RegValEdit.SetText(IntToU16(v));
-    (void)Current<MessageBox>().Show(
-        texts::CutText(v, lang_),
-        std::u16string(texts::kCutCaption.Pick(lang_)), MsgBoxKind::Info,
-        MsgBoxButtons::Ok);
+    (void)Current<MessageBox>().Show(texts::CutText(v, lang_),
+                                     std::u16string(texts::kCutCaption.Pick(lang_)),
+                                     MsgBoxKind::Info, MsgBoxButtons::Ok);
     return v;
 }
 

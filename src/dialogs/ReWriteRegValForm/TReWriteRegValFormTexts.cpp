@@ -118,9 +118,9 @@ std::u16string CutText(int value, Language lang) {
            IntToU16(value) + u"\n" + u"に修正した。 元に戻すこともできる。\n" +
            std::u16string(kFormName) + u", line=" +
            (lang == Language::English ? u"229"
-                        u", 73953"
-                      : u"219"
-                        u", 872905");
+                                        u", 73953"
+                                      : u"219"
+                                        u", 872905");
 }
 
 std::u16string NoMachineAtApply() {
