@@ -10,10 +10,6 @@ namespace orvanta {
 
 namespace {
 
-bool IsLowerHex(char16_t c) {
-    return c >= u'a' && c <= u'f';
-}
-
 /// The text without its blanks (a cleaning pass leaves a blank where it dropped a character).
 std::u16string WithoutBlanks(std::u16string text) {
     std::erase(text, u' ');
@@ -34,8 +30,8 @@ Cleaned Clean(std::u16string_view typed) {
     // (no correction), everything else is dropped (a blank, a full-width digit, a minus sign).
     std::u16string text(typed);
     for (char16_t &c : text) {
-        if (IsLowerHex(c)) {
-            c = static_cast<char16_t>(c - u'a' + u'A');
+        if (IsAsciiLower(c) && IsAsciiHexDigit(c)) {
+            c = AsciiToUpper(c);
         } else if (!IsUpperHexDigit(c) && c != u'#' && c != u'X' && c != u'x') {
             c = u' ';
             out.corrected = true;

@@ -9,7 +9,7 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
 int HexDigitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (IsAsciiDigit(c)) return c - u'0';
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     return -1;
@@ -126,11 +126,11 @@ bool IsCSpace(char16_t c) {
 
 /// The value of a digit in bases up to 36, or 99 for a character that is none.
 int DigitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
+    if (IsAsciiDigit(c))
         return c - u'0';
-    if (c >= u'A' && c <= u'Z')
+    if (IsAsciiUpper(c))
         return c - u'A' + 10;
-    if (c >= u'a' && c <= u'z')
+    if (IsAsciiLower(c))
         return c - u'a' + 10;
     return 99;
 }

@@ -29,6 +29,14 @@ namespace orvanta {
 [[nodiscard]] constexpr bool IsAsciiHexDigit(char16_t c) {
     return IsUpperHexDigit(c) || (c >= u'a' && c <= u'f');
 }
+/// The letter in the other case of ASCII; any other character as it is (sources are ASCII where
+/// case matters).
+[[nodiscard]] constexpr char16_t AsciiToUpper(char16_t c) {
+    return IsAsciiLower(c) ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+[[nodiscard]] constexpr char16_t AsciiToLower(char16_t c) {
+    return IsAsciiUpper(c) ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 /// A blank or a tab: what separates the fields of a source line.
 [[nodiscard]] constexpr bool IsBlankOrTab(char16_t c) {
     return c == u' ' || c == u'\t';
