@@ -6,6 +6,7 @@
 
 #include "foundation/CheckedTable.h"
 #include "foundation/Tool.h"
+#include "platform/Text.h"
 
 #include <string>
 #include <string_view>
@@ -55,8 +56,8 @@ public:
     void SetWordsOfSTART(int line);
 
     // Language and program numbers.
-    void SetLang(int flag) { Lang = flag != 0 ? 1 : 0; }
-    [[nodiscard]] int GetLang() const { return Lang != 0 ? 1 : 0; }
+    void SetLang(int flag) { Lang = FlagOf(LanguageOfEngFlag(flag)); }
+    [[nodiscard]] int GetLang() const { return FlagOf(LanguageOfEngFlag(Lang)); }
     [[nodiscard]] int GetPrgKazuInFile() const { return PrgKazuInFile; }
     /// Stores k; a negative k is reported first and stored all the same.
     void SetPrgKazuInFile(int k);

@@ -29,10 +29,6 @@ template <typename List> bool IsOneOf(const List &list, const std::u16string &op
     return false;
 }
 
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-
 } // namespace
 
 int CorrectScode::AdrCkByOpcode(int prg, TBasicData &bd) {
@@ -90,7 +86,7 @@ std::u16string CorrectScode::MoziToStr(int c) {
 
 int CorrectScode::CkAdrConstInPrg(int i, int n, int k) {
     const std::u16string op = GetOprndStr(n, k);
-    if (op.empty() || !IsUpper(op[0]))
+    if (op.empty() || !IsAsciiUpper(op[0]))
         return 0; // numbers and literals are settled by the syntax check
     const int end = GetEndLine(i);
     for (int j = GetStartLine(i); j < end; ++j) {
@@ -131,7 +127,7 @@ int CorrectScode::CkAdrConstOutPrg(int n, int k, TBasicData * /*bd*/) {
     const std::u16string ownName = own >= 0 ? GetLabelStr(GetStartLine(own)) : std::u16string();
     const std::u16string &foundName = GetLabelStr(GetStartLine(found));
     Count(MsgKind::Error);
-    explain::AddLines(MainMsgList, adrconst::kOutPrgB.Pick(GetLang() != 0),
+    explain::AddLines(MainMsgList, adrconst::kOutPrgB.Pick(LanguageOfEngFlag(GetLang())),
                       {{u'n', IntToU16(own)},
                        {u'i', IntToU16(own + 1)},
                        {u'a', ownName},

@@ -248,7 +248,7 @@ const Msg kInPrgA{kErr,
 const Msg kLadG{kErr,          EnHead::Colon,
                 kUndefinedEn,  u"{t}    アドレス定数 {t} と一致するラベルが存在しない。",
                 {{}, kLadGEn}, {kLadGJa, {}}};
-const explain::BiLines kOutPrgB{kOutPrgJa, kOutPrgEn};
+const JaEnLines kOutPrgB{kOutPrgJa, kOutPrgEn};
 const Msg kOpCodeError{kErr, EnHead::Plain, {}, {}, {kOpJa, kOpEn}, {kOpTail, kOpTail}};
 
 } // namespace orvanta::adrconst

@@ -23,7 +23,7 @@ extern const Msg kA4, kU;
 /// Not a label of the own program; the LAD check after loading.
 extern const Msg kInPrgA, kLadG;
 /// The lines naming the program that holds the label; no head line of their own.
-extern const explain::BiLines kOutPrgB;
+extern const JaEnLines kOutPrgB;
 /// An op code that fits no rule of the operand pass.
 extern const Msg kOpCodeError;
 
@@ -32,10 +32,10 @@ extern const Msg kI1, kI2, kI3, kI4, kI5;
 extern const Msg kO1Reg, kO1Label, kO1Other, kO1Empty;
 extern const Msg kO2Reg, kO2Label, kO2Other, kO2Empty;
 /// The explanation of an op code InOut1 does not expand; its head is always Japanese.
-extern const explain::BiLines kInOutElse;
+extern const JaEnLines kInOutElse;
 
 // The START operand.
 extern const Msg kS1, kS4, kS5, kS6, kS7;
-extern const explain::BiLines kS2, kS3;
+extern const JaEnLines kS2, kS3;
 
 } // namespace orvanta::adrconst

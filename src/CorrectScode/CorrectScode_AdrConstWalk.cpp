@@ -20,18 +20,6 @@ constexpr int kLowest = -32768;
 constexpr int kHighest = 65535;
 constexpr std::size_t kHexDigits = 4;
 
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsSign(char16_t c) {
-    return c == u'+' || c == u'-';
-}
-
 const adrconst::WalkTexts &TextsOf(int callPrg) {
     return callPrg == kGeneral ? adrconst::kGeneTexts : adrconst::kCallTexts;
 }
@@ -53,20 +41,20 @@ int CorrectScode::AdrConstWalk(int n, int k, int callPrg) {
     const char16_t c = x.empty() ? u'\0' : x[0];
     const char16_t c2 = x.size() > 1 ? x[1] : u'\0';
     const char16_t c3 = x.size() > 2 ? x[2] : u'\0';
-    if (IsUpper(c))
+    if (IsAsciiUpper(c))
         return AdrConstLabel(n, k, callPrg);
     if (c == u'#')
         return AdrConstHex(n, k, callPrg);
-    if (IsDigit(c))
+    if (IsAsciiDigit(c))
         return AdrConstDec(n, k, callPrg, false);
-    if (IsSign(c) && IsDigit(c2))
+    if (IsSign(c) && IsAsciiDigit(c2))
         return AdrConstDec(n, k, callPrg, true);
     if (c == u'=') {
         if (c2 == u'#') {
             HexLitToMry(n, k);
             return 0;
         }
-        if (IsDigit(c2) || (IsSign(c2) && IsDigit(c3))) {
+        if (IsAsciiDigit(c2) || (IsSign(c2) && IsAsciiDigit(c3))) {
             LitToMry(n, k);
             return 0;
         }
@@ -176,7 +164,7 @@ int CorrectScode::AdrConstDec(int n, int k, int callPrg, bool sign) {
     const adrconst::WalkTexts &texts = TextsOf(callPrg);
     const std::u16string x = GetOprndStr(n, k);
     for (std::size_t i = sign ? 2 : 1; i < x.size(); ++i) {
-        if (IsDigit(x[i]))
+        if (IsAsciiDigit(x[i]))
             continue;
         operand::Write(*this, sign ? texts.d1 : texts.c1, n, {{u'q', QuoteStr(x)}});
         Count(MsgKind::Error);

@@ -11,10 +11,6 @@ namespace orvanta {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 constexpr std::size_t kHexDigits = 4;
 
 } // namespace
@@ -48,13 +44,13 @@ int CorrectScode::CkDcHexConst(int p, int r, int h) {
 
 int CorrectScode::CkDcDecConst(int r, int h) {
     const std::u16string t = GetOprndDc(r, h);
-    const std::size_t from = !t.empty() && (t[0] == u'+' || t[0] == u'-') ? 1 : 0;
+    const std::size_t from = !t.empty() && IsSign(t[0]) ? 1 : 0;
     if (from >= t.size())
         return 0; // a lone sign: the word count rejects it
     int digits = 0;
     int others = 0;
     for (std::size_t i = from; i < t.size(); ++i)
-        (IsDigit(t[i]) ? digits : others) += 1;
+        (IsAsciiDigit(t[i]) ? digits : others) += 1;
     if (others == 0)
         return 0;
 

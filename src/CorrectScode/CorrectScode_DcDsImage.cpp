@@ -22,13 +22,6 @@ namespace {
 constexpr int kShortMin = -32768;
 constexpr int kShortMax = 32767;
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-
 int Lower16(int v) {
     return static_cast<int>(static_cast<std::uint32_t>(v) & 0xFFFFu);
 }
@@ -87,13 +80,13 @@ int CorrectScode::dc_memory_in(int line, int p) {
             hexdc_memory_in(r, h);
         } else if (c == u'\'') {
             strdc_memory_in(r, h);
-        } else if (IsDigit(c) || ((c == u'+' || c == u'-') && t.size() > 1 && IsDigit(t[1]))) {
+        } else if (IsAsciiDigit(c) || (IsSign(c) && t.size() > 1 && IsAsciiDigit(t[1]))) {
             decdc_memory_in(r, h);
-        } else if (IsUpper(c)) {
+        } else if (IsAsciiUpper(c)) {
             placed = false;
             for (int l = GetStartLine(p); l <= GetEndLine(p); ++l) {
                 const std::u16string &label = GetLabelStr(l);
-                if (label.empty() || !IsUpper(label[0]) || label != t)
+                if (label.empty() || !IsAsciiUpper(label[0]) || label != t)
                     continue;
                 Put(*this, BD.GetAbAdrAtLine(l));
                 AddRefKazuAtLine(l, 1);

@@ -32,13 +32,6 @@ std::size_t StringEnd(std::u16string_view s, std::size_t open) {
     return j;
 }
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-
 /// The row a DC line is split into. The rows stop short of every DC line a block may hold;
 /// the lines past them share the last row (the terminator row after it), which only the
 /// checks of that line read: the program then stops on its DC line limit anyway.
@@ -67,7 +60,7 @@ bool CompactDcField(CorrectScode &cs, std::u16string_view s, std::size_t col, in
             cs.Count(MsgKind::Error);
             out += ch; // the blank then meets the rule for blanks
             ++i;
-        } else if ((ch == u'+' || ch == u'-') && blankNext) {
+        } else if (IsSign(ch) && blankNext) {
             out += ch;
             i += 2;
         } else if (Tool::IsTabOrSpace(ch) && i + 1 < s.size()) {
@@ -156,9 +149,9 @@ int CorrectScode::CkDcConsts(int p, int r) {
         const char16_t c = t[0];
         if (c == u'#') {
             CkDcHexConst(p, r, h);
-        } else if (IsDigit(c) || c == u'+' || c == u'-') {
+        } else if (IsAsciiDigit(c) || IsSign(c)) {
             CkDcDecConst(r, h);
-        } else if (IsUpper(c)) {
+        } else if (IsAsciiUpper(c)) {
             CkDcAdrConst(p, r, h);
         } else if (c == u'\'') {
             if (CkDcMoziConst(r, h) != 0)

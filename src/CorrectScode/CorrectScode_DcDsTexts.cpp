@@ -10,9 +10,9 @@ namespace {
 using TL = TextLine;
 constexpr bool kFlush = false;
 
-constexpr explain::BiText kErrHead{u"エラー： {n} 行目： ", u"Error: line={n}"};
-constexpr explain::BiText kErrLineHead{u"エラー： {n} 行目： {l}", u"Error: line={n}: {l}"};
-constexpr explain::BiText kNoHead{u"", u""};
+constexpr JaEn kErrHead{u"エラー： {n} 行目： ", u"Error: line={n}"};
+constexpr JaEn kErrLineHead{u"エラー： {n} 行目： {l}", u"Error: line={n}: {l}"};
+constexpr JaEn kNoHead{u"", u""};
 
 // Block line checks.
 constexpr TL kNotClosedAJa[] = {
@@ -103,8 +103,8 @@ constexpr TL kTooManyEn[] = {
 };
 
 // Constants.
-constexpr explain::BiText kConstHead{u"エラー： {n} 行目： {k} 番目の定数： {q}",
-                                     u"Error: line={n}: nd Constant: {k} : {q}"};
+constexpr JaEn kConstHead{u"エラー： {n} 行目： {k} 番目の定数： {q}",
+                          u"Error: line={n}: nd Constant: {k} : {q}"};
 constexpr TL kNoKindJa[] = {
     {u"DC アセンブラ命令のオペランドとして使用できない文字が　'{t}'　の中にある。"}};
 constexpr TL kNoKindEn[] = {
@@ -218,11 +218,11 @@ constexpr TL kStrNotClosedEn[] = {
 } // namespace
 
 void Write(CorrectScode &cs, const Msg &msg, std::initializer_list<explain::Mark> marks) {
-    const bool english = cs.GetLang() != 0;
-    const std::u16string_view head = msg.head.Pick(english);
+    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    const std::u16string_view head = msg.head.Pick(lang);
     if (!head.empty())
         cs.AddMsg(explain::Fill(head, marks));
-    for (const TextLine &line : english ? msg.en : msg.ja) {
+    for (const TextLine &line : lang == Language::English ? msg.en : msg.ja) {
         cs.AddMsg(line.indent ? Tool::MsgIndent + explain::Fill(line.text, marks)
                               : explain::Fill(line.text, marks));
     }

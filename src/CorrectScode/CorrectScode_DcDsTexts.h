@@ -27,7 +27,7 @@ struct TextLine {
 /// One message: a head line (none when the head is empty) and explanation lines, in both
 /// languages.
 struct Msg {
-    explain::BiText head;
+    JaEn head;
     std::span<const TextLine> ja;
     std::span<const TextLine> en;
 };

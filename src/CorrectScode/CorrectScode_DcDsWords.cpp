@@ -17,13 +17,6 @@ namespace {
 constexpr long long kMaxMemory = 6800;
 constexpr long long kMaxAddressable = 65536;
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-
 int ClampToInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
@@ -56,8 +49,7 @@ int CorrectScode::CkDsOperand(int line, int c, TBasicData &bd) {
     std::u16string op;
     std::size_t i = col;
     const char16_t first = s[i];
-    if ((first == u'#' || first == u'+' || first == u'-') && i + 1 < s.size() &&
-        IsTabOrSpace(s[i + 1])) {
+    if ((first == u'#' || IsSign(first)) && i + 1 < s.size() && IsTabOrSpace(s[i + 1])) {
         op += first; // the sign is joined to what follows the blank
         i += 2;
     }
@@ -77,7 +69,8 @@ int CorrectScode::CkDsOperand(int line, int c, TBasicData &bd) {
         Count(MsgKind::Memo);
     }
 
-    const auto bad = std::find_if(op.begin(), op.end(), [](char16_t ch) { return !IsDigit(ch); });
+    const auto bad =
+        std::find_if(op.begin(), op.end(), [](char16_t ch) { return !IsAsciiDigit(ch); });
     if (bad != op.end()) {
         const dcds::Msg &msg = *bad == u'-'   ? dcds::kDsMinus
                                : *bad == u'+' ? dcds::kDsPlus
@@ -170,8 +163,8 @@ int CorrectScode::dc_word_kazu(int line) {
         const char16_t c = t[0];
         if (c == u'\'') {
             words += StringWords(t);
-        } else if (c == u'#' || IsDigit(c) || IsUpper(c) ||
-                   ((c == u'+' || c == u'-') && t.size() > 1 && IsDigit(t[1]))) {
+        } else if (c == u'#' || IsAsciiDigit(c) || IsAsciiUpper(c) ||
+                   (IsSign(c) && t.size() > 1 && IsAsciiDigit(t[1]))) {
             ++words;
         } else {
             // A lone sign gets here past the constant checks; counted, so that the pass stops
@@ -234,7 +227,7 @@ int CorrectScode::CkMaxMemoryLimit(long long words, int line) {
 
 int CorrectScode::GetDsWordKazu(int line) const {
     const std::u16string &op = GetDsOprnd(line);
-    if (op.empty() || !IsDigit(op[0]))
+    if (op.empty() || !IsAsciiDigit(op[0]))
         return 0;
     return ParseDecimal(op).value;
 }

@@ -8,9 +8,9 @@ namespace {
 using TL = TextLine;
 constexpr bool kFlush = false;
 
-constexpr explain::BiText kErrLineHead{u"エラー： {n} 行目： {l}", u"Error: line={n}: {l}"};
+constexpr JaEn kErrLineHead{u"エラー： {n} 行目： {l}", u"Error: line={n}: {l}"};
 // A state the earlier checks should have ruled out: the same head in both languages.
-constexpr explain::BiText kFailureHead{u"エラー： {n} 行目： ", u"エラー： {n} 行目： "};
+constexpr JaEn kFailureHead{u"エラー： {n} 行目： ", u"エラー： {n} 行目： "};
 
 // DS operand.
 constexpr TL kDsCommentJa[] = {

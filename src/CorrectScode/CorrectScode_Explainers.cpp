@@ -63,7 +63,7 @@ namespace {
 
 using explain::ZenKind;
 
-const explain::BiLines &ShuruiLines(ZenKind kind) {
+const JaEnLines &ShuruiLines(ZenKind kind) {
     switch (kind) {
     case ZenKind::Upper:
         return explain::kShuruiUpper;
@@ -78,7 +78,7 @@ const explain::BiLines &ShuruiLines(ZenKind kind) {
     return explain::kShuruiSpace;
 }
 
-const explain::BiLines &AtDcLines(ZenKind kind) {
+const JaEnLines &AtDcLines(ZenKind kind) {
     switch (kind) {
     case ZenKind::Upper:
         return explain::kAtDcUpper;
@@ -102,12 +102,12 @@ int CorrectScode::DetZenKakuMojiShurui(std::u16string_view field, int n, int /*c
     if (hit.kind == ZenKind::None)
         return 0;
 
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     const int p = static_cast<int>(hit.index) + 1;
     const std::u16string pos = IntToU16(p);
     const std::u16string c(1, text[hit.index]);
     const std::u16string q = QuoteStr(text);
-    if (english) {
+    if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Note, n) + MsgColonEng + q);
     } else if (hit.kind == ZenKind::Space) {
         AddMsg(HeadJpn(MsgKind::Note, n) + q);
@@ -116,8 +116,9 @@ int CorrectScode::DetZenKakuMojiShurui(std::u16string_view field, int n, int /*c
                explain::Fill(explain::kShuruiHeadLetterJa, {{u'q', q}, {u'c', c}}));
     }
     // The ordinal text follows the Tool language flag, which may differ from the CS flag.
-    const std::u16string ordinal = english ? GetZenKakuPosMsg(p, text) : std::u16string();
-    explain::AddLines(MainMsgList, ShuruiLines(hit.kind).Pick(english),
+    const std::u16string ordinal =
+        lang == Language::English ? GetZenKakuPosMsg(p, text) : std::u16string();
+    explain::AddLines(MainMsgList, ShuruiLines(hit.kind).Pick(lang),
                       {{u'p', pos}, {u'c', c}, {u'q', q}, {u'z', ordinal}});
     Count(MsgKind::Note);
     return p;
@@ -132,7 +133,7 @@ int CorrectScode::DetZenKakuMojiKindAtDC(std::u16string_view field, int /*n*/,
 
     const std::u16string c(1, text[hit.index]);
     const std::u16string q = QuoteStr(text);
-    explain::AddLines(MainMsgList, AtDcLines(hit.kind).Pick(GetLang() != 0),
+    explain::AddLines(MainMsgList, AtDcLines(hit.kind).Pick(LanguageOfEngFlag(GetLang())),
                       {{u'c', c}, {u'q', q}});
     Count(MsgKind::Note);
     return static_cast<int>(hit.index) + 1;
@@ -144,9 +145,9 @@ int CorrectScode::DetZenKakuSpace(std::u16string_view text, std::u16string_view 
     if (at == std::u16string_view::npos)
         return 0;
 
-    const bool english = GetLang() != 0;
-    AddMsg((english ? MsgNoteEng : MsgNoteJpn) + QuoteStr(t));
-    explain::AddLines(MainMsgList, explain::kZenSpaceLines.Pick(english), {});
+    const Language lang = LanguageOfEngFlag(GetLang());
+    AddMsg((lang == Language::English ? MsgNoteEng : MsgNoteJpn) + QuoteStr(t));
+    explain::AddLines(MainMsgList, explain::kZenSpaceLines.Pick(lang), {});
     Count(MsgKind::Note);
     return static_cast<int>(at) + 1;
 }
@@ -162,13 +163,13 @@ int CorrectScode::DetPeriod(std::u16string_view field, int n, std::u16string_vie
     const std::size_t dot = typed.find(u'.');
     const int e = dot == std::u16string::npos ? 0 : static_cast<int>(dot) + 1;
 
-    const bool english = GetLang() != 0;
-    if (english) {
+    const Language lang = LanguageOfEngFlag(GetLang());
+    if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Note, n) + MsgColonEng + QuoteStr(f));
     } else {
         AddMsg(HeadJpn(MsgKind::Note, n) + std::u16string(f));
     }
-    explain::AddLines(MainMsgList, explain::kPeriodLines.Pick(english),
+    explain::AddLines(MainMsgList, explain::kPeriodLines.Pick(lang),
                       {{u'f', f}, {u'e', IntToU16(e)}});
     Count(MsgKind::Note);
     return e;

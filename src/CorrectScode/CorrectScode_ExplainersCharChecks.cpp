@@ -12,13 +12,7 @@ namespace orvanta {
 namespace {
 
 bool IsUpperAlnum(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
-}
-bool IsLowerLetter(char16_t c) {
-    return c >= u'a' && c <= u'z';
+    return IsAsciiUpper(c) || IsAsciiDigit(c);
 }
 
 bool IsSymbol(char16_t c) {
@@ -30,7 +24,7 @@ bool IsSymbol(char16_t c) {
 /// all are. The '#' in front is never examined.
 std::size_t FirstNonHex(std::u16string_view text, std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i) {
-        if (!IsHexDigit(text[i]))
+        if (!IsUpperHexDigit(text[i]))
             return i;
     }
     return std::u16string_view::npos;
@@ -54,18 +48,18 @@ int CorrectScode::CkSymbolMozi(std::u16string_view text) const {
 
 int CorrectScode::CkLowerCaseMozi(std::u16string_view text, int n) {
     const std::u16string_view t = explain::UpToNul(text);
-    const auto lower = std::find_if(t.begin(), t.end(), IsLowerLetter);
+    const auto lower = std::find_if(t.begin(), t.end(), IsAsciiLower);
     if (lower == t.end())
         return 0;
 
-    const bool english = GetLang() != 0;
-    if (english) {
+    const Language lang = LanguageOfEngFlag(GetLang());
+    if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Error, n) + MsgColonEng + std::u16string(t));
     } else {
         AddMsg(HeadJpn(MsgKind::Error, n) + explain::Fill(explain::kLowerHeadJa, {{u't', t}}));
     }
     const std::u16string c(1, *lower);
-    explain::AddLines(MainMsgList, explain::kLowerLines.Pick(english), {{u't', t}, {u'c', c}});
+    explain::AddLines(MainMsgList, explain::kLowerLines.Pick(lang), {{u't', t}, {u'c', c}});
     // The caller decides whether this is its error and counts it together with its own lines.
     return 1;
 }
@@ -79,14 +73,14 @@ int CorrectScode::CkHexMozi(std::u16string_view text, int /*prg*/, int k, int h)
     // The head names the DC line and the constant as the DC checks stored them.
     const int line = GetDcLine(k);
     const std::u16string &stored = GetOprndDc(k, h);
-    const bool english = GetLang() != 0;
-    if (english) {
+    const Language lang = LanguageOfEngFlag(GetLang());
+    if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Error, line) + MsgColonEng + MsgConstEng + IntToU16(h + 1) +
                MsgColonEng + stored);
     } else {
         AddMsg(HeadJpn(MsgKind::Error, line) + IntToU16(h + 1) + MsgConstJpn + stored);
     }
-    explain::AddLines(MainMsgList, explain::kHexMoziLines.Pick(english), {});
+    explain::AddLines(MainMsgList, explain::kHexMoziLines.Pick(lang), {});
     Count(MsgKind::Error);
 
     // Then say what the wrong character may have been meant as.

@@ -147,21 +147,21 @@ constexpr SV kHexMoziEn[] = {
 } // namespace
 
 const std::u16string_view kShuruiHeadLetterJa = u"{q} の中の {c}";
-const BiLines kShuruiSpace{kShuruiSpaceJa, kShuruiSpaceEn};
-const BiLines kShuruiUpper{kShuruiUpperJa, kShuruiUpperEn};
-const BiLines kShuruiLower{kShuruiLowerJa, kShuruiLowerEn};
-const BiLines kShuruiDigit{kShuruiDigitJa, kShuruiDigitEn};
+const JaEnLines kShuruiSpace{kShuruiSpaceJa, kShuruiSpaceEn};
+const JaEnLines kShuruiUpper{kShuruiUpperJa, kShuruiUpperEn};
+const JaEnLines kShuruiLower{kShuruiLowerJa, kShuruiLowerEn};
+const JaEnLines kShuruiDigit{kShuruiDigitJa, kShuruiDigitEn};
 
-const BiLines kAtDcSpace{kAtDcSpaceJa, kAtDcSpaceEn};
-const BiLines kAtDcUpper{kAtDcUpperJa, kAtDcUpperEn};
-const BiLines kAtDcLower{kAtDcLowerJa, kAtDcLowerEn};
-const BiLines kAtDcDigit{kAtDcDigitJa, kAtDcDigitEn};
+const JaEnLines kAtDcSpace{kAtDcSpaceJa, kAtDcSpaceEn};
+const JaEnLines kAtDcUpper{kAtDcUpperJa, kAtDcUpperEn};
+const JaEnLines kAtDcLower{kAtDcLowerJa, kAtDcLowerEn};
+const JaEnLines kAtDcDigit{kAtDcDigitJa, kAtDcDigitEn};
 
-const BiLines kZenSpaceLines{kZenSpaceJa, kZenSpaceEn};
-const BiLines kPeriodLines{kPeriodJa, kPeriodEn};
+const JaEnLines kZenSpaceLines{kZenSpaceJa, kZenSpaceEn};
+const JaEnLines kPeriodLines{kPeriodJa, kPeriodEn};
 
 const std::u16string_view kLowerHeadJa = u"{t} の中に小文字がある。";
-const BiLines kLowerLines{kLowerJa, kLowerEn};
-const BiLines kHexMoziLines{kHexMoziJa, kHexMoziEn};
+const JaEnLines kLowerLines{kLowerJa, kLowerEn};
+const JaEnLines kHexMoziLines{kHexMoziJa, kHexMoziEn};
 
 } // namespace orvanta::explain

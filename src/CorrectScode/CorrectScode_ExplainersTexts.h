@@ -4,6 +4,8 @@
 // hold marks such as {p} or {q}; the writer fills them with the position, the quoted field and
 // so on, so each text stays whole and its words stay in one place.
 
+#include "platform/Text.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -13,23 +15,8 @@
 
 namespace orvanta::explain {
 
-/// One text in both languages.
-struct BiText {
-    std::u16string_view ja;
-    std::u16string_view en;
-    [[nodiscard]] constexpr std::u16string_view Pick(bool english) const {
-        return english ? en : ja;
-    }
-};
-
-/// The lines of one explanation in both languages; the two may differ in number.
-struct BiLines {
-    std::span<const std::u16string_view> ja;
-    std::span<const std::u16string_view> en;
-    [[nodiscard]] constexpr std::span<const std::u16string_view> Pick(bool english) const {
-        return english ? en : ja;
-    }
-};
+/// The link step's name for the lines of an explanation.
+using BiLines = JaEnLines;
 
 /// A value for one mark of a text: {key} becomes value.
 struct Mark {
@@ -65,32 +52,32 @@ struct ZenHit {
 // Full-width characters of a field, with its own head line: lines per class.
 /// The Japanese head of a letter or digit after the line word ({q} quoted field, {c} character).
 extern const std::u16string_view kShuruiHeadLetterJa;
-extern const BiLines kShuruiSpace;
-extern const BiLines kShuruiUpper;
-extern const BiLines kShuruiLower;
-extern const BiLines kShuruiDigit;
+extern const JaEnLines kShuruiSpace;
+extern const JaEnLines kShuruiUpper;
+extern const JaEnLines kShuruiLower;
+extern const JaEnLines kShuruiDigit;
 
 // Full-width characters of a DC or DS operand: the caller wrote the head line.
-extern const BiLines kAtDcSpace;
-extern const BiLines kAtDcUpper;
-extern const BiLines kAtDcLower;
-extern const BiLines kAtDcDigit;
+extern const JaEnLines kAtDcSpace;
+extern const JaEnLines kAtDcUpper;
+extern const JaEnLines kAtDcLower;
+extern const JaEnLines kAtDcDigit;
 
-extern const BiLines kZenSpaceLines;
-extern const BiLines kPeriodLines;
+extern const JaEnLines kZenSpaceLines;
+extern const JaEnLines kPeriodLines;
 
 // Full-width space beside START, END or RET, searched over the whole file.
 extern const std::u16string_view kBesideLeftHead;  // "＊" before the keyword {k}
 extern const std::u16string_view kBesideRightHead; // "＊" after the keyword {k}
-extern const BiLines kBesideLeft;
-extern const BiLines kBesideRight;
-extern const BiLines kZenKakuRule;
+extern const JaEnLines kBesideLeft;
+extern const JaEnLines kBesideRight;
+extern const JaEnLines kZenKakuRule;
 
 // Character checks.
 /// The Japanese head after the line word ({t} the text).
 extern const std::u16string_view kLowerHeadJa;
-extern const BiLines kLowerLines;
-extern const BiLines kHexMoziLines;
+extern const JaEnLines kLowerLines;
+extern const JaEnLines kHexMoziLines;
 
 // Op-code spacing, semicolons and the letter O.
 /// An op code without operand, the op code glued to a semicolon, and the corrected form.
@@ -103,13 +90,13 @@ struct NoOperandOp {
 extern const std::span<const NoOperandOp> kNoOperandOps;
 /// The op-code fields that get the no-operand explanation.
 extern const std::span<const std::u16string_view> kOp2Fields;
-extern const BiLines kNopSemiLines;
-extern const BiLines kOp2Lines;
-extern const BiLines kCommaAfterOpLines;
-extern const BiLines kOhInDecLines;
-extern const BiText kOhInDecLong;
-extern const BiLines kOhInHexLines;
-extern const BiText kOhInHexLong;
-extern const BiLines kOhInGroLines;
+extern const JaEnLines kNopSemiLines;
+extern const JaEnLines kOp2Lines;
+extern const JaEnLines kCommaAfterOpLines;
+extern const JaEnLines kOhInDecLines;
+extern const JaEn kOhInDecLong;
+extern const JaEnLines kOhInHexLines;
+extern const JaEn kOhInHexLong;
+extern const JaEnLines kOhInGroLines;
 
 } // namespace orvanta::explain

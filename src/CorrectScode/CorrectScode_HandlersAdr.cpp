@@ -32,11 +32,12 @@ void AddInternalLine(CorrectScode &cs, int n, const AdrOp &op,
 /// Every SVC written in the source is warned about: only the two calls of IN and OUT mean
 /// anything to the machine.
 void AddSvcWarning(CorrectScode &cs, int n) {
-    const bool english = cs.GetLang() != 0;
-    std::u16string head = english ? Tool::HeadEng(MsgKind::Warning, n) + Tool::MsgColonEng
-                                  : Tool::HeadJpn(MsgKind::Warning, n);
+    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    std::u16string head = lang == Language::English
+                              ? Tool::HeadEng(MsgKind::Warning, n) + Tool::MsgColonEng
+                              : Tool::HeadJpn(MsgKind::Warning, n);
     cs.AddMsg(head + std::u16string(handlers::kSvcRecommendation));
-    explain::AddLines(cs.MainMsgList, handlers::kSvcWarningLines.Pick(english), {}, false);
+    explain::AddLines(cs.MainMsgList, handlers::kSvcWarningLines.Pick(lang), {}, false);
     cs.Count(MsgKind::Warning);
 }
 

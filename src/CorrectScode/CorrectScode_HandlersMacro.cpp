@@ -12,10 +12,10 @@ constexpr int kInOutWords = 12;
 constexpr int kRpushWords = 14;
 constexpr int kRpopWords = 7;
 
-void ReportMacroComma(CorrectScode &cs, int n, MsgKind kind, const explain::BiLines &lines) {
-    const bool english = cs.GetLang() != 0;
-    cs.AddMsg(english ? Tool::HeadEng(kind, n) : Tool::HeadJpn(kind, n));
-    explain::AddLines(cs.MainMsgList, lines.Pick(english), {});
+void ReportMacroComma(CorrectScode &cs, int n, MsgKind kind, const JaEnLines &lines) {
+    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    cs.AddMsg(lang == Language::English ? Tool::HeadEng(kind, n) : Tool::HeadJpn(kind, n));
+    explain::AddLines(cs.MainMsgList, lines.Pick(lang), {});
     cs.Count(kind);
 }
 

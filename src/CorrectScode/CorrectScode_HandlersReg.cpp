@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
+#include "CorrectScode/CorrectScode_OperandsUtil.h"
 #include "foundation/SrcLineList.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -14,19 +15,15 @@ namespace {
 /// The digit of a register operand "GRd": d, or 0 for a text too short to hold one (the
 /// operand-1 check has accepted the text before a handler reads it).
 int RegisterDigit(const std::u16string &oprnd) {
-    if (oprnd.size() < 3 || oprnd[2] < u'0' || oprnd[2] > u'9')
+    if (oprnd.size() < 3 || !IsAsciiDigit(oprnd[2]))
         return 0;
     return oprnd[2] - u'0';
-}
-
-bool IsRegisterHead(std::u16string_view t) {
-    return t.size() >= 3 && t[0] == u'G' && t[1] == u'R' && t[2] >= u'0' && t[2] <= u'7';
 }
 
 /// "GR0" to "GR7" followed by the end of the operand or a blank: the r1,r2 form written for an
 /// instruction that has none.
 bool IsRegisterAlone(std::u16string_view t) {
-    return IsRegisterHead(t) && (t.size() == 3 || t[3] == u' ');
+    return operand::IsRegisterHead(t) && (t.size() == 3 || t[3] == u' ');
 }
 
 /// Operand 1 accepted: its register into bits 7 to 4, the slot cut to "GRd". Returns r.
@@ -44,7 +41,7 @@ void ReportMissingOperand(CorrectScode &cs, int n, std::u16string_view m) {
         ReportInternalError(u"Error of else!\nmissing operand text of " + std::u16string(m));
         return;
     }
-    if (cs.GetLang() != 0) {
+    if (LanguageOfEngFlag(cs.GetLang()) == Language::English) {
         std::u16string head = Tool::HeadEng(MsgKind::Error, n);
         if (t->enSubject)
             head += Tool::MsgColonEng + std::u16string(m);
@@ -86,7 +83,7 @@ int TwoForm(CorrectScode &cs, int n, const TwoFormOp &op) {
     if (op2.empty()) {
         // The address form still runs, so the parser reports the empty operand as well.
         ReportMissingOperand(cs, n, op.m);
-    } else if (IsRegisterHead(op2) && cs.IsRegOprnd(n, 2)) {
+    } else if (operand::IsRegisterHead(op2) && cs.IsRegOprnd(n, 2)) {
         const int r2 = RegisterDigit(op2);
         cs.SetFirstWord(n, cs.GetFirstWord(n) | r2);
         if (cs.r2(n) != 0)

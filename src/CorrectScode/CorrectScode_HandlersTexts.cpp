@@ -146,22 +146,22 @@ constexpr std::u16string_view kCommaNeedlessEn[] = {
 
 } // namespace
 
-const BiLines kNoSuchInstrLines{kNoSuchJa, kNoSuchEn};
-const BiLines kExitLines{kExitJa, kExitEn};
-const BiLines kLabelOnlyLines{kLabelOnlyJa, kLabelOnlyEn};
-const BiLines kNoOperandLines{kNoOperandJa, kNoOperandEn};
-const BiText kStartNoLabel{u" START アセンブラ命令の左にラベルが必要である。",
-                           u"A label is needed at the left side of the START assembler "
-                           u"instruction. "};
-const BiLines kEndLabelLines{kEndLabelJa, kEndLabelEn};
+const JaEnLines kNoSuchInstrLines{kNoSuchJa, kNoSuchEn};
+const JaEnLines kExitLines{kExitJa, kExitEn};
+const JaEnLines kLabelOnlyLines{kLabelOnlyJa, kLabelOnlyEn};
+const JaEnLines kNoOperandLines{kNoOperandJa, kNoOperandEn};
+const JaEn kStartNoLabel{u" START アセンブラ命令の左にラベルが必要である。",
+                         u"A label is needed at the left side of the START assembler "
+                         u"instruction. "};
+const JaEnLines kEndLabelLines{kEndLabelJa, kEndLabelEn};
 
 const std::u16string_view kJumpInternalHead = u"2 != word_kazu[i]";
 const std::u16string_view kSvcRecommendation =
     u"特別な意図がある場合を除きソースコードに直接 SVC 命令を記述しないでください。（推奨）";
-const BiLines kSvcWarningLines{kSvcJa, kSvcEn};
+const JaEnLines kSvcWarningLines{kSvcJa, kSvcEn};
 
-const BiLines kMacroCommaMissingLines{kCommaMissingJa, kCommaMissingEn};
-const BiLines kMacroCommaNeedlessLines{kCommaNeedlessJa, kCommaNeedlessEn};
+const JaEnLines kMacroCommaMissingLines{kCommaMissingJa, kCommaMissingEn};
+const JaEnLines kMacroCommaNeedlessLines{kCommaNeedlessJa, kCommaNeedlessEn};
 
 const MissingOperandText *FindMissingOperandText(std::u16string_view m) {
     for (const MissingOperandText &t : kMissingOperand) {

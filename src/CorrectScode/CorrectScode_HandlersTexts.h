@@ -9,18 +9,15 @@
 
 namespace orvanta::handlers {
 
-using explain::BiLines;
-using explain::BiText;
-
 // Dispatcher, no-operand rule, START and END labels.
-extern const BiLines kNoSuchInstrLines;
+extern const JaEnLines kNoSuchInstrLines;
 /// Follows the no-such-instruction lines when the op code is EXIT; counts nothing.
-extern const BiLines kExitLines;
-extern const BiLines kLabelOnlyLines;
-extern const BiLines kNoOperandLines;
+extern const JaEnLines kExitLines;
+extern const JaEnLines kLabelOnlyLines;
+extern const JaEnLines kNoOperandLines;
 /// Stands on the head line itself.
-extern const BiText kStartNoLabel;
-extern const BiLines kEndLabelLines;
+extern const JaEn kStartNoLabel;
+extern const JaEnLines kEndLabelLines;
 
 /// The report of a missing second operand of a register-operand instruction.
 struct MissingOperandText {
@@ -46,10 +43,10 @@ extern const std::u16string_view kJumpInternalHead;
 /// The SVC warning: the recommendation stands on the head line in both languages; the further
 /// lines carry no indent.
 extern const std::u16string_view kSvcRecommendation;
-extern const BiLines kSvcWarningLines;
+extern const JaEnLines kSvcWarningLines;
 
 // IN and OUT.
-extern const BiLines kMacroCommaMissingLines;
-extern const BiLines kMacroCommaNeedlessLines;
+extern const JaEnLines kMacroCommaMissingLines;
+extern const JaEnLines kMacroCommaNeedlessLines;
 
 } // namespace orvanta::handlers

@@ -21,21 +21,9 @@ constexpr int kSvcOut = 0x0002;
 constexpr int kPopGr2 = 0x7120;
 constexpr int kPopGr1 = 0x7110;
 
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsSign(char16_t c) {
-    return c == u'+' || c == u'-';
-}
-
 /// "G", "R", a digit and then the end, a blank or a comma: GR8 and GR9 included.
 bool IsRegisterForm(const std::u16string &x) {
-    if (x.size() < 3 || x[0] != u'G' || x[1] != u'R' || !IsDigit(x[2]))
+    if (x.size() < 3 || x[0] != u'G' || x[1] != u'R' || !IsAsciiDigit(x[2]))
         return false;
     return x.size() == 3 || x[3] == u' ' || x[3] == u',';
 }
@@ -44,12 +32,12 @@ bool IsRegisterForm(const std::u16string &x) {
 bool IsNumberOrLiteral(const std::u16string &x) {
     const auto at = [&x](std::size_t i) { return i < x.size() ? x[i] : u'\0'; };
     const char16_t c = at(0);
-    if (c == u'#' || IsDigit(c) || (IsSign(c) && IsDigit(at(1))))
+    if (c == u'#' || IsAsciiDigit(c) || (IsSign(c) && IsAsciiDigit(at(1))))
         return true;
     if (c != u'=')
         return false;
     const char16_t c2 = at(1);
-    return c2 == u'#' || c2 == u'\'' || IsDigit(c2) || (IsSign(c2) && IsDigit(at(2)));
+    return c2 == u'#' || c2 == u'\'' || IsAsciiDigit(c2) || (IsSign(c2) && IsAsciiDigit(at(2)));
 }
 
 } // namespace
@@ -83,7 +71,7 @@ int CorrectScode::AdrCkINandOUT(int n, int k) {
         Count(MsgKind::Error);
         return 1;
     }
-    if (IsUpper(x[0])) {
+    if (IsAsciiUpper(x[0])) {
         if (CkUpperAlnum(x) != 0) {
             operand::Write(*this, adrconst::kI1, n, {{u't', x}});
             Count(MsgKind::Error);
@@ -134,7 +122,7 @@ int CorrectScode::InOut1(int n, TBasicData & /*bd*/) {
     const std::u16string &op = GetOpCodeStr(n);
     if (op != u"IN" && op != u"OUT") {
         AddMsg(HeadJpn(MsgKind::Error, n));
-        explain::AddLines(MainMsgList, adrconst::kInOutElse.Pick(GetLang() != 0), {});
+        explain::AddLines(MainMsgList, adrconst::kInOutElse.Pick(LanguageOfEngFlag(GetLang())), {});
         Count(MsgKind::Error);
         return 1;
     }
@@ -156,7 +144,7 @@ int CorrectScode::InOutNotFound(int n, int k) {
     };
     if (IsRegisterForm(x)) {
         report(first ? adrconst::kO1Reg : adrconst::kO2Reg, false);
-    } else if (!x.empty() && IsUpper(x[0])) {
+    } else if (!x.empty() && IsAsciiUpper(x[0])) {
         report(first ? adrconst::kO1Label : adrconst::kO2Label, first);
     } else if (!x.empty()) {
         report(first ? adrconst::kO1Other : adrconst::kO2Other, true);
@@ -171,18 +159,18 @@ int CorrectScode::InOutNotFound(int n, int k) {
 int CorrectScode::AdrCkSTART(int n, int k, TBasicData &bd) {
     const std::u16string x = GetOprndStr(n, k);
     const std::u16string &op = GetOpCodeStr(n);
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     if (x.empty()) {
         SetFirstWord(n, 0);
         return 0;
     }
-    if (!IsUpper(x[0])) {
+    if (!IsAsciiUpper(x[0])) {
         Count(MsgKind::Error);
         operand::Write(*this, adrconst::kS1, n, {{u't', x}});
         DetZenKakuMojiShurui(x, n);
-        if (IsDigit(x[0]))
-            explain::AddLines(MainMsgList, adrconst::kS2.Pick(english), {});
-        explain::AddLines(MainMsgList, adrconst::kS3.Pick(english), {{u'o', op}}, false);
+        if (IsAsciiDigit(x[0]))
+            explain::AddLines(MainMsgList, adrconst::kS2.Pick(lang), {});
+        explain::AddLines(MainMsgList, adrconst::kS3.Pick(lang), {{u'o', op}}, false);
         return 1;
     }
     if (CkUpperAlnum(x) != 0) {

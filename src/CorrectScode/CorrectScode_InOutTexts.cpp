@@ -128,11 +128,11 @@ const Msg kO2Label{kErr,        EnHead::Colon,    kAdrConstEn,
                    kAdrConstJa, {kNoLabelJa, {}}, {{}, kO2LabelEn}};
 const Msg kO2Other{kErr, EnHead::Plain, {}, {}, {kO2OtherJa, kO2OtherEn}};
 const Msg kO2Empty{kErr, EnHead::Plain, {}, {}, {kO2EmptyJa, {}}, {{}, kO2EmptyEn}};
-const explain::BiLines kInOutElse{kElse, kElse};
+const JaEnLines kInOutElse{kElse, kElse};
 
 const Msg kS1{kErr, EnHead::Colon, kT, kT, {kS1Ja, kS1En}};
-const explain::BiLines kS2{kS2Ja, kS2En};
-const explain::BiLines kS3{kS3Ja, kS3En};
+const JaEnLines kS2{kS2Ja, kS2En};
+const JaEnLines kS3{kS3Ja, kS3En};
 const Msg kS4{kErr, EnHead::Colon, kT, kT, {kS4Ja, kS4En}};
 const Msg kS5{kErr, EnHead::Colon, kT, kT, {kS5Ja, kS5En}};
 const Msg kS6{kErr, EnHead::Colon, kT, kT, {kS6Ja, kS6En}};

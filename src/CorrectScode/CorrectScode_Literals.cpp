@@ -16,16 +16,8 @@ namespace {
 
 constexpr int kRowSeparatorLimit = 6; // a row is done at its sixth separator
 
-bool IsBlankOrTab(char16_t c) {
-    return c == u' ' || c == u'\t';
-}
-
 bool IsSeparator(char16_t c) {
     return c == u',' || IsBlankOrTab(c);
-}
-
-bool IsHexDigit(char16_t c) {
-    return operand::IsDigit(c) || (c >= u'A' && c <= u'F');
 }
 
 /// Character p of a row; 0 at and past its end, as after a terminator.
@@ -59,9 +51,9 @@ int CorrectScode::CkLiteral(int i) {
 
             // Only the first literal of a row is examined.
             const char16_t first = At(row, j + 1);
-            if (operand::IsDigit(first)) {
+            if (IsAsciiDigit(first)) {
                 CkLiteralDec(l, j + 1);
-            } else if ((first == u'+' || first == u'-') && operand::IsDigit(At(row, j + 2))) {
+            } else if (IsSign(first) && IsAsciiDigit(At(row, j + 2))) {
                 CkLiteralDec(l, j + 2);
             } else if (first == u'#') {
                 CkLiteralHex(l, j + 2);
@@ -88,7 +80,7 @@ void CorrectScode::CkLiteralDec(int l, int p) {
             TrimAfterLiteral(l, q);
             return;
         }
-        if (operand::IsDigit(c)) {
+        if (IsAsciiDigit(c)) {
             if (IsBlankOrTab(At(row, q + 1))) {
                 TrimAfterLiteral(l, q + 1);
                 return;
@@ -113,7 +105,7 @@ void CorrectScode::CkLiteralHex(int l, int p) {
     }
     int q = p;
     for (; At(row, q) != u'\0' && At(row, q) != u','; ++q) {
-        if (!IsHexDigit(At(row, q))) {
+        if (!IsUpperHexDigit(At(row, q))) {
             Write(*this, operand::kH1, l, {});
             Count(MsgKind::Error);
             DetZenKakuMojiShurui(row, l, -1, u"6C747F7E");

@@ -14,33 +14,34 @@ using explain::AddLines;
 
 /// "Error: line=N" in English, "エラー： N 行目： " in Japanese.
 std::u16string ErrorHead(const CorrectScode &cs, int n) {
-    return cs.GetLang() != 0 ? Tool::HeadEng(MsgKind::Error, n) : Tool::HeadJpn(MsgKind::Error, n);
+    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, n)
+                                                                : Tool::HeadJpn(MsgKind::Error, n);
 }
 
 /// The error head followed by a subject: "Error: line=N: X" / "エラー： N 行目： X".
 std::u16string ErrorHeadWith(const CorrectScode &cs, int n, std::u16string_view subject) {
     std::u16string head = ErrorHead(cs, n);
-    if (cs.GetLang() != 0)
+    if (LanguageOfEngFlag(cs.GetLang()) == Language::English)
         head += Tool::MsgColonEng;
     head += subject;
     return head;
 }
 
 void ReportNoSuchInstruction(CorrectScode &cs, int n, const std::u16string &op) {
-    const bool english = cs.GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(cs.GetLang());
     cs.AddMsg(ErrorHeadWith(cs, n, op));
-    AddLines(cs.MainMsgList, handlers::kNoSuchInstrLines.Pick(english), {{u'o', op}});
+    AddLines(cs.MainMsgList, handlers::kNoSuchInstrLines.Pick(lang), {{u'o', op}});
     cs.Count(MsgKind::Error);
     cs.DetZenKakuMojiShurui(op, n);
     // Older CASL had EXIT; the learner is told what replaced it, as explanation only.
     if (op == u"EXIT")
-        AddLines(cs.MainMsgList, handlers::kExitLines.Pick(english), {{u'o', op}});
+        AddLines(cs.MainMsgList, handlers::kExitLines.Pick(lang), {{u'o', op}});
 }
 
 void ReportLabelOnly(CorrectScode &cs, int n) {
     const std::u16string label = cs.GetLabelStr(n);
     cs.AddMsg(ErrorHeadWith(cs, n, label));
-    AddLines(cs.MainMsgList, handlers::kLabelOnlyLines.Pick(cs.GetLang() != 0), {});
+    AddLines(cs.MainMsgList, handlers::kLabelOnlyLines.Pick(LanguageOfEngFlag(cs.GetLang())), {});
     cs.Count(MsgKind::Error);
 }
 
@@ -93,7 +94,8 @@ int CorrectScode::OpNoOperand(int n, std::u16string_view oprnd) {
         return 0;
     const std::u16string s1 = GetOprndStr(n, 1);
     AddMsg(ErrorHeadWith(*this, n, s1));
-    AddLines(MainMsgList, handlers::kNoOperandLines.Pick(GetLang() != 0), {{u's', s1}});
+    AddLines(MainMsgList, handlers::kNoOperandLines.Pick(LanguageOfEngFlag(GetLang())),
+             {{u's', s1}});
     Count(MsgKind::Error);
     DetZenKakuMojiShurui(oprnd, n);
     return 1;
@@ -112,11 +114,11 @@ void CorrectScode::end1(int n) {
 }
 
 int CorrectScode::StartEnd(int i, TBasicData &bd) {
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     const int s = bd.GetStartLine(i);
     const std::u16string &startRow = bd.GetPSc4(s);
     if (!startRow.empty() && IsTabOrSpace(startRow.front())) {
-        AddMsg(ErrorHeadWith(*this, s, handlers::kStartNoLabel.Pick(english)));
+        AddMsg(ErrorHeadWith(*this, s, handlers::kStartNoLabel.Pick(lang)));
         Count(MsgKind::Error);
         return 1;
     }
@@ -125,7 +127,7 @@ int CorrectScode::StartEnd(int i, TBasicData &bd) {
     if (!endRow.empty() && endRow.front() == u' ')
         return 0;
     AddMsg(ErrorHead(*this, e));
-    AddLines(MainMsgList, handlers::kEndLabelLines.Pick(english), {});
+    AddLines(MainMsgList, handlers::kEndLabelLines.Pick(lang), {});
     Count(MsgKind::Error);
     DetZenKakuMojiShurui(endRow, e);
     return 1;

@@ -10,10 +10,10 @@ namespace orvanta {
 
 namespace operand {
 
-void WriteTo(std::vector<std::u16string> &list, bool english, const Msg &msg, int n,
+void WriteTo(std::vector<std::u16string> &list, Language lang, const Msg &msg, int n,
              std::initializer_list<explain::Mark> marks) {
     std::u16string head;
-    if (english) {
+    if (lang == Language::English) {
         head = Tool::HeadEng(msg.kind, n);
         switch (msg.en) {
         case EnHead::Plain:
@@ -32,12 +32,12 @@ void WriteTo(std::vector<std::u16string> &list, bool english, const Msg &msg, in
         head = Tool::HeadJpn(msg.kind, n) + explain::Fill(msg.subjectJa, marks);
     }
     list.push_back(std::move(head));
-    explain::AddLines(list, msg.lines.Pick(english), marks, true);
-    explain::AddLines(list, msg.tail.Pick(english), marks, false);
+    explain::AddLines(list, msg.lines.Pick(lang), marks, true);
+    explain::AddLines(list, msg.tail.Pick(lang), marks, false);
 }
 
 void Write(CorrectScode &cs, const Msg &msg, int n, std::initializer_list<explain::Mark> marks) {
-    WriteTo(cs.MainMsgList, cs.GetLang() != 0, msg, n, marks);
+    WriteTo(cs.MainMsgList, LanguageOfEngFlag(cs.GetLang()), msg, n, marks);
 }
 
 bool IsRegisterHead(std::u16string_view t) {
@@ -48,13 +48,9 @@ bool IsRegisterName(std::u16string_view t) {
     return t.size() == 3 && IsRegisterHead(t);
 }
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 bool HasLowerCase(std::u16string_view t) {
     for (const char16_t c : t) {
-        if (c >= u'a' && c <= u'z')
+        if (IsAsciiLower(c))
             return true;
     }
     return false;
@@ -189,7 +185,7 @@ int CorrectScode::AnalystReg(int n, int k) {
         Write(*this, operand::kG1, n, {});
         ++findings;
     }
-    if (!t.empty() && operand::IsDigit(t[0])) {
+    if (!t.empty() && IsAsciiDigit(t[0])) {
         Write(*this, operand::kG2, n, {{u't', t}});
         Count(MsgKind::Error);
         ++findings;
@@ -208,7 +204,8 @@ int CorrectScode::AnalystGR89(int n, std::vector<std::u16string> &list,
     const std::u16string op2 = GetOprndStr(n, 2);
     if (op2 != u"GR8" && op2 != u"GR9")
         return 0;
-    operand::WriteTo(list, GetLang() != 0, operand::kW1, n, {{u't', op2}, {u'x', traceText}});
+    operand::WriteTo(list, LanguageOfEngFlag(GetLang()), operand::kW1, n,
+                     {{u't', op2}, {u'x', traceText}});
     Count(MsgKind::Warning);
     return 1;
 }

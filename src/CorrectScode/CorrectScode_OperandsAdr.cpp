@@ -14,7 +14,7 @@ using operand::Write;
 namespace {
 
 bool EndsIndexName(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u',' || c == u'\0';
+    return IsBlankOrTab(c) || c == u',' || c == u'\0';
 }
 
 std::u16string_view Ordinal(int k) {
@@ -78,7 +78,7 @@ int CorrectScode::AnalystIndexReg(int n, int k) {
     };
     if (t == u"GR8" || t == u"GR9")
         report(operand::kI1);
-    if (!t.empty() && operand::IsDigit(t[0]))
+    if (!t.empty() && IsAsciiDigit(t[0]))
         report(operand::kI2);
     if (operand::HasLowerCase(t))
         report(operand::kI3);

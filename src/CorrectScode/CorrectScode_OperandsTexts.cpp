@@ -6,7 +6,6 @@ namespace orvanta::operand {
 namespace {
 
 using SV = std::u16string_view;
-using explain::BiLines;
 
 constexpr MsgKind kErr = MsgKind::Error;
 

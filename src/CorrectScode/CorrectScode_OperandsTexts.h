@@ -34,13 +34,13 @@ struct Msg {
     EnHead en;
     std::u16string_view subjectEn;
     std::u16string_view subjectJa;
-    explain::BiLines lines;
-    explain::BiLines tail{};
+    JaEnLines lines;
+    JaEnLines tail{};
 };
 
 /// Appends the head line and explanation lines of msg for line n to a list, in the language
 /// chosen; counts nothing.
-void WriteTo(std::vector<std::u16string> &list, bool english, const Msg &msg, int n,
+void WriteTo(std::vector<std::u16string> &list, Language lang, const Msg &msg, int n,
              std::initializer_list<explain::Mark> marks);
 
 /// Appends the head line and explanation lines of msg for line n to cs's main list, in cs's

@@ -9,7 +9,6 @@ namespace orvanta::operand {
 [[nodiscard]] bool IsRegisterHead(std::u16string_view t);
 /// Exactly "GR0" to "GR7".
 [[nodiscard]] bool IsRegisterName(std::u16string_view t);
-[[nodiscard]] bool IsDigit(char16_t c);
 /// Some character is a lower-case letter a to z.
 [[nodiscard]] bool HasLowerCase(std::u16string_view t);
 

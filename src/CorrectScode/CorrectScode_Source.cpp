@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::size_t kNone = std::u16string::npos;
 
-bool IsSep(char16_t c) {
-    return c == u' ' || c == u'\t';
-}
-
 char16_t At(std::u16string_view row, std::size_t j) {
     return j < row.size() ? row[j] : u'\0';
 }
@@ -30,7 +26,7 @@ char16_t At(std::u16string_view row, std::size_t j) {
 /// Removes the blanks and tabs that start at position j; true when there were any.
 bool EraseSepsAt(std::u16string &row, std::size_t j) {
     std::size_t end = j;
-    while (end < row.size() && IsSep(row[end]))
+    while (end < row.size() && IsBlankOrTab(row[end]))
         ++end;
     row.erase(j, end - j);
     return end > j;
@@ -45,7 +41,7 @@ bool DropSepsAfterEquals(std::u16string &row) {
 /// Pass 2: "=- 5" becomes "=-5", at the first "=" that a sign follows.
 bool DropSepsAfterSign(std::u16string &row) {
     for (std::size_t eq = row.find(u'='); eq != kNone; eq = row.find(u'=', eq + 1)) {
-        if (At(row, eq + 1) == u'+' || At(row, eq + 1) == u'-')
+        if (IsSign(At(row, eq + 1)))
             return EraseSepsAt(row, eq + 2);
     }
     return false;
@@ -54,14 +50,14 @@ bool DropSepsAfterSign(std::u16string &row) {
 /// Pass 3: a blank between "=#" and the digits is the learner's to remove, not ours.
 bool HasSepAfterSharp(std::u16string_view row) {
     const std::size_t eq = row.find(u'=');
-    return eq != kNone && At(row, eq + 1) == u'#' && IsSep(At(row, eq + 2));
+    return eq != kNone && At(row, eq + 1) == u'#' && IsBlankOrTab(At(row, eq + 2));
 }
 
 /// Whether pass 4 would change the row: a tab, or two blanks or tabs in a row, before the
 /// first "=". Most rows need nothing, and this test spares them the copy.
 bool HasSepsToReduce(std::u16string_view row) {
     for (std::size_t j = 0; j < row.size() && row[j] != u'='; ++j) {
-        if (row[j] == u'\t' || (row[j] == u' ' && IsSep(At(row, j + 1))))
+        if (row[j] == u'\t' || (row[j] == u' ' && IsBlankOrTab(At(row, j + 1))))
             return true;
     }
     return false;
@@ -75,10 +71,10 @@ bool ReduceSepsBeforeEquals(std::u16string &row) {
     std::size_t w = 0;
     bool changed = false;
     for (std::size_t j = 0; j < end; ++j) {
-        if (IsSep(row[j])) {
+        if (IsBlankOrTab(row[j])) {
             changed = changed || row[j] != u' ';
             row[w++] = u' ';
-            while (j + 1 < end && IsSep(row[j + 1])) {
+            while (j + 1 < end && IsBlankOrTab(row[j + 1])) {
                 ++j;
                 changed = true;
             }
@@ -94,7 +90,7 @@ bool ReduceSepsBeforeEquals(std::u16string &row) {
 bool NeedsSqueeze(std::u16string_view text, bool signs) {
     for (std::size_t j = 0; j < text.size(); ++j) {
         const char16_t c = text[j];
-        const bool drops = c == u',' || (signs && (c == u'+' || c == u'-'));
+        const bool drops = c == u',' || (signs && IsSign(c));
         if (c == u';' || (drops && At(text, j + 1) == u' '))
             return true;
     }
@@ -112,7 +108,7 @@ void SqueezeAfterCommas(std::u16string_view text, bool signs, bool &cut, std::u1
             break;
         }
         out += c;
-        const bool drops = c == u',' || (signs && (c == u'+' || c == u'-'));
+        const bool drops = c == u',' || (signs && IsSign(c));
         if (drops && At(text, j + 1) == u' ')
             ++j;
     }
@@ -136,7 +132,7 @@ std::size_t FindClosingApostrophe(std::u16string_view row, std::size_t open) {
 void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
     const int s = GetStartLine(i);
     const int ret = GetDefLine(i);
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     std::u16string row; // one buffer for every row: this runs once per program and pass
     for (int pass = 1; pass <= 4; ++pass) {
         for (int k = s; k < ret; ++k) {
@@ -156,9 +152,10 @@ void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
                 break;
             case 3:
                 if (HasSepAfterSharp(row)) {
-                    const std::u16string head =
-                        english ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
-                    explain::AddLines(MainMsgList, st::kBlankAfterSharp.Pick(english),
+                    const std::u16string head = lang == Language::English
+                                                    ? HeadEng(MsgKind::Error, k)
+                                                    : HeadJpn(MsgKind::Error, k);
+                    explain::AddLines(MainMsgList, st::kBlankAfterSharp.Pick(lang),
                                       {{u'h', head}, {u't', row}}, false);
                     Count(MsgKind::Error);
                 }
@@ -194,7 +191,7 @@ void CorrectScode::CutComments(int i, TBasicData &bd) {
 int CorrectScode::EditOprndField(int i, TBasicData &bd) {
     const int s = GetStartLine(i);
     const int ret = GetDefLine(i);
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     std::u16string out; // one buffer for every row: this runs once per program and pass
     for (int k = s; k < ret; ++k) {
         const std::u16string &row = bd.GetPSc4(k);
@@ -205,8 +202,8 @@ int CorrectScode::EditOprndField(int i, TBasicData &bd) {
         if (close == kNone) {
             // The literal check counts this error; here it is only explained.
             const std::u16string head =
-                english ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
-            explain::AddLines(MainMsgList, st::kLiteralUnclosedEdit.Pick(english), {{u'h', head}},
+                lang == Language::English ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
+            explain::AddLines(MainMsgList, st::kLiteralUnclosedEdit.Pick(lang), {{u'h', head}},
                               false);
             continue;
         }

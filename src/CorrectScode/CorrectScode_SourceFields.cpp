@@ -24,12 +24,13 @@ bool IsDcDs(std::u16string_view op) {
 }
 
 std::u16string Head(const CorrectScode &cs, int k) {
-    return cs.GetLang() != 0 ? Tool::HeadEng(MsgKind::Error, k) : Tool::HeadJpn(MsgKind::Error, k);
+    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k)
+                                                                : Tool::HeadJpn(MsgKind::Error, k);
 }
 
-void AddFindingLines(CorrectScode &cs, const explain::BiLines &lines,
+void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,
                      std::initializer_list<explain::Mark> marks) {
-    explain::AddLines(cs.MainMsgList, lines.Pick(cs.GetLang() != 0), marks, false);
+    explain::AddLines(cs.MainMsgList, lines.Pick(LanguageOfEngFlag(cs.GetLang())), marks, false);
 }
 
 char16_t At(std::u16string_view text, std::size_t j) {
@@ -173,7 +174,7 @@ int CorrectScode::ExtractOneOprnd(int a, int &target, int &write, int &read) {
         write = static_cast<int>(out.size());
         return result;
     };
-    const auto fail = [&](const explain::BiLines &lines) {
+    const auto fail = [&](const JaEnLines &lines) {
         AddFindingLines(*this, lines, {{u'h', Head(*this, a)}});
         Count(MsgKind::Error);
         read = static_cast<int>(r);

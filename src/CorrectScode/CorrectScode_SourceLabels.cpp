@@ -16,13 +16,6 @@ namespace st = source_texts;
 
 namespace {
 
-bool IsUpper(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 /// The label field of source row k: from the first column up to the first blank, tab or end;
 /// empty when the row starts with a blank or tab.
 std::u16string LabelField(int k) {
@@ -40,12 +33,13 @@ std::u16string FullLabel(const CorrectScode &cs, int k) {
 }
 
 std::u16string Head(const CorrectScode &cs, int k) {
-    return cs.GetLang() != 0 ? Tool::HeadEng(MsgKind::Error, k) : Tool::HeadJpn(MsgKind::Error, k);
+    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k)
+                                                                : Tool::HeadJpn(MsgKind::Error, k);
 }
 
-void AddFindingLines(CorrectScode &cs, const explain::BiLines &lines,
+void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,
                      std::initializer_list<explain::Mark> marks) {
-    explain::AddLines(cs.MainMsgList, lines.Pick(cs.GetLang() != 0), marks, false);
+    explain::AddLines(cs.MainMsgList, lines.Pick(LanguageOfEngFlag(cs.GetLang())), marks, false);
 }
 
 void StoreLabels(CorrectScode &cs, int s, int e) {
@@ -71,12 +65,12 @@ void CkLabelChars(CorrectScode &cs, int k, const std::u16string &l) {
 }
 
 void CkLabelFirstChar(CorrectScode &cs, int k, const std::u16string &l) {
-    if (l.empty() || IsUpper(l[0]))
+    if (l.empty() || IsAsciiUpper(l[0]))
         return;
     AddFindingLines(cs, st::kLabelFirstChar, {{u'h', Head(cs, k)}, {u'q', Tool::QuoteStr(l)}});
     cs.CkLowerCaseMozi(l, k);
     cs.DetZenKakuMojiShurui(l, k);
-    if (IsDigit(l[0]))
+    if (IsAsciiDigit(l[0]))
         AddFindingLines(cs, st::kLabelDigitFirst, {});
     cs.Count(MsgKind::Error);
 }

@@ -168,19 +168,19 @@ constexpr SV kLabelDuplicateEn[] = {
 
 } // namespace
 
-const BiLines kBlankAfterSharp{kBlankAfterSharpJa, kBlankAfterSharpEn};
-const BiLines kLiteralUnclosedEdit{kLiteralUnclosedEditJa, kLiteralUnclosedEditEn};
-const BiLines kOpCodeTooLong{kOpCodeTooLongJa, kOpCodeTooLongEn};
-const BiLines kOpCodeUnknown{kOpCodeUnknownJa, kOpCodeUnknownEn};
-const BiLines kDcDsPlacement{kDcDsPlacementJa, kDcDsPlacementEn};
-const BiLines kDcDsPlacementNote{kDcDsPlacementNoteLines, kDcDsPlacementNoteLines};
-const BiLines kLiteralEndMissing{kLiteralEndMissingJa, kLiteralEndMissingEn};
-const BiLines kLiteralBadClose{kLiteralBadCloseJa, kLiteralBadCloseEn};
-const BiLines kLabelInvalidChar{kLabelInvalidCharJa, kLabelInvalidCharEn};
-const BiLines kLabelFirstChar{kLabelFirstCharJa, kLabelFirstCharEn};
-const BiLines kLabelDigitFirst{kLabelDigitFirstJa, kLabelDigitFirstEn};
-const BiLines kLabelTooLong{kLabelTooLongJa, kLabelTooLongEn};
-const BiLines kLabelReserved{kLabelReservedJa, kLabelReservedEn};
-const BiLines kLabelDuplicate{kLabelDuplicateJa, kLabelDuplicateEn};
+const JaEnLines kBlankAfterSharp{kBlankAfterSharpJa, kBlankAfterSharpEn};
+const JaEnLines kLiteralUnclosedEdit{kLiteralUnclosedEditJa, kLiteralUnclosedEditEn};
+const JaEnLines kOpCodeTooLong{kOpCodeTooLongJa, kOpCodeTooLongEn};
+const JaEnLines kOpCodeUnknown{kOpCodeUnknownJa, kOpCodeUnknownEn};
+const JaEnLines kDcDsPlacement{kDcDsPlacementJa, kDcDsPlacementEn};
+const JaEnLines kDcDsPlacementNote{kDcDsPlacementNoteLines, kDcDsPlacementNoteLines};
+const JaEnLines kLiteralEndMissing{kLiteralEndMissingJa, kLiteralEndMissingEn};
+const JaEnLines kLiteralBadClose{kLiteralBadCloseJa, kLiteralBadCloseEn};
+const JaEnLines kLabelInvalidChar{kLabelInvalidCharJa, kLabelInvalidCharEn};
+const JaEnLines kLabelFirstChar{kLabelFirstCharJa, kLabelFirstCharEn};
+const JaEnLines kLabelDigitFirst{kLabelDigitFirstJa, kLabelDigitFirstEn};
+const JaEnLines kLabelTooLong{kLabelTooLongJa, kLabelTooLongEn};
+const JaEnLines kLabelReserved{kLabelReservedJa, kLabelReservedEn};
+const JaEnLines kLabelDuplicate{kLabelDuplicateJa, kLabelDuplicateEn};
 
 } // namespace orvanta::source_texts

@@ -9,22 +9,20 @@
 
 namespace orvanta::source_texts {
 
-using explain::BiLines;
-
-extern const BiLines kBlankAfterSharp;
-extern const BiLines kLiteralUnclosedEdit;
-extern const BiLines kOpCodeTooLong;
-extern const BiLines kOpCodeUnknown;
-extern const BiLines kDcDsPlacement;
+extern const JaEnLines kBlankAfterSharp;
+extern const JaEnLines kLiteralUnclosedEdit;
+extern const JaEnLines kOpCodeTooLong;
+extern const JaEnLines kOpCodeUnknown;
+extern const JaEnLines kDcDsPlacement;
 /// The closing note of the placement message, the same in both languages.
-extern const BiLines kDcDsPlacementNote;
-extern const BiLines kLiteralEndMissing; ///< (a): the operand field ends inside the constant
-extern const BiLines kLiteralBadClose;   ///< (b): a character right after the closing apostrophe
-extern const BiLines kLabelInvalidChar;  ///< A
-extern const BiLines kLabelFirstChar;    ///< B
-extern const BiLines kLabelDigitFirst;   ///< C
-extern const BiLines kLabelTooLong;      ///< D
-extern const BiLines kLabelReserved;     ///< E
-extern const BiLines kLabelDuplicate;    ///< F
+extern const JaEnLines kDcDsPlacementNote;
+extern const JaEnLines kLiteralEndMissing; ///< (a): the operand field ends inside the constant
+extern const JaEnLines kLiteralBadClose;   ///< (b): a character right after the closing apostrophe
+extern const JaEnLines kLabelInvalidChar;  ///< A
+extern const JaEnLines kLabelFirstChar;    ///< B
+extern const JaEnLines kLabelDigitFirst;   ///< C
+extern const JaEnLines kLabelTooLong;      ///< D
+extern const JaEnLines kLabelReserved;     ///< E
+extern const JaEnLines kLabelDuplicate;    ///< F
 
 } // namespace orvanta::source_texts

@@ -19,23 +19,24 @@ namespace {
 /// The end of the text inside the window ends the check silently; a window full of other
 /// characters gets the long-text line, which reads as a warning but counts a note.
 void CkOhInWindow(CorrectScode &cs, std::u16string_view text, int n, std::size_t first,
-                  const explain::BiLines &lines, const explain::BiText &longText) {
+                  const JaEnLines &lines, const JaEn &longText) {
     constexpr std::size_t kWindow = 11;
     const std::u16string_view t = explain::UpToNul(text);
-    const bool english = cs.GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(cs.GetLang());
     for (std::size_t pos = first; pos < first + kWindow; ++pos) {
         if (pos >= t.size())
             return;
         if (t[pos] != u'O')
             continue;
-        cs.AddMsg(english ? Tool::HeadEng(MsgKind::Note, n) + Tool::MsgColonEng + std::u16string(t)
-                          : Tool::HeadJpn(MsgKind::Note, n) + std::u16string(t));
-        explain::AddLines(cs.MainMsgList, lines.Pick(english), {});
+        cs.AddMsg(lang == Language::English
+                      ? Tool::HeadEng(MsgKind::Note, n) + Tool::MsgColonEng + std::u16string(t)
+                      : Tool::HeadJpn(MsgKind::Note, n) + std::u16string(t));
+        explain::AddLines(cs.MainMsgList, lines.Pick(lang), {});
         cs.Count(MsgKind::Note);
         return;
     }
-    cs.AddMsg((english ? Tool::MsgWarnEng : Tool::MsgWarnJpn) +
-              std::u16string(longText.Pick(english)));
+    cs.AddMsg((lang == Language::English ? Tool::MsgWarnEng : Tool::MsgWarnJpn) +
+              std::u16string(longText.Pick(lang)));
     cs.Count(MsgKind::Note);
 }
 
@@ -49,7 +50,7 @@ int CorrectScode::CkNopSemiColonError(int i) {
     // The code lines only: the DC/DS block and the END line are not searched.
     const int first = std::max(GetStartLine(i), 0);
     const int stop = std::min(GetDefLine(i), TBasicData::kLineRows);
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     for (int ln = first; ln < stop; ++ln) {
         // The copy still holds the comment, so a comment quoting the slip is found as well.
         const std::u16string_view row = explain::UpToNul(BD.GetSrcLineCopy(ln));
@@ -59,12 +60,12 @@ int CorrectScode::CkNopSemiColonError(int i) {
         if (op == explain::kNoOperandOps.end())
             continue;
 
-        if (english) {
+        if (lang == Language::English) {
             AddMsg(HeadEng(MsgKind::Error, ln) + MsgColonEng + std::u16string(row));
         } else {
             AddMsg(HeadJpn(MsgKind::Error, ln) + MsgColonJpn + std::u16string(row));
         }
-        explain::AddLines(MainMsgList, explain::kNopSemiLines.Pick(english),
+        explain::AddLines(MainMsgList, explain::kNopSemiLines.Pick(lang),
                           {{u'o', op->op}, {u'p', op->pattern}, {u'g', op->good}});
         AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
         Count(MsgKind::Error);
@@ -79,7 +80,8 @@ int CorrectScode::AnalystOP2(int n) {
         explain::kOp2Fields.end()) {
         return 0;
     }
-    explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(GetLang() != 0), {{u'f', field}}, false);
+    explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(LanguageOfEngFlag(GetLang())),
+                      {{u'f', field}}, false);
     return 1;
 }
 
@@ -88,9 +90,10 @@ int CorrectScode::AnalystCommaAfterOp(int n) {
     if (field.empty() || field.back() != u',')
         return 0;
 
-    const bool english = GetLang() != 0;
-    AddMsg((english ? HeadEng(MsgKind::Error, n) : HeadJpn(MsgKind::Error, n)) + QuoteStr(field));
-    explain::AddLines(MainMsgList, explain::kCommaAfterOpLines.Pick(english), {});
+    const Language lang = LanguageOfEngFlag(GetLang());
+    AddMsg((lang == Language::English ? HeadEng(MsgKind::Error, n) : HeadJpn(MsgKind::Error, n)) +
+           QuoteStr(field));
+    explain::AddLines(MainMsgList, explain::kCommaAfterOpLines.Pick(lang), {});
     Count(MsgKind::Error);
     return 1;
 }
@@ -109,10 +112,10 @@ void CorrectScode::CkOhInGRO(std::u16string_view text, int n, std::u16string_vie
     if (!t.starts_with(u"GRO"))
         return;
 
-    const bool english = GetLang() != 0;
-    AddMsg(english ? HeadEng(MsgKind::Note, n) + MsgColonEng + std::u16string(t)
-                   : HeadJpn(MsgKind::Note, n) + std::u16string(t));
-    explain::AddLines(MainMsgList, explain::kOhInGroLines.Pick(english), {});
+    const Language lang = LanguageOfEngFlag(GetLang());
+    AddMsg(lang == Language::English ? HeadEng(MsgKind::Note, n) + MsgColonEng + std::u16string(t)
+                                     : HeadJpn(MsgKind::Note, n) + std::u16string(t));
+    explain::AddLines(MainMsgList, explain::kOhInGroLines.Pick(lang), {});
     Count(MsgKind::Note);
 }
 

@@ -75,15 +75,15 @@ constexpr SV kOhInGroEn[] = {
 
 const std::span<const NoOperandOp> kNoOperandOps{kNoOperandOpTable};
 const std::span<const std::u16string_view> kOp2Fields{kOp2FieldTable};
-const BiLines kNopSemiLines{kNopSemiJa, kNopSemiEn};
-const BiLines kOp2Lines{kOp2Ja, kOp2En};
-const BiLines kCommaAfterOpLines{kCommaAfterOpJa, kCommaAfterOpEn};
-const BiLines kOhInDecLines{kOhInDecJa, kOhInDecEn};
-const BiText kOhInDecLong{u"十進数 5599 などの文字列の中に zero がない！",
-                          u"There is not zero in 十進数 5599 などの文字列."};
-const BiLines kOhInHexLines{kOhInHexJa, kOhInHexEn};
-const BiText kOhInHexLong{u"16進数 #ABCD などの文字列の中に Yzero がない！",
-                          u"There is not Yzero in 16進数 #ABCD などの文字列の中に"};
-const BiLines kOhInGroLines{kOhInGroJa, kOhInGroEn};
+const JaEnLines kNopSemiLines{kNopSemiJa, kNopSemiEn};
+const JaEnLines kOp2Lines{kOp2Ja, kOp2En};
+const JaEnLines kCommaAfterOpLines{kCommaAfterOpJa, kCommaAfterOpEn};
+const JaEnLines kOhInDecLines{kOhInDecJa, kOhInDecEn};
+const JaEn kOhInDecLong{u"十進数 5599 などの文字列の中に zero がない！",
+                        u"There is not zero in 十進数 5599 などの文字列."};
+const JaEnLines kOhInHexLines{kOhInHexJa, kOhInHexEn};
+const JaEn kOhInHexLong{u"16進数 #ABCD などの文字列の中に Yzero がない！",
+                        u"There is not Yzero in 16進数 #ABCD などの文字列の中に"};
+const JaEnLines kOhInGroLines{kOhInGroJa, kOhInGroEn};
 
 } // namespace orvanta::explain

@@ -4,6 +4,7 @@
 
 #include "foundation/CheckedTable.h"
 #include "foundation/Tool.h"
+#include "platform/Text.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ public:
     void FreeWork() {}
 
     /// 1 when the frame checks write English, else 0.
-    [[nodiscard]] int GetEngFlag() const { return engFlag_ != 0 ? 1 : 0; }
+    [[nodiscard]] int GetEngFlag() const { return FlagOf(LanguageOfEngFlag(engFlag_)); }
     /// 1 for a positive a, else 0.
     void SetEngFlag(int a) { engFlag_ = a > 0 ? 1 : 0; }
 

@@ -86,7 +86,7 @@ int TTakePrgOut::CkBlankAroundKeyword(const TBasicData &bd, std::u16string_view 
             continue;
         const std::u16string t(text);
         explain::AddLines(
-            MainMsgList, frames::kBlankAround.Pick(GetEngFlag() != 0),
+            MainMsgList, frames::kBlankAround.Pick(LanguageOfEngFlag(GetEngFlag())),
             {{u'n', IntToU16(r + 1)}, {u'r', QuoteStr(row)}, {u't', t}, {u'q', QuoteStr(t)}},
             false);
         Count(MsgKind::Error);
@@ -98,7 +98,7 @@ int TTakePrgOut::CkBlankAroundKeyword(const TBasicData &bd, std::u16string_view 
 int TTakePrgOut::CkStartEndAriNasi(const TBasicData &bd) {
     StartLineInCk = 0;
     EndLineInCk = kMaxRow;
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
 
     // Only the last START and the last END matter here; the strict check counts them later.
     bool startFound = false;
@@ -110,7 +110,7 @@ int TTakePrgOut::CkStartEndAriNasi(const TBasicData &bd) {
         }
     }
     if (!startFound) {
-        explain::AddLines(MainMsgList, frames::kA1NoStart.Pick(english), {}, false);
+        explain::AddLines(MainMsgList, frames::kA1NoStart.Pick(lang), {}, false);
         Count(MsgKind::Error);
         return 1;
     }
@@ -121,14 +121,14 @@ int TTakePrgOut::CkStartEndAriNasi(const TBasicData &bd) {
         }
     }
     if (!endFound) {
-        explain::AddLines(MainMsgList, frames::kA2NoEnd.Pick(english), {}, false);
+        explain::AddLines(MainMsgList, frames::kA2NoEnd.Pick(lang), {}, false);
         Count(MsgKind::Error);
         return 3;
     }
     // A START and an END on one row pass here; the strict check reports their order.
     if (EndLineInCk >= StartLineInCk)
         return 0;
-    explain::AddLines(MainMsgList, frames::kA3EndBeforeStart.Pick(english),
+    explain::AddLines(MainMsgList, frames::kA3EndBeforeStart.Pick(lang),
                       {{u'n', IntToU16(StartLineInCk + 1)}}, false);
     Count(MsgKind::Error);
     return 4;

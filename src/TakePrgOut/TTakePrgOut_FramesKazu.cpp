@@ -18,9 +18,9 @@ constexpr int kStartListEnd = 65535;
 constexpr int kEndListEnd = -1;
 constexpr char16_t kZenSpace = u'\u3000';
 
-void AddReport(std::vector<std::u16string> &list, const explain::BiLines &lines, bool english,
+void AddReport(std::vector<std::u16string> &list, const JaEnLines &lines, Language lang,
                std::initializer_list<explain::Mark> marks = {}) {
-    explain::AddLines(list, lines.Pick(english), marks, false);
+    explain::AddLines(list, lines.Pick(lang), marks, false);
 }
 
 /// Records every row with a framed keyword into bd's START or END frame list, followed by the
@@ -60,11 +60,11 @@ int FirstCodeRow(const TBasicData &bd, int from, int to) {
 int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     StartLineInCk = 0;
     EndLineInCk = kMaxRow;
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
 
     const int s = RecordFramedRows(bd, u"START", true, StartLineInCk);
     if (s == 0) {
-        AddReport(MainMsgList, frames::kK1NoStart, english);
+        AddReport(MainMsgList, frames::kK1NoStart, lang);
         Count(MsgKind::Error);
         (void)CkBlankAroundKeyword(bd, u"START;");
         (void)CkZenKakuSpaceBeside(bd, u"START");
@@ -72,14 +72,13 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     }
     // Only the last program is asked for its name here; the per-program checks ask the others.
     if (bd.GetPSc4(StartLineInCk).starts_with(u' ')) {
-        AddReport(MainMsgList, frames::kK2NoPrgName, english,
-                  {{u'n', IntToU16(StartLineInCk + 1)}});
+        AddReport(MainMsgList, frames::kK2NoPrgName, lang, {{u'n', IntToU16(StartLineInCk + 1)}});
         Count(MsgKind::Error);
     }
 
     const int e = RecordFramedRows(bd, u"END", false, EndLineInCk);
     if (e == 0) {
-        AddReport(MainMsgList, frames::kK3NoEnd, english);
+        AddReport(MainMsgList, frames::kK3NoEnd, lang);
         Count(MsgKind::Error);
         (void)CkBlankAroundKeyword(bd, u"END;");
         (void)CkZenKakuSpaceBeside(bd, u"END");
@@ -90,10 +89,10 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     if (s != e) {
         const std::u16string sText = IntToU16(s);
         const std::u16string eText = IntToU16(e);
-        AddReport(MainMsgList, frames::kK8Head, english);
-        AddReport(MainMsgList, s == 1 ? frames::kK8StartOne : frames::kK8StartMany, english,
+        AddReport(MainMsgList, frames::kK8Head, lang);
+        AddReport(MainMsgList, s == 1 ? frames::kK8StartOne : frames::kK8StartMany, lang,
                   {{u's', sText}});
-        AddReport(MainMsgList, e == 1 ? frames::kK8EndOne : frames::kK8EndMany, english,
+        AddReport(MainMsgList, e == 1 ? frames::kK8EndOne : frames::kK8EndMany, lang,
                   {{u'e', eText}});
         Count(MsgKind::Error);
         (void)CkZenKakuSpaceBeside(bd, s < e ? u"START" : u"END");
@@ -109,35 +108,33 @@ void TTakePrgOut::CkLastEndRow(const TBasicData &bd) {
     const std::u16string &row = bd.GetPSc4(EndLineInCk);
     if (!row.empty() && IsTabOrSpace(row.front()))
         return;
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const std::u16string n = IntToU16(EndLineInCk + 1);
-    AddReport(MainMsgList, frames::kK4LabelAtEnd, english, {{u'n', n}, {u'r', row}});
+    AddReport(MainMsgList, frames::kK4LabelAtEnd, lang, {{u'n', n}, {u'r', row}});
     Count(MsgKind::Error);
     if (!row.empty() && row.front() == kZenSpace) {
-        AddReport(MainMsgList, frames::kK5ZenSpaceAtEnd, english, {{u'n', n}, {u'r', row}});
+        AddReport(MainMsgList, frames::kK5ZenSpaceAtEnd, lang, {{u'n', n}, {u'r', row}});
         Count(MsgKind::Error);
     }
 }
 
 void TTakePrgOut::CkPrgLimit(int s, int e) {
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const std::u16string limit = IntToU16(TBasicData::kPrgsUsed);
     if (s > TBasicData::kPrgsUsed) {
-        AddReport(MainMsgList, frames::kK6TooManyStart, english,
-                  {{u's', IntToU16(s)}, {u'l', limit}});
+        AddReport(MainMsgList, frames::kK6TooManyStart, lang, {{u's', IntToU16(s)}, {u'l', limit}});
         Count(MsgKind::Error);
     }
     if (e > TBasicData::kPrgsUsed) {
-        AddReport(MainMsgList, frames::kK7TooManyEnd, english,
-                  {{u'e', IntToU16(e)}, {u'l', limit}});
+        AddReport(MainMsgList, frames::kK7TooManyEnd, lang, {{u'e', IntToU16(e)}, {u'l', limit}});
         Count(MsgKind::Error);
     }
 }
 
 void TTakePrgOut::CkFrameOrder(const TBasicData &bd, int s) {
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const auto outOfOrder = [&](int endRow) {
-        AddReport(MainMsgList, frames::kK9Order, english, {{u'n', IntToU16(endRow + 1)}});
+        AddReport(MainMsgList, frames::kK9Order, lang, {{u'n', IntToU16(endRow + 1)}});
         Count(MsgKind::Error);
     };
     for (int i = 0; i < s; ++i) {
@@ -158,15 +155,15 @@ void TTakePrgOut::AcceptFrames(TBasicData &bd, int s) {
     bd.SetPrgKazuInFile(s);
     FirstStartLine = bd.GetFrameStartLine(0);
     LastEndLine = bd.GetFrameEndLine(s - 1);
-    AddReport(MainMsgList, s == 1 ? frames::kK10One : frames::kK10Many, GetEngFlag() != 0,
-              {{u's', IntToU16(s)}});
+    AddReport(MainMsgList, s == 1 ? frames::kK10One : frames::kK10Many,
+              LanguageOfEngFlag(GetEngFlag()), {{u's', IntToU16(s)}});
 }
 
 int TTakePrgOut::CkRowsOutsidePrgs(const TBasicData &bd) {
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const int before = FirstCodeRow(bd, 0, bd.GetFrameStartLine(0));
     if (before >= 0) {
-        AddReport(MainMsgList, frames::kK11BeforeStart, english, {{u'n', IntToU16(before + 1)}});
+        AddReport(MainMsgList, frames::kK11BeforeStart, lang, {{u'n', IntToU16(before + 1)}});
         Count(MsgKind::Error);
         return 0;
     }
@@ -175,7 +172,7 @@ int TTakePrgOut::CkRowsOutsidePrgs(const TBasicData &bd) {
         return 0;
     const int after = FirstCodeRow(bd, EndLineInCk + 1, bd.GetLineKazu());
     if (after >= 0) {
-        AddReport(MainMsgList, frames::kK12AfterEnd, english, {{u'n', IntToU16(after + 1)}});
+        AddReport(MainMsgList, frames::kK12AfterEnd, lang, {{u'n', IntToU16(after + 1)}});
         Count(MsgKind::Error);
     }
     return 0;

@@ -27,9 +27,9 @@ std::u16string_view TrimControls(std::u16string_view text) {
     return text;
 }
 
-void AddReport(std::vector<std::u16string> &list, const explain::BiLines &lines, bool english,
+void AddReport(std::vector<std::u16string> &list, const JaEnLines &lines, Language lang,
                std::initializer_list<explain::Mark> marks) {
-    explain::AddLines(list, lines.Pick(english), marks, false);
+    explain::AddLines(list, lines.Pick(lang), marks, false);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ int CorrectScode::CkCodeBetweenPrgs(TBasicData &bd) {
             const std::u16string_view text = TrimControls(row);
             if (text.empty())
                 continue;
-            AddReport(MainMsgList, frames::kB1CodeBetween, GetLang() != 0,
+            AddReport(MainMsgList, frames::kB1CodeBetween, LanguageOfEngFlag(GetLang()),
                       {{u'n', IntToU16(r + 1)}, {u't', text}});
             Count(MsgKind::Error);
             (void)DetZenKakuMojiShurui(row, r, -1);
@@ -59,12 +59,12 @@ int TBasicData::DspUnrefPrgName() {
     LinkKazu.Set(0, 1);
     if (GetPrgKazuInFile() <= 0)
         return 0;
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     for (int i = 0; i < GetPrgKazuInFile(); ++i) {
         if (GetLinkKazu(i) != 0)
             continue;
         const std::u16string &name = GetPrgName(i);
-        AddReport(SubMsgList, frames::kU1Unref, english,
+        AddReport(SubMsgList, frames::kU1Unref, lang,
                   {{u'n', IntToU16(GetPrgNameLine(i) + 1)}, {u'm', name}});
         Count(MsgKind::Warning);
     }
@@ -85,14 +85,14 @@ int CorrectScode::CkPrgName(int i) {
     BD.SetPrgNameLine(i, s);
     PrgTable.SetRecordLine(i, s);
 
-    const bool english = GetLang() != 0;
+    const Language lang = LanguageOfEngFlag(GetLang());
     const std::u16string n = IntToU16(s + 1);
     if (line.empty() || line.front() < u'A' || line.front() > u'Z') {
-        AddReport(MainMsgList, frames::kNameFirstLetter, english, {{u'n', n}, {u'r', line}});
+        AddReport(MainMsgList, frames::kNameFirstLetter, lang, {{u'n', n}, {u'r', line}});
         Count(MsgKind::Error);
     }
     if (CkUpperAlnum(name) != 0) {
-        AddReport(MainMsgList, frames::kNameInvalid, english, {{u'n', n}, {u'm', name}});
+        AddReport(MainMsgList, frames::kNameInvalid, lang, {{u'n', n}, {u'm', name}});
         (void)CkLowerCaseMozi(name, s);
         (void)DetZenKakuMojiShurui(name, s);
         Count(MsgKind::Error);
@@ -101,14 +101,14 @@ int CorrectScode::CkPrgName(int i) {
     const int m = static_cast<int>(name.size());
     if (m > GetMaxLabelLen()) {
         AddReport(
-            MainMsgList, frames::kNameLength, english,
+            MainMsgList, frames::kNameLength, lang,
             {{u'n', n}, {u'm', name}, {u'c', IntToU16(m)}, {u'l', IntToU16(GetMaxLabelLen())}});
         Count(MsgKind::Error);
         return -3;
     }
     for (int k = 0; k < kRegisterNames; ++k) {
         if (name == GetGrName(k)) {
-            AddReport(MainMsgList, frames::kNameReserved, english, {{u'n', n}, {u'm', name}});
+            AddReport(MainMsgList, frames::kNameReserved, lang, {{u'n', n}, {u'm', name}});
             Count(MsgKind::Error);
             return -4;
         }

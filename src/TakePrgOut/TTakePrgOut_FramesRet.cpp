@@ -51,7 +51,7 @@ int TTakePrgOut::CkNoRETAllPrg() {
 }
 
 int TTakePrgOut::CkNoRET(int i) {
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const int s = BD.GetStartLine(i);
     const int e = BD.GetEndLine(i);
     // The END row itself is not examined; the first row that says anything about RET settles.
@@ -63,18 +63,17 @@ int TTakePrgOut::CkNoRET(int i) {
             return 0;
         const std::u16string n = IntToU16(r + 1);
         if (BDG.GetRetSemiColonErrorFlag() != 0) {
-            explain::AddLines(MainMsgList, frames::kR2RetSemiError.Pick(english), {{u'n', n}},
-                              false);
+            explain::AddLines(MainMsgList, frames::kR2RetSemiError.Pick(lang), {{u'n', n}}, false);
             AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
             Count(MsgKind::Error);
             return 1;
         }
-        explain::AddLines(MainMsgList, frames::kR3RetSemiWarning.Pick(english), {{u'n', n}}, false);
+        explain::AddLines(MainMsgList, frames::kR3RetSemiWarning.Pick(lang), {{u'n', n}}, false);
         Count(MsgKind::Warning);
         (void)CkZenKakuSpaceBeside(BD, u"RET");
         return 0;
     }
-    explain::AddLines(MainMsgList, frames::kR1NoRet.Pick(english),
+    explain::AddLines(MainMsgList, frames::kR1NoRet.Pick(lang),
                       {{u'n', IntToU16(e + 1)}, {u'k', IntToU16(i + 1)}}, false);
     Count(MsgKind::Warning);
     (void)CkZenKakuSpaceBeside(BD, u"RET");
@@ -85,15 +84,15 @@ int TTakePrgOut::CkStartEndSemiCol(const TBasicData &bd) {
     // With the setting off a glued START or END is accepted, so nothing is looked for.
     if (BDG.GetRetSemiColonErrorFlag() == 0)
         return 0;
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const int startRow = FirstRowWith(bd, u"START");
     const int row = startRow >= 0 ? startRow : FirstRowWith(bd, u"END");
     if (row < 0)
         return 0;
     const auto &lines = startRow >= 0 ? frames::kS1StartSemi : frames::kS2EndSemi;
-    explain::AddLines(MainMsgList, lines.Pick(english), {{u'n', IntToU16(row + 1)}}, false);
+    explain::AddLines(MainMsgList, lines.Pick(lang), {{u'n', IntToU16(row + 1)}}, false);
     // The Japanese END report explains the rule itself, every time.
-    if (startRow >= 0 || english)
+    if (startRow >= 0 || lang == Language::English)
         AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
     Count(MsgKind::Error);
     return -1;

@@ -11,8 +11,6 @@
 
 namespace orvanta::frames {
 
-using explain::BiLines;
-
 // Keyword rules on a row of BD's line copy. An end character is the end of the row, a blank or
 // ';'; a tab is none.
 /// The keyword anywhere, whatever stands before it, followed by an end character.
@@ -25,47 +23,47 @@ using explain::BiLines;
 [[nodiscard]] bool IsFreeRow(std::u16string_view row);
 
 // CkBlankAroundKeyword.
-extern const BiLines kBlankAround;
+extern const JaEnLines kBlankAround;
 
 // CkStartEndAriNasi.
-extern const BiLines kA1NoStart;
-extern const BiLines kA2NoEnd;
-extern const BiLines kA3EndBeforeStart;
+extern const JaEnLines kA1NoStart;
+extern const JaEnLines kA2NoEnd;
+extern const JaEnLines kA3EndBeforeStart;
 
 // CkStartEndKazu.
-extern const BiLines kK1NoStart;
-extern const BiLines kK2NoPrgName;
-extern const BiLines kK3NoEnd;
-extern const BiLines kK4LabelAtEnd;
-extern const BiLines kK5ZenSpaceAtEnd;
-extern const BiLines kK6TooManyStart;
-extern const BiLines kK7TooManyEnd;
-extern const BiLines kK8Head;
-extern const BiLines kK8StartOne;
-extern const BiLines kK8StartMany;
-extern const BiLines kK8EndOne;
-extern const BiLines kK8EndMany;
-extern const BiLines kK9Order;
-extern const BiLines kK10One;
-extern const BiLines kK10Many;
-extern const BiLines kK11BeforeStart;
-extern const BiLines kK12AfterEnd;
+extern const JaEnLines kK1NoStart;
+extern const JaEnLines kK2NoPrgName;
+extern const JaEnLines kK3NoEnd;
+extern const JaEnLines kK4LabelAtEnd;
+extern const JaEnLines kK5ZenSpaceAtEnd;
+extern const JaEnLines kK6TooManyStart;
+extern const JaEnLines kK7TooManyEnd;
+extern const JaEnLines kK8Head;
+extern const JaEnLines kK8StartOne;
+extern const JaEnLines kK8StartMany;
+extern const JaEnLines kK8EndOne;
+extern const JaEnLines kK8EndMany;
+extern const JaEnLines kK9Order;
+extern const JaEnLines kK10One;
+extern const JaEnLines kK10Many;
+extern const JaEnLines kK11BeforeStart;
+extern const JaEnLines kK12AfterEnd;
 
 // CkNoRET and CkStartEndSemiCol.
-extern const BiLines kR1NoRet;
-extern const BiLines kR2RetSemiError;
-extern const BiLines kR3RetSemiWarning;
-extern const BiLines kS1StartSemi;
-extern const BiLines kS2EndSemi;
+extern const JaEnLines kR1NoRet;
+extern const JaEnLines kR2RetSemiError;
+extern const JaEnLines kR3RetSemiWarning;
+extern const JaEnLines kS1StartSemi;
+extern const JaEnLines kS2EndSemi;
 
 // CkCodeBetweenPrgs, DspUnrefPrgName.
-extern const BiLines kB1CodeBetween;
-extern const BiLines kU1Unref;
+extern const JaEnLines kB1CodeBetween;
+extern const JaEnLines kU1Unref;
 
 // CkPrgName.
-extern const BiLines kNameFirstLetter;
-extern const BiLines kNameInvalid;
-extern const BiLines kNameLength;
-extern const BiLines kNameReserved;
+extern const JaEnLines kNameFirstLetter;
+extern const JaEnLines kNameInvalid;
+extern const JaEnLines kNameLength;
+extern const JaEnLines kNameReserved;
 
 } // namespace orvanta::frames

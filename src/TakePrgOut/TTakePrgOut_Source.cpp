@@ -59,7 +59,8 @@ int TTakePrgOut::CopyLinesToBD(TBasicData &bd) {
         return 0;
 
     Count(MsgKind::Error);
-    explain::AddLines(MainMsgList, filein_texts::kEmptySource.Pick(GetEngFlag() != 0), {}, false);
+    explain::AddLines(MainMsgList, filein_texts::kEmptySource.Pick(LanguageOfEngFlag(GetEngFlag())),
+                      {}, false);
     return 1;
 }
 

@@ -16,13 +16,13 @@ constexpr char16_t kZenSpace = u'\u3000';
 
 int TTakePrgOut::CkZenKakuSpaceBeside(const TBasicData &bd, std::u16string_view keyword,
                                       std::u16string_view /*traceText*/) {
-    const bool english = GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(GetEngFlag());
     const std::u16string left = kZenSpace + std::u16string(keyword);
     const std::u16string right = std::u16string(keyword) + kZenSpace;
     struct Side {
         const std::u16string &pattern;
         std::u16string_view head;
-        const explain::BiLines &lines;
+        const JaEnLines &lines;
     };
     const Side sides[] = {
         {left, explain::kBesideLeftHead, explain::kBesideLeft},
@@ -38,9 +38,9 @@ int TTakePrgOut::CkZenKakuSpaceBeside(const TBasicData &bd, std::u16string_view 
             if (row.find(side.pattern) == std::u16string_view::npos)
                 continue;
             const std::u16string subject = explain::Fill(side.head, {{u'k', keyword}});
-            AddMsg(english ? HeadEng(MsgKind::Note, r) + MsgColonEng + subject
-                           : HeadJpn(MsgKind::Note, r) + subject);
-            explain::AddLines(MainMsgList, side.lines.Pick(english), {{u'k', keyword}});
+            AddMsg(lang == Language::English ? HeadEng(MsgKind::Note, r) + MsgColonEng + subject
+                                             : HeadJpn(MsgKind::Note, r) + subject);
+            explain::AddLines(MainMsgList, side.lines.Pick(lang), {{u'k', keyword}});
             Count(MsgKind::Note);
             ++findings;
         }
@@ -51,7 +51,7 @@ int TTakePrgOut::CkZenKakuSpaceBeside(const TBasicData &bd, std::u16string_view 
 }
 
 void TTakePrgOut::AddMsg_ZenKakuRule(std::vector<std::u16string> &list) const {
-    explain::AddLines(list, explain::kZenKakuRule.Pick(GetEngFlag() != 0), {});
+    explain::AddLines(list, explain::kZenKakuRule.Pick(LanguageOfEngFlag(GetEngFlag())), {});
 }
 
 } // namespace orvanta

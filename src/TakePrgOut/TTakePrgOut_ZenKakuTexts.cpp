@@ -36,8 +36,8 @@ constexpr SV kZenKakuRuleEn[] = {
 
 const std::u16string_view kBesideLeftHead = u"＊{k}";
 const std::u16string_view kBesideRightHead = u"{k}＊";
-const BiLines kBesideLeft{kBesideLeftJa, kBesideLeftEn};
-const BiLines kBesideRight{kBesideRightJa, kBesideRightEn};
-const BiLines kZenKakuRule{kZenKakuRuleJa, kZenKakuRuleEn};
+const JaEnLines kBesideLeft{kBesideLeftJa, kBesideLeftEn};
+const JaEnLines kBesideRight{kBesideRightJa, kBesideRightEn};
+const JaEnLines kZenKakuRule{kZenKakuRuleJa, kZenKakuRuleEn};
 
 } // namespace orvanta::explain

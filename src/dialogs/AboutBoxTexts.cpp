@@ -2,20 +2,20 @@
 
 namespace orvanta::about_texts {
 
-const Pair kCaption = {u"バージョン情報", u"About Orvanta ENU"};
+const JaEn kCaption = {u"バージョン情報", u"About Orvanta ENU"};
 const std::u16string_view kProductName = u"CASL2 / COMET2";
 const std::u16string_view kOrvanta = u"Orvanta";
 const std::u16string_view kVersionPrefix = u"Ver. ";
 const std::u16string_view kAuthor = u"The Orvanta project";
 const std::u16string_view kPlace = u"";
 const std::u16string_view kOk = u"OK";
-const Pair kAuthorLabelHint = {u"|クリックすると作者にメールを送ることができます。",
+const JaEn kAuthorLabelHint = {u"|クリックすると作者にメールを送ることができます。",
                                u"|You can mail to the author by clicking there."};
-const Pair kVersionLabelHint = {
+const JaEn kVersionLabelHint = {
     u"|クリックすると 公開後 補足情報と新版情報を掲載したサポートのホームページを開きます。 ",
     u"|Clicking leads to a web page for supports and updates. "};
-const Pair kMailSubject1 = {u"ここを直すともっと良くなる！ Orvanta", u"About Orvanta  "};
-const Pair kMailSubject = {u"ここを直すともっと良くなる！ Orvanta", u"About Orvanta ENU  "};
+const JaEn kMailSubject1 = {u"ここを直すともっと良くなる！ Orvanta", u"About Orvanta  "};
+const JaEn kMailSubject = {u"ここを直すともっと良くなる！ Orvanta", u"About Orvanta ENU  "};
 const std::u16string_view kMailBody = u"&body=次のような不具合ありました。";
 const std::u16string_view kMailerFailedHead = u"Fail to execute a mailer.\n";
 const std::u16string_view kMailerFailedTail = u"=iRt ABOUT  2E01BF53";

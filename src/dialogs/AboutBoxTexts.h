@@ -1,15 +1,14 @@
 #pragma once
 // The texts of the three about boxes.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string_view>
 
 namespace orvanta::about_texts {
 
-/// {Japanese, English}
-using Pair = std::array<std::u16string_view, 2>;
-
-extern const Pair kCaption;
+extern const JaEn kCaption;
 extern const std::u16string_view kProductName;
 extern const std::u16string_view kOrvanta;
 extern const std::u16string_view kVersionPrefix;
@@ -17,10 +16,10 @@ extern const std::u16string_view kVersionPrefix;
 extern const std::u16string_view kAuthor;
 extern const std::u16string_view kPlace;
 extern const std::u16string_view kOk;
-extern const Pair kAuthorLabelHint;
-extern const Pair kVersionLabelHint;
-extern const Pair kMailSubject1;
-extern const Pair kMailSubject;
+extern const JaEn kAuthorLabelHint;
+extern const JaEn kVersionLabelHint;
+extern const JaEn kMailSubject1;
+extern const JaEn kMailSubject;
 extern const std::u16string_view kMailBody;
 extern const std::u16string_view kMailerFailedHead;
 extern const std::u16string_view kMailerFailedTail;

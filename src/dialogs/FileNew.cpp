@@ -25,9 +25,10 @@ constexpr int kNewFileMode = 9;
 
 /// The save question of File New and of the template; false when the user cancelled it, or
 /// answered Yes and then cancelled the save (or it failed), which cancels the command.
-bool AskSaveBeforeNewText(TMForm &form, const texts::Pair &caption) {
-    const std::size_t lang = form.Lang != 0 ? 1 : 0;
-    return form.AskToSaveText(texts::kAskSaveAtNew[lang], caption[lang], MsgBoxKind::Question);
+bool AskSaveBeforeNewText(TMForm &form, const JaEn &caption) {
+    const Language lang = LanguageOf(form.Lang);
+    return form.AskToSaveText(texts::kAskSaveAtNew.Pick(lang), caption.Pick(lang),
+                              MsgBoxKind::Question);
 }
 
 /// What the window shows after either command: the message grid blank, no breakpoint, no state.
@@ -41,9 +42,9 @@ void ClearAfterNewText(TMForm &form) {
 /// Every text the template command has ever written: both languages, with and without the tips.
 std::vector<std::vector<std::u16string>> TemplateTexts() {
     std::vector<std::vector<std::u16string>> all;
-    for (int lang : {0, 1}) {
+    for (const Language lang : {Language::Japanese, Language::English}) {
         TLangTool probe;
-        probe.SetLang(lang);
+        probe.SetLang(FlagOf(lang));
         for (int request = 0; request < 2; ++request) {
             std::vector<std::u16string> lines;
             probe.GetNewFileTemplate(lines, u"");
@@ -86,7 +87,7 @@ void TMForm::FileNew1ActionExecute() {
         return;
     SetMemoLinesUnmodified({});
     const std::u16string name = CurrentDir() + std::u16string(texts::kSrcFolder) +
-                                std::u16string(texts::kUntitled[Lang != 0 ? 1 : 0]);
+                                std::u16string(texts::kUntitled.Pick(LanguageOf(Lang)));
     MainForm.FileNew();
     (void)SetFileNameAtPresent(name);
     SetCaptionWithFileName(u"", u"");

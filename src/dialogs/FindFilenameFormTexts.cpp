@@ -2,18 +2,19 @@
 
 namespace orvanta::find_texts {
 
-const std::array<Captions, 2> kCaptions = {{
+const Bilingual<Captions> kCaptions = {
     {u"指定の条件を満たすファイルを探し出す", u"ファイルを探し出す手がかりの選択",
-     u"ファイル名の一部分からそのファイルを探し出す。", u"指定の文字列が書き込まれたフィルを探し出す。",
-     u"ファイル名の一部分：", u"指定の文字列：", u"検索するフォルダを指定する",
-     u"SRC フォルダの内部 （推奨）", u"個人用フォルダ　（時間がかかる）"},
+     u"ファイル名の一部分からそのファイルを探し出す。",
+     u"指定の文字列が書き込まれたフィルを探し出す。", u"ファイル名の一部分：", u"指定の文字列：",
+     u"検索するフォルダを指定する", u"SRC フォルダの内部 （推奨）",
+     u"個人用フォルダ　（時間がかかる）"},
     {u"Find File in Files", u"Find File in Files", u"by a part of filename.", u"by a symbol.",
      u"Input a fraction of filename to search.", u"Input a string to search:",
      u"To specify a folder to look in.", u"\"SRC\" folder (Recommended)",
      u"User's Personal folder"},
-}};
+};
 
-const std::array<Hints, 2> kHints = {{
+const Bilingual<Hints> kHints = {
     {u"|指定条件を満足するファイルを探し出します。",
      u"|ファイル名の一部分を指定すると該当するファイルを探し出します。",
      u"|指定した文字列が書き込まれているファイルを探し出します。",
@@ -28,39 +29,39 @@ const std::array<Hints, 2> kHints = {{
      u"|Input a fraction of filename to search, ",
      u"|Input a specific string written in a file to search. ",
      u"|To seach in your specified folder of", u"|\"src\" folder.", u"|User's folder"},
-}};
+};
 
 const std::u16string_view kNoDirChosen =
     u"ディレクトリの選択を行わなかったので\nSRCフォルダを選択したものとみなします。\n"
     u"FindFilename_Form   67AA7C124F62";
-const Pair kSelectDirTitle = {u"検索するフォルダの選択", u"Choose a folder to look in"};
+const JaEn kSelectDirTitle = {u"検索するフォルダの選択", u"Choose a folder to look in"};
 
-const Pair kEmptyByName = {
+const JaEn kEmptyByName = {
     u"フォルダの中にファイルがひとつもなく空っぽなので終了します。 "
     u"拡張子を変更するファイルをフォルダの中に入れてから再試行してください。\n"
     u"CC8927BB  ImportAllSubDirScodeTxt!",
     u"The folder is empty.\nCC8927BA  ImportAllSubDirScodeTxt!"};
-const Pair kEmptyByString = {
+const JaEn kEmptyByString = {
     u"フォルダの中にファイルがひとつもなく空っぽなので終了します。\n"
     u"拡張子を変更するファイルをフォルダの中に入れてから再試行してください。\n2. 8832551A",
     u"The folder is empty.\n2. 8832551B"};
-const Pair kEmptyByStringCaption = {kEmptyCaption, u"Error!"};
+const JaEn kEmptyByStringCaption = {kEmptyCaption, u"Error!"};
 
-const Pair kNoNameBefore = {u"指定のファイル名(", u"Filename: "};
-const Pair kNoNameMiddle = {u")を持つ\n該当するファイルが指定のフォルダにひとつも存在しません。\n",
+const JaEn kNoNameBefore = {u"指定のファイル名(", u"Filename: "};
+const JaEn kNoNameMiddle = {u")を持つ\n該当するファイルが指定のフォルダにひとつも存在しません。\n",
                             u"\nDirectory: "};
-const Pair kNoNameAfter = {u"", u"\nThe file is not found there.  70879AA6"};
+const JaEn kNoNameAfter = {u"", u"\nThe file is not found there.  70879AA6"};
 
-const Pair kNoStringBefore = {u"指定の文字列（ ",
+const JaEn kNoStringBefore = {u"指定の文字列（ ",
                               u"There is not any matched file there.\nString: "};
-const Pair kNoStringMiddle = {u" ）が書き込まれたファイルが指定のフォルダにひとつも存在しません。\n",
-                              u"\nFolder: "};
-const Pair kNoStringAfter = {u"\n55538E72", u"\n55538E71"};
+const JaEn kNoStringMiddle = {
+    u" ）が書き込まれたファイルが指定のフォルダにひとつも存在しません。\n", u"\nFolder: "};
+const JaEn kNoStringAfter = {u"\n55538E72", u"\n55538E71"};
 
 const std::u16string_view kNoSearchKind = u"Error of else!\nFindFilename_Form\n29932BC9FB67";
 
-const Pair kResultCaption = {u"DspResultFileForm", u"Find Result Window"};
-const Pair kResultMsgLabel = {
+const JaEn kResultCaption = {u"DspResultFileForm", u"Find Result Window"};
+const JaEn kResultMsgLabel = {
     u"希望のファイル名、ファイルパスをマウスでクリックすると、そのファイルが開きます。",
     u"Click on a filename or a file path, the file will open on the source code editor."};
 

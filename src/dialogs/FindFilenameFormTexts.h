@@ -1,13 +1,13 @@
 #pragma once
 // The texts of find in files: the dialog's captions and hints, its messages, and the result
-// window's texts. A Pair is picked by the language flag (0 Japanese, 1 English).
+// window's texts, in both languages.
+
+#include "platform/Text.h"
 
 #include <array>
 #include <string_view>
 
 namespace orvanta::find_texts {
-
-using Pair = std::array<std::u16string_view, 2>;
 
 /// The dialog's captions of one language, component by component.
 struct Captions {
@@ -21,7 +21,7 @@ struct Captions {
     std::u16string_view SrcDirRadioButton;
     std::u16string_view ProfileRadioButton;
 };
-extern const std::array<Captions, 2> kCaptions;
+extern const Bilingual<Captions> kCaptions;
 
 /// The dialog's hints of one language (each has only its long part).
 struct Hints {
@@ -34,7 +34,7 @@ struct Hints {
     std::u16string_view SrcDirRadioButton;
     std::u16string_view ProfileRadioButton;
 };
-extern const std::array<Hints, 2> kHints;
+extern const Bilingual<Hints> kHints;
 
 inline constexpr std::u16string_view kOk = u"O&K";
 inline constexpr std::u16string_view kCancel = u"&Cancel";
@@ -47,36 +47,36 @@ inline constexpr std::u16string_view kClose = u"&Close";
 extern const std::u16string_view kNoDirChosen;
 inline constexpr std::u16string_view kNoDirChosenCaption = u"インポートの中止";
 /// The title of the folder chooser.
-extern const Pair kSelectDirTitle;
+extern const JaEn kSelectDirTitle;
 
 /// No such folder; the folder follows.
 inline constexpr std::u16string_view kNoFolderByName = u"Error: The folder does not exist.\n";
 inline constexpr std::u16string_view kNoFolderByString = u"Error1:\nThe folder does not exist.\n";
 
 /// No file in the tree.
-extern const Pair kEmptyByName;
-extern const Pair kEmptyByString;
+extern const JaEn kEmptyByName;
+extern const JaEn kEmptyByString;
 inline constexpr std::u16string_view kEmptyCaption = u"ファイルがないので中止します。";
-extern const Pair kEmptyByStringCaption;
+extern const JaEn kEmptyByStringCaption;
 
 /// No file name holds the part: the text before the edit's text, between it and the folder, and
 /// after the folder.
-extern const Pair kNoNameBefore;
-extern const Pair kNoNameMiddle;
-extern const Pair kNoNameAfter;
+extern const JaEn kNoNameBefore;
+extern const JaEn kNoNameMiddle;
+extern const JaEn kNoNameAfter;
 
 /// No file holds the string: before the string, between it and the folder, after the folder.
-extern const Pair kNoStringBefore;
-extern const Pair kNoStringMiddle;
-extern const Pair kNoStringAfter;
+extern const JaEn kNoStringBefore;
+extern const JaEn kNoStringMiddle;
+extern const JaEn kNoStringAfter;
 
 /// Neither search kind chosen.
 extern const std::u16string_view kNoSearchKind;
 
 // ---- the result window --------------------------------------------------------------------------
 
-extern const Pair kResultCaption;
-extern const Pair kResultMsgLabel;
+extern const JaEn kResultCaption;
+extern const JaEn kResultMsgLabel;
 inline constexpr std::u16string_view kSearchLabel = u"検索したディレクトリ：";
 inline constexpr std::u16string_view kHeaderNr = u"Nr.";
 inline constexpr std::u16string_view kHeaderFilename = u"Filename";

@@ -31,10 +31,6 @@ void NoteEntry() {
     Current<BusyWork>().PumpPaints();
 }
 
-constexpr char16_t FoldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 /// Calls `each` with every entry of `folder` (its name and the entry); a folder that cannot be
 /// listed, or an entry that cannot be read further, ends the listing quietly.
 void ForEachEntry(const std::u16string &folder,
@@ -92,8 +88,8 @@ void KeepFiles(SearchFiles &files, const std::function<bool(std::size_t)> &keep)
 bool FolderOrderLess(std::u16string_view a, std::u16string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const char16_t x = FoldAscii(a[i]);
-        const char16_t y = FoldAscii(b[i]);
+        const char16_t x = AsciiToLower(a[i]);
+        const char16_t y = AsciiToLower(b[i]);
         if (x != y)
             return x < y;
     }
@@ -154,7 +150,7 @@ bool IsSearchedSource(std::u16string_view name) {
     return std::any_of(kExtensions.begin(), kExtensions.end(), [ext](std::u16string_view e) {
         return ext.size() == e.size() &&
                std::equal(ext.begin(), ext.end(), e.begin(),
-                          [](char16_t x, char16_t y) { return FoldAscii(x) == y; });
+                          [](char16_t x, char16_t y) { return AsciiToLower(x) == y; });
     });
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// The texts of the go-to-line, go-to-address and find-value dialogs. A Pair is picked by the
-// language flag (0 Japanese, 1 English).
+// The texts of the go-to-line, go-to-address and find-value dialogs in both languages.
+
+#include "platform/Text.h"
 
 #include <array>
 #include <string_view>
 
 namespace orvanta::goto_texts {
-
-using Pair = std::array<std::u16string_view, 2>;
 
 // ---- go to a line ---------------------------------------------------------------------------
 
@@ -20,7 +19,7 @@ struct LineTexts {
     std::u16string_view Label3Hint;
     std::u16string_view LineNrEditHint;
 };
-extern const std::array<LineTexts, 2> kLine;
+extern const Bilingual<LineTexts> kLine;
 inline constexpr std::u16string_view kLinePreset = u"20";
 
 // ---- go to an address -----------------------------------------------------------------------
@@ -35,7 +34,7 @@ struct AdrTexts {
     std::u16string_view Panel1Hint;
     std::u16string_view formHint;
 };
-extern const std::array<AdrTexts, 2> kAdr;
+extern const Bilingual<AdrTexts> kAdr;
 inline constexpr std::u16string_view kAdrMark = u"*";
 inline constexpr std::u16string_view kMoveTo = u"&Move to";
 
@@ -48,7 +47,7 @@ struct ValTexts {
     std::u16string_view MryValEditHint;
     std::u16string_view formHint;
 };
-extern const std::array<ValTexts, 2> kVal;
+extern const Bilingual<ValTexts> kVal;
 inline constexpr std::u16string_view kFind = u"&Find";
 
 /// The match labels (Japanese whatever the language): k + kMatchNr + total text, the total text

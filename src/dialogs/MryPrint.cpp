@@ -63,14 +63,14 @@ std::u16string StackRow(const TStringGrid &grid, int address) {
 }
 
 /// The question before a printout of many rows; `withMaxLine` puts the count itself first.
-bool AskManyPages(int lang, int rowKazu, bool withMaxLine) {
-    const std::size_t i = lang != 0 ? 1 : 0;
+bool AskManyPages(Language language, int rowKazu, bool withMaxLine) {
     std::u16string text;
     if (withMaxLine)
         text = IntToU16(rowKazu) + std::u16string(texts::kAskMaxLine);
-    text += std::u16string(texts::kAskPagesBefore[i]) + IntToU16(rowKazu / kRowsPerPage + 1) +
-            std::u16string(texts::kAskPagesAfter[i]);
-    return Current<MessageBox>().Show(text, std::u16string(texts::kAskCaption[i]),
+    text += std::u16string(texts::kAskPagesBefore.Pick(language)) +
+            IntToU16(rowKazu / kRowsPerPage + 1) +
+            std::u16string(texts::kAskPagesAfter.Pick(language));
+    return Current<MessageBox>().Show(text, std::u16string(texts::kAskCaption.Pick(language)),
                                       MsgBoxKind::Plain, MsgBoxButtons::YesNo) == MsgBoxAnswer::Yes;
 }
 
@@ -99,10 +99,10 @@ bool GoOnWithRows(const TMForm &form, MryPrintKind kind, const MryRows &rows) {
     const int e = MainForm.GetMaxDefinedMemory();
     switch (kind) {
     case MryPrintKind::AllCells:
-        return e <= kAskAllAbove || AskManyPages(form.GetLang(), e + kAreaMargin, true);
+        return e <= kAskAllAbove || AskManyPages(LanguageOf(form.GetLang()), e + kAreaMargin, true);
     case MryPrintKind::SelectedCells: {
         const int r = rows.last - rows.first + 5;
-        return r <= kAskSelectionAbove || AskManyPages(form.GetLang(), r, false);
+        return r <= kAskSelectionAbove || AskManyPages(LanguageOf(form.GetLang()), r, false);
     }
     case MryPrintKind::AdrRange:
         return rows.first <= rows.last;
@@ -142,7 +142,8 @@ std::vector<std::u16string> TextsOf(const TMForm &form, const std::u16string &he
 
 void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
     const bool range = kind == MryPrintKind::AdrRange;
-    const texts::MryVariant &t = range ? texts::kMryRange : texts::kMryAll[form.GetLang() != 0];
+    const texts::MryVariant &t =
+        range ? texts::kMryRange : texts::kMryAll.Pick(LanguageOf(form.GetLang()));
     PrinterJob &job = Current<PrinterJob>();
     form.Printer = &job;
     TPrintFrame frame(job, kMryX);

@@ -1,13 +1,12 @@
 #pragma once
 // The texts of the memory and source printouts and of the print commands.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string_view>
 
 namespace orvanta::print_texts {
-
-/// A Japanese text and its English twin, picked by the language flag (0 Japanese, 1 English).
-using Pair = std::array<std::u16string_view, 2>;
 
 /// The texts that tell one memory printout from another.
 struct MryVariant {
@@ -21,16 +20,16 @@ struct MryVariant {
 };
 
 /// The whole area and the selection, in Japanese and in English.
-extern const std::array<MryVariant, 2> kMryAll;
+extern const Bilingual<MryVariant> kMryAll;
 /// The address range, in Japanese whatever the language.
 extern const MryVariant kMryRange;
 
 /// The question before many pages: the line with E + 5 ("=GetMaxDefinedMemory()\n" after the
 /// number), then the page count between the two parts, then the rest.
 inline constexpr std::u16string_view kAskMaxLine = u"=GetMaxDefinedMemory()\n";
-extern const Pair kAskPagesBefore;
-extern const Pair kAskPagesAfter;
-extern const Pair kAskCaption;
+extern const JaEn kAskPagesBefore;
+extern const JaEn kAskPagesAfter;
+extern const JaEn kAskCaption;
 
 inline constexpr std::u16string_view kSrcJobTitle = u"：ソースコードの印刷";
 inline constexpr std::u16string_view kSrcDateSuffix = u"印刷  ";
@@ -43,6 +42,6 @@ inline constexpr std::u16string_view kMryPrintDlgHint =
     u"印刷範囲はメモリのアドレス番号で指定します。|印刷範囲はメモリのアドレス番号で指定します。";
 
 /// The box after Esc stopped a print job.
-extern const Pair kPrintingAborted;
+extern const JaEn kPrintingAborted;
 
 } // namespace orvanta::print_texts

@@ -135,9 +135,9 @@ bool TMainForm::AbortPrintJobAtEsc() {
     if (MForm == nullptr || !MForm->PrintingNow())
         return false;
     MForm->Printer->Abort();
-    const std::size_t i = getLanguage() != 0 ? 1 : 0;
-    Current<RunHost>().ShowOwnedBox(std::u16string(print_texts::kPrintingAborted[i]),
-                                    std::u16string(kAppTitle), BoxIcon::Information);
+    Current<RunHost>().ShowOwnedBox(
+        std::u16string(print_texts::kPrintingAborted.Pick(LanguageOf(getLanguage()))),
+        std::u16string(kAppTitle), BoxIcon::Information);
     return true;
 }
 

@@ -10,18 +10,6 @@ namespace orvanta {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsUpperHex(char16_t c) {
-    return IsDigit(c) || (c >= u'A' && c <= u'F');
-}
-
-bool IsLowerHex(char16_t c) {
-    return c >= u'a' && c <= u'f';
-}
-
 /// The text without its blanks (a cleaning pass leaves a blank where it dropped a character).
 std::u16string WithoutBlanks(std::u16string text) {
     std::erase(text, u' ');
@@ -42,9 +30,9 @@ Cleaned Clean(std::u16string_view typed) {
     // (no correction), everything else is dropped (a blank, a full-width digit, a minus sign).
     std::u16string text(typed);
     for (char16_t &c : text) {
-        if (IsLowerHex(c)) {
-            c = static_cast<char16_t>(c - u'a' + u'A');
-        } else if (!IsUpperHex(c) && c != u'#' && c != u'X' && c != u'x') {
+        if (IsAsciiLower(c) && IsAsciiHexDigit(c)) {
+            c = AsciiToUpper(c);
+        } else if (!IsUpperHexDigit(c) && c != u'#' && c != u'X' && c != u'x') {
             c = u' ';
             out.corrected = true;
         }
@@ -61,7 +49,7 @@ Cleaned Clean(std::u16string_view typed) {
     // Second pass over the digits: only the digits of the form stay; a further "#" or "x" goes.
     const bool hex = out.format != kFormatDecimal;
     for (std::size_t i = out.digitsAt; i < text.size(); ++i) {
-        if (!(hex ? IsUpperHex(text[i]) : IsDigit(text[i]))) {
+        if (!(hex ? IsUpperHexDigit(text[i]) : IsAsciiDigit(text[i]))) {
             text[i] = u' ';
             out.corrected = true;
         }

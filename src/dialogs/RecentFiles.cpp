@@ -131,7 +131,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
         MForm != nullptr ? LoadFromFileTrimRight(MForm->Memo, name, &format) : SourceFileError{};
     if (error.fault == SourceFileFault::NotFound) {
         Current<RunHost>().ShowPlainDialog(
-            std::u16string(texts::kRecentMissing[getLanguage() != 0 ? 1 : 0]));
+            std::u16string(texts::kRecentMissing.Pick(LanguageOf(getLanguage()))));
         RemoveRecentFileAtIniFile(k);
     } else if (error.Failed()) {
         ShowSourceReadFailure(name, error, getLanguage());

@@ -18,14 +18,9 @@ constexpr int kAutoStepRunning = 12;
 constexpr int kStepping = 13;
 constexpr int kAutoStepPaused = 19;
 
-std::u16string_view Pick(const texts::Pair &pair, int lang) {
-    return pair[lang != 0 ? 1 : 0];
-}
-
-MsgBoxAnswer AskYesNo(const texts::Pair &text, const texts::Pair &caption, int lang,
-                      MsgBoxKind kind) {
-    return Current<MessageBox>().Show(std::u16string(Pick(text, lang)),
-                                      std::u16string(Pick(caption, lang)), kind,
+MsgBoxAnswer AskYesNo(const JaEn &text, const JaEn &caption, Language lang, MsgBoxKind kind) {
+    return Current<MessageBox>().Show(std::u16string(text.Pick(lang)),
+                                      std::u16string(caption.Pick(lang)), kind,
                                       MsgBoxButtons::YesNo);
 }
 
@@ -36,8 +31,8 @@ int TMainForm::AskKExitWhileRunning() {
     // finished fast run holds no run, and its forced end would drop the editor's changes.
     if (AtWork != kAutoStepRunning && AtWork != kStepping && AtWork != kAutoStepPaused)
         return 0;
-    if (AskYesNo(texts::kAskKExit, texts::kAskKExitCaption, getLanguage(), MsgBoxKind::Plain) !=
-        MsgBoxAnswer::Yes)
+    if (AskYesNo(texts::kAskKExit, texts::kAskKExitCaption, LanguageOf(getLanguage()),
+                 MsgBoxKind::Plain) != MsgBoxAnswer::Yes)
         return -1;
     if (MForm != nullptr)
         MForm->KExitActionExecute();
@@ -47,9 +42,9 @@ int TMainForm::AskKExitWhileRunning() {
 int TMainForm::AskSaveModifiedText() {
     if (MForm == nullptr)
         return 0;
-    const int lang = getLanguage();
-    return MForm->AskToSaveText(Pick(texts::kAskSaveModified, lang),
-                                Pick(texts::kAskSaveModifiedCaption, lang), MsgBoxKind::Plain)
+    const Language lang = LanguageOf(getLanguage());
+    return MForm->AskToSaveText(texts::kAskSaveModified.Pick(lang),
+                                texts::kAskSaveModifiedCaption.Pick(lang), MsgBoxKind::Plain)
                ? 0
                : -1;
 }

@@ -2,28 +2,28 @@
 
 namespace orvanta::file_texts {
 
-const Pair kAskSaveAtNew = {u"テキストに変更があります。\n保存をしますか？",
+const JaEn kAskSaveAtNew = {u"テキストに変更があります。\n保存をしますか？",
                             u"Do you want to save changes?"};
-const Pair kAskSaveAtNewCaption = {u"上書き保存しますか？", u"Save and overwrite it or not?"};
-const Pair kAskSaveAtTemplateCaption = {u"上書き保存しますか？", u"Overwrite it or not?"};
-const Pair kAskKExit = {u"comet2 が実行中です。\n\ncomet2を終了しますか？",
+const JaEn kAskSaveAtNewCaption = {u"上書き保存しますか？", u"Save and overwrite it or not?"};
+const JaEn kAskSaveAtTemplateCaption = {u"上書き保存しますか？", u"Overwrite it or not?"};
+const JaEn kAskKExit = {u"comet2 が実行中です。\n\ncomet2を終了しますか？",
                         u"The comet2 is on running at present.\n\nDo you terminate the comet2?"};
-const Pair kAskKExitCaption = {u"COMET2 実行中", u"COMET2 is on running."};
-const Pair kAskSaveModified = {
+const JaEn kAskKExitCaption = {u"COMET2 実行中", u"COMET2 is on running."};
+const JaEn kAskSaveModified = {
     u"ソースコードは変更されています。\n変更を「上書き保存」しますか？",
     u"Your source code has been modified.\nDo you save the modified source code?"};
-const Pair kAskSaveModifiedCaption = {u"問い合わせ：テキスト変更の保存",
+const JaEn kAskSaveModifiedCaption = {u"問い合わせ：テキスト変更の保存",
                                       u"Do you save the modified text?"};
 
-const Pair kAskUtf8Instead = {
+const JaEn kAskUtf8Instead = {
     u"\n\n代わりに UTF-8 で保存しますか？（改行コードはそのままです）\n"
     u"「いいえ」なら何も保存せず、ファイルはそのままです。",
     u"\n\nSave the file in UTF-8 instead (its line ends stay as they are)?\n"
     u"No saves nothing, and the file stays as it is."};
-const Pair kAskUtf8InsteadCaption = {u"UTF-8 で保存しますか？", u"Save in UTF-8?"};
+const JaEn kAskUtf8InsteadCaption = {u"UTF-8 で保存しますか？", u"Save in UTF-8?"};
 
 const std::u16string_view kSrcFolder = u"/SRC/";
-const Pair kUntitled = {u"無題.txt", u"Untitled.txt"};
+const JaEn kUntitled = {u"無題.txt", u"Untitled.txt"};
 const std::u16string_view kUntitledLast = u"/Untitled.txt";
 const std::u16string_view kNewProgramStem = u"NewProgram";
 const std::u16string_view kSourceSuffix = u".txt";
@@ -40,7 +40,7 @@ const std::u16string_view kDefaultSuffix = u"txt";
 const std::u16string_view kNotFoundThere = u"The file is not found there.";
 const std::u16string_view kNotFoundName = u"\nfilename=";
 const std::u16string_view kNotFoundTail = u"\nFileOpen1Accept(Sender), FileExists(), MainA";
-const Pair kRecentMissing = {
+const JaEn kRecentMissing = {
     u"ファイルが見つかりません。\n既に削除された可能性があります。\nファイルが存在しないのでメニ"
     u"ュアイテムから\nファイル名とパスを削除します。 E913C26A",
     u"The file is not found at the location. The filename will be removed off\nfrom the menu "

@@ -2,32 +2,31 @@
 // The texts of the file commands: the save and machine questions, the new files' names, the open
 // and save-as dialogs, and the messages of the recent-file list.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string_view>
 
 namespace orvanta::file_texts {
 
-/// {Japanese, English}
-using Pair = std::array<std::u16string_view, 2>;
-
 /// File New's and the template's question about a modified text, and their captions.
-extern const Pair kAskSaveAtNew;
-extern const Pair kAskSaveAtNewCaption;
-extern const Pair kAskSaveAtTemplateCaption;
+extern const JaEn kAskSaveAtNew;
+extern const JaEn kAskSaveAtNewCaption;
+extern const JaEn kAskSaveAtTemplateCaption;
 /// The controller's questions: a running machine, a modified text.
-extern const Pair kAskKExit;
-extern const Pair kAskKExitCaption;
-extern const Pair kAskSaveModified;
-extern const Pair kAskSaveModifiedCaption;
+extern const JaEn kAskKExit;
+extern const JaEn kAskKExitCaption;
+extern const JaEn kAskSaveModified;
+extern const JaEn kAskSaveModifiedCaption;
 /// A text its file's encoding cannot hold: after the path and the reason, the offer of UTF-8.
-extern const Pair kAskUtf8Instead;
-extern const Pair kAskUtf8InsteadCaption;
+extern const JaEn kAskUtf8Instead;
+extern const JaEn kAskUtf8InsteadCaption;
 
 /// The folder of the sources below the current folder, with its separators.
 extern const std::u16string_view kSrcFolder;
 /// File New's name in the sources' folder, and the controller's last file below the current
 /// folder.
-extern const Pair kUntitled;
+extern const JaEn kUntitled;
 extern const std::u16string_view kUntitledLast;
 /// The template's file: its stem and suffix ("NewProgram(2).txt" when the first holds work).
 extern const std::u16string_view kNewProgramStem;
@@ -48,7 +47,7 @@ extern const std::u16string_view kNotFoundThere;
 extern const std::u16string_view kNotFoundName;
 extern const std::u16string_view kNotFoundTail;
 /// A recent file that is not there any more.
-extern const Pair kRecentMissing;
+extern const JaEn kRecentMissing;
 extern const std::u16string_view kRecentEmpty;
 /// What a missing key of the recent list reads as.
 extern const std::u16string_view kRecentReadDefault;

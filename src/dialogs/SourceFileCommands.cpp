@@ -46,12 +46,12 @@ SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::
                              SourceFormat &format, int lang) {
     SourceFileError error = SourceFile::Write(path, lines, format);
     if (error.fault == SourceFileFault::Unencodable) {
-        const std::size_t l = lang != 0 ? 1 : 0;
-        if (Current<MessageBox>().Show(path + u"\n" + SourceFileReason(error, lang) +
-                                           std::u16string(file_texts::kAskUtf8Instead[l]),
-                                       std::u16string(file_texts::kAskUtf8InsteadCaption[l]),
-                                       MsgBoxKind::Question,
-                                       MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+        const Language language = LanguageOfEngFlag(lang);
+        if (Current<MessageBox>().Show(
+                path + u"\n" + SourceFileReason(error, lang) +
+                    std::u16string(file_texts::kAskUtf8Instead.Pick(language)),
+                std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(language)),
+                MsgBoxKind::Question, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
             return SourceWrite::Declined;
         SourceFormat utf8 = format;
         utf8.encoding = SourceEncoding::Utf8;

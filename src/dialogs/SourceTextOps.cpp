@@ -23,8 +23,8 @@ std::u16string UpperCaseCodePart(std::u16string_view line) {
             inConstant = true;
         } else if (c == u';') {
             break; // the comment runs to the end of the line
-        } else if (c >= u'a' && c <= u'z') {
-            out[i] = static_cast<char16_t>(c - u'a' + u'A');
+        } else {
+            out[i] = AsciiToUpper(c);
         }
     }
     return out;

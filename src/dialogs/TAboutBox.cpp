@@ -51,7 +51,7 @@ void TAboutBox::OKButtonClick() {
 }
 
 void TAboutBox::OnLabelOrvantaClick() {
-    (void)OpenSupportPage(Lang != 0 ? 1 : 0);
+    (void)OpenSupportPage(BoxLanguage());
     CloseOk();
 }
 
@@ -66,9 +66,9 @@ void TAboutBox::OnLabelOrvantaMouseLeave() {
 void TAboutBox::OnCopyrightLabelClick() {
     if (MailFlag == 0) {
         MailFlag = 1;
-        const std::size_t i = Lang != 0 ? 1 : 0;
         // The desktop answers opened or not; not opened counts as the code 0.
-        if (!OpenMail(std::u16string(texts::kMailSubject[i]) + std::u16string(texts::kMailBody)))
+        if (!OpenMail(std::u16string(texts::kMailSubject.Pick(BoxLanguage())) +
+                      std::u16string(texts::kMailBody)))
             (void)ShowMessage(std::u16string(texts::kMailerFailedHead) + IntToU16(0) +
                                   std::u16string(texts::kMailerFailedTail),
                               std::u16string(kAppTitle));

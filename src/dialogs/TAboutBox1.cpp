@@ -44,11 +44,11 @@ TAboutBox1::TAboutBox1() : TAboutBoxFrame(u"AboutBox1", kWidth, kHeight) {
 
 void TAboutBox1::FormCreate() {
     Lang = MForm != nullptr ? MForm->GetLang() : 0;
-    const std::size_t i = Lang != 0 ? 1 : 0;
-    AuthorLabel.SetHint(std::u16string(texts::kAuthorLabelHint[i]));
-    VersionLabel.SetHint(std::u16string(texts::kVersionLabelHint[i]));
+    const Language lang = BoxLanguage();
+    AuthorLabel.SetHint(std::u16string(texts::kAuthorLabelHint.Pick(lang)));
+    VersionLabel.SetHint(std::u16string(texts::kVersionLabelHint.Pick(lang)));
     SetCaptionByLang();
-    if (Lang != 0)
+    if (lang == Language::English)
         AuthorLabel.SetCaption(std::u16string(texts::kAuthor));
     ShowVersionAndRights();
 }
@@ -76,7 +76,7 @@ void TAboutBox1::VersionLabelMouseLeave() {
 
 void TAboutBox1::VersionLabelClick() {
     // A page that does not open is not reported: the box closes in every case.
-    (void)OpenSupportPage(Lang != 0 ? 1 : 0);
+    (void)OpenSupportPage(BoxLanguage());
     CloseOk();
 }
 
@@ -89,7 +89,7 @@ void TAboutBox1::AuthorLabelMouseLeave() {
 }
 
 void TAboutBox1::AuthorLabelClick() {
-    (void)OpenMail(std::u16string(texts::kMailSubject1[Lang != 0 ? 1 : 0]));
+    (void)OpenMail(std::u16string(texts::kMailSubject1.Pick(BoxLanguage())));
     CloseOk();
 }
 

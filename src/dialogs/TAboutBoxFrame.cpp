@@ -48,10 +48,10 @@ void TAboutBoxFrame::ShowVersionAndRights() {
 }
 
 void TAboutBoxFrame::SetCaptionByLang() {
-    SetCaption(std::u16string(texts::kCaption[Lang != 0 ? 1 : 0]));
+    SetCaption(std::u16string(texts::kCaption.Pick(BoxLanguage())));
 }
 
-bool TAboutBoxFrame::OpenSupportPage(int lang) {
+bool TAboutBoxFrame::OpenSupportPage(Language lang) {
     return Current<ShellService>().Open(SupportPage(lang), true);
 }
 

@@ -4,6 +4,7 @@
 // focus; Esc closes the box), a language flag, and the links every box opens through the
 // desktop's shell (the support page, a mail to the authors).
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TImage.h"
@@ -22,7 +23,7 @@ public:
     TLabel CopyrightLabel{u"CopyrightLabel"};
     TButton OKButton{u"OKButton"};
 
-    /// The box's language: 0 Japanese, any other value English.
+    /// The box's language as an English flag (`LanguageOfEngFlag`).
     int Lang = 0;
 
     // Colours of the boxes' labels (BGR).
@@ -40,8 +41,10 @@ protected:
     void ShowVersionAndRights();
     /// The window's caption in the box's language.
     void SetCaptionByLang();
-    /// The support page of a language (1 English) through the shell; its answer.
-    bool OpenSupportPage(int lang);
+    /// The language `Lang` names.
+    [[nodiscard]] Language BoxLanguage() const { return LanguageOfEngFlag(Lang); }
+    /// The support page of a language through the shell; its answer.
+    bool OpenSupportPage(Language lang);
     /// "mailto:" + the authors' address + "?Subject=" + subject (+ what follows), through the
     /// shell; its answer.
     bool OpenMail(const std::u16string &subjectAndMore);

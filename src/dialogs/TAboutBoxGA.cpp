@@ -35,7 +35,7 @@ void TAboutBoxGA::OnShowForm() {
 }
 
 void TAboutBoxGA::AuthorLabelClick() {
-    (void)OpenSupportPage(BDG.GetLang() != 0 ? 1 : 0);
+    (void)OpenSupportPage(LanguageOfEngFlag(BDG.GetLang()));
     CloseOk();
 }
 

@@ -39,7 +39,7 @@ TDspResultFileForm::TDspResultFileForm(TFindFilenameForm &finder)
     Register({&SearchLabel, &MainTargetDirLabel, &DspCntLabel, &MsgLabel, &ResultStrGrid,
               &CloseBitBtn, &HelpBitBtn, &StatusBar1, &ApplicationEvents1});
     Design(kPlaces);
-    SetCaption(std::u16string(texts::kResultCaption[0]));
+    SetCaption(std::u16string(texts::kResultCaption.ja));
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     ResultStrGrid.SetSize(3, 2);
@@ -71,9 +71,9 @@ TDspResultFileForm::~TDspResultFileForm() {
 }
 
 void TDspResultFileForm::FormCreate() {
-    lang = Current<MainFormHost>().GetLang() == 1 ? 1 : 0;
-    SetCaption(std::u16string(texts::kResultCaption[static_cast<std::size_t>(lang)]));
-    MsgLabel.SetCaption(std::u16string(texts::kResultMsgLabel[static_cast<std::size_t>(lang)]));
+    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    SetCaption(std::u16string(texts::kResultCaption.Pick(lang)));
+    MsgLabel.SetCaption(std::u16string(texts::kResultMsgLabel.Pick(lang)));
 }
 
 void TDspResultFileForm::SetFilePathStl(std::vector<std::u16string> paths) {
@@ -93,7 +93,7 @@ void TDspResultFileForm::WriteIntoStrGrid(TStringGrid &grid) {
         grid.SetCell(2, k, FilePathStl[i]);
     }
     std::u16string count;
-    if (lang == 0) {
+    if (lang == Language::Japanese) {
         count = IntToU16(n) + std::u16string(texts::kCountJapaneseAfter);
     } else if (n == 1) {
         count = std::u16string(texts::kCountOneBefore) + IntToU16(n) +

@@ -4,6 +4,7 @@
 // changed editor text as Open does, then opens the file in the editor, puts it first in the
 // recent files, selects the matching line after a string search, and closes the window.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
@@ -55,7 +56,7 @@ public:
     std::vector<std::u16string> FilenameStl;
     std::vector<std::u16string> FilePathStl;
     std::u16string TargetDir;
-    int lang = 0;
+    Language lang = Language::Japanese;
 
 private:
     /// Opens the file of hit `row` (from 1) as its click does.

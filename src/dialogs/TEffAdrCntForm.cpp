@@ -128,9 +128,10 @@ void TEffAdrCntForm::ClearEffAdrInBox() {
 
 void TEffAdrCntForm::ApplyLang() {
     shownLang_ = lang_;
+    const Language lang = LanguageOfEngFlag(lang_);
     for (const eff_adr_texts::Entry &e : eff_adr_texts::Entries()) {
-        const auto caption = std::u16string(e.caption[lang_]);
-        const auto hint = std::u16string(e.hint[lang_]);
+        const auto caption = std::u16string(e.caption.Pick(lang));
+        const auto hint = std::u16string(e.hint.Pick(lang));
         if (e.name.empty()) {
             SetCaption(caption);
             SetHint(hint);

@@ -6,6 +6,7 @@
 // labels its fields in its language and takes its place from the settings file. It lives as
 // long as the application and never takes the keyboard from the editor.
 
+#include "platform/Text.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TGroupBox.h"
 #include "platform/components/TLabel.h"
@@ -29,8 +30,9 @@ public:
     void DspValAtEffAdrInBox(int value);
     /// Empties the fields (a one-word instruction is next).
     void ClearEffAdrInBox();
-    /// The language of the captions (0 Japanese, 1 English), before a show command shows it.
-    void SetLangFlag(int flag) { lang_ = flag != 0 ? 1 : 0; }
+    /// The language of the captions as an English flag (`LanguageOfEngFlag`), before a show
+    /// command shows it.
+    void SetLangFlag(int flag) { lang_ = FlagOf(LanguageOfEngFlag(flag)); }
     [[nodiscard]] int LangFlag() const { return lang_; }
 
     // Handlers

@@ -1,6 +1,8 @@
 #pragma once
 // The captions and hints of the effective-address window in both languages.
 
+#include "platform/Text.h"
+
 #include <span>
 #include <string_view>
 
@@ -9,8 +11,8 @@ namespace orvanta::eff_adr_texts {
 /// One component's texts, Japanese first; an empty caption pair leaves the caption alone.
 struct Entry {
     std::u16string_view name; ///< empty for the window itself
-    std::u16string_view caption[2];
-    std::u16string_view hint[2];
+    JaEn caption;
+    JaEn hint;
     /// A field the machine fills: its caption is a placeholder until then.
     bool valueField = false;
 };

@@ -70,7 +70,7 @@ void TFindFilenameForm::DesignControls() {
     SetPosition(TPosition::poMainFormCenter);
     SetHelpContext(kHelpContext);
     // The design: Japanese captions, a string search in the SRC folder.
-    lang = 0;
+    lang = Language::Japanese;
     SetTexts();
     StrRadioButton.SetChecked(true);
     SrcDirRadioButton.SetChecked(true);
@@ -84,7 +84,7 @@ void TFindFilenameForm::DesignControls() {
 }
 
 void TFindFilenameForm::SetTexts() {
-    const texts::Captions &c = texts::kCaptions[static_cast<std::size_t>(lang)];
+    const texts::Captions &c = texts::kCaptions.Pick(lang);
     SetCaption(std::u16string(c.form));
     FindFileGroupBox.SetCaption(std::u16string(c.FindFileGroupBox));
     FNameRadioButton.SetCaption(std::u16string(c.FNameRadioButton));
@@ -94,7 +94,7 @@ void TFindFilenameForm::SetTexts() {
     DirSetGroupBox.SetCaption(std::u16string(c.DirSetGroupBox));
     SrcDirRadioButton.SetCaption(std::u16string(c.SrcDirRadioButton));
     ProfileRadioButton.SetCaption(std::u16string(c.ProfileRadioButton));
-    const texts::Hints &h = texts::kHints[static_cast<std::size_t>(lang)];
+    const texts::Hints &h = texts::kHints.Pick(lang);
     FindFileGroupBox.SetHint(std::u16string(h.FindFileGroupBox));
     FNameRadioButton.SetHint(std::u16string(h.FNameRadioButton));
     StrRadioButton.SetHint(std::u16string(h.StrRadioButton));
@@ -106,7 +106,7 @@ void TFindFilenameForm::SetTexts() {
 }
 
 void TFindFilenameForm::FormCreate() {
-    lang = Current<MainFormHost>().GetLang() == 1 ? 1 : 0;
+    lang = LanguageOf(Current<MainFormHost>().GetLang());
     SetTexts();
     ReadIniFile();
 }
@@ -168,7 +168,7 @@ std::u16string TFindFilenameForm::ChooseSearchDir(bool byString) {
 std::u16string TFindFilenameForm::SelectDir() {
     const std::u16string src = TMForm::CurrentDir() + u"/SRC";
     FolderDialogRequest request;
-    request.title = std::u16string(texts::kSelectDirTitle[static_cast<std::size_t>(lang)]);
+    request.title = std::u16string(texts::kSelectDirTitle.Pick(lang));
     request.folder = src;
     if (std::optional<std::u16string> chosen = Current<FileDialogs>().GetExistingFolder(request))
         return *chosen;

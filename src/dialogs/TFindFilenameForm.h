@@ -4,6 +4,7 @@
 // folder the learner picks; all sub-folders at any depth. OK runs one search, shows its hits in
 // the result window or a message, and closes the dialog. Its choices live in [FindInFiles].
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -69,7 +70,7 @@ public:
     TStatusBar StatusBar1{u"StatusBar1"};
     TComponent ApplicationEvents1{u"ApplicationEvents1", TComponentKind::Other};
 
-    int lang = 0;
+    Language lang = Language::Japanese;
     std::u16string SearchDir;
     std::u16string SearchText;
 

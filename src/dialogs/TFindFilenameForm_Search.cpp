@@ -60,21 +60,20 @@ int TFindFilenameForm::FindByFractionFilename() {
     SearchText = Trim(typed);
     SearchDir = ChooseSearchDir(false);
     SearchFiles files;
-    const FileListFault fault = ListAndKeep(
-        SearchDir, files, [this](SearchFiles &f) { KeepFilesByName(SearchText, f); });
-    const auto i = static_cast<std::size_t>(lang);
+    const FileListFault fault =
+        ListAndKeep(SearchDir, files, [this](SearchFiles &f) { KeepFilesByName(SearchText, f); });
     if (fault == FileListFault::NoFolder) {
         PlainBox(std::u16string(texts::kNoFolderByName) + SearchDir);
         return kNoFolder;
     }
     if (fault == FileListFault::Empty) {
-        InfoBox(texts::kEmptyByName[i], texts::kEmptyCaption);
+        InfoBox(texts::kEmptyByName.Pick(lang), texts::kEmptyCaption);
         return kNoFile;
     }
     if (files.paths.empty()) {
-        PlainBox(std::u16string(texts::kNoNameBefore[i]) + typed +
-                 std::u16string(texts::kNoNameMiddle[i]) + SearchDir +
-                 std::u16string(texts::kNoNameAfter[i]));
+        PlainBox(std::u16string(texts::kNoNameBefore.Pick(lang)) + typed +
+                 std::u16string(texts::kNoNameMiddle.Pick(lang)) + SearchDir +
+                 std::u16string(texts::kNoNameAfter.Pick(lang)));
         return kNoNameMatch;
     }
     ShowResults(files, 2 * Longest(files.paths), 20 * Longest(files.names));
@@ -87,19 +86,18 @@ int TFindFilenameForm::FindByString() {
     SearchFiles files;
     const FileListFault fault = ListAndKeep(
         SearchDir, files, [this](SearchFiles &f) { KeepFilesWithString(SearchText, f); });
-    const auto i = static_cast<std::size_t>(lang);
     if (fault == FileListFault::NoFolder) {
         PlainBox(std::u16string(texts::kNoFolderByString) + SearchDir);
         return kNoFolder;
     }
     if (fault == FileListFault::Empty) {
-        InfoBox(texts::kEmptyByString[i], texts::kEmptyByStringCaption[i]);
+        InfoBox(texts::kEmptyByString.Pick(lang), texts::kEmptyByStringCaption.Pick(lang));
         return kNoFile;
     }
     if (files.paths.empty()) {
-        PlainBox(std::u16string(texts::kNoStringBefore[i]) + SearchText +
-                 std::u16string(texts::kNoStringMiddle[i]) + SearchDir +
-                 std::u16string(texts::kNoStringAfter[i]));
+        PlainBox(std::u16string(texts::kNoStringBefore.Pick(lang)) + SearchText +
+                 std::u16string(texts::kNoStringMiddle.Pick(lang)) + SearchDir +
+                 std::u16string(texts::kNoStringAfter.Pick(lang)));
         return kNoStringMatch;
     }
     lines_ = files.lines;

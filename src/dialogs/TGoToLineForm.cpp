@@ -34,7 +34,7 @@ const TFont kCountFont{u"ＭＳ Ｐゴシック", -15, 0, 0x0000FF, true};
 /// Every character that is not a decimal digit made a blank.
 std::u16string DigitsOnly(std::u16string text) {
     for (char16_t &c : text) {
-        if (c < u'0' || c > u'9')
+        if (!IsAsciiDigit(c))
             c = u' ';
     }
     return text;
@@ -78,7 +78,7 @@ TGoToLineForm::~TGoToLineForm() {
 }
 
 void TGoToLineForm::SetTexts() {
-    const texts::LineTexts &t = texts::kLine[static_cast<std::size_t>(lang)];
+    const texts::LineTexts &t = texts::kLine.Pick(lang);
     SetCaption(std::u16string(t.caption));
     ZenLabel.SetCaption(std::u16string(t.ZenLabel));
     Label3.SetCaption(std::u16string(t.Label3));
@@ -92,7 +92,7 @@ void TGoToLineForm::SetTexts() {
 
 void TGoToLineForm::FormCreate() {
     const MainFormHost &window = Current<MainFormHost>();
-    lang = window.GetLang() == 1 ? 1 : 0;
+    lang = LanguageOf(window.GetLang());
     const std::u16string count = IntToU16(window.GetMemoLineCount());
     IntStrLabel.SetCaption(count);
     LineNrEdit.SetMaxLength(static_cast<int>(count.size()));

@@ -3,6 +3,7 @@
 // number the learner types. No message ever; what is no number is reduced to its digits, and a
 // number past the last line selects nothing.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -48,7 +49,7 @@ public:
     TStatusBar StatusBar1{u"StatusBar1"};
     TComponent ApplicationEvents1{u"ApplicationEvents1", TComponentKind::Other};
 
-    int lang = 0;
+    Language lang = Language::Japanese;
     /// The line chosen by OK (from 1); 0 until then.
     int LineNr = 0;
 

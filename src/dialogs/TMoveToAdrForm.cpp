@@ -84,8 +84,8 @@ TMoveToAdrForm::~TMoveToAdrForm() {
 }
 
 void TMoveToAdrForm::FormCreate() {
-    lang = Current<MainFormHost>().GetLang() == 1 ? 1 : 0;
-    const texts::AdrTexts &t = texts::kAdr[static_cast<std::size_t>(lang)];
+    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    const texts::AdrTexts &t = texts::kAdr.Pick(lang);
     SetCaption(std::u16string(t.caption));
     MsgLabel1.SetCaption(std::u16string(t.MsgLabel1));
     MsgLabel2.SetCaption(std::u16string(t.MsgLabel2));

@@ -4,6 +4,7 @@
 // memory grid and scrolls it into view; the label beside tells how the text was read. Its one
 // key, [MoveToMryAdrForm] "AdrEditText", is read at every showing and written at the end.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -52,7 +53,7 @@ public:
     TStatusBar StatusBar1{u"StatusBar1"};
     TComponent ApplicationEvents1{u"ApplicationEvents1", TComponentKind::Other};
 
-    int lang = 0;
+    Language lang = Language::Japanese;
 
 private:
     /// While the form itself writes the box, its change does not count as the learner's.

@@ -47,21 +47,16 @@ ResidentForm<TMoveToMryValForm> &Resident() {
     return form;
 }
 
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 /// A token's value: "0x" and hexadecimal digits, or decimal digits; -1 for anything else.
 long long TokenValue(std::u16string_view token) {
     if (token.size() > 2 && token[0] == u'0' && (token[1] == u'x' || token[1] == u'X')) {
         const std::u16string_view digits = token.substr(2);
-        if (!std::all_of(digits.begin(), digits.end(), IsHexDigit))
+        if (!std::all_of(digits.begin(), digits.end(), IsAsciiHexDigit))
             return -1;
         const ParseResult r = ParseHex(digits);
         return r.value;
     }
-    if (token.empty() || !std::all_of(token.begin(), token.end(),
-                                      [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    if (token.empty() || !std::all_of(token.begin(), token.end(), IsAsciiDigit))
         return -1;
     return ParseDecimal(token).value;
 }
@@ -124,8 +119,8 @@ TMoveToMryValForm::~TMoveToMryValForm() {
 }
 
 void TMoveToMryValForm::SetTexts() {
-    lang = Current<MainFormHost>().GetLang() == 1 ? 1 : 0;
-    const texts::ValTexts &t = texts::kVal[static_cast<std::size_t>(lang)];
+    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    const texts::ValTexts &t = texts::kVal.Pick(lang);
     SetCaption(std::u16string(t.caption));
     MsgLabel1.SetCaption(std::u16string(t.MsgLabel1));
     MsgLabel2.SetCaption(std::u16string(t.MsgLabel2));

@@ -5,6 +5,7 @@
 // box ends the search and the next Find starts again at row 0. Its one key,
 // [MoveToMryValForm] "MryValEditText", is read at creation and written at the end.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -60,7 +61,7 @@ public:
     TComponent ApplicationEvents1{u"ApplicationEvents1", TComponentKind::Other};
 
     // The search.
-    int lang = 0;
+    Language lang = Language::Japanese;
     std::int32_t SearchedVal = 0;
     int NextRow = 0;
     int MatchNr = 0;

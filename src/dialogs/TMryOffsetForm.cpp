@@ -58,7 +58,7 @@ TMryOffsetForm::TMryOffsetForm() : TForm(u"TMryOffsetForm") {
         {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
     };
     Design(kPlaces);
-    SetCaption(std::u16string(texts::kCaption[0]));
+    SetCaption(std::u16string(texts::kCaption.ja));
     SetClientSize(610, 371);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -67,14 +67,14 @@ TMryOffsetForm::TMryOffsetForm() : TForm(u"TMryOffsetForm") {
     Label1.SetFont(kLabelFont);
     Label1.SetWordWrap(true);
     BinCodeOffsetRadioGroup.SetFont(kGroupFont);
-    BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption[0]));
-    BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems[0]));
+    BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption.ja));
+    BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems.ja));
     BinCodeOffsetRadioGroup.SetItemIndex(0);
     StackAreaOffsetRadioGroup.SetFont(kGroupFont);
-    StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption[0]));
-    StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems[0]));
+    StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption.ja));
+    StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems.ja));
     StackAreaOffsetRadioGroup.SetItemIndex(0);
-    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption[0]));
+    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption.ja));
     OkBitBtn.SetDefault(true);
     CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption));
     CancelBitBtn.SetCancel(true);
@@ -105,20 +105,21 @@ void TMryOffsetForm::FormCreate() {
 }
 
 void TMryOffsetForm::SetHints() {
-    SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.at(Lang == 1 ? 1 : 0));
-    SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.at(Lang == 1 ? 1 : 0));
+    const Language lang = LanguageOf(Lang);
+    SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.Pick(lang));
+    SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.Pick(lang));
 }
 
 void TMryOffsetForm::FormActivate() {
-    if (Lang == 1) {
-        SetCaption(std::u16string(texts::kCaption[1]));
-        BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption[1]));
-        BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems[1]));
-        OkBitBtn.SetCaption(std::u16string(texts::kOkCaption[1]));
-        StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption[1]));
-        StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems[1]));
+    if (LanguageOf(Lang) == Language::English) {
+        SetCaption(std::u16string(texts::kCaption.en));
+        BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption.en));
+        BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems.en));
+        OkBitBtn.SetCaption(std::u16string(texts::kOkCaption.en));
+        StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption.en));
+        StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems.en));
     }
-    Label1.SetCaption(std::u16string(texts::kLabel1.at(Lang == 1 ? 1 : 0)));
+    Label1.SetCaption(std::u16string(texts::kLabel1.Pick(LanguageOf(Lang))));
     SetHints();
     SelectControllerChoices();
 }
@@ -155,7 +156,7 @@ void TMryOffsetForm::WriteIniFile() {
 }
 
 void TMryOffsetForm::HelpBitBtnClick() {
-    if (Lang == 1) {
+    if (LanguageOf(Lang) == Language::English) {
         Current<HelpService>().ShowContext(texts::kHelpContext);
     } else {
         Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeyword));

@@ -45,7 +45,7 @@ public:
     TButton HelpBitBtn{u"HelpBitBtn"};
     TStatusBar StatusBar1{u"StatusBar1"};
 
-    /// 0 Japanese, 1 English; taken at creation.
+    /// The language flag (`LanguageOf`); taken at creation.
     int Lang = 0;
 
 private:

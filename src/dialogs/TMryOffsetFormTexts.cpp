@@ -2,27 +2,27 @@
 
 namespace orvanta::mry_offset_texts {
 
-const Pair kCaption = {u"バイナリコード配置のオフセットの設定", u"Offset Settings"};
+const JaEn kCaption = {u"バイナリコード配置のオフセットの設定", u"Offset Settings"};
 
-const Pair kBinCodeOffsetCaption = {u"プログラムの先頭番地の設定",
+const JaEn kBinCodeOffsetCaption = {u"プログラムの先頭番地の設定",
                                     u"Program's entry point in memory."};
 
-const std::array<Items, 2> kBinCodeOffsetItems = {{
+const Bilingual<Items> kBinCodeOffsetItems = {
     {u"#0000 = 0 番地 （推奨）", u"#0005 = 5 番地", u"#000A = 10 番地"},
     {u"#0000 =  0 (Recommended)", u"#0005 =  5 (Dec.)", u"#000A = 10 (Dec.)"},
-}};
+};
 
-const Pair kStackAreaOffsetCaption = {u"SP（スタックポインタ）の初期値設定",
+const JaEn kStackAreaOffsetCaption = {u"SP（スタックポインタ）の初期値設定",
                                       u"Initial SP(Stack Pointer)"};
 
-const std::array<Items, 2> kStackAreaOffsetItems = {{
+const Bilingual<Items> kStackAreaOffsetItems = {
     {u"#FFFF = 65535 番地 （推奨）", u"#FFFA = 65530 番地", u"#FFF0 = 65520 番地"},
     {u"#FFFF = 65535 (Recommende)", u"#FFFA = 65530 (Dec.)", u"#FFF0 = 65520 (Dec.)"},
-}};
+};
 
-const Pair kOkCaption = {u"設定する(&K)", u"O&K"};
+const JaEn kOkCaption = {u"設定する(&K)", u"O&K"};
 
-const Pair kLabel1 = {
+const JaEn kLabel1 = {
     u"１．プログラムが実行を開始する先頭アドレスの設定\n\n"
     u"２．実行開始時のスタックポインタ(SP)の初期値を指定します。\n"
     u"　　SP はそこからアドレス番号の小さい方向に５００個を確保しています。",
@@ -31,7 +31,7 @@ const Pair kLabel1 = {
     u"   The stack area is reserved 500 words in memory.",
 };
 
-const std::array<GroupHints, 2> kBinCodeOffsetHints = {{
+const Bilingual<GroupHints> kBinCodeOffsetHints = {
     {u"アセンブルが成功するとバイナリコードをメモリに配置しますが、その先頭番地を設定します。",
      {
          u"＃0000 つまり 0 番地から順番に連続的にバイナリコードを配置します。  OS (Operating "
@@ -47,9 +47,9 @@ const std::array<GroupHints, 2> kBinCodeOffsetHints = {{
          u"| The assembler sets the program's entry point to #0005.",
          u"| The assembler sets the program's entry point to #000A.",
      }},
-}};
+};
 
-const std::array<GroupHints, 2> kStackAreaOffsetHints = {{
+const Bilingual<GroupHints> kStackAreaOffsetHints = {
     {u"アドレス＃FFFF からアドレス番号の小さい方向に向かっておよそ 500 "
      u"個のメモリをスタックエリアとして想定しています。アセンブル成功時のスタックポインタ(SP)の"
      u"初期値を設定します。 ",
@@ -66,6 +66,6 @@ const std::array<GroupHints, 2> kStackAreaOffsetHints = {{
          u"| Set the initial stack pointer (SP) to address #FFFA (=65530).",
          u"| Set the initial stack pointer (SP) to address #FFF0 (=65520). ",
      }},
-}};
+};
 
 } // namespace orvanta::mry_offset_texts

@@ -12,6 +12,7 @@
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
+#include <span>
 #include <vector>
 
 namespace orvanta {
@@ -97,7 +98,7 @@ TRegMryIniSetForm::TRegMryIniSetForm() : TForm(u"TRegMryIniSetForm") {
     std::size_t g = 0;
     for (Area &a : Areas()) {
         a.group.SetCaption(std::u16string(texts::kGroupCaptions.at(g)));
-        const auto &items = texts::kItems.at(g).at(0);
+        const auto &items = texts::kItems.at(g).ja;
         a.group.SetItems({items.begin(), items.end()});
         a.group.SetItemIndex(0);
         a.edit.SetMaxLength(kEditMaxLength);
@@ -107,7 +108,7 @@ TRegMryIniSetForm::TRegMryIniSetForm() : TForm(u"TRegMryIniSetForm") {
     OkBitBtn.SetDefault(true);
     CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption));
     CancelBitBtn.SetCancel(true);
-    ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption[0]));
+    ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption.ja));
     HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
 
     OnCreate = [this] { OnFormCreate(); };
@@ -142,36 +143,32 @@ void TRegMryIniSetForm::OnFormCreate() {
 }
 
 void TRegMryIniSetForm::SetTexts() {
-    const std::size_t l = Lang == 1 ? 1 : 0;
-    SetCaption(std::u16string(texts::kCaption.at(l)));
-    if (l == 1) {
-        ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption[1]));
+    const Language lang = LanguageOf(Lang);
+    SetCaption(std::u16string(texts::kCaption.Pick(lang)));
+    if (lang == Language::English) {
+        ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption.en));
         std::size_t g = 0;
         for (Area &a : Areas()) {
-            const auto &items = texts::kItems.at(g++).at(1);
+            const auto &items = texts::kItems.at(g++).en;
             a.group.SetItems({items.begin(), items.end()});
         }
     }
-    OkBitBtn.SetHint(std::u16string(texts::kOkHint.at(l)));
-    CancelBitBtn.SetHint(std::u16string(texts::kCancelHint.at(l)));
+    OkBitBtn.SetHint(std::u16string(texts::kOkHint.Pick(lang)));
+    CancelBitBtn.SetHint(std::u16string(texts::kCancelHint.Pick(lang)));
     ApplyBitBtn.SetHint(std::u16string(texts::kApplyHint));
     std::size_t g = 0;
     for (Area &a : Areas()) {
-        a.group.SetHint(std::u16string(texts::kGroupHints.at(g).at(l)));
-        a.edit.SetHint(std::u16string(texts::kEditHints.at(g).at(l)));
+        a.group.SetHint(std::u16string(texts::kGroupHints.at(g).Pick(lang)));
+        a.edit.SetHint(std::u16string(texts::kEditHints.at(g).Pick(lang)));
         for (int i = 0; i < 5; ++i) {
             const auto item = static_cast<std::size_t>(i);
-            a.group.SetItemHint(i, std::u16string(texts::kItemHints.at(g).at(item).at(l)));
+            a.group.SetItemHint(i, std::u16string(texts::kItemHints.at(g).at(item).Pick(lang)));
         }
         ++g;
     }
-    std::vector<std::u16string> lines;
-    if (l == 1) {
-        lines.assign(texts::kMsgMemoEng.begin(), texts::kMsgMemoEng.end());
-    } else {
-        lines.assign(texts::kMsgMemoJpn.begin(), texts::kMsgMemoJpn.end());
-    }
-    MsgMemo.SetLines(std::move(lines));
+    const std::span<const std::u16string_view> memo =
+        JaEnLines{texts::kMsgMemoJpn, texts::kMsgMemoEng}.Pick(lang);
+    MsgMemo.SetLines({memo.begin(), memo.end()});
 }
 
 void TRegMryIniSetForm::OnFormActivate() {
@@ -236,7 +233,7 @@ bool TRegMryIniSetForm::ReEditValStr(TEdit &edit) {
 
 void TRegMryIniSetForm::OkBitBtnClick() {
     ApplyBitBtnClick();
-    const std::size_t l = Lang == 1 ? 1 : 0;
+    const Language lang = LanguageOf(Lang);
     std::size_t g = 0;
     for (Area &a : Areas()) {
         const std::u16string_view caption = texts::kGroupCaptions.at(g++);
@@ -246,7 +243,7 @@ void TRegMryIniSetForm::OkBitBtnClick() {
                                         std::u16string(texts::kConfirmCorrected) + a.record.text +
                                         std::u16string(texts::kConfirmArrow) + ReEdit.typed +
                                         std::u16string(texts::kConfirmTail);
-        if (Current<MessageBox>().Show(question, std::u16string(texts::kConfirmTitle.at(l)),
+        if (Current<MessageBox>().Show(question, std::u16string(texts::kConfirmTitle.Pick(lang)),
                                        MsgBoxKind::Question,
                                        MsgBoxButtons::OkCancel) == MsgBoxAnswer::Cancel)
             return; // the learner types again; nothing is taken

@@ -71,7 +71,7 @@ public:
     TButton HelpBitBtn{u"HelpBitBtn"};
     TStatusBar StatusBar1{u"StatusBar1"};
 
-    /// 0 Japanese, 1 English; taken at creation.
+    /// The language flag (`LanguageOf`); taken at creation.
     int Lang = 0;
     /// The dialog's copies of the controller's records: memory, DS areas, registers.
     EditData MryEditData, DSmEditData, RegEditData;

@@ -2,29 +2,29 @@
 
 namespace orvanta::reg_mry_ini_texts {
 
-const Pair kCaption = {u"メモリとレジスタの初期化",
+const JaEn kCaption = {u"メモリとレジスタの初期化",
                        u"Initialization of the contents of the Memories and General Registers"};
 
 const std::array<GroupItems, 3> kItems = {{
-    {{{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#BFFF で初期化する （次に推奨）",
-        u"*", u"初期化しない（不定値）"}},
-      {{u"Zero (Recommended)", u"Random Values", u"#BFFF", u"*", u"Non-Initialization"}}}},
-    {{{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#ABCD で初期化する （次に推奨）",
-        u"*", u"初期化しない（不定値）"}},
-      {{u"Zero (Recommended)", u"Random Values", u"#ABCD", u"*", u"Non-Initialization"}}}},
-    {{{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#AFFF で初期化する （次に推奨）",
-        u"*", u"初期化しない（不定値）"}},
-      {{u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"}}}},
+    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#BFFF で初期化する （次に推奨）", u"*",
+       u"初期化しない（不定値）"}},
+     {{u"Zero (Recommended)", u"Random Values", u"#BFFF", u"*", u"Non-Initialization"}}},
+    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#ABCD で初期化する （次に推奨）", u"*",
+       u"初期化しない（不定値）"}},
+     {{u"Zero (Recommended)", u"Random Values", u"#ABCD", u"*", u"Non-Initialization"}}},
+    {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#AFFF で初期化する （次に推奨）", u"*",
+       u"初期化しない（不定値）"}},
+     {{u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"}}},
 }};
 
-const Pair kOkHint = {u"|設定します。", u"| 設定します。"};
-const Pair kCancelHint = {u"|設定を行わずに閉じます。", u"| 設定を行わずに閉じます。"};
+const JaEn kOkHint = {u"|設定します。", u"| 設定します。"};
+const JaEn kCancelHint = {u"|設定を行わずに閉じます。", u"| 設定を行わずに閉じます。"};
 const std::u16string_view kApplyHint =
     u"| 各TEditに入力した値をチェックします。#FFFF "
     u"よりも大きい値は下１６ビットを取り出します。例えば、 65539　の場合は、 65539 = 65536 + 3 "
     u"で３に修正入力します。";
 
-const std::array<Pair, 3> kGroupHints = {{
+const std::array<JaEn, 3> kGroupHints = {{
     {u"|CASL2 "
      u"のプログラムにより確保されたメモリ領域以外のメモリ領域とスタック領域をアセンブル時に初期化し"
      u"ます。",
@@ -36,7 +36,7 @@ const std::array<Pair, 3> kGroupHints = {{
      u"| To set how to initialize the eight general registers (GR0 - GR7) during assembling."},
 }};
 
-const std::array<Pair, 3> kEditHints = {{
+const std::array<JaEn, 3> kEditHints = {{
     {u"|CASL2 の１６進数の書式で入力できます。  例： #78AF  "
      u"　その他、全部で３通りの書式で入力できます。  半角数字で入力します。",
      u"| You can enter values using the CASL2 hexadecimal format.   Example: #78AF  "
@@ -50,7 +50,7 @@ const std::array<Pair, 3> kEditHints = {{
      u"-32,758 to 32,767,only the lower 16 bits are set. "},
 }};
 
-const std::array<std::array<Pair, 5>, 3> kItemHints = {{
+const std::array<std::array<JaEn, 5>, 3> kItemHints = {{
     {{
         {u"|メモリをゼロで初期化します。学習のはじめの段階はこの設定を推奨します。メモリの中を読み"
          u"やすい。",
@@ -163,7 +163,7 @@ const std::u16string_view kEmptyMsg =
     u"GetSetRMS!";
 const std::u16string_view kNoDigitsMsg = u"数値の入力がないので空白と同じです。\nとりあえず、ゼロで"
                                          u"初期化して続行します。\nReEditValStr(), GetSetRMS!";
-const Pair kConfirmTitle = {u"入力内容を確認します。", u"To make sure of your input."};
+const JaEn kConfirmTitle = {u"入力内容を確認します。", u"To make sure of your input."};
 const std::u16string_view kConfirmCorrected = u"\n入力数字が書式に合致しないので修正しました。\n";
 const std::u16string_view kConfirmArrow = u"   <---   ";
 const std::u16string_view kConfirmTail =

@@ -132,25 +132,24 @@ void TSettingAssemblerDialog20::WriteIniFile() {
     ini->UpdateFile();
 }
 
-void TSettingAssemblerDialog20::SetTexts(int lang) {
-    const std::size_t l = lang == 1 ? 1 : 0;
+void TSettingAssemblerDialog20::SetTexts(Language lang) {
     const std::array<TCheckBox *, 6> boxes = Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (i != kLimitOption)
-            boxes.at(i)->SetHint(std::u16string(texts::kBoxHints.at(i).at(l)));
+            boxes.at(i)->SetHint(std::u16string(texts::kBoxHints.at(i).Pick(lang)));
     }
-    DefaultBitBtn.SetHint(std::u16string(texts::kDefaultHint.at(l)));
+    DefaultBitBtn.SetHint(std::u16string(texts::kDefaultHint.Pick(lang)));
     HelpBitBtn.SetHint(std::u16string(texts::kHelpHint));
-    SetCaption(std::u16string(texts::kCaption.at(l)));
+    SetCaption(std::u16string(texts::kCaption.Pick(lang)));
     MsgLabel.SetCaption(u"");
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes.at(i)->SetCaption(std::u16string(texts::kBoxCaptions.at(i).at(l)));
+        boxes.at(i)->SetCaption(std::u16string(texts::kBoxCaptions.at(i).Pick(lang)));
 }
 
 void TSettingAssemblerDialog20::FormShow() {
     CheckBoxMaxNoRefLabelWarnKazuAtDsp.SetChecked(true);
     ReadIniFile();
-    SetTexts(MForm != nullptr ? MForm->GetLang() : 0);
+    SetTexts(LanguageOf(MForm != nullptr ? MForm->GetLang() : 0));
     // The grammar options start every showing at their defaults; the stored keys wait for OK.
     const std::array<TCheckBox *, 6> boxes = Boxes();
     for (std::size_t i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 // exit; its creation reads the file, every showing reads it again and puts options 1 to 3 back to
 // their defaults until the learner presses OK or Default.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TForm.h"
@@ -65,7 +66,7 @@ public:
 private:
     /// The six boxes in option order.
     [[nodiscard]] std::array<TCheckBox *, 6> Boxes();
-    void SetTexts(int lang);
+    void SetTexts(Language lang);
 };
 
 /// The dialog while the application runs (made by its slot of AutoForms), else null.

@@ -2,9 +2,9 @@
 
 namespace orvanta::assembler_settings_texts {
 
-const Pair kCaption = {u"アセンブラの設定", u"Assembler Settings"};
+const JaEn kCaption = {u"アセンブラの設定", u"Assembler Settings"};
 
-const std::array<Pair, 6> kBoxCaptions = {{
+const std::array<JaEn, 6> kBoxCaptions = {{
     {u"1.  LD GR1  , GR2  ; をエラーとする。 　コンマの前の空白を認めない。（非推奨）　",
      u"1.  LD GR1  , GR2  ; Error!  Spaces before commas are not allowed.\n     (Recommended: "
      u"Uncheck the box.)"},
@@ -33,7 +33,7 @@ const std::array<Pair, 6> kBoxCaptions = {{
      u"  Good!: RET ;  RPOP ;  NOP  ;Comments  \n     (Recommended: Uncheck this box.)"},
 }};
 
-const std::array<Pair, 6> kBoxHints = {{
+const std::array<JaEn, 6> kBoxHints = {{
     {u"|LD GR1  , GR2  ; をエラーとする。 "
      u"　コンマの前の空白を認めない。（非推奨）　チェックをつけると LD GR1, GR2 "
      u"と記述しないとエラーとなる。",
@@ -68,7 +68,7 @@ const std::array<Pair, 6> kBoxHints = {{
      u"Uncheck the box. "},
 }};
 
-const Pair kDefaultHint = {
+const JaEn kDefaultHint = {
     u"|学習の初心者はこのデフォルトのボタンを押してデフォルトでの設定で学習をおすすめします。",
     u"| If you are a novice to CASL2 learning, we recommend pressing this default button to use "
     u"the default settings."};

@@ -2,20 +2,19 @@
 // The texts of the assembler settings dialog: its caption, the six boxes' captions and hints in
 // option order, the hints of the Default and Help buttons.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string_view>
 
 namespace orvanta::assembler_settings_texts {
 
-/// {Japanese, English}
-using Pair = std::array<std::u16string_view, 2>;
-
-extern const Pair kCaption;
+extern const JaEn kCaption;
 /// Options 1 to 6.
-extern const std::array<Pair, 6> kBoxCaptions;
+extern const std::array<JaEn, 6> kBoxCaptions;
 /// Options 1 to 6; option 4's box has none.
-extern const std::array<Pair, 6> kBoxHints;
-extern const Pair kDefaultHint;
+extern const std::array<JaEn, 6> kBoxHints;
+extern const JaEn kDefaultHint;
 /// The Help button's, the same in both languages.
 extern const std::u16string_view kHelpHint;
 

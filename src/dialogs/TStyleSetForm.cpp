@@ -37,14 +37,14 @@ TStyleSetForm::TStyleSetForm() : TForm(u"TStyleSetForm") {
     SetClientSize(498, 213);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption[0]));
+    MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption.ja));
     MryDspStyleRadioGroup.SetItems({texts::kItems.begin(), texts::kItems.end()});
     MryDspStyleRadioGroup.SetColumns(3);
     MryDspStyleRadioGroup.SetItemIndex(0);
-    AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption[0]));
+    AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption.ja));
     OkBitBtn.SetCaption(std::u16string(texts::kOkCaption));
     OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption[0]));
+    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption.ja));
     CancelBitBtn.SetCancel(true);
     CancelBitBtn.SetModalResult(TModalResult::mrCancel);
     HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
@@ -76,10 +76,10 @@ void TStyleSetForm::FormShow() {
         MainForm.SetDspStyleFlag(iStyleFlag);
         MryDspStyleRadioGroup.SetItemIndex(ini->ReadInteger(settings_keys::kMryDspStyle));
     }
-    if (Lang == 1) {
-        MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption[1]));
-        AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption[1]));
-        CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption[1]));
+    if (LanguageOf(Lang) == Language::English) {
+        MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption.en));
+        AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption.en));
+        CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption.en));
     }
 }
 

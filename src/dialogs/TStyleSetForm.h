@@ -47,7 +47,7 @@ public:
     TLabel MsgLabel{u"MsgLabel"};
     TStatusBar StatusBar1{u"StatusBar1"};
 
-    /// 0 Japanese, 1 English; taken at creation.
+    /// The language flag (`LanguageOf`); taken at creation.
     int Lang = 0;
     /// [DspStyle] "StyleFlag" as the show read it.
     int iStyleFlag = -1;

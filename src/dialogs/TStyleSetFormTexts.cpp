@@ -2,7 +2,7 @@
 
 namespace orvanta::style_set_texts {
 
-const Pair kGroupCaption = {u"メモリ領域の表示スタイル", u"Display Style in Memory Area."};
+const JaEn kGroupCaption = {u"メモリ領域の表示スタイル", u"Display Style in Memory Area."};
 
 const std::array<std::u16string_view, 3> kItems = {u"　0101 0110 （推奨）", u"　○●○● ○●●○",
                                                    u"　□■□■ □■■□"};
@@ -14,8 +14,8 @@ const std::array<std::u16string_view, 3> kItemHints = {
     u"",
 };
 
-const Pair kAppliedCaption = {u"適用する(&A)", u"&Apply"};
-const Pair kCancelCaption = {u"キャンセル(&C)", u"&Cancel"};
+const JaEn kAppliedCaption = {u"適用する(&A)", u"&Apply"};
+const JaEn kCancelCaption = {u"キャンセル(&C)", u"&Cancel"};
 
 const std::u16string_view kFlagNotSet =
     u"Error: TSytleSetForm::iStyleFlag has not been set yet!\nThe default 3 is used.";

@@ -3,6 +3,8 @@
 // secondary report lines and the option flags of the assembler settings dialog. Plain data that
 // holds its start values before any code runs; assemblies never reset it.
 
+#include "platform/Text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,7 +16,7 @@ public:
 
     [[nodiscard]] int GetLang() const { return engFlag_; }
     /// Stores 1 for any non-zero argument, else 0.
-    void SetLang(int lang) { engFlag_ = lang != 0 ? 1 : 0; }
+    void SetLang(int lang) { engFlag_ = FlagOf(LanguageOfEngFlag(lang)); }
 
     [[nodiscard]] int GetPrgKazuInFile() const { return prgKazuInFile_; }
     void SetPrgKazuInFile(int count) { prgKazuInFile_ = count; }

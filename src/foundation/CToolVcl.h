@@ -3,6 +3,8 @@
 // the recent files' text slots, the copy of a grid's selected cells to the clipboard, the
 // caret's place in a status bar, and the scrolling to and selecting of a grid row.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string>
 
@@ -16,10 +18,10 @@ class CToolVcl {
 public:
     static constexpr int kSlotKazu = 20;
 
-    /// 0 Japanese, 1 English.
+    /// The stored flag of a language (`FlagOf`).
     [[nodiscard]] int GetLang() const { return lang_; }
     /// Stores 1 for any non-zero argument, else 0; called by the language switch.
-    void SetLang(int lang) { lang_ = lang != 0 ? 1 : 0; }
+    void SetLang(int lang) { lang_ = FlagOf(LanguageOfEngFlag(lang)); }
 
     /// Text slot i (0 to 19): the recent-file menu keeps the full path of its item i there.
     /// Empty outside the slots.

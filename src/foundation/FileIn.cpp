@@ -21,17 +21,17 @@ constexpr int kGuardRead = static_cast<int>(FileInResult::AlreadyRead);
 
 void NoteTooManyLines(TTakePrgOut &tpo, int editorLines) {
     const std::u16string n = IntToU16(editorLines);
-    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(tpo.GetEngFlag() != 0), {{u'n', n}},
-                      false);
+    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(LanguageOfEngFlag(tpo.GetEngFlag())),
+                      {{u'n', n}}, false);
     // Nothing is read, so without an error the report would call the source assembled.
     tpo.Count(MsgKind::Error);
 }
 
 // The head of both notes on a line's length, counted as a note: "NOTE: line=k: " or
 // "注意： k 行目： ***…".
-void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, bool english) {
+void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, Language lang) {
     tpo.Count(MsgKind::Note);
-    if (english) {
+    if (lang == Language::English) {
         tpo.AddMsg(Tool::MsgNoteEng + Tool::MsgLineEng + line + Tool::MsgColonEng);
     } else {
         tpo.AddMsg(Tool::MsgNoteJpn + line + Tool::MsgLineJpn +
@@ -40,19 +40,19 @@ void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, bool englis
 }
 
 void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
-    const bool english = tpo.GetEngFlag() != 0;
+    const Language lang = LanguageOfEngFlag(tpo.GetEngFlag());
     const std::u16string line = IntToU16(k + 1);
-    AddLengthNoteHead(tpo, line, english);
-    explain::AddLines(tpo.MainMsgList, ft::kLongLine.Pick(english),
+    AddLengthNoteHead(tpo, line, lang);
+    explain::AddLines(tpo.MainMsgList, ft::kLongLine.Pick(lang),
                       {{u'k', line}, {u'L', IntToU16(static_cast<long long>(length))}});
 }
 
 // A line the preparation cut: the lines below the head name the column where the reading
 // stopped and the line's own length.
 void NoteLineCut(TTakePrgOut &tpo, int k, std::size_t length) {
-    const bool english = tpo.GetEngFlag() != 0;
-    AddLengthNoteHead(tpo, IntToU16(k + 1), english);
-    explain::AddLines(tpo.MainMsgList, ft::kLineCut.Pick(english),
+    const Language lang = LanguageOfEngFlag(tpo.GetEngFlag());
+    AddLengthNoteHead(tpo, IntToU16(k + 1), lang);
+    explain::AddLines(tpo.MainMsgList, ft::kLineCut.Pick(lang),
                       {{u'L', IntToU16(static_cast<long long>(length))}});
 }
 

@@ -60,10 +60,10 @@ constexpr SV kEmptyEn[] = {
 
 } // namespace
 
-const explain::BiLines kTooManyLines{kTooManyJa, kTooManyEn};
-const explain::BiText kLongLineHead{u"***ソースコード一行の制限文字数 ", u""};
-const explain::BiLines kLongLine{kLongLineJa, kLongLineEn};
-const explain::BiLines kLineCut{kLineCutJa, kLineCutEn};
-const explain::BiLines kEmptySource{kEmptyJa, kEmptyEn};
+const JaEnLines kTooManyLines{kTooManyJa, kTooManyEn};
+const JaEn kLongLineHead{u"***ソースコード一行の制限文字数 ", u""};
+const JaEnLines kLongLine{kLongLineJa, kLongLineEn};
+const JaEnLines kLineCut{kLineCutJa, kLineCutEn};
+const JaEnLines kEmptySource{kEmptyJa, kEmptyEn};
 
 } // namespace orvanta::filein_texts

@@ -7,15 +7,15 @@
 namespace orvanta::filein_texts {
 
 /// More lines than the assembler reads; unindented, the first line after the memo head.
-extern const explain::BiLines kTooManyLines;
+extern const JaEnLines kTooManyLines;
 /// A line over 100 characters: the head after the line word (Japanese) or colon (English) ...
-extern const explain::BiText kLongLineHead;
+extern const JaEn kLongLineHead;
 /// ... and the indented lines below it.
-extern const explain::BiLines kLongLine;
+extern const JaEnLines kLongLine;
 /// A line the Assemble command cut after its 99th character: the indented lines below the head
 /// of kLongLineHead.
-extern const explain::BiLines kLineCut;
+extern const JaEnLines kLineCut;
 /// A source of nothing but blanks, tabs and comments; unindented, the error head included.
-extern const explain::BiLines kEmptySource;
+extern const JaEnLines kEmptySource;
 
 } // namespace orvanta::filein_texts

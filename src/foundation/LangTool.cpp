@@ -15,9 +15,6 @@ constinit TLangTool LangTool;
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 bool IsPathSeparator(char16_t c) {
     return c == u'/' || c == u'\\';
 }
@@ -27,10 +24,10 @@ bool IsPathSeparator(char16_t c) {
 int TLangTool::GetFirstIntInStr(std::u16string_view text) {
     // Only the first run of digits counts: skip what comes before it, stop after it.
     std::size_t start = 0;
-    while (start < text.size() && !IsDigit(text[start]))
+    while (start < text.size() && !IsAsciiDigit(text[start]))
         ++start;
     std::size_t end = start;
-    while (end < text.size() && IsDigit(text[end]))
+    while (end < text.size() && IsAsciiDigit(text[end]))
         ++end;
     if (start == end)
         return 1;
@@ -40,7 +37,7 @@ int TLangTool::GetFirstIntInStr(std::u16string_view text) {
 std::u16string TLangTool::FormatDateTime(const std::tm &t, std::u16string_view text) const {
     const auto n = [](int v) { return IntToU16(v); };
     std::u16string out;
-    if (lang_ != 0) {
+    if (LanguageOfEngFlag(lang_) == Language::English) {
         out = n(t.tm_year + 1900) + u"-" + n(t.tm_mon + 1) + u"-" + n(t.tm_mday) + u"  " +
               n(t.tm_hour) + u":" + n(t.tm_min) + u":" + n(t.tm_sec) + u" ";
     } else {
@@ -108,7 +105,8 @@ void TLangTool::GetNewFileTemplate(std::vector<std::u16string> &memo,
                                    std::u16string_view /*path*/) {
     memo = NewFileTemplateLines();
     if (templateKazu_ % 3 == 0) {
-        const auto &tips = lang_ != 0 ? NewFileTipsEng() : NewFileTipsJpn();
+        const auto &tips =
+            LanguageOfEngFlag(lang_) == Language::English ? NewFileTipsEng() : NewFileTipsJpn();
         memo.insert(memo.end(), tips.begin(), tips.end());
     }
     ++templateKazu_;

@@ -9,10 +9,6 @@ namespace orvanta {
 
 namespace {
 
-bool IsBlankOrTab(char16_t c) {
-    return c == u' ' || c == u'\t';
-}
-
 /// Whole-line comments: a first-column ";" or one separator and ";" empty the row; a ";" after
 /// any run of separators cuts the row there. Other rows keep their comments for the per-program
 /// cut, which knows where character constants are.

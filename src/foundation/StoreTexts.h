@@ -2,18 +2,11 @@
 // Texts of the assembler's stores (duplicate program names, internal errors), {ja, en} pairs
 // chosen by the language flag of the object that writes them.
 
+#include "platform/Text.h"
+
 #include <string_view>
 
 namespace orvanta {
-
-struct JaEn {
-    std::u16string_view ja;
-    std::u16string_view en;
-    /// The English text for a non-zero flag, else the Japanese one.
-    [[nodiscard]] constexpr std::u16string_view Pick(int engFlag) const {
-        return engFlag != 0 ? en : ja;
-    }
-};
 
 namespace store_texts {
 extern const std::u16string_view kProgramNrEng;   ///< "Program Nr."

@@ -2,6 +2,8 @@
 // Character tests and edits on UTF-16 text: the scan of a quoted character constant, blank
 // tests, trimming the end of a line and the conversion to an 8-bit (UTF-8) text.
 
+#include "platform/Text.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ public:
     /// zero) returns that index with MoziConstClosed false and the other two unchanged.
     int ScanMoziConst(std::u16string_view text);
 
-    [[nodiscard]] static bool IsTabOrSpace(char16_t c) { return c == u'\t' || c == u' '; }
+    [[nodiscard]] static bool IsTabOrSpace(char16_t c) { return IsBlankOrTab(c); }
     /// Tab, blank or the full-width space U+3000.
     [[nodiscard]] static bool IsTabSpaceZenSpace(char16_t c) {
         return IsTabOrSpace(c) || c == u'\u3000';

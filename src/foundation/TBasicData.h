@@ -29,7 +29,7 @@ public:
     /// the language and the load offset from the main window.
     void Reset();
 
-    void SetLang(int flag) { Lang = flag != 0 ? 1 : 0; }
+    void SetLang(int flag) { Lang = FlagOf(LanguageOfEngFlag(flag)); }
     [[nodiscard]] int GetLang() const { return Lang; }
 
     /// The program count; below 1 it also notes a "Prg Error" line in the main list (uncounted).

@@ -4,23 +4,18 @@
 #include "CorrectScode/CorrectScode.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TPrgTable.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
 namespace orvanta {
-
-namespace {
-bool IsLabelHead(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-} // namespace
 
 int TBasicData::CopyPrgLabelsFromCS(int i) {
     int count = 0;
     const int first = std::max(CS.GetStartLine(i), 0);
     const int end = std::min(CS.GetEndLine(i), kLineRows);
     for (int line = first; line < end; ++line) {
-        if (IsLabelHead(CS.GetLabelMozi(line, 0))) {
+        if (IsAsciiUpper(CS.GetLabelMozi(line, 0))) {
             LabelStr.Set(line, CS.GetLabelStr(line));
             ++count;
         } else {

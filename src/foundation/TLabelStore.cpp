@@ -57,7 +57,7 @@ int VisitLabelLines(int prg, int room, HasLabel hasLabel, Visit visit) {
 } // namespace
 
 void TLabelStore::ResetMsgAndLang() {
-    LsEngFlag = BDG.GetLang() != 0 ? 1 : 0;
+    LsEngFlag = FlagOf(LanguageOfEngFlag(BDG.GetLang()));
     LineKazu = Current<MainFormHost>().GetPreparedLineCount();
     MainMsgList.clear();
     SubMsgList.clear();

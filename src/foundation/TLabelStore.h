@@ -30,7 +30,7 @@ public:
     void ResetAfterAssemble() { Reset(); }
 
     [[nodiscard]] int GetLang() const { return LsEngFlag; }
-    void SetLang(int flag) { LsEngFlag = flag != 0 ? 1 : 0; }
+    void SetLang(int flag) { LsEngFlag = FlagOf(LanguageOfEngFlag(flag)); }
     [[nodiscard]] int GetLineKazu() const { return LineKazu; }
 
     [[nodiscard]] int GetLabelKazu() const { return LabelKazu.Get(kTotalEntry); }
@@ -73,7 +73,7 @@ public:
     void SetLineLabelName(int line, std::u16string_view name) { LineLabel.Set(line, name); }
 
 private:
-    [[nodiscard]] static bool IsLabelHead(char16_t c) { return c >= u'A' && c <= u'Z'; }
+    [[nodiscard]] static bool IsLabelHead(char16_t c) { return IsAsciiUpper(c); }
     /// Whether the assembler holds a label on the line.
     [[nodiscard]] static bool CsHasLabel(int line);
 

@@ -18,7 +18,7 @@ namespace orvanta {
 namespace {
 
 bool BeginsWithLetter(const std::u16string &text) {
-    return !text.empty() && text[0] >= u'A' && text[0] <= u'Z';
+    return !text.empty() && IsAsciiUpper(text[0]);
 }
 
 /// IN and OUT lines hold their twelve expansion words; no fix-up may touch them.
@@ -54,8 +54,9 @@ int TPrgTable::CkPrgNameUnique() {
                 continue;
             const std::u16string p = IntToU16(ra.Line + 1);
             const std::u16string q = IntToU16(rb.Line + 1);
-            const std::u16string dup(store_texts::kDupPrgNameAppend.Pick(CS.GetLang()));
-            if (CS.GetLang() != 0) {
+            const Language lang = LanguageOfEngFlag(CS.GetLang());
+            const std::u16string dup(store_texts::kDupPrgNameAppend.Pick(lang));
+            if (lang == Language::English) {
                 const std::u16string nr(store_texts::kProgramNrEng);
                 AddMsg(MsgErrEng + MsgLineEng + p + MsgColonEng + nr + IntToU16(a + 1) + u": " +
                        ra.PrgNameH);

@@ -2,6 +2,8 @@
 // The stopwatch: four spans of the user's work (reading the file, assembling, linking, running)
 // measured on one of three clocks the user chooses, as milliseconds or as a short duration text.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +50,7 @@ public:
     /// other value selects 0.
     void SetTimeFunction(int kind) { TimeFunction = kind >= 0 && kind <= 2 ? kind : 0; }
     [[nodiscard]] int GetTimeFunction() const { return TimeFunction; }
-    void SetLang(int lang) { Lang = lang != 0 ? 1 : 0; }
+    void SetLang(int lang) { Lang = FlagOf(LanguageOfEngFlag(lang)); }
 
     [[nodiscard]] static std::int64_t DetTimeDiff_QPC(std::int64_t a, std::int64_t b);
     [[nodiscard]] static std::int64_t DetTimeDiff_Chrono(std::int64_t a, std::int64_t b);

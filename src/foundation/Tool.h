@@ -4,6 +4,7 @@
 // four finding counters that the report gathers after every step.
 
 #include "platform/ReportView.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <string>
@@ -28,7 +29,7 @@ public:
     /// SrcLineKazu keeps its value.
     void Reset();
 
-    [[nodiscard]] static bool IsTabOrSpace(char16_t c) { return c == u'\t' || c == u' '; }
+    [[nodiscard]] static bool IsTabOrSpace(char16_t c) { return IsBlankOrTab(c); }
     /// " 'text' ": blank, apostrophe, the text, apostrophe, blank.
     [[nodiscard]] static std::u16string QuoteStr(std::u16string_view text);
     /// Names the n-th character of a token as a full-width character, in EngFlag's language.
@@ -81,7 +82,7 @@ public:
     static inline const std::u16string MsgWarnLineEng = u"Warning: line=";
     static inline const std::u16string MsgNoteLineEng = u"Note: line=";
 
-    int EngFlag = 0; ///< 1 English, 0 Japanese; set by Reset from the settings.
+    int EngFlag = 0; ///< an English flag (`LanguageOfEngFlag`); set by Reset from the settings.
     std::vector<std::u16string> MainMsgList;
     std::vector<std::u16string> SubMsgList; ///< long runs of one kind; the report limits them
     // The four counters stay together: the report sums and clears them as one group.

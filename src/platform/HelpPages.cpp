@@ -1,5 +1,7 @@
 #include "platform/HelpPages.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -45,8 +47,9 @@ constexpr std::array<ContextPage, 8> kContextPages = {{
 }};
 
 std::u16string PathOf(std::u16string_view page, int lang) {
+    constexpr JaEn kLanguageFolder{u"ja/", u"en/"};
     std::u16string path(kFolder);
-    path += lang == 1 ? u"en/" : u"ja/";
+    path += kLanguageFolder.Pick(LanguageOf(lang));
     path += page;
     path += u".html";
     return path;

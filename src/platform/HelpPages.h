@@ -13,8 +13,8 @@ namespace orvanta {
 class HelpPages {
 public:
     /// The page that answers a help keyword, as a path relative to the current folder:
-    /// "Help_html/ja/<page>.html" for `lang` 0, "Help_html/en/<page>.html" for `lang` 1 (any
-    /// other value counts as Japanese). No path for a keyword no page answers.
+    /// "Help_html/ja/<page>.html" or "Help_html/en/<page>.html" by the language flag `lang`
+    /// (`LanguageOf`). No path for a keyword no page answers.
     [[nodiscard]] static std::optional<std::u16string> KeywordPath(std::u16string_view keyword,
                                                                    int lang);
     /// The page that answers a help context number, in the same form; none for an unknown one.

@@ -11,7 +11,7 @@ namespace orvanta {
 class MainFormHost {
 public:
     virtual ~MainFormHost() = default;
-    /// The user interface's language: 0 Japanese, 1 English.
+    /// The user interface's language flag (`LanguageOf`).
     [[nodiscard]] virtual int GetLang() const = 0;
     /// The editor's lines as typed.
     [[nodiscard]] virtual const std::vector<std::u16string> &GetMemoLines() const = 0;
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] virtual std::u16string GetFileNameMF() const = 0;
     /// Line count of the prepared source list (the editor's lines after preparation).
     [[nodiscard]] virtual int GetPreparedLineCount() const = 0;
-    /// Sets the main-window object's language (0 Japanese, 1 English).
+    /// Sets the main-window object's language flag (`FlagOf`).
     virtual void setLanguage(int lang) = 0;
 
     // Source road (file reading)

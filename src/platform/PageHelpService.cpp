@@ -23,7 +23,7 @@ void ReportUnknownTopic(const std::u16string &topic) {
 } // namespace
 
 int PageHelpService::Lang() const {
-    return lang_ && lang_() == 1 ? 1 : 0;
+    return FlagOf(lang_ ? LanguageOf(lang_()) : Language::Japanese);
 }
 
 void PageHelpService::ShowKeyword(const std::u16string &keyword) {
@@ -68,7 +68,7 @@ bool OpenOrTellWhy(const std::u16string &address, bool maximised, int lang) {
     constexpr std::u16string_view kFile = u"file://";
     const std::u16string shown =
         address.starts_with(kFile) ? address.substr(kFile.size()) : address;
-    (void)Current<MessageBox>().Show(PageHelpService::NotOpenedText(lang == 1 ? 1 : 0, shown),
+    (void)Current<MessageBox>().Show(PageHelpService::NotOpenedText(lang, shown),
                                      std::u16string(kTitle), MsgBoxKind::Warning,
                                      MsgBoxButtons::Ok);
     return false;

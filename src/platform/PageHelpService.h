@@ -13,7 +13,7 @@ namespace orvanta {
 
 class PageHelpService : public HelpService {
 public:
-    /// `lang` tells the window's language (0 Japanese, 1 English) at each request; `currentDir`
+    /// `lang` tells the window's language flag (`LanguageOf`) at each request; `currentDir`
     /// the folder that holds Help_html/.
     PageHelpService(std::function<int()> lang, std::function<std::u16string()> currentDir)
         : lang_(std::move(lang)), currentDir_(std::move(currentDir)) {}

@@ -10,7 +10,7 @@ namespace orvanta {
 class PlatformTexts {
 public:
     virtual ~PlatformTexts() = default;
-    /// 0 Japanese, 1 English.
+    /// The window's language flag (`LanguageOf`).
     virtual void SetLanguage(int lang) = 0;
 };
 

@@ -23,17 +23,13 @@ std::u16string_view TrimView(std::u16string_view text) {
     return text;
 }
 
-char16_t FoldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 /// Names match when their trimmed texts are equal but for the case of ASCII letters.
 bool SameName(std::u16string_view a, std::u16string_view b) {
     a = TrimView(a);
     b = TrimView(b);
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
+                      [](char16_t x, char16_t y) { return AsciiToLower(x) == AsciiToLower(y); });
 }
 
 /// The file holds one line per key: line breaks at the end of a name or value are dropped, and

@@ -111,7 +111,8 @@ public:
                                                      const SourceFormat &format = {});
 };
 
-/// The reason of a refusal as one sentence, Japanese for `lang` 0, else English.
+/// The reason of a refusal as one sentence in the language of the English flag `lang`
+/// (`LanguageOfEngFlag`).
 [[nodiscard]] std::u16string SourceFileReason(const SourceFileError &error, int lang);
 
 /// The box text of a file that could not be read: the heading, the path and the reason on three

@@ -10,15 +10,6 @@ namespace orvanta {
 
 namespace {
 
-struct Texts {
-    const char16_t *ja;
-    const char16_t *en;
-};
-
-std::u16string Pick(const Texts &t, int lang) {
-    return lang == 0 ? t.ja : t.en;
-}
-
 /// The system's own words for an errno, in parentheses; empty for none.
 std::u16string SystemWords(int sysError) {
     if (sysError == 0)
@@ -52,21 +43,28 @@ std::u16string Named(char32_t c, bool ja) {
 std::u16string SourceFileReason(const SourceFileError &error, int lang) {
     const std::u16string sys = SystemWords(error.sysError);
     const std::u16string line = Count(error.line);
-    const bool ja = lang == 0;
+    const Language language = LanguageOfEngFlag(lang);
+    const bool ja = language == Language::Japanese;
     switch (error.fault) {
     case SourceFileFault::None:
         return {};
     case SourceFileFault::NotFound:
-        return Pick({u"このパスにファイルがありません。", u"There is no file at this path."}, lang);
+        return std::u16string(
+            JaEn{u"このパスにファイルがありません。", u"There is no file at this path."}.Pick(
+                language));
     case SourceFileFault::Folder:
-        return Pick({u"これはファイルではなくフォルダーです。", u"This is a folder, not a file."},
-                    lang);
+        return std::u16string(
+            JaEn{u"これはファイルではなくフォルダーです。", u"This is a folder, not a file."}.Pick(
+                language));
     case SourceFileFault::NotRegular:
-        return Pick({u"通常のファイルではありません（デバイス、パイプまたはソケットです）。",
-                     u"This is not an ordinary file but a device, a pipe or a socket."},
-                    lang);
+        return std::u16string(
+            JaEn{u"通常のファイルではありません（デバイス、パイプまたはソケットです）。",
+                 u"This is not an ordinary file but a device, a pipe or a socket."}
+                .Pick(language));
     case SourceFileFault::Unreadable:
-        return Pick({u"ファイルを読み出せません。", u"The file cannot be opened or read."}, lang) +
+        return std::u16string(
+                   JaEn{u"ファイルを読み出せません。", u"The file cannot be opened or read."}.Pick(
+                       language)) +
                sys;
     case SourceFileFault::TooLarge:
         return ja ? u"ファイルが 1 MiB を超えています（" + Count(error.size) +
@@ -88,16 +86,18 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
                   : u"The file looks like UTF-16 without a byte-order mark, but line " + line +
                         u" cannot be read as UTF-16.";
     case SourceFileFault::FolderMissing:
-        return Pick({u"保存先のフォルダーが存在しません。", u"The folder does not exist."}, lang);
+        return std::u16string(
+            JaEn{u"保存先のフォルダーが存在しません。", u"The folder does not exist."}.Pick(
+                language));
     case SourceFileFault::ReadOnly:
-        return Pick({u"ファイルまたはフォルダーへの書き込みが許可されていません。",
-                     u"The file or its folder may not be written."},
-                    lang) +
+        return std::u16string(JaEn{u"ファイルまたはフォルダーへの書き込みが許可されていません。",
+                                   u"The file or its folder may not be written."}
+                                  .Pick(language)) +
                sys;
     case SourceFileFault::WriteFailed:
-        return Pick({u"書き込みに失敗しました。元のファイルは変更されていません。",
-                     u"Writing failed; the file on the disk is as it was."},
-                    lang) +
+        return std::u16string(JaEn{u"書き込みに失敗しました。元のファイルは変更されていません。",
+                                   u"Writing failed; the file on the disk is as it was."}
+                                  .Pick(language)) +
                sys;
     case SourceFileFault::Unencodable:
         return ja ? line + u" 行目の文字" + Named(error.character, true) +
@@ -110,15 +110,17 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
 
 std::u16string SourceReadFailureText(std::u16string_view path, const SourceFileError &error,
                                      int lang) {
-    return Pick({u"ソースファイルとして読み込めません：\n",
-                 u"The file cannot be read as a source text:\n"},
-                lang) +
+    return std::u16string(JaEn{u"ソースファイルとして読み込めません：\n",
+                               u"The file cannot be read as a source text:\n"}
+                              .Pick(LanguageOfEngFlag(lang))) +
            std::u16string(path) + u"\n" + SourceFileReason(error, lang);
 }
 
 std::u16string SourceWriteFailureText(std::u16string_view path, const SourceFileError &error,
                                       int lang) {
-    return Pick({u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}, lang) +
+    return std::u16string(
+               JaEn{u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}.Pick(
+                   LanguageOfEngFlag(lang))) +
            std::u16string(path) + u"\n" + SourceFileReason(error, lang);
 }
 

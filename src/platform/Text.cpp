@@ -9,7 +9,7 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
 int HexDigitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (IsAsciiDigit(c)) return c - u'0';
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     return -1;
@@ -65,9 +65,10 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
     ParseResult r;
     r.end = pos;
     std::size_t i = pos;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    while (i < text.size() && IsBlankOrTab(text[i]))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    if (i < text.size() && IsSign(text[i])) {
         negative = text[i] == u'-';
         ++i;
     }
@@ -75,7 +76,7 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
     const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
                                      : std::numeric_limits<std::int32_t>::max();
     const std::size_t firstDigit = i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+    while (i < text.size() && IsAsciiDigit(text[i])) {
         if (acc < limit) {
             acc = acc * 10 + (text[i] - u'0');
             if (acc > limit) {
@@ -125,11 +126,11 @@ bool IsCSpace(char16_t c) {
 
 /// The value of a digit in bases up to 36, or 99 for a character that is none.
 int DigitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
+    if (IsAsciiDigit(c))
         return c - u'0';
-    if (c >= u'A' && c <= u'Z')
+    if (IsAsciiUpper(c))
         return c - u'A' + 10;
-    if (c >= u'a' && c <= u'z')
+    if (IsAsciiLower(c))
         return c - u'a' + 10;
     return 99;
 }
@@ -149,7 +150,7 @@ Magnitude ReadMagnitude(std::u16string_view text, int base, std::uint64_t limit)
     std::size_t i = 0;
     while (i < text.size() && IsCSpace(text[i]))
         ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    if (i < text.size() && IsSign(text[i])) {
         m.negative = text[i] == u'-';
         ++i;
     }
@@ -232,7 +233,8 @@ std::u16string Trim(std::u16string_view text) {
 
 std::u16string TrimRightBlanks(std::u16string_view text) {
     std::size_t n = text.size();
-    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == u'\t')) --n;
+    while (n > 0 && IsBlankOrTab(text[n - 1]))
+        --n;
     return std::u16string(text.substr(0, n));
 }
 

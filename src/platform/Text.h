@@ -4,10 +4,84 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace orvanta {
+
+// The character classes every layer tests, ASCII only: a full-width letter or digit is none of
+// them (the assembler reports those separately).
+[[nodiscard]] constexpr bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+[[nodiscard]] constexpr bool IsAsciiUpper(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+[[nodiscard]] constexpr bool IsAsciiLower(char16_t c) {
+    return c >= u'a' && c <= u'z';
+}
+/// 0-9 and A-F: the digits of a CASL2 hexadecimal constant.
+[[nodiscard]] constexpr bool IsUpperHexDigit(char16_t c) {
+    return IsAsciiDigit(c) || (c >= u'A' && c <= u'F');
+}
+/// 0-9, A-F and a-f.
+[[nodiscard]] constexpr bool IsAsciiHexDigit(char16_t c) {
+    return IsUpperHexDigit(c) || (c >= u'a' && c <= u'f');
+}
+/// The letter in the other case of ASCII; any other character as it is (sources are ASCII where
+/// case matters).
+[[nodiscard]] constexpr char16_t AsciiToUpper(char16_t c) {
+    return IsAsciiLower(c) ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+[[nodiscard]] constexpr char16_t AsciiToLower(char16_t c) {
+    return IsAsciiUpper(c) ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+/// A blank or a tab: what separates the fields of a source line.
+[[nodiscard]] constexpr bool IsBlankOrTab(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+/// The sign that may start a decimal number.
+[[nodiscard]] constexpr bool IsSign(char16_t c) {
+    return c == u'+' || c == u'-';
+}
+
+/// The language of what a learner reads. Settings and the objects that share it keep it as
+/// the integer flag, 1 for English.
+enum class Language : int { Japanese = 0, English = 1 };
+
+/// The language a stored flag names: 1 English, any other value Japanese.
+[[nodiscard]] constexpr Language LanguageOf(int flag) {
+    return flag == 1 ? Language::English : Language::Japanese;
+}
+/// The language of an English flag, which any value but 0 sets: the assembler's objects and the
+/// tools normalise what they are given so.
+[[nodiscard]] constexpr Language LanguageOfEngFlag(int engFlag) {
+    return engFlag != 0 ? Language::English : Language::Japanese;
+}
+/// The flag that stores a language: 0 Japanese, 1 English.
+[[nodiscard]] constexpr int FlagOf(Language language) {
+    return static_cast<int>(language);
+}
+
+/// One thing in both languages (a text, a list of lines, a form's table of captions), Japanese
+/// first, chosen where it is written.
+template <typename T> struct Bilingual {
+    T ja;
+    T en;
+    [[nodiscard]] constexpr const T &Pick(Language language) const {
+        return language == Language::English ? en : ja;
+    }
+    /// The pick by an English flag (`LanguageOfEngFlag`), for the callers that still hold one.
+    [[nodiscard]] constexpr const T &Pick(int engFlag) const {
+        return Pick(LanguageOfEngFlag(engFlag));
+    }
+};
+
+/// A text in both languages.
+using JaEn = Bilingual<std::u16string_view>;
+/// The lines of one explanation in both languages; the two may differ in number.
+using JaEnLines = Bilingual<std::span<const std::u16string_view>>;
 
 /// Decimal text of a signed integer ("-12").
 [[nodiscard]] std::u16string IntToU16(long long value);

@@ -6,14 +6,14 @@
 
 namespace orvanta::hint_texts {
 
-const Pair kMemo0{u"|", u"|"};
-const Pair kMemo1{u"|カーソルのある行をダブルクリックすると対応するメモリのアドレスとその内容が表示"
+const JaEn kMemo0{u"|", u"|"};
+const JaEn kMemo1{u"|カーソルのある行をダブルクリックすると対応するメモリのアドレスとその内容が表示"
                   u"される｡  逆はシングルクりックで可能。",
                   u"|If you double-click a line of code, the corresponding memory address will be "
                   u"highlighted.  Single-clicking a memory address does the same in reverse, that "
                   u"is, the corresponding souce code line is highlighted.  So you can see a clear "
                   u"one-to-one correspondence between  souce code and memory contents."};
-const Pair kMemo2{u"|青色表示の行を次に実行する。  "
+const JaEn kMemo2{u"|青色表示の行を次に実行する。  "
                   u"ソースコードとメモリとレジスタとその他は連動して同時に実行される。 "
                   u"つまり同期（シンクロナイズ）している。",
                   u"|The highlighted code is executed next, and the highlighted general register "
@@ -31,7 +31,7 @@ const std::u16string_view kMry3 = u"Main Memory "
                                   u"メモリの中味：４列目：文字、１６進数、符号無し１０進数、符号付"
                                   u"１０進数による各表示　　５列目：２進数表示";
 
-const std::array<Pair, kMryColumnHintCount> kMryColumn{{
+const std::array<JaEn, kMryColumnHintCount> kMryColumn{{
     {u"Main Memory "
      u"Area|"
      u"ブレイクポイント設定欄：クリックすると「BkP」が表示されてブレイクポイントが設定される。　も"
@@ -60,12 +60,12 @@ const std::array<Pair, kMryColumnHintCount> kMryColumn{{
     {u"Main Memory Area|機械語命令の実行回数を表示",
      u"Main Memory Area| The number shows how many times the machine code has executed."},
 }};
-const Pair kMryOtherColumn{u"Main Memory Area|メモリー領域：",
+const JaEn kMryOtherColumn{u"Main Memory Area|メモリー領域：",
                            u"Main Memory Area|Main Memory Area "};
 
-const Pair kRunFastNotice{u"高速 実行中\nEsc キイを押すと安全に中止できます。",
+const JaEn kRunFastNotice{u"高速 実行中\nEsc キイを押すと安全に中止できます。",
                           u"The comet2 is on running fast.\nPress Esc key to break the comet2."};
-const Pair kRunFastestNotice{u"最速 実行  リスク付", u"The fastest running is on\n)at risk.\n"};
+const JaEn kRunFastestNotice{u"最速 実行  リスク付", u"The fastest running is on\n)at risk.\n"};
 const std::u16string_view kHintMryBBMFError =
     u"Prg Error of else: It has happened in HintMryBBMF.\n2AD1BDD78679";
 

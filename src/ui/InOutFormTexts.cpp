@@ -5,7 +5,7 @@
 
 namespace orvanta {
 
-const TInForm::Texts &TInForm::TextsOf(int lang) {
+const TInForm::Texts &TInForm::TextsOf(Language lang) {
     static const Texts ja{
         u"COMET2    IN マクロ命令による入力要求",
         u"１．OS：文字を入力してください。\n２．英数大小２５６文字まで入力できます（CASL2の仕様）。"
@@ -30,10 +30,10 @@ const TInForm::Texts &TInForm::TextsOf(int lang) {
         u" charcter input",
         u" letters input",
     };
-    return lang == 1 ? en : ja;
+    return Bilingual<const Texts &>{ja, en}.Pick(lang);
 }
 
-const TOutForm1::Texts &TOutForm1::TextsOf(int lang) {
+const TOutForm1::Texts &TOutForm1::TextsOf(Language lang) {
     static const Texts ja{
         u"Orvanta's COMET2     OUT マクロ命令 による出力",
         u"ヘルプ(&H)",
@@ -44,7 +44,7 @@ const TOutForm1::Texts &TOutForm1::TextsOf(int lang) {
         u"&Help",
         u"OS: Output Display by OUT macro instruction.",
     };
-    return lang == 1 ? en : ja;
+    return Bilingual<const Texts &>{ja, en}.Pick(lang);
 }
 
 } // namespace orvanta

@@ -16,7 +16,7 @@ RunHost &RunHostNow() {
 
 /// The footer follows the assembler's language, as the notices' callers do not.
 bool English() {
-    return BDG.GetLang() != 0;
+    return LanguageOfEngFlag(BDG.GetLang()) == Language::English;
 }
 
 constexpr int kWhite = 0xFFFFFF;

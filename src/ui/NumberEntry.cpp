@@ -7,8 +7,7 @@ namespace orvanta {
 namespace {
 
 bool IsNumberChar(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f') ||
-           c == u'X' || c == u'x';
+    return IsAsciiHexDigit(c) || c == u'X' || c == u'x';
 }
 
 /// The low 16 bits of a conversion's value.

@@ -21,12 +21,12 @@ PageHelpService WindowHelpPages() {
                            [] { return TMForm::CurrentDir(); });
 }
 
-std::u16string SupportPage(int lang) {
+std::u16string SupportPage(Language lang) {
     const std::u16string named =
-        Utf8ToU16(lang == 1 ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
+        Utf8ToU16(lang == Language::English ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
     if (!named.empty())
         return named;
-    return u"file://" + TMForm::CurrentDir() + u"/" + HelpPages::ContentsPath(lang == 1 ? 1 : 0);
+    return u"file://" + TMForm::CurrentDir() + u"/" + HelpPages::ContentsPath(FlagOf(lang));
 }
 
 std::u16string MailAddress() {

@@ -6,6 +6,7 @@
 // table of contents in the learner's language, and a mail starts with no address filled in.
 
 #include "platform/PageHelpService.h"
+#include "platform/Text.h"
 
 #include <string>
 
@@ -15,8 +16,8 @@ namespace orvanta {
 /// window's language (Japanese while no window exists).
 [[nodiscard]] PageHelpService WindowHelpPages();
 
-/// The support page of a language (1 English, else Japanese), as an address the shell opens.
-[[nodiscard]] std::u16string SupportPage(int lang);
+/// The support page of a language, as an address the shell opens.
+[[nodiscard]] std::u16string SupportPage(Language lang);
 /// The mail address of the authors; empty when the build names none.
 [[nodiscard]] std::u16string MailAddress();
 

@@ -30,7 +30,7 @@ TFindReplaceForm::TFindReplaceForm() : TForm(u"FindReplaceForm") {
     SetPosition(TPosition::poMainFormCenter);
     FindNextButton.SetDefault(true);
     CloseButton.SetCancel(true);
-    SetTexts(0);
+    SetTexts(Language::Japanese);
     DirectionRadioGroup.SetItemIndex(1);
 
     FindNextButton.OnClick = [this] {
@@ -52,7 +52,7 @@ TFindReplaceForm::TFindReplaceForm() : TForm(u"FindReplaceForm") {
     };
 }
 
-void TFindReplaceForm::SetTexts(int lang) {
+void TFindReplaceForm::SetTexts(Language lang) {
     DirectionRadioGroup.SetCaption(std::u16string(texts::kDirection.Pick(lang)));
     const int direction = DirectionRadioGroup.ItemIndex();
     DirectionRadioGroup.SetItems(
@@ -68,7 +68,7 @@ void TFindReplaceForm::SetTexts(int lang) {
     CloseButton.SetCaption(std::u16string(texts::kClose.Pick(lang)));
 }
 
-void TFindReplaceForm::ShowFor(bool replace, int lang, bool canReplace) {
+void TFindReplaceForm::ShowFor(bool replace, Language lang, bool canReplace) {
     // Switching modes while shown: the replace mode's close still saves.
     if (Visible() && replaceMode_ && !replace && OnReplaceDialogClose)
         OnReplaceDialogClose();

@@ -4,6 +4,7 @@
 // (Enter finds the next hit, Esc closes it) and hands each button to the window, which searches
 // the editor.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TEdit.h"
@@ -23,10 +24,10 @@ public:
     TFindReplaceForm(const TFindReplaceForm &) = delete;
     TFindReplaceForm &operator=(const TFindReplaceForm &) = delete;
 
-    /// Shows the dialog for finding or for replacing, its texts in the language `lang` (0
-    /// Japanese, 1 English); `canReplace` false closes the replace buttons (a read-only editor).
+    /// Shows the dialog for finding or for replacing, its texts in the language `lang`;
+    /// `canReplace` false closes the replace buttons (a read-only editor).
     /// The text to find takes the keyboard, all of it selected.
-    void ShowFor(bool replace, int lang, bool canReplace);
+    void ShowFor(bool replace, Language lang, bool canReplace);
     [[nodiscard]] bool ReplaceMode() const { return replaceMode_; }
     [[nodiscard]] TextSearchOptions Options() const;
 
@@ -50,7 +51,7 @@ public:
     std::function<void()> OnReplaceDialogClose;
 
 private:
-    void SetTexts(int lang);
+    void SetTexts(Language lang);
     bool replaceMode_ = false;
 };
 

@@ -31,10 +31,10 @@ std::u16string Count(std::size_t n) {
 
 } // namespace
 
-TInForm::TInForm(int language) : TForm(u"InForm"), lang(language == 1 ? 1 : 0) {
+TInForm::TInForm(int language) : TForm(u"InForm"), lang(LanguageOf(language)) {
     Register({&MsgLabel1, &InEdit, &Label1, &WMojiKazuLabel, &OkButton, &HelpButton, &StatusBar1});
     Design(kPlaces);
-    SetCaption(TextsOf(0).Caption);
+    SetCaption(TextsOf(Language::Japanese).Caption);
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -44,13 +44,13 @@ TInForm::TInForm(int language) : TForm(u"InForm"), lang(language == 1 ? 1 : 0) {
     InEdit.SetFont({u"", -19, 0, 0, true});
     // The learner types first: the edit leads the Tab order and takes the keyboard.
     InEdit.SetTabOrder(0);
-    Label1.SetCaption(TextsOf(0).Label1);
+    Label1.SetCaption(TextsOf(Language::Japanese).Label1);
     Label1.SetHint(u"|ただし、高速実行時は確認ができないので除く。");
     Label1.SetWordWrap(true);
-    OkButton.SetCaption(TextsOf(0).OkButton);
+    OkButton.SetCaption(TextsOf(Language::Japanese).OkButton);
     OkButton.SetModalResult(TModalResult::mrOk);
     OkButton.SetDefault(true);
-    HelpButton.SetCaption(TextsOf(0).HelpButton);
+    HelpButton.SetCaption(TextsOf(Language::Japanese).HelpButton);
     StatusBar1.SetSimplePanel(true);
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { SetHelpContext(kHelpContext); };
@@ -97,12 +97,13 @@ void TInForm::OkButtonClick() {
     const std::u16string &text = InEdit.Text();
     if (text.size() > static_cast<std::size_t>(kMaxMozi)) {
         const std::u16string n = Count(text.size());
-        (void)ShowMessage(lang == 1 ? u"Note:\nYour input character length is " + n +
-                                          u".\nIf the input data exceeds 256 characters, \nthe "
-                                          u"excess characters are ignored. Spec. 2.4 (1)"
-                                    : u"注意：\n" + n +
-                                          u" 文字が入力された｡\n入力データが２５６文字を超える場"
-                                          u"合、\n以降の文字は無視される｡ 仕様２・４（１）");
+        (void)ShowMessage(lang == Language::English
+                              ? u"Note:\nYour input character length is " + n +
+                                    u".\nIf the input data exceeds 256 characters, \nthe "
+                                    u"excess characters are ignored. Spec. 2.4 (1)"
+                              : u"注意：\n" + n +
+                                    u" 文字が入力された｡\n入力データが２５６文字を超える場"
+                                    u"合、\n以降の文字は無視される｡ 仕様２・４（１）");
     }
     inText_ = text;
     SetModalResult(TModalResult::mrOk);

@@ -6,6 +6,7 @@
 // (RunWindowStop.h). Going back over an IN shows it again as a reminder that cannot be sent: OK
 // and Help closed, a blue note instead of the advice.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -22,10 +23,11 @@ public:
         std::u16string Caption, MsgLabel1, MsgLabel1Hint, Label1, OkButton, HelpButton;
         std::u16string Letters, Letter, LettersAfterClick;
     };
-    /// Japanese (0) or English (1) texts.
-    static const Texts &TextsOf(int lang);
+    /// The texts of a language.
+    static const Texts &TextsOf(Language lang);
 
-    /// The window in `lang` (0 Japanese, 1 English); `FormCreate` runs at its first showing.
+    /// The window in the language of the flag `lang` (`LanguageOf`); `FormCreate` runs at its first
+    /// showing.
     explicit TInForm(int lang);
     ~TInForm() override { Destroy(); }
     TInForm(const TInForm &) = delete;
@@ -50,7 +52,7 @@ public:
     static constexpr int kHelpContext = 142;
     static constexpr int kMaxMozi = 256;
 
-    const int lang;
+    const Language lang;
 
     TLabel MsgLabel1{u"MsgLabel1"};
     TEdit InEdit{u"InEdit"};

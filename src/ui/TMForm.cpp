@@ -153,7 +153,7 @@ void TMForm::CreateMainForm() {
 
 void TMForm::ApplyLangAndLayouts() {
     LangTool.SetLang(Lang);
-    if (Lang == 1)
+    if (LanguageOf(Lang) == Language::English)
         OnMenuItemENUClick();
     else
         OnMenuItemJPNClick();

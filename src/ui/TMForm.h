@@ -11,6 +11,7 @@
 #include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SourceFile.h"
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
@@ -178,7 +179,7 @@ public:
     void SetFormRunMode(int mode);
 
     // ---- fields other parts share ------------------------------------------------------------
-    int Lang = 0;        ///< UI language: 0 Japanese, 1 English
+    int Lang = 0;        ///< UI language flag (`LanguageOf`)
     int ConsoleLang = 1; ///< language of the console messages
     int ErrorKazu = 0;
     TCaretPos SavedCaretPos;
@@ -386,7 +387,7 @@ public:
     /// lets a shorter report give back rows a longer one took.
     void FitReportRows(TStringGrid &grid, int lines, bool shrink);
     /// A tab or a blank (the comment removal of the source preparation).
-    [[nodiscard]] static bool IsTabOrBlank(char16_t ch) { return ch == u'\t' || ch == u' '; }
+    [[nodiscard]] static bool IsTabOrBlank(char16_t ch) { return IsBlankOrTab(ch); }
 
     // The grids' handlers (bound by BindGridEvents).
     void OnMryStrGridClick();

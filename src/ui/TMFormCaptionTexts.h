@@ -2,6 +2,8 @@
 // The main window's menu captions and control texts in both languages, in the order the two
 // caption setters write them, and the tool bar's labels.
 
+#include "platform/Text.h"
+
 #include <span>
 #include <string_view>
 
@@ -14,11 +16,10 @@ struct CaptionRow {
     std::u16string_view ja;
 };
 
-/// The label a tool button shows in place of an icon, {Japanese, English}.
+/// The label a tool button shows in place of an icon.
 struct ToolButtonLabel {
     std::u16string_view name;
-    std::u16string_view ja;
-    std::u16string_view en;
+    JaEn text;
 };
 
 [[nodiscard]] std::span<const CaptionRow> CaptionRows();

@@ -3,24 +3,23 @@
 // rewrite and time-machine commands, Open's refusal during a run, the help pages' keywords and
 // the online support pages.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string_view>
 
 namespace orvanta::command_texts {
 
-/// {Japanese, English}
-using Pair = std::array<std::u16string_view, 2>;
-
-extern const Pair kAssembled;
-extern const Pair kOneStepLabel;
-extern const Pair kFastRunLabel;
-extern const Pair kFastestRunLabel;
+extern const JaEn kAssembled;
+extern const JaEn kOneStepLabel;
+extern const JaEn kFastRunLabel;
+extern const JaEn kFastestRunLabel;
 extern const std::u16string_view kOpenWhileRunning;
-extern const Pair kRegRewriteRefused;
-extern const Pair kMryRewriteRefused;
-extern const Pair kRewriteRefusedCaption;
-extern const Pair kTimeMachineOff;
-extern const Pair kTimeMachineOffCaption;
+extern const JaEn kRegRewriteRefused;
+extern const JaEn kMryRewriteRefused;
+extern const JaEn kRewriteRefusedCaption;
+extern const JaEn kTimeMachineOff;
+extern const JaEn kTimeMachineOffCaption;
 
 extern const std::u16string_view kHelpKeywordRun;
 extern const std::u16string_view kHelpKeywordStart;

@@ -16,7 +16,7 @@ class TMFormHost : public MainFormHost {
 public:
     explicit TMFormHost(TMForm &form) : form_(form) {}
 
-    /// The controller's language (0 Japanese, 1 English); its one home.
+    /// The controller's language flag (`LanguageOf`); its one home.
     int GetLang() const override { return lang_; }
     void setLanguage(int lang) override { lang_ = lang; }
     const std::vector<std::u16string> &GetMemoLines() const override;

@@ -12,15 +12,15 @@ const std::u16string_view kFileCaptionHead = u"Orvanta:   ";
 const std::u16string_view kSampleJpn = u"/SRC/CopyOrvantaJPN.txt";
 const std::u16string_view kSampleEnu = u"/SRC/CopyOrvantaENU.txt";
 const std::u16string_view kInitFieldsJpn = u"/SRC/copyOrvantaJPN.txt";
-const Pair kAskCloseRunning = {
+const JaEn kAskCloseRunning = {
     u"Orvanta をすべて閉じますか？\n現在、COMET2 は演算実行中です。\n「はい」 を押すとCASL2 "
     u"全体を安全に終了します。",
     u"Do you want to close all the Orvanta? \nCOMET2 is running now.  When you click on "
     u"[Yes],\nall the Orvanta will be safely closed."};
-const Pair kAskSaveChanges = {u"ソースコードが変更されています。\nソースコードを保存しますか？\n「"
+const JaEn kAskSaveChanges = {u"ソースコードが変更されています。\nソースコードを保存しますか？\n「"
                               u"はい」 を押すと「上書き保存」をして終了します。",
                               u"Your code has changed.\nDo you want to save the changes?"};
-const Pair kAskCaption = {u"確認の問い合わせ！", u"Orvanta"};
+const JaEn kAskCaption = {u"確認の問い合わせ！", u"Orvanta"};
 const std::u16string_view kVersion = u"6.16.4";
 const std::u16string_view kCopyright = u"© The Orvanta project";
 

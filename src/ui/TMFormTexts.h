@@ -1,13 +1,12 @@
 #pragma once
 // The texts of the main window's start-up, close questions and controller fields.
 
+#include "platform/Text.h"
+
 #include <array>
 #include <string_view>
 
 namespace orvanta::mform_texts {
-
-/// {Japanese, English}
-using Pair = std::array<std::u16string_view, 2>;
 
 extern const std::u16string_view kSetLanguageHead;
 extern const std::u16string_view kSetLanguageTail;
@@ -17,9 +16,9 @@ extern const std::u16string_view kFileCaptionHead;
 extern const std::u16string_view kSampleJpn;
 extern const std::u16string_view kSampleEnu;
 extern const std::u16string_view kInitFieldsJpn;
-extern const Pair kAskCloseRunning;
-extern const Pair kAskSaveChanges;
-extern const Pair kAskCaption;
+extern const JaEn kAskCloseRunning;
+extern const JaEn kAskSaveChanges;
+extern const JaEn kAskCaption;
 extern const std::u16string_view kVersion;
 /// The rights line the about boxes show.
 extern const std::u16string_view kCopyright;

@@ -72,7 +72,7 @@ int TMForm::AssembleOnFirstPaint() {
         JumpToFirstMsgLine(MsgErrorStrGrid);
     } else {
         MainForm.DspMryView();
-        SetLabel(StateLabel, std::u16string(texts::kAssembled[Lang != 0 ? 1 : 0]), kRed);
+        SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(LanguageOf(Lang))), kRed);
     }
     Memo.SetReadOnly(false);
     SetFormRunMode(0);
@@ -106,7 +106,7 @@ bool TMForm::SaveAndAssemble() {
         JumpToFirstMsgLine(MsgErrorStrGrid);
     } else {
         MainForm.DspMryView();
-        SetLabel(StateLabel, std::u16string(texts::kAssembled[Lang != 0 ? 1 : 0]), kRed);
+        SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(LanguageOf(Lang))), kRed);
         SetCaptionWithFileName(u"", u"");
         SetCaretPos(SavedCaretPos);
         JumpToFirstMsgLine(MsgStrGrid);

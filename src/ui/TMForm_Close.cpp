@@ -15,11 +15,10 @@ namespace {
 
 constexpr int kFastRun = 28;
 
-MsgBoxAnswer Ask(const texts::Pair &text, int lang) {
-    const std::size_t i = lang != 0 ? 1 : 0;
-    return Current<MessageBox>().Show(std::u16string(text[i]),
-                                      std::u16string(texts::kAskCaption[i]), MsgBoxKind::Question,
-                                      MsgBoxButtons::YesNo);
+MsgBoxAnswer Ask(const JaEn &text, Language lang) {
+    return Current<MessageBox>().Show(std::u16string(text.Pick(lang)),
+                                      std::u16string(texts::kAskCaption.Pick(lang)),
+                                      MsgBoxKind::Question, MsgBoxButtons::YesNo);
 }
 
 } // namespace
@@ -100,7 +99,7 @@ int TMForm::RestoreTimers() {
 
 void TMForm::AskCloseWhileRunning(bool &CanClose) {
     if (MainForm.AtWork >= 5 && KExitToolButton.Enabled()) {
-        if (Ask(texts::kAskCloseRunning, Lang) != MsgBoxAnswer::Yes) {
+        if (Ask(texts::kAskCloseRunning, LanguageOf(Lang)) != MsgBoxAnswer::Yes) {
             CanClose = false;
             return;
         }
@@ -115,8 +114,9 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
 bool TMForm::AskSaveChangesAtClose() {
     // A Yes saves as the Save command does: a text without a file gets one through Save As,
     // and cancelling that keeps the window open with the text, as cancelling the question does.
-    const std::size_t i = Lang != 0 ? 1 : 0;
-    return AskToSaveText(texts::kAskSaveChanges[i], texts::kAskCaption[i], MsgBoxKind::Question);
+    const Language lang = LanguageOf(Lang);
+    return AskToSaveText(texts::kAskSaveChanges.Pick(lang), texts::kAskCaption.Pick(lang),
+                         MsgBoxKind::Question);
 }
 
 // ---- handlers the close reaches ----------------------------------------------------------------

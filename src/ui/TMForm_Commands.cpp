@@ -21,10 +21,6 @@ constexpr int kYellow = 0x00FFFF;
 constexpr int kFastBlink = 400;
 constexpr int kStepBlink = 1000;
 
-std::u16string Pick(const texts::Pair &pair, int lang) {
-    return std::u16string(pair[lang != 0 ? 1 : 0]);
-}
-
 } // namespace
 
 void TMForm::EnableFileItems(bool on) {
@@ -77,7 +73,8 @@ void TMForm::RunOneStepActionExecute() {
         KExitActionExecute();
         return;
     }
-    (void)SetStateLabel({Pick(texts::kOneStepLabel, Lang), true, kRed, kBlack, kStepBlink});
+    (void)SetStateLabel({std::u16string(texts::kOneStepLabel.Pick(LanguageOf(Lang))), true, kRed,
+                         kBlack, kStepBlink});
     SetFormRunMode(2);
 }
 
@@ -107,7 +104,8 @@ void TMForm::RunFastActionExecute() {
     if (GetFormRunMode() >= 2)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel({Pick(texts::kFastRunLabel, Lang), true, kRed, kGreen, kFastBlink});
+        (void)SetStateLabel({std::u16string(texts::kFastRunLabel.Pick(LanguageOf(Lang))), true,
+                             kRed, kGreen, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.RunFastExe();
@@ -120,7 +118,8 @@ void TMForm::RunRiskyFastMenuItemClick() {
     if (GetFormRunMode() >= 2 || Minimized)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel({Pick(texts::kFastestRunLabel, Lang), true, kRed, kYellow, kFastBlink});
+        (void)SetStateLabel({std::u16string(texts::kFastestRunLabel.Pick(LanguageOf(Lang))), true,
+                             kRed, kYellow, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.SetInPastFlag(0);

@@ -34,7 +34,7 @@ std::u16string Digits(int n) {
     return {digits.begin(), digits.end()};
 }
 
-void ShowNotFound(const std::u16string &sought, int lang) {
+void ShowNotFound(const std::u16string &sought, Language lang) {
     (void)ShowMessage(std::u16string(texts::kNotFoundHead.Pick(lang)) + sought +
                       std::u16string(texts::kNotFoundTail.Pick(lang)));
 }
@@ -49,7 +49,7 @@ void ShowSearchDialog(TMForm &form, bool replace) {
     TFindReplaceForm &dialog = form.FindReplaceDialog();
     if (const std::u16string sought = SoughtFromSelection(form.Memo); !sought.empty())
         dialog.FindEdit.SetText(sought);
-    dialog.ShowFor(replace, form.Lang, !form.Memo.ReadOnly());
+    dialog.ShowFor(replace, LanguageOf(form.Lang), !form.Memo.ReadOnly());
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void TMForm::FindNextInEditor() {
     const int from = options.down ? Memo.SelStart() + Memo.SelLength() : Memo.SelStart();
     const int at = FindInText(Memo.Text(), sought, from, options);
     if (at < 0) {
-        ShowNotFound(sought, Lang);
+        ShowNotFound(sought, LanguageOf(Lang));
         return;
     }
     Memo.SetSelection(at, static_cast<int>(sought.size()), !options.down);
@@ -118,13 +118,14 @@ void TMForm::ReplaceAllInEditor() {
     const std::u16string replaced =
         ReplaceAllInText(Memo.Text(), sought, dialog.ReplaceEdit.Text(), dialog.Options(), count);
     if (count == 0) {
-        ShowNotFound(sought, Lang);
+        ShowNotFound(sought, LanguageOf(Lang));
         return;
     }
     Memo.EditLines(SplitMemoText(replaced), 0, 0);
     FileSaveToolButton.SetOwnEnabled(true);
-    (void)ShowMessage(std::u16string(texts::kReplacedHead.Pick(Lang)) + Digits(count) +
-                      std::u16string(texts::kReplacedTail.Pick(Lang)));
+    const Language lang = LanguageOf(Lang);
+    (void)ShowMessage(std::u16string(texts::kReplacedHead.Pick(lang)) + Digits(count) +
+                      std::u16string(texts::kReplacedTail.Pick(lang)));
 }
 
 } // namespace orvanta

@@ -189,12 +189,15 @@ void TMForm::OnMsgErrorStrGridMouseUp(const TGridMouse &e) {
 }
 
 void TMForm::OnMsgStrGridMouseDown(const TGridMouse & /*e*/) {
-    Copytheselectedmessagesonclick1.SetCaption(Lang == 1 ? u"Copy the selected messages on click"
-                                                         : u"コピーする");
+    Copytheselectedmessagesonclick1.SetCaption(LanguageOf(Lang) == Language::English
+                                                   ? u"Copy the selected messages on click"
+                                                   : u"コピーする");
 }
 
 void TMForm::OnMsgErrorStrGridMouseDown(const TGridMouse & /*e*/) {
-    MenuItem_0.SetCaption(Lang == 1 ? u"Copy the selected messages on click" : u"コピーする");
+    MenuItem_0.SetCaption(LanguageOf(Lang) == Language::English
+                              ? u"Copy the selected messages on click"
+                              : u"コピーする");
 }
 
 void TMForm::OnCopytheselectedmessagesonclick1Click() {
@@ -226,7 +229,7 @@ void TMForm::OnMsgStrGridOpenButtonClick() {
 // ---- the register grid -------------------------------------------------------------------------
 
 void TMForm::OnRegAStrGridMouseMove(const TGridMouse &e) {
-    if (Lang == 0)
+    if (LanguageOf(Lang) == Language::Japanese)
         DspRegStrGridHint1(e.Col, e.Row);
     else
         DspRegStrGridHint2(e.Col, e.Row);

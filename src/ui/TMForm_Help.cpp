@@ -39,7 +39,7 @@ void TMForm::OnMenuItemHelpJPNClick() {
 }
 
 void TMForm::OnlineHelpMenuItemClick() {
-    (void)OpenOrTellWhy(SupportPage(Lang), true, Lang);
+    (void)OpenOrTellWhy(SupportPage(LanguageOf(Lang)), true, Lang);
 }
 
 void TMForm::MenuItemHtmlHelpClick() {

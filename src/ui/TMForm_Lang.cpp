@@ -46,10 +46,10 @@ void TMForm::SetLanguageFlags(int lang) {
 
 void TMForm::SwitchLanguage(int lang) {
     SetLanguageFlags(lang);
-    MenuItemJPN.SetChecked(lang == 0);
-    MenuItemENU.SetChecked(lang == 1);
+    MenuItemJPN.SetChecked(LanguageOf(lang) == Language::Japanese);
+    MenuItemENU.SetChecked(LanguageOf(lang) == Language::English);
     LangStep(u"Checked");
-    if (lang == 1) {
+    if (LanguageOf(lang) == Language::English) {
         SetCaptionsENU();
         LangStep(u"SetCaptionsENU");
         SetControlsCaptionENU();

@@ -50,23 +50,23 @@ bool ShowsRunText(const TMForm &form, const TComponent &c, const caption_texts::
 
 /// The memory grid's hint of the column under the mouse, or its own, in the language `lang`; the
 /// hints of the run's phases are one text for both languages and stay.
-void FollowMryGridHint(TStringGrid &grid, int lang) {
+void FollowMryGridHint(TStringGrid &grid, Language lang) {
     const std::u16string &shown = grid.Hint();
     for (const std::u16string_view phase :
          {hint_texts::kMry1, hint_texts::kMry2, hint_texts::kMry3})
         if (shown == phase)
             return;
-    const hint_texts::Pair *follow = &hint_texts::kMryOtherColumn;
-    for (const hint_texts::Pair &column : hint_texts::kMryColumn)
-        if (shown == column[0] || shown == column[1])
+    const JaEn *follow = &hint_texts::kMryOtherColumn;
+    for (const JaEn &column : hint_texts::kMryColumn)
+        if (shown == column.ja || shown == column.en)
             follow = &column;
-    grid.SetHint(std::u16string((*follow)[lang == 1 ? 1 : 0]));
+    grid.SetHint(std::u16string(follow->Pick(lang)));
 }
 
-void SetToolButtonLabels(const TMForm &form, int lang) {
+void SetToolButtonLabels(const TMForm &form, Language lang) {
     for (const auto &label : ToolButtonLabels()) {
         if (TComponent *button = Named(form, label.name))
-            (void)SetCaptionOf(*button, std::u16string(lang == 1 ? label.en : label.ja));
+            (void)SetCaptionOf(*button, std::u16string(label.text.Pick(lang)));
     }
 }
 
@@ -77,7 +77,7 @@ void TMForm::DesignLanguageTexts() {
         if (TComponent *c = Named(*this, hint.name))
             c->SetHint(std::u16string(hint.text));
     }
-    SetToolButtonLabels(*this, 0);
+    SetToolButtonLabels(*this, Language::Japanese);
     for (const auto &row : CaptionRows()) {
         if (Written(row.ja))
             continue;
@@ -92,7 +92,7 @@ void TMForm::SetCaptionsENU() {
         if (c != nullptr && !ShowsRunText(*this, *c, row))
             (void)SetCaptionOf(*c, std::u16string(row.en));
     }
-    SetToolButtonLabels(*this, 1);
+    SetToolButtonLabels(*this, Language::English);
 }
 
 void TMForm::SetCaptionsJPN() {
@@ -113,7 +113,7 @@ void TMForm::SetCaptionsJPN() {
     }
     // Shown on the item; its command carries the same key.
     MenuItemOf(u"AllLinesUpperCaseMenuItem").SetShortCut(u"Ctrl+Shift+O");
-    SetToolButtonLabels(*this, 0);
+    SetToolButtonLabels(*this, Language::Japanese);
 }
 
 void TMForm::SetControlsCaptionENU() {
@@ -124,7 +124,7 @@ void TMForm::SetControlsCaptionENU() {
     }
     RunHintSteps(*this, hint_texts::EnglishHintSteps());
     MryStrGrid.SetShowHint(true);
-    FollowMryGridHint(MryStrGrid, 1);
+    FollowMryGridHint(MryStrGrid, Language::English);
 }
 
 void TMForm::SetControlsCaptionJPN() {
@@ -136,7 +136,7 @@ void TMForm::SetControlsCaptionJPN() {
     }
     RunHintSteps(*this, hint_texts::JapaneseHintSteps());
     MryStrGrid.SetShowHint(true);
-    FollowMryGridHint(MryStrGrid, 0);
+    FollowMryGridHint(MryStrGrid, Language::Japanese);
 }
 
 } // namespace orvanta

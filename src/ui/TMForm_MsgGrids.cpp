@@ -96,7 +96,7 @@ int TMForm::JumpToMsgLine(TStringGrid &grid, int col, int row) {
     const std::u16string s = grid.Cell(col, row);
     if (s.empty())
         return -1;
-    const bool english = GetLang() == 1;
+    const bool english = LanguageOf(GetLang()) == Language::English;
     const std::u16string_view tag = english ? u": line=" : u" 行目：";
     const std::u16string_view error = english ? u"Error:" : u"エラー";
     const std::u16string_view warning = english ? u"Warning:" : u"警告：";
@@ -111,7 +111,7 @@ int TMainForm::ClickMsgErrorStrGridMF(int col, int row) {
         return -1;
     const std::u16string s = MForm->MsgErrorStrGrid.Cell(col, row);
     // The tag must stand where a report line puts it, not further right in an explanation.
-    if (getLanguage() == 1) {
+    if (LanguageOf(getLanguage()) == Language::English) {
         const std::size_t p = PlaceOf(s, u": line=");
         if (p < 5 || p > 12)
             return 0;

@@ -27,9 +27,9 @@ struct FlagTexts {
     std::u16string_view clear;
 };
 // {Japanese, English} for OF, SF, ZF.
-constexpr FlagTexts kOF[2] = {{u"   ☆ :", u"   ○ :"}, {u"OverFl:", u"UnderF:"}};
-constexpr FlagTexts kSF[2] = {{u"   負:", u"   正:"}, {u"  -  :", u"  +  :"}};
-constexpr FlagTexts kZF[2] = {{u"  ゼロ:", u"  NonZ:"}, {u"  Zero:", u"  NonZ:"}};
+constexpr Bilingual<FlagTexts> kOF = {{u"   ☆ :", u"   ○ :"}, {u"OverFl:", u"UnderF:"}};
+constexpr Bilingual<FlagTexts> kSF = {{u"   負:", u"   正:"}, {u"  -  :", u"  +  :"}};
+constexpr Bilingual<FlagTexts> kZF = {{u"  ゼロ:", u"  NonZ:"}, {u"  Zero:", u"  NonZ:"}};
 
 std::u16string_view FlagText(const FlagTexts &texts, int flag) {
     return flag != 0 ? texts.set : texts.clear;
@@ -101,10 +101,10 @@ void TMForm::DspRegGRRow(int n, int value) {
 }
 
 void TMForm::DspRegFlags(int of, int sf, int zf, int engFlag) {
-    const int lang = engFlag != 0 ? 1 : 0;
-    std::u16string text(FlagText(kOF[lang], of));
-    text += FlagText(kSF[lang], sf);
-    text += FlagText(kZF[lang], zf);
+    const Language lang = LanguageOfEngFlag(engFlag);
+    std::u16string text(FlagText(kOF.Pick(lang), of));
+    text += FlagText(kSF.Pick(lang), sf);
+    text += FlagText(kZF.Pick(lang), zf);
     RegAStrGrid.SetCell(RegIdx.ValCol, RegIdx.FlagsRow, text);
     auto bit = [](int flag) { return flag != 0 ? u"1" : u"0"; };
     RegAStrGrid.SetCell(RegIdx.BinCol, RegIdx.FlagsRow,

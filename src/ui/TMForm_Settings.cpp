@@ -71,7 +71,8 @@ int TMForm::ReadIniFile() {
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
     Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
-    const std::u16string sample(Lang == 1 ? texts::kSampleEnu : texts::kSampleJpn);
+    const std::u16string sample(LanguageOf(Lang) == Language::English ? texts::kSampleEnu
+                                                                      : texts::kSampleJpn);
     (void)SetFileNameAtPresent(
         ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
     if (RecentList != nullptr)
@@ -97,7 +98,7 @@ int TMForm::WriteIniFile() {
     const auto ini = OpenSettings();
     ini->WriteBool(u"MForm", u"Memo", GetEditorChoice() != 0);
     ini->WriteString(u"File", u"FilenameAtPresent", FileNameAtPresent);
-    ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
+    ini->WriteString(u"MForm", u"Lang", LanguageOf(Lang) == Language::English ? u"ENU" : u"JPN");
     ini->WriteBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked",
                    AutoAssembleFlag != 0);
     ini->WriteBool(u"Assembler", u"bGR1SpaceCommaErrorFlag", BDG.GetGR1SpaceCommaErrorFlag() != 0);
@@ -114,9 +115,10 @@ int TMForm::WriteIniFile() {
 void TMForm::WriteLangAtIniFile() {
     SettingsMoments().emplace_back(u"D2");
     const auto ini = OpenSettings();
-    ini->WriteString(u"MForm", u"Lang", Lang == 1 ? u"ENU" : u"JPN");
+    ini->WriteString(u"MForm", u"Lang", LanguageOf(Lang) == Language::English ? u"ENU" : u"JPN");
     ini->WriteString(u"System", u"Lang(Console)",
-                     ConsoleLang == 1 ? u"ENU(Console)" : u"JPN(Console)");
+                     LanguageOf(ConsoleLang) == Language::English ? u"ENU(Console)"
+                                                                  : u"JPN(Console)");
     ini->UpdateFile();
 }
 

@@ -24,10 +24,6 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-std::u16string Pick(const texts::Pair &pair, int lang) {
-    return std::u16string(pair[lang != 0 ? 1 : 0]);
-}
-
 constexpr int kClockLabelRed = 255;
 constexpr int kStackPanelRaised = 85;
 constexpr int kStackWordsBelowTop = 450;
@@ -71,7 +67,7 @@ void TMainForm::Reset() {
 
 int TMainForm::getLanguage() const {
     const int lang = Current<MainFormHost>().GetLang();
-    if (lang == 0 || lang == 1)
+    if (lang == FlagOf(Language::Japanese) || lang == FlagOf(Language::English))
         return lang;
     ReportInternalError(u"Error of else!\nLanguage=" + IntToU16(lang) + u"\ngetLanguage()");
     return 0;
@@ -133,20 +129,21 @@ void TMainForm::SetRunTime(int msec) {
 }
 
 std::u16string TMainForm::GetRunTimeText(int msec) const {
-    const int lang = getLanguage();
+    const Language lang = LanguageOf(getLanguage());
     if (msec <= 0)
-        return Pick(texts::kOneMsecOrLess, lang);
+        return std::u16string(texts::kOneMsecOrLess.Pick(lang));
     if (msec < 1000)
-        return IntToU16(msec) + Pick(texts::kMsecUnit, lang);
+        return IntToU16(msec) + std::u16string(texts::kMsecUnit.Pick(lang));
     if (msec == 1000)
-        return Pick(texts::kOneSecond, lang);
+        return std::u16string(texts::kOneSecond.Pick(lang));
     // Seconds in single precision with one decimal, as the run time always was shown.
     const float seconds = static_cast<float>(msec) / 1000.0f;
-    return FixedFloatText(seconds, 7, 1) + Pick(texts::kSecondsUnit, lang);
+    return FixedFloatText(seconds, 7, 1) + std::u16string(texts::kSecondsUnit.Pick(lang));
 }
 
 void TMainForm::DspEndOfRun(int msec) {
-    SetMFormCaptionCOMET2(Pick(texts::kEndOfRun, getLanguage()), GetRunTimeText(msec));
+    SetMFormCaptionCOMET2(std::u16string(texts::kEndOfRun.Pick(LanguageOf(getLanguage()))),
+                          GetRunTimeText(msec));
 }
 
 int TMainForm::DspClockFrequency() {
@@ -220,13 +217,14 @@ int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
 
 int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int lang = getLanguage();
-    const std::u16string text = Pick(texts::kStackOverHead, lang) +
-                                HexToU16(kStackOverflowLimit, 4) + u"=" +
-                                IntToU16(kStackOverflowLimit) + Pick(texts::kStackOverMid, lang) +
-                                IntToU16(kStackWordsBelowTop) + Pick(texts::kStackOverWords, lang) +
-                                Pick(texts::kStackOverTag, lang) + std::u16string(where);
-    Host().ShowOwnedBox(text, Pick(texts::kStackOverCaption, lang), BoxIcon::Warning);
+    const Language lang = LanguageOf(getLanguage());
+    const std::u16string text =
+        std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(kStackOverflowLimit, 4) + u"=" +
+        IntToU16(kStackOverflowLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
+        IntToU16(kStackWordsBelowTop) + std::u16string(texts::kStackOverWords.Pick(lang)) +
+        std::u16string(texts::kStackOverTag.Pick(lang)) + std::u16string(where);
+    Host().ShowOwnedBox(text, std::u16string(texts::kStackOverCaption.Pick(lang)),
+                        BoxIcon::Warning);
     return -99;
 }
 

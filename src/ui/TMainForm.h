@@ -51,7 +51,7 @@ public:
     int EscStopFlag = 0;            ///< set by the Esc key or the stop button during a fast run
     int BreakPointRow = -1;
 
-    /// The interface language: 0 Japanese, 1 English (another stored value gives 0).
+    /// The interface language's flag (`FlagOf`); another stored value gives Japanese's.
     [[nodiscard]] int getLanguage() const;
     /// The current source file name as the caption setters hold it.
     [[nodiscard]] std::u16string GetFileNameMF() const { return FileNameMF; }

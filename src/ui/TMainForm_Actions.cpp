@@ -21,10 +21,6 @@ RunHost &Host() {
     return Current<RunHost>();
 }
 
-std::u16string Pick(const texts::Pair &pair, int lang) {
-    return std::u16string(pair[lang != 0 ? 1 : 0]);
-}
-
 /// A stepped run is paused: every one of its six controls is open.
 bool PausedStepControlsOpen(const TMForm &f) {
     for (const TComponent *c : std::initializer_list<const TComponent *>{
@@ -38,13 +34,14 @@ bool PausedStepControlsOpen(const TMForm &f) {
 
 /// A rewrite is for a paused stepped run only; at any other time a box says so. True when the
 /// run is paused.
-bool RefuseRewriteUnlessPaused(const texts::Pair &refusal) {
+bool RefuseRewriteUnlessPaused(const JaEn &refusal) {
     if (MForm == nullptr)
         return false;
     if (PausedStepControlsOpen(*MForm))
         return true;
-    const int lang = MainForm.getLanguage();
-    Host().ShowOwnedBox(Pick(refusal, lang), Pick(texts::kRewriteRefusedCaption, lang),
+    const Language lang = LanguageOf(MainForm.getLanguage());
+    Host().ShowOwnedBox(std::u16string(refusal.Pick(lang)),
+                        std::u16string(texts::kRewriteRefusedCaption.Pick(lang)),
                         BoxIcon::Information);
     return false;
 }
@@ -117,9 +114,10 @@ void TMainForm::StartTimeMachine() {
         (void)ShowTMCtrlBox();
         return;
     }
-    const int lang = getLanguage();
-    Host().ShowOwnedBox(Pick(texts::kTimeMachineOff, lang),
-                        Pick(texts::kTimeMachineOffCaption, lang), BoxIcon::Information);
+    const Language lang = LanguageOf(getLanguage());
+    Host().ShowOwnedBox(std::u16string(texts::kTimeMachineOff.Pick(lang)),
+                        std::u16string(texts::kTimeMachineOffCaption.Pick(lang)),
+                        BoxIcon::Information);
 }
 
 void TMainForm::OnKeyDownMF(int key) {

@@ -37,7 +37,7 @@ TMainForm *GetMainForm() {
 }
 
 void TMainForm::setLanguage(int lang) {
-    if (lang != 0 && lang != 1) {
+    if (lang != FlagOf(Language::Japanese) && lang != FlagOf(Language::English)) {
         Current<RunHost>().ShowPlainDialog(std::u16string(texts::kSetLanguageHead) +
                                            IntToU16(lang) +
                                            std::u16string(texts::kSetLanguageTail));

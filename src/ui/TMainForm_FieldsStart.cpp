@@ -115,8 +115,10 @@ void TMainForm::InitFields() {
     OsFlag = 1;
     RunMode = 0;
     BusyFlag = kBusy;
-    LastFileName = TMForm::CurrentDir() +
-                   std::u16string(getLanguage() == 1 ? texts::kSampleEnu : texts::kInitFieldsJpn);
+    LastFileName =
+        TMForm::CurrentDir() + std::u16string(LanguageOf(getLanguage()) == Language::English
+                                                  ? texts::kSampleEnu
+                                                  : texts::kInitFieldsJpn);
     CaptionText = texts::kStartCaption;
     if (MForm != nullptr)
         MForm->Caption = CaptionText;

@@ -31,10 +31,6 @@ int WithinExtent(int pos, int size, int start, int extent) {
     return std::max(start, std::min(pos, start + extent - size));
 }
 
-std::u16string Pick(const texts::Pair &pair, int lang) {
-    return std::u16string(pair[lang == 1 ? 1 : 0]);
-}
-
 } // namespace
 
 void TMForm::ApplicationEvents1Hint() {
@@ -55,7 +51,7 @@ void ShowHintAtStatusBars(TStatusBar &ownBar, const std::u16string &longHint) {
 void TMainForm::HintMemoMF(char mode) {
     if (MForm == nullptr)
         return;
-    const texts::Pair *hint = nullptr;
+    const JaEn *hint = nullptr;
     switch (mode) {
     case '0':
         hint = &texts::kMemo0;
@@ -69,7 +65,7 @@ void TMainForm::HintMemoMF(char mode) {
     default:
         return;
     }
-    MForm->Memo.SetHint(Pick(*hint, getLanguage()));
+    MForm->Memo.SetHint(std::u16string(hint->Pick(LanguageOf(getLanguage()))));
 }
 
 void TMainForm::HintMryBBMF(char mode) {
@@ -97,17 +93,17 @@ void TMainForm::MryStrGridMouseMove(int col) {
     if (MForm == nullptr)
         return;
     const bool inTable = col >= 0 && col < static_cast<int>(texts::kMryColumnHintCount);
-    const texts::Pair &hint =
+    const JaEn &hint =
         inTable ? texts::kMryColumn.at(static_cast<std::size_t>(col)) : texts::kMryOtherColumn;
     // The same text again changes nothing: a move within a column costs no redraw.
-    MForm->MryStrGrid.SetHint(Pick(hint, getLanguage()));
+    MForm->MryStrGrid.SetHint(std::u16string(hint.Pick(LanguageOf(getLanguage()))));
 }
 
 void TMainForm::DspRunFastHintWindow(int kind, THintWindow &hintWindow) {
     if (MForm == nullptr)
         return;
-    const std::u16string text =
-        Pick(kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice, getLanguage());
+    const std::u16string text{(kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice)
+                                  .Pick(LanguageOf(getLanguage()))};
     // The notice keeps its size where its text fits and grows where a language's text needs
     // more room in the screen's font: taller first, wider only for a word that cannot wrap.
     const TRect needs = hintWindow.CalcHintRect(kNoticeWidth, text);

@@ -106,7 +106,9 @@ void TMainForm::uTimerTimerExe() {
     const int t = StampRunEnd();
     Host().Beep();
     if (AtWork == 26) {
-        SetMFormCaption(getLanguage() != 0 ? u" The comet2 is terminated. " : u" COMET2  強制終了 ",
+        SetMFormCaption(LanguageOf(getLanguage()) == Language::English
+                            ? u" The comet2 is terminated. "
+                            : u" COMET2  強制終了 ",
                         GetRunTimeText(t));
         EndRunIdle();
         return;
@@ -117,7 +119,9 @@ void TMainForm::uTimerTimerExe() {
     if (result == -99)
         SetMFormCaption(u"実行中止", GetRunTimeText(t));
     else
-        SetMFormCaptionCOMET2(getLanguage() != 0 ? u"End of the programme!" : u"実行終了 ",
+        SetMFormCaptionCOMET2(LanguageOf(getLanguage()) == Language::English
+                                  ? u"End of the programme!"
+                                  : u"実行終了 ",
                               GetRunTimeText(t));
     SetLastMinStackPointer(GetMinStackPointer());
     if (mm)
@@ -238,7 +242,9 @@ void TMainForm::KExitExe() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
     Host().Beep();
-    SetMFormCaptionCOMET2(getLanguage() != 0 ? u"Termination of the comet2" : u"強制終了 ",
+    SetMFormCaptionCOMET2(LanguageOf(getLanguage()) == Language::English
+                              ? u"Termination of the comet2"
+                              : u"強制終了 ",
                           GetRunTimeText(t));
     SetLastMinStackPointer(GetMinStackPointer());
     if (mm)

@@ -23,10 +23,6 @@ constexpr std::size_t kCompareWidth = 105;
 constexpr std::size_t kMergeEditorLast = 101;
 constexpr std::size_t kMergeCodeLast = 100;
 
-bool IsBlankOrTab(char16_t c) {
-    return c == u' ' || c == u'\t';
-}
-
 /// B cut where A's characters, in order, end in it (blanks and tabs of B skipped between them);
 /// B whole when a character of A is missing.
 std::u16string AlignLine(std::u16string_view a, std::u16string_view b) {

@@ -181,7 +181,7 @@ int TMainForm::OneStepBack(bool &undidClock) {
         return -1;
     if (RbHistory.empty()) {
         Host().ShowPlainDialog(
-            TMCtrlBoxForm.lang == 1
+            TMCtrlBoxForm.lang == Language::English
                 ? u"You cannot go back to the past any more.\nBut you can make clock advance "
                   u"from the past\nto the present again.\n\nOneStepBackTMCtrlBox  5EA9EBF6838C"
                 : u"もうこれ以上時間を過去に戻すことはできません。\n過去から現在に向けて時間を"

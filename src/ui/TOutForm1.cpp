@@ -25,7 +25,7 @@ constexpr TDesignPlace kPlaces[] = {
 
 } // namespace
 
-TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(language == 1 ? 1 : 0) {
+TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(LanguageOf(language)) {
     Register({&MemoOut, &OutNoteLabel, &MsgLabel1, &OkButton1, &HelpButton1, &OutStatusBar1});
     Design(kPlaces);
     SetCaption(u"Orvanta's COMET2     OUT マクロ命令 による出力");
@@ -37,7 +37,7 @@ TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(language == 1 ? 1 
     OkButton1.SetCaption(u"O&K");
     OkButton1.SetModalResult(TModalResult::mrOk);
     OkButton1.SetDefault(true);
-    HelpButton1.SetCaption(TextsOf(0).HelpButton1);
+    HelpButton1.SetCaption(TextsOf(Language::Japanese).HelpButton1);
     OutStatusBar1.SetSimplePanel(true);
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { SetHelpContext(kHelpContext); };

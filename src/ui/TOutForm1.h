@@ -3,6 +3,7 @@
 // speaks the window's language as it was when the window was made, stays on top, and is made for
 // one call. Within a fast run Esc, F9 and the close box end the run (RunWindowStop.h); OK goes on.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
@@ -18,7 +19,7 @@ public:
     struct Texts {
         std::u16string Caption, HelpButton1, MemoOutHint;
     };
-    static const Texts &TextsOf(int lang);
+    static const Texts &TextsOf(Language lang);
 
     explicit TOutForm1(int lang);
     ~TOutForm1() override { Destroy(); }
@@ -34,7 +35,7 @@ public:
     static constexpr int kClientHeight = 208;
     static constexpr int kHelpContext = 144;
 
-    const int lang;
+    const Language lang;
 
     TMemo MemoOut{u"MemoOut"};
     TLabel OutNoteLabel{u"OutNoteLabel"};

@@ -83,7 +83,7 @@ void TRollBackSetteiForm::BuildDesign() {
 }
 
 void TRollBackSetteiForm::FormShow() {
-    lang = BDG.GetLang() == 1 ? 1 : 0;
+    lang = LanguageOfEngFlag(BDG.GetLang());
     ShowRbSettei();
     SetOnCaptionLook();
     const Texts &t = TextsOf(lang);

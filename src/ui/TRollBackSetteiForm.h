@@ -4,6 +4,7 @@
 // stores nothing. The size group shows while the power is on; choosing with the mouse shows or
 // hides it at once. It is made for one showing (`ShowRollBackSetteiForm`).
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TGroupBox.h"
@@ -21,7 +22,7 @@ public:
         std::u16string Caption, MsgLabel1, MsgLabel2, PowerSupplyGroupBox, RbKazuSetGroupBox;
         std::u16string Rb1Hint, PowerSupplyHint, OnHint, OffHint;
     };
-    static const Texts &TextsOf(int lang);
+    static const Texts &TextsOf(Language lang);
 
     TRollBackSetteiForm();
     ~TRollBackSetteiForm() override { Destroy(); }
@@ -50,7 +51,7 @@ public:
     static constexpr int kClientHeight = 264;
     static constexpr int kHelpContext = 74;
 
-    int lang = 1;
+    Language lang = Language::English;
 
     TLabel MsgLabel1{u"MsgLabel1"};
     TLabel MsgLabel2{u"MsgLabel2"};

@@ -5,7 +5,7 @@
 
 namespace orvanta {
 
-const TRollBackSetteiForm::Texts &TRollBackSetteiForm::TextsOf(int lang) {
+const TRollBackSetteiForm::Texts &TRollBackSetteiForm::TextsOf(Language lang) {
     static const Texts ja{
         u"ロールバック機能の設定",
         u"Windows 7, 10, 11 では常時電源をＯＮ にする。",
@@ -28,7 +28,7 @@ const TRollBackSetteiForm::Texts &TRollBackSetteiForm::TextsOf(int lang) {
         u"|For Windows XP, and the later OS's.",
         u"|For Windows 95.",
     };
-    return lang == 1 ? en : ja;
+    return Bilingual<const Texts &>{ja, en}.Pick(lang);
 }
 
 } // namespace orvanta

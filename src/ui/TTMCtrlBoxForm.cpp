@@ -53,7 +53,7 @@ TTMCtrlBoxForm::TTMCtrlBoxForm() : TForm(u"TMCtrlBoxForm") {
     OnShowHint = [this](const std::u16string &hint) { ShowHintAtStatusBars(hint); };
     TimeGoesBackBitBtn.OnClick = [this] { TimeGoesBackBitBtnClick(); };
     TimeGoesForwardBitBtn.OnClick = [this] { TimeGoesForwardBitBtnClick(); };
-    ApplyTexts(TextsOf(0));
+    ApplyTexts(TextsOf(Language::Japanese));
     ClearStepKazuLabels();
 }
 
@@ -120,7 +120,7 @@ int TTMCtrlBoxForm::ClearStepKazuLabels() {
 }
 
 int TTMCtrlBoxForm::SetTMCtrlBoxCaptions() {
-    lang = MainForm.getLanguage() == 1 ? 1 : 0;
+    lang = LanguageOf(MainForm.getLanguage());
     ApplyTexts(TextsOf(lang));
     TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     return 0;

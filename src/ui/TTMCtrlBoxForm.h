@@ -5,6 +5,7 @@
 // the mouse. While it is up the main window's one-step and resume commands are closed; hiding it
 // leaves the run paused with One Step open. It goes when its run ends, whichever way.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
@@ -23,8 +24,8 @@ public:
         std::u16string ForwardHint, BackHint, MsgHint, ForwardStepHint, BackwardStepHint,
             AllStepKazuHint;
     };
-    /// Japanese (0) or English (1) texts.
-    static const Texts &TextsOf(int lang);
+    /// The texts of a language.
+    static const Texts &TextsOf(Language lang);
 
     TTMCtrlBoxForm();
     ~TTMCtrlBoxForm() override { Destroy(); }
@@ -46,7 +47,7 @@ public:
     static constexpr int kClientWidth = 232;
     static constexpr int kClientHeight = 151;
 
-    int lang = 1;
+    Language lang = Language::English;
     int BackwardStepKazu = 0;
     int ForwardStepKazu = 0;
     int AllStepKazu = 0;

@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-const TTMCtrlBoxForm::Texts &TTMCtrlBoxForm::TextsOf(int lang) {
+const TTMCtrlBoxForm::Texts &TTMCtrlBoxForm::TextsOf(Language lang) {
     static const Texts ja{
         u"ロールバック コントローラー",
         u"TM 起動時からの時間差",
@@ -36,7 +36,7 @@ const TTMCtrlBoxForm::Texts &TTMCtrlBoxForm::TextsOf(int lang) {
         u"|All the numbers of Backward Steps",
         u"|((Nr of Forward Steps)-(Nr of Backward Steps))",
     };
-    return lang == 1 ? en : ja;
+    return Bilingual<const Texts &>{ja, en}.Pick(lang);
 }
 
 } // namespace orvanta

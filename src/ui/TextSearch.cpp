@@ -1,20 +1,16 @@
 #include "ui/TextSearch.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 
 namespace orvanta {
 
 namespace {
 
-/// Sources are ASCII where case matters: other letters have one case here.
-char16_t Folded(char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-}
-
 /// Letters, digits and "_" make words; so do the characters beyond ASCII (a Japanese label).
 bool WordChar(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
-           c == u'_' || c >= 0x80;
+    return IsAsciiDigit(c) || IsAsciiUpper(c) || IsAsciiLower(c) || c == u'_' || c >= 0x80;
 }
 
 bool HitAt(std::u16string_view text, std::u16string_view pattern, std::size_t at,
@@ -36,7 +32,7 @@ bool SameText(std::u16string_view found, std::u16string_view pattern, bool match
     if (matchCase)
         return found == pattern;
     return std::equal(found.begin(), found.end(), pattern.begin(),
-                      [](char16_t a, char16_t b) { return Folded(a) == Folded(b); });
+                      [](char16_t a, char16_t b) { return AsciiToUpper(a) == AsciiToUpper(b); });
 }
 
 int FindInText(std::u16string_view text, std::u16string_view pattern, int from,

@@ -1,5 +1,6 @@
 #include "ui/ZenToHanSpace.h"
 
+#include "platform/Text.h"
 #include "platform/components/TMemo.h"
 
 #include <algorithm>
@@ -53,8 +54,7 @@ std::u16string Blanks(std::u16string line) {
 
 bool BeginsWithOpCode(const std::u16string &line) {
     for (std::u16string_view op : kOpCodes) {
-        if (line.size() > op.size() && line.starts_with(op) &&
-            (line[op.size()] == u' ' || line[op.size()] == u'\t'))
+        if (line.size() > op.size() && line.starts_with(op) && IsBlankOrTab(line[op.size()]))
             return true;
     }
     return std::ranges::find(kBareOpCodes, std::u16string_view(line)) != kBareOpCodes.end();

@@ -188,5 +188,71 @@ TEST(CConversion, AGivenBaseReadsOnlyItsDigits) {
     EXPECT_EQ(octal.end, 2u);
 }
 
+TEST(CharacterTests, TakeOnlyAsciiAndStopAtTheNeighboursOfEachRange) {
+    struct Case {
+        const char *name;
+        char16_t c;
+        bool digit, upper, lower, upperHex, hex, blankOrTab;
+        char16_t toUpper, toLower;
+    };
+    const Case kCases[] = {
+        {"Zero", u'0', true, false, false, true, true, false, u'0', u'0'},
+        {"Nine", u'9', true, false, false, true, true, false, u'9', u'9'},
+        {"ColonAfterNine", u':', false, false, false, false, false, false, u':', u':'},
+        {"AtBeforeA", u'@', false, false, false, false, false, false, u'@', u'@'},
+        {"UpperF", u'F', false, true, false, true, true, false, u'F', u'f'},
+        {"UpperG", u'G', false, true, false, false, false, false, u'G', u'g'},
+        {"UpperZ", u'Z', false, true, false, false, false, false, u'Z', u'z'},
+        {"BracketAfterZ", u'[', false, false, false, false, false, false, u'[', u'['},
+        {"BackquoteBeforeA", u'`', false, false, false, false, false, false, u'`', u'`'},
+        {"LowerF", u'f', false, false, true, false, true, false, u'F', u'f'},
+        {"LowerZ", u'z', false, false, true, false, false, false, u'Z', u'z'},
+        {"Blank", u' ', false, false, false, false, false, true, u' ', u' '},
+        {"Tab", u'\t', false, false, false, false, false, true, u'\t', u'\t'},
+        {"FullWidthSpace", u'\u3000', false, false, false, false, false, false, u'\u3000',
+         u'\u3000'},
+        {"FullWidthDigit", u'\uFF11', false, false, false, false, false, false, u'\uFF11',
+         u'\uFF11'},
+        {"FullWidthUpperA", u'\uFF21', false, false, false, false, false, false, u'\uFF21',
+         u'\uFF21'},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsAsciiDigit(c.c), c.digit);
+        EXPECT_EQ(IsAsciiUpper(c.c), c.upper);
+        EXPECT_EQ(IsAsciiLower(c.c), c.lower);
+        EXPECT_EQ(IsUpperHexDigit(c.c), c.upperHex);
+        EXPECT_EQ(IsAsciiHexDigit(c.c), c.hex);
+        EXPECT_EQ(IsBlankOrTab(c.c), c.blankOrTab);
+        EXPECT_EQ(AsciiToUpper(c.c), c.toUpper);
+        EXPECT_EQ(AsciiToLower(c.c), c.toLower);
+    }
+}
+
+// A stored window language other than 1 reads as Japanese, while an English flag is any value
+// but 0: both borders keep what the settings and the assembler's objects have always done.
+TEST(LanguageFlags, StoredFlagsConvertAtTheirBordersAndPickTheirText) {
+    struct Case {
+        int flag;
+        Language window, engFlag;
+    };
+    const Case kCases[] = {
+        {0, Language::Japanese, Language::Japanese},
+        {1, Language::English, Language::English},
+        {2, Language::Japanese, Language::English},
+        {-1, Language::Japanese, Language::English},
+    };
+    const JaEn text{u"日本語", u"English"};
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.flag);
+        EXPECT_EQ(LanguageOf(c.flag), c.window);
+        EXPECT_EQ(LanguageOfEngFlag(c.flag), c.engFlag);
+        EXPECT_EQ(text.Pick(c.flag), c.engFlag == Language::English ? u"English" : u"日本語");
+    }
+    EXPECT_EQ(FlagOf(Language::Japanese), 0);
+    EXPECT_EQ(FlagOf(Language::English), 1);
+    EXPECT_EQ(text.Pick(Language::English), u"English");
+}
+
 } // namespace
 } // namespace orvanta

@@ -55,7 +55,7 @@ TEST_F(HintsTest, ThePhaseHintsFollowTheAssemblyAndTheMemoryGridsStayJapanese) {
     Type(CountDown());
     ASSERT_TRUE(f.AssembleAction.Execute());
     ASSERT_EQ(MainForm.AsmErrKazu, 0);
-    EXPECT_EQ(f.Memo.Hint(), hint_texts::kMemo1[1]);
+    EXPECT_EQ(f.Memo.Hint(), hint_texts::kMemo1.en);
     EXPECT_NE(f.Memo.Hint().find(u"souce code line"), std::u16string::npos);
     const std::u16string kMry2 =
         u"Main Memory Area|２列目と３列目はメモリのアドレスとラベルを各表示。　"
@@ -64,7 +64,7 @@ TEST_F(HintsTest, ThePhaseHintsFollowTheAssemblyAndTheMemoryGridsStayJapanese) {
     f.OnMenuItemJPNClick();
     ASSERT_TRUE(f.AssembleAction.Execute());
     EXPECT_EQ(f.MryStrGrid.Hint(), kMry2);
-    EXPECT_EQ(f.Memo.Hint(), hint_texts::kMemo1[0]);
+    EXPECT_EQ(f.Memo.Hint(), hint_texts::kMemo1.ja);
 
     MainForm.HintMryBBMF('9');
     const auto calls = Boxes().TakeCalls();
@@ -72,7 +72,7 @@ TEST_F(HintsTest, ThePhaseHintsFollowTheAssemblyAndTheMemoryGridsStayJapanese) {
     EXPECT_EQ(calls[0].text, u"Prg Error of else: It has happened in HintMryBBMF.\n2AD1BDD78679");
     EXPECT_EQ(f.MryStrGrid.Hint(), kMry2);
     MainForm.HintMemoMF('7'); // another mode changes nothing, silently
-    EXPECT_EQ(f.Memo.Hint(), hint_texts::kMemo1[0]);
+    EXPECT_EQ(f.Memo.Hint(), hint_texts::kMemo1.ja);
     EXPECT_TRUE(Boxes().Calls().empty());
 }
 

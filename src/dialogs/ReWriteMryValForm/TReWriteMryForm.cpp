@@ -37,10 +37,6 @@ constexpr TDesignPlace kPlaces[] = {
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 
-std::u16string Pick(const texts::Pair &pair, int lang) {
-    return std::u16string(pair[lang != 0 ? 1 : 0]);
-}
-
 } // namespace
 
 TReWriteMryForm::TReWriteMryForm() : TForm(u"ReWriteMryForm") {
@@ -74,15 +70,15 @@ void TReWriteMryForm::DesignForm() {
     }
     SafeMsgLabel.SetFont({u"", 0, 0, kClBlue, false});
     ReadyLabel.SetFont({u"", 0, 0, kClTeal, true});
-    SetCaptions(0);
+    SetCaptions(Language::Japanese);
     // Enter applies, Esc closes.
     ApplyBitBtn.SetDefault(true);
     CloseBitBtn.SetCancel(true);
 }
 
-void TReWriteMryForm::SetCaptions(int lang) {
+void TReWriteMryForm::SetCaptions(Language lang) {
     for (const texts::Caption &c : texts::Captions()) {
-        const auto caption = std::u16string(c.text[static_cast<std::size_t>(lang)]);
+        const auto caption = std::u16string(c.text.Pick(lang));
         if (auto *label = dynamic_cast<TLabel *>(FindComponent(c.name)))
             label->SetCaption(caption);
         else if (auto *button = dynamic_cast<TButton *>(FindComponent(c.name)))
@@ -93,16 +89,16 @@ void TReWriteMryForm::SetCaptions(int lang) {
 void TReWriteMryForm::SetCaptionsAndHints() {
     // Japanese mode keeps the design's captions; the window's own caption stays Japanese in
     // both languages.
-    if (lang_ != 0)
-        SetCaptions(1);
+    if (lang_ == Language::English)
+        SetCaptions(Language::English);
     for (const texts::Caption &h : texts::Hints())
-        FindComponent(h.name)->SetHint(std::u16string(h.text[0]));
+        FindComponent(h.name)->SetHint(std::u16string(h.text.ja));
 }
 
 // ---- handlers ----------------------------------------------------------------------------------
 
 void TReWriteMryForm::FormCreate() {
-    lang_ = MainForm.getLanguage() != 0 ? 1 : 0;
+    lang_ = LanguageOf(MainForm.getLanguage());
     Memo1.SetLines({});
     SetLabelText(ReadyLabel, texts::kPreparing, kClRed);
     SetLabelText(ResultMsgLabel, texts::kCutNote, kClRed);
@@ -111,7 +107,7 @@ void TReWriteMryForm::FormCreate() {
     SafeMsgLabel.SetCaption(u"");
     RestoreBitBtn.SetEnabled(false);
     (void)SaveAllMemories();
-    SetLabelText(ReadyLabel, Pick(texts::kReady, lang_), kClBlue);
+    SetLabelText(ReadyLabel, texts::kReady.Pick(lang_), kClBlue);
 }
 
 bool TReWriteMryForm::ReEditValStr(TEdit &edit) {
@@ -144,9 +140,9 @@ void TReWriteMryForm::ApplyBitBtnClick() {
     }
     if (result != 0)
         return;
-    SetLabelText(ResultMsgLabel, Pick(texts::kRewritten, lang_), kClRed);
+    SetLabelText(ResultMsgLabel, texts::kRewritten.Pick(lang_), kClRed);
     SafeMsgLabel.SetCaption(std::u16string(texts::kCheckByEye));
-    SetLabelText(ReadyLabel, Pick(texts::kRewriteDone, lang_), kClRed);
+    SetLabelText(ReadyLabel, texts::kRewriteDone.Pick(lang_), kClRed);
     RestoreBitBtn.SetEnabled(true);
 }
 
@@ -157,9 +153,9 @@ void TReWriteMryForm::RestoreBitBtnClick() {
     RestoreBitBtn.SetEnabled(false);
     CloseBitBtn.SetEnabled(true);
     ApplyBitBtn.SetEnabled(true);
-    SetLabelText(ResultMsgLabel, Pick(texts::kRestored, lang_), kClBlue);
+    SetLabelText(ResultMsgLabel, texts::kRestored.Pick(lang_), kClBlue);
     SafeMsgLabel.SetCaption(std::u16string(texts::kCheckByEye));
-    SetLabelText(ReadyLabel, Pick(texts::kRestoreDone, lang_), kClTeal);
+    SetLabelText(ReadyLabel, texts::kRestoreDone.Pick(lang_), kClTeal);
 }
 
 void TReWriteMryForm::CloseBitBtnClick() {
@@ -172,8 +168,8 @@ void TReWriteMryForm::ShowHintAtStatusBars(const std::u16string &longHint) {
 
 void TReWriteMryForm::ShowNoSuchAddressBox(int address) const {
     (void)Current<MessageBox>().Show(texts::BeyondMemoryText(address, lang_),
-                                     Pick(texts::kBeyondMemoryCaption, lang_), MsgBoxKind::Warning,
-                                     MsgBoxButtons::Ok);
+                                     std::u16string(texts::kBeyondMemoryCaption.Pick(lang_)),
+                                     MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 
 // ---- the command

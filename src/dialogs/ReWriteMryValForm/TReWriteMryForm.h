@@ -5,6 +5,7 @@
 // modal debugging tool, made for one showing.
 
 #include "dialogs/ReEditValStr.h"
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -49,7 +50,7 @@ public:
     /// -199 without a machine.
     int ReWriteMryValAtStackAreaAdr(int value, int address);
 
-    [[nodiscard]] int Lang() const { return lang_; }
+    [[nodiscard]] Language Lang() const { return lang_; }
     /// The address and the value last read from the edits.
     [[nodiscard]] const ReEditState &AdrState() const { return adrState_; }
     [[nodiscard]] const ReEditState &ValState() const { return valState_; }
@@ -77,13 +78,13 @@ public:
 
 private:
     void DesignForm();
-    /// The captions of a language (0 the design's Japanese, 1 English).
-    void SetCaptions(int lang);
+    /// The captions of a language (Japanese the design's).
+    void SetCaptions(Language lang);
     void SetCaptionsAndHints();
     /// The address 65536 or above: the warning box, nothing written.
     void ShowNoSuchAddressBox(int address) const;
 
-    int lang_ = 0;
+    Language lang_ = Language::Japanese;
     ReEditState adrState_;
     ReEditState valState_;
     std::array<std::int16_t, kMryWords> savedMry_{};

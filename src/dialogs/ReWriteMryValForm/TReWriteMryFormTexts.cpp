@@ -115,7 +115,7 @@ std::u16string StackWriteFailed(int result) {
            u"\nm->SetStackAreaValAtAdrByForce() \nreturned a negative value.\nReWriteMryAtAdr";
 }
 
-std::u16string BeyondMemoryText(int address, int lang) {
+std::u16string BeyondMemoryText(int address, Language lang) {
     // The middle part says in our words where memory and the stack area lie.
     return u"COMET2 は１６ビットのマシンなのでメモリは、\n0 番地から 65535 番地までの 65536 "
            u"個（あるいは語）です。\nこの範囲内のアドレスを指定してください。\n指定したアドレス "
@@ -124,12 +124,12 @@ std::u16string BeyondMemoryText(int address, int lang) {
            u"\nこのアドレスは範囲外です。\nメインメモリは 0 番地から 6800 番地まで、\n"
            u"スタックエリアは 65035 番地から 65535 番地までです。\n"
            u"スタックエリアの値もここで書き直すことができます。\n" +
-           (lang != 0 ? u"Please try it again.\n" : u"再試行願います。\n") +
+           (lang == Language::English ? u"Please try it again.\n" : u"再試行願います。\n") +
            std::u16string(kFormName) + u", line=" +
-           (lang != 0 ? u"229"
-                        u", 397721"
-                      : u"216"
-                        u", 04038278");
+           (lang == Language::English ? u"229"
+                                        u", 397721"
+                                      : u"216"
+                                        u", 04038278");
 }
 
 std::u16string RestoreStackFailed(int result, int cell) {

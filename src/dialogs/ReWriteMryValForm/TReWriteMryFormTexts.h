@@ -4,6 +4,8 @@
 
 #include "dialogs/ReEditValStr.h"
 
+#include "platform/Text.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -11,12 +13,10 @@
 
 namespace orvanta::rewrite_mry_texts {
 
-using Pair = std::array<std::u16string_view, 2>;
-
 /// One component's caption in both languages.
 struct Caption {
     std::u16string_view name;
-    Pair text;
+    JaEn text;
 };
 
 inline constexpr std::u16string_view kFormCaption = u"メモリの手動書き換え";
@@ -31,17 +31,17 @@ extern const ReEditVariant kVariant;
 inline constexpr std::u16string_view kPreparing = u"準備中";
 inline constexpr std::u16string_view kCutNote =
     u"入力値は、１６ ビットの値の範囲収まるように打ち切ります。";
-inline constexpr Pair kReady = {u"準備完了", u"Ready to go!"};
-inline constexpr Pair kRewritten = {u"メモリの値を書き直しました。  ",
+inline constexpr JaEn kReady = {u"準備完了", u"Ready to go!"};
+inline constexpr JaEn kRewritten = {u"メモリの値を書き直しました。  ",
                                     u"The value of the memory has been rewrited."};
 inline constexpr std::u16string_view kCheckByEye = u"目視で確認すると安心です。";
-inline constexpr Pair kRewriteDone = {u"書き換え完了", u"Rewriting is finished."};
+inline constexpr JaEn kRewriteDone = {u"書き換え完了", u"Rewriting is finished."};
 inline constexpr std::u16string_view kRestoring = u"復元中";
 inline constexpr std::u16string_view kRestoreStopped = u"復元途中中止、内部エラー";
 inline constexpr std::u16string_view kRestoreFinished = u"復元完了";
-inline constexpr Pair kRestored = {u"すべての値を元に戻しました。  ",
+inline constexpr JaEn kRestored = {u"すべての値を元に戻しました。  ",
                                    u"All the values have been restored."};
-inline constexpr Pair kRestoreDone = {u"復元 完了", u"Restration is finished."};
+inline constexpr JaEn kRestoreDone = {u"復元 完了", u"Restration is finished."};
 
 /// Apply without a machine.
 [[nodiscard]] std::u16string NoMachineAtApply();
@@ -55,9 +55,9 @@ inline constexpr std::u16string_view kOutOfStackCaption = u"警告： スタッ�
 [[nodiscard]] std::u16string NoMachineAtStackWrite();
 [[nodiscard]] std::u16string StackWriteFailed(int result);
 /// The address 65536 and above.
-inline constexpr Pair kBeyondMemoryCaption = {
+inline constexpr JaEn kBeyondMemoryCaption = {
     u"警告： 指定アドレスは存在しない", u"Warning!: There does not exist your specified address."};
-[[nodiscard]] std::u16string BeyondMemoryText(int address, int lang);
+[[nodiscard]] std::u16string BeyondMemoryText(int address, Language lang);
 /// The snapshot and Restore All without a machine, and a refused stack cell.
 inline constexpr std::u16string_view kNoMachineAtSave =
     u"Serious Error!\nNULL==MainForm->m\nSaveAllMemories(); RestoreMry!";

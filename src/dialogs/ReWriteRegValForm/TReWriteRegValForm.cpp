@@ -73,15 +73,15 @@ void TReWriteRegValForm::DesignForm() {
     ResultMsgLabel.SetFont({u"", 0, 0, kClRed, true});
     SafeMsgLabel.SetFont({u"", 0, 0, kClBlue, false});
     ReadyLabel.SetFont({u"", 0, 0, kClTeal, true});
-    SetCaptions(0);
+    SetCaptions(Language::Japanese);
     // Enter applies, Esc closes.
     SetBitBtn.SetDefault(true);
     CloseBitBtn.SetCancel(true);
 }
 
-void TReWriteRegValForm::SetCaptions(int lang) {
+void TReWriteRegValForm::SetCaptions(Language lang) {
     for (const texts::Caption &c : texts::Captions()) {
-        const auto caption = std::u16string(c.text[static_cast<std::size_t>(lang)]);
+        const auto caption = std::u16string(c.text.Pick(lang));
         if (c.name.empty())
             SetCaption(caption);
         else if (auto *button = dynamic_cast<TButton *>(FindComponent(c.name)))
@@ -94,11 +94,11 @@ void TReWriteRegValForm::SetCaptions(int lang) {
 // ---- handlers ----------------------------------------------------------------------------------
 
 void TReWriteRegValForm::FormCreate() {
-    lang_ = MainForm.getLanguage() != 0 ? 1 : 0;
+    lang_ = LanguageOf(MainForm.getLanguage());
     Memo1.SetLines({texts::Guide(lang_).begin(), texts::Guide(lang_).end()});
     ResultMsgLabel.SetCaption(u"");
     SafeMsgLabel.SetCaption(u"");
-    SetLabelText(ReadyLabel, texts::kReady[static_cast<std::size_t>(lang_)], kClBlue);
+    SetLabelText(ReadyLabel, texts::kReady.Pick(lang_), kClBlue);
 }
 
 void TReWriteRegValForm::OnFormActivate() {
@@ -111,8 +111,8 @@ void TReWriteRegValForm::OnFormActivate() {
                                   std::u16string(texts::ItemHints()[static_cast<std::size_t>(i)]));
     RestoreAllRegsBitBtn.SetHint(std::u16string(texts::kRestoreHint));
     // Japanese mode keeps the design's captions.
-    if (lang_ != 0)
-        SetCaptions(1);
+    if (lang_ == Language::English)
+        SetCaptions(Language::English);
     SaveOrigRegVals();
     RegRadioGroupClick();
     RestoreAllRegsBitBtn.SetEnabled(false);
@@ -135,10 +135,9 @@ int TReWriteRegValForm::CutToWord(int v) {
         return v;
     v = std::clamp(v, kMinWord, kMaxWord);
     RegValEdit.SetText(IntToU16(v));
-    (void)Current<MessageBox>().Show(
-        texts::CutText(v, lang_),
-        std::u16string(texts::kCutCaption[static_cast<std::size_t>(lang_)]), MsgBoxKind::Info,
-        MsgBoxButtons::Ok);
+    (void)Current<MessageBox>().Show(texts::CutText(v, lang_),
+                                     std::u16string(texts::kCutCaption.Pick(lang_)),
+                                     MsgBoxKind::Info, MsgBoxButtons::Ok);
     return v;
 }
 

@@ -5,6 +5,7 @@
 // put all fourteen back as they were when the dialog opened (Restore All).
 
 #include "dialogs/ReEditValStr.h"
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -53,7 +54,7 @@ public:
     /// All fourteen back: GR0 to GR7, PR, SP, the flag register, then the three flags. 0.
     int RestoreAllRegs();
 
-    [[nodiscard]] int Lang() const { return lang_; }
+    [[nodiscard]] Language Lang() const { return lang_; }
     [[nodiscard]] const ReEditState &ValState() const { return state_; }
 
     static constexpr int kClientWidth = 573;
@@ -75,15 +76,15 @@ public:
 
 private:
     void DesignForm();
-    /// The captions of a language (0 the design's Japanese, 1 English).
-    void SetCaptions(int lang);
+    /// The captions of a language (Japanese the design's).
+    void SetCaptions(Language lang);
     /// The value `v` into the register of radio item `item`, its grid row shown; false for an
     /// item that names none.
     bool WriteReg(int item, int v);
     /// A value beyond a 16-bit range: cut, shown in the edit, explained in a box.
     [[nodiscard]] int CutToWord(int v);
 
-    int lang_ = 0;
+    Language lang_ = Language::Japanese;
     ReEditState state_;
     std::array<int, kRegItemKazu> orig_{};
 };

@@ -93,10 +93,8 @@ std::span<const std::u16string_view> ItemHints() {
     return kItemHints;
 }
 
-std::span<const std::u16string_view> Guide(int lang) {
-    if (lang != 0)
-        return kGuideEn;
-    return kGuideJa;
+std::span<const std::u16string_view> Guide(Language lang) {
+    return JaEnLines{kGuideJa, kGuideEn}.Pick(lang);
 }
 
 const ReEditVariant kVariant{
@@ -113,16 +111,16 @@ const ReEditVariant kVariant{
     false,
 };
 
-std::u16string CutText(int value, int lang) {
+std::u16string CutText(int value, Language lang) {
     return u"COMET2 は１６ビットのコンピュータなので変更する値は -32768 から 65535 "
            u"でなければならない。 "
            u"この範囲を超えていたあるいは書式が不正なので\n" +
            IntToU16(value) + u"\n" + u"に修正した。 元に戻すこともできる。\n" +
            std::u16string(kFormName) + u", line=" +
-           (lang != 0 ? u"229"
-                        u", 73953"
-                      : u"219"
-                        u", 872905");
+           (lang == Language::English ? u"229"
+                                        u", 73953"
+                                      : u"219"
+                                        u", 872905");
 }
 
 std::u16string NoMachineAtApply() {

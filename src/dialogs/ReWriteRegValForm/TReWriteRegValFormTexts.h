@@ -5,6 +5,8 @@
 
 #include "dialogs/ReEditValStr.h"
 
+#include "platform/Text.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -12,12 +14,10 @@
 
 namespace orvanta::rewrite_reg_texts {
 
-using Pair = std::array<std::u16string_view, 2>;
-
 /// One component's caption in both languages ("" the form itself).
 struct Caption {
     std::u16string_view name;
-    Pair text;
+    JaEn text;
 };
 
 /// The captions English mode sets; Japanese mode keeps the first ones, the design's.
@@ -30,7 +30,7 @@ inline constexpr std::u16string_view kRestoreHint =
     u"|レジスタの値を復元できます。 "
     u"このウインドウが開く前の状態にすべてのレジスタの値を復元します。";
 /// The guide: 17 lines in Japanese, 15 in English.
-[[nodiscard]] std::span<const std::u16string_view> Guide(int lang);
+[[nodiscard]] std::span<const std::u16string_view> Guide(Language lang);
 
 extern const ReEditVariant kVariant;
 
@@ -38,7 +38,7 @@ extern const ReEditVariant kVariant;
 inline constexpr std::u16string_view kOfValue = u"の値を";
 inline constexpr std::u16string_view kForcedRewrite = u"に強制的に書き直す。";
 
-inline constexpr Pair kReady = {u"準備完了", u"The assembler is ready to go!"};
+inline constexpr JaEn kReady = {u"準備完了", u"The assembler is ready to go!"};
 inline constexpr std::u16string_view kRewritten = u"レジスタの値を書き直しました。  ";
 inline constexpr std::u16string_view kCheckByEye = u"目視で確認すると安心です。";
 inline constexpr std::u16string_view kRewriteDone = u"書き換え完了";
@@ -49,8 +49,8 @@ inline constexpr std::u16string_view kIndexOutOfRange =
     u"RegRadioGroup->ItemIndex is out of range.";
 
 /// The cut of a value beyond a 16-bit range.
-inline constexpr Pair kCutCaption = {u"警告", u"Warning!"};
-[[nodiscard]] std::u16string CutText(int value, int lang);
+inline constexpr JaEn kCutCaption = {u"警告", u"Warning!"};
+[[nodiscard]] std::u16string CutText(int value, Language lang);
 
 [[nodiscard]] std::u16string NoMachineAtApply();
 [[nodiscard]] std::u16string BadItemIndex();
