@@ -1,10 +1,10 @@
 // Speed of the fast loops on a hand-loaded nested countdown (LAD, SUBA r1,r2, JNZ): about 10^8
 // instructions per run, measured as instructions per second.
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>

@@ -11,12 +11,12 @@
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
 #include "foundation/PrepareSrcLines.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
+#include "seams/ReportView.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // grid in the window's model, the words small and negative by turns, a value 35 rows hold.
 #include "dialogs/TMoveToMryValForm.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/WordFormats.h"
 

@@ -5,10 +5,10 @@
 // written out). Set ORVANTA_PRINT_BENCH_PDF to a path to keep the file of the last run there.
 
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPrinterJob.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -2,9 +2,9 @@
 // the deque's blocks, the heap texts of IN and OUT records), and the cost of one instruction
 // record with its trim at a small and at a full history (it must not grow with the size).
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>

@@ -6,14 +6,14 @@
 #include "foundation/CToolVcl.h"
 #include "foundation/PrepareSrcLines.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
+#include "seams/ReportView.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {

@@ -1,10 +1,10 @@
 #include "ui/TMainForm.h"
 
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 #include "ui/FloatText.h"
 #include "ui/TMainFormTexts.h"
 

@@ -3,9 +3,9 @@
 
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValForm.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TKeys.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 #include "ui/TMainForm.h"

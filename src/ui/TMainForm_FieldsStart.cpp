@@ -5,8 +5,8 @@
 #include "Comet2/comet2.h"
 #include "dialogs/SourceFiles.h"
 #include "foundation/MoziTool.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormTexts.h"
 

@@ -3,9 +3,9 @@
 // says nothing then.
 
 #include "Comet2/comet2.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"

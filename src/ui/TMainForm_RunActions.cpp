@@ -2,9 +2,9 @@
 // grid's clicks.
 
 #include "Comet2/comet2.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/FloatText.h"
 #include "ui/TMainForm.h"
 

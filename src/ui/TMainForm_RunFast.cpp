@@ -3,8 +3,8 @@
 
 #include "Comet2/comet2.h"
 #include "foundation/TimeVcl.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"

@@ -9,10 +9,10 @@
 
 #include "foundation/AssemblerSettings.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
+#include "seams/ReportView.h"
 
 #include <functional>
 #include <string>

@@ -6,13 +6,13 @@
 #include "foundation/CToolVcl.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/TimeVcl.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
+#include "seams/ReportView.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/MainFormHost.h"
+#include "seams/MainFormHost.h"
 
 #include "platform/ServiceSlot.h"
 

@@ -1,4 +1,4 @@
-#include "platform/RunHost.h"
+#include "seams/RunHost.h"
 
 #include "platform/ServiceSlot.h"
 

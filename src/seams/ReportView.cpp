@@ -1,4 +1,4 @@
-#include "platform/ReportView.h"
+#include "seams/ReportView.h"
 
 #include "platform/ServiceSlot.h"
 
