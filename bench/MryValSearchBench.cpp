@@ -3,7 +3,7 @@
 #include "dialogs/TMoveToMryValForm.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
-#include "seams/RunHost.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/WordFormats.h"
 
@@ -14,7 +14,7 @@ namespace {
 using namespace orvanta;
 
 void BM_CountMatches(benchmark::State &state) {
-    ScriptedRunHost host;
+    HeadlessRunHost host;
     RecordingMessageBox boxes;
     ScopedService<RunHost> hostSlot(host);
     ScopedService<MessageBox> boxSlot(boxes);

@@ -8,7 +8,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPrinterJob.h"
-#include "seams/RunHost.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -99,8 +99,7 @@ void BM_WholeMemoryOf6800WordsToPdf(benchmark::State &state) {
     ScopedService<PrinterJob> jobSlot(job);
     RecordingMessageBox boxes; // the question before many pages is answered Yes
     ScopedService<MessageBox> boxSlot(boxes);
-    ScriptedRunHost host;
-    host.recordCalls = false;
+    HeadlessRunHost host;
     SteadyClock::time_point start;
     SteadyClock::time_point last;
     SteadyClock::duration first{};

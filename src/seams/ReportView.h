@@ -1,9 +1,8 @@
 #pragma once
 // Where the assembly report is shown: column 1 of the two message grids of the main window, its
-// caption and the counts of the last gathering. The window implements it; the headless default
-// records everything, and tests read the record.
+// caption and the counts of the last gathering. The window implements it; a program without a
+// window installs HeadlessReportView and reads the grids' rows there.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -27,40 +26,6 @@ public:
                                       const std::u16string &second) = 0;
     /// The counts of the last gathering: errors, warnings, notes, memos.
     virtual void SetAsmCounts(int errors, int warnings, int notes, int memos) = 0;
-};
-
-/// Records every call; the default when no window exists.
-class RecordingReportView : public ReportView {
-public:
-    struct Caption {
-        std::u16string status;
-        std::u16string second;
-    };
-
-    void WriteLines(ReportGrid grid, const std::vector<std::u16string> &lines) override;
-    void CopyLines(ReportGrid grid, int firstRow,
-                   const std::vector<std::u16string> &lines) override;
-    void ClearSelOfStrGrid(ReportGrid grid) override { clearedSelections.push_back(grid); }
-    void SetMFormCaptionCASL2(const std::u16string &status, const std::u16string &second) override {
-        captions.push_back({status, second});
-    }
-    void SetAsmCounts(int errors, int warnings, int notes, int memos) override {
-        asmCounts = {errors, warnings, notes, memos};
-    }
-
-    /// The lines a grid shows now.
-    [[nodiscard]] const std::vector<std::u16string> &Rows(ReportGrid grid) const;
-    void Clear();
-
-    std::vector<std::u16string> errorGridRows; ///< MsgErrorStrGrid, column 1
-    std::vector<std::u16string> msgGridRows;   ///< MsgStrGrid, column 1
-    std::vector<Caption> captions;
-    std::vector<ReportGrid> clearedSelections;
-    std::array<int, 4> asmCounts{}; ///< errors, warnings, notes, memos
-    int writes = 0;                 ///< calls of WriteLines and CopyLines
-
-private:
-    std::vector<std::u16string> &RowsOf(ReportGrid grid);
 };
 
 } // namespace orvanta

@@ -4,8 +4,8 @@
 
 #include "Comet2/comet2.h"
 #include "platform/ServiceSlot.h"
-#include "seams/MainFormHost.h"
-#include "seams/RunHost.h"
+#include "support/FakeMainFormHost.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/TMainForm.h"
 
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "platform/ServiceSlot.h"
-#include "seams/MainFormHost.h"
+#include "support/FakeMainFormHost.h"
 
 namespace orvanta {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
-#include "seams/MainFormHost.h"
-#include "seams/ReportView.h"
-#include "seams/RunHost.h"
+#include "support/FakeMainFormHost.h"
+#include "support/RecordingReportView.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <string>

@@ -16,8 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
-#include "seams/MainFormHost.h"
-#include "seams/ReportView.h"
+#include "support/FakeMainFormHost.h"
+#include "support/RecordingReportView.h"
 
 #include <array>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/FormHost.h"
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
-#include "seams/RunHost.h"
+#include "support/ScriptedRunHost.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
-#include "seams/MainFormHost.h"
+#include "support/FakeMainFormHost.h"
 
 namespace orvanta {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtMessageBox.h"
-#include "seams/RunHost.h"
+#include "support/ScriptedRunHost.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
-#include "seams/RunHost.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -3,8 +3,8 @@
 
 #include "platform/Clock.h"
 #include "platform/ServiceSlot.h"
-#include "seams/MainFormHost.h"
-#include "seams/RunHost.h"
+#include "support/FakeMainFormHost.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/FloatText.h"
 #include "ui/TMainForm.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/PrepareSrcLines.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsFile.h"
-#include "seams/ReportView.h"
+#include "support/RecordingReportView.h"
 #include "ui/TTMCtrlBoxForm.h"
 
 #include <string>
