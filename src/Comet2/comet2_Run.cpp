@@ -31,10 +31,6 @@ template <bool kFastestRun> const LoopTags &Tags() {
     return kFastestRun ? kRiskTags : kRunJfTags;
 }
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 } // namespace
 
 int comet2::RunJf() {

@@ -16,10 +16,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 /// Whether the source line of an address stands among the lines the editor shows.
 bool ScodeLineInView(int address) {
     const int line = AsmState.GetScodeLineOfAdr(address >= 0 && address < 6800 ? address : 6800);

@@ -12,10 +12,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 void ShowBox(const stop_texts::Box &box, BoxIcon icon) {
     Host().ShowSystemBox(box.text, box.caption, icon);
 }

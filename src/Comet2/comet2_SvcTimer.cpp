@@ -13,10 +13,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 constexpr int kSvcInNumber = 0xBB01;
 constexpr int kSvcOutNumber = 2;
 constexpr int kClockLabelRed = 255;

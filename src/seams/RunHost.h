@@ -5,6 +5,7 @@
 // without a window installs HeadlessRunHost, and tests a recording double.
 
 #include "platform/Clock.h"
+#include "platform/ServiceSlot.h"
 
 #include <array>
 #include <string>
@@ -190,5 +191,10 @@ public:
 /// instructions, an idle pump per 20 ms).
 inline constexpr EscGate kProductionFastGate{1024, std::chrono::milliseconds(10)};
 inline constexpr EscGate kProductionFastestGate{1024, std::chrono::milliseconds(20)};
+
+/// The run host installed now: the window's, a test's, or the headless default.
+[[nodiscard]] inline RunHost &Host() {
+    return Current<RunHost>();
+}
 
 } // namespace orvanta

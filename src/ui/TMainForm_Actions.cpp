@@ -17,10 +17,6 @@ namespace texts = command_texts;
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 /// A stepped run is paused: every one of its six controls is open.
 bool PausedStepControlsOpen(const TMForm &f) {
     for (const TComponent *c : std::initializer_list<const TComponent *>{

@@ -14,10 +14,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 void Call(const std::function<void()> &action) {
     if (action)
         action();

@@ -12,10 +12,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 constexpr int kClockLabelRed = 255;
 const std::u16string kBreakPointMark = u"BkP";
 

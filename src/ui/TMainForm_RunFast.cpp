@@ -17,10 +17,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 /// Whether the loop ended by the program's own end or by the user: only then is the end
 /// notice a true account of the run (a stop has shown its own box).
 bool EndedByProgramOrUser(const TMainForm &form) {

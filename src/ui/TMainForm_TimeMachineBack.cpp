@@ -11,10 +11,6 @@ namespace orvanta {
 
 namespace {
 
-RunHost &Host() {
-    return Current<RunHost>();
-}
-
 constexpr int kSvcOp = 0xF000;
 constexpr int kStackGridFirstAdr = 65036;
 
