@@ -4,12 +4,12 @@
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
 #include "foundation/PrepareSrcLines.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/HeadlessMainFormHost.h"
+#include "seams/HeadlessReportView.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>
@@ -38,9 +38,9 @@ std::vector<std::u16string> ReadLines(const char *path) {
 }
 
 void BM_AssembleMax330(benchmark::State &state) {
-    ScriptedRunHost host;
-    FakeMainFormHost form;
-    RecordingReportView view;
+    HeadlessRunHost host;
+    HeadlessMainFormHost form;
+    HeadlessReportView view;
     RecordingMessageBox boxes;
     ScopedService<RunHost> hostSlot(host);
     ScopedService<MainFormHost> formSlot(form);
@@ -51,7 +51,6 @@ void BM_AssembleMax330(benchmark::State &state) {
     MainForm.Reset();
     for (auto _ : state) {
         state.PauseTiming();
-        host.Clear();
         view.Clear();
         state.ResumeTiming();
         AssembleDriver driver;

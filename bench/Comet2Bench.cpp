@@ -1,10 +1,10 @@
 // Speed of the fast loops on a hand-loaded nested countdown (LAD, SUBA r1,r2, JNZ): about 10^8
 // instructions per run, measured as instructions per second.
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/HeadlessMainFormHost.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ constexpr std::array<int, 13> kProgram = {
 };
 
 /// The window of a real run: production gates, boxes answered at once.
-class BenchHost : public ScriptedRunHost {
+class BenchHost : public HeadlessRunHost {
 public:
     BenchHost() {
         fastGate = kProductionFastGate;
@@ -46,7 +46,7 @@ public:
 
 template <int (comet2::*Loop)()> void RunCountdown(benchmark::State &state) {
     BenchHost host;
-    FakeMainFormHost form;
+    HeadlessMainFormHost form;
     RecordingMessageBox boxes;
     ScopedService<RunHost> hostSlot(host);
     ScopedService<MainFormHost> formSlot(form);
@@ -60,7 +60,6 @@ template <int (comet2::*Loop)()> void RunCountdown(benchmark::State &state) {
         for (std::size_t a = 0; a < kProgram.size(); ++a)
             m.memory[a] = kProgram[a];
         m.max_memory_inFile = static_cast<int>(kProgram.size());
-        host.Clear();
         state.ResumeTiming();
 
         benchmark::DoNotOptimize((m.*Loop)());

@@ -11,12 +11,12 @@
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
 #include "foundation/PrepareSrcLines.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/HeadlessMainFormHost.h"
+#include "seams/HeadlessReportView.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>
@@ -140,10 +140,9 @@ struct Start {
 };
 
 /// The window of a real run: the production gates; nothing piles up per call.
-class BenchHost : public ScriptedRunHost {
+class BenchHost : public HeadlessRunHost {
 public:
     BenchHost() {
-        recordCalls = false;
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
     }
@@ -204,8 +203,8 @@ bool SameEnd(const comet2 &m, const PlainComet2 &plain, bool counted) {
 
 void FastestAgainstPlain(benchmark::State &state, const std::vector<std::u16string> &program) {
     BenchHost host;
-    FakeMainFormHost form;
-    RecordingReportView view;
+    HeadlessMainFormHost form;
+    HeadlessReportView view;
     RecordingMessageBox boxes;
     ScopedService<RunHost> hostSlot(host);
     ScopedService<MainFormHost> formSlot(form);

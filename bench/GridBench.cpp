@@ -7,9 +7,9 @@
 #include "foundation/AsmState.h"
 #include "foundation/TLabelStore.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/HeadlessRunHost.h"
 #include "support/ProgramFrames.h"
 #include "ui/MachineGrids.h"
 #include "ui/TMForm.h"
@@ -70,7 +70,7 @@ std::size_t ModelBytes(const TStringGrid &grid) {
 }
 
 void BM_DspMryStrGrid(benchmark::State &state) {
-    ScriptedRunHost host;
+    HeadlessRunHost host;
     RecordingMessageBox boxes;
     ScopedService<RunHost> hostSlot(host);
     ScopedService<MessageBox> boxSlot(boxes);

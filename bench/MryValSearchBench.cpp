@@ -2,8 +2,8 @@
 // grid in the window's model, the words small and negative by turns, a value 35 rows hold.
 #include "dialogs/TMoveToMryValForm.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/WordFormats.h"
 
@@ -14,7 +14,7 @@ namespace {
 using namespace orvanta;
 
 void BM_CountMatches(benchmark::State &state) {
-    ScriptedRunHost host;
+    HeadlessRunHost host;
     RecordingMessageBox boxes;
     ScopedService<RunHost> hostSlot(host);
     ScopedService<MessageBox> boxSlot(boxes);

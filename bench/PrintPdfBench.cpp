@@ -5,10 +5,10 @@
 // written out). Set ORVANTA_PRINT_BENCH_PDF to a path to keep the file of the last run there.
 
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPrinterJob.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -99,8 +99,7 @@ void BM_WholeMemoryOf6800WordsToPdf(benchmark::State &state) {
     ScopedService<PrinterJob> jobSlot(job);
     RecordingMessageBox boxes; // the question before many pages is answered Yes
     ScopedService<MessageBox> boxSlot(boxes);
-    ScriptedRunHost host;
-    host.recordCalls = false;
+    HeadlessRunHost host;
     SteadyClock::time_point start;
     SteadyClock::time_point last;
     SteadyClock::duration first{};

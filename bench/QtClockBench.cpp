@@ -4,9 +4,9 @@
 // clocks the fastest clock position gives in one second.
 #include "Comet2/comet2.h"
 #include "driver/AssembleDriver.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/ReportView.h"
+#include "seams/RunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"

@@ -2,9 +2,9 @@
 // the deque's blocks, the heap texts of IN and OUT records), and the cost of one instruction
 // record with its trim at a small and at a full history (it must not grow with the size).
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/HeadlessMainFormHost.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <benchmark/benchmark.h>
@@ -35,8 +35,8 @@ constexpr std::array<int, 22> kProgram = {
 constexpr std::array<int, 10> kInstrAt = {0, 2, 3, 5, 7, 8, 10, 11, 13, 15};
 
 struct Machine {
-    ScriptedRunHost host;
-    FakeMainFormHost form;
+    HeadlessRunHost host;
+    HeadlessMainFormHost form;
     ScopedService<RunHost> hostSlot{host};
     ScopedService<MainFormHost> formSlot{form};
     Machine() {

@@ -6,14 +6,14 @@
 #include "foundation/CToolVcl.h"
 #include "foundation/PrepareSrcLines.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
+#include "seams/HeadlessMainFormHost.h"
+#include "seams/HeadlessReportView.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ bool HasText(const std::vector<std::u16string> &rows) {
 
 // The learner always reads why: a refused source names its errors in the error grid, an
 // accepted one says so in the message grid.
-void CheckReport(int result, const RecordingReportView &view) {
+void CheckReport(int result, const HeadlessReportView &view) {
     if (result != AssembleDriver::kPassOk && result != AssembleDriver::kPassRefused)
         Finding("the action returned " + std::to_string(result));
     if (result == AssembleDriver::kPassRefused) {
@@ -69,7 +69,7 @@ public:
 
 // The scripted window of a run: IN reads the input's lines, and the Esc key is pressed at a
 // fixed pump so that an endless program ends.
-class FuzzRunHost : public ScriptedRunHost {
+class FuzzRunHost : public HeadlessRunHost {
 public:
     explicit FuzzRunHost(std::vector<std::u16string> lines) : lines_(std::move(lines)) {
         fastGate = EscGate{kPassesPerPump, Clock::Duration{0}};
@@ -103,14 +103,14 @@ std::vector<std::u16string> EditorLines(std::string_view bytes) {
 
 int AssembleInput(const FuzzInput &in, bool run) {
     const std::vector<std::u16string> lines = EditorLines(in.source);
-    FakeMainFormHost host;
+    HeadlessMainFormHost host;
     host.lang = in.lang;
     host.binCodeOffset = in.offset;
     host.stackTopSP = 65535;
     host.fileName = u"fuzz.casl";
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);
-    RecordingReportView view;
+    HeadlessReportView view;
     ScriptedRandom random;
     ScriptedClock clock;
     FuzzBoxes boxes;

@@ -3,9 +3,9 @@
 #include "Comet2/comet2_Init.h"
 #include "Comet2/comet2_MachineTexts.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <climits>

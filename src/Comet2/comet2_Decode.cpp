@@ -2,9 +2,9 @@
 // and writes of memory.
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_MachineTexts.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Step.h"
 #include "Comet2/comet2_StopsTexts.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
@@ -29,10 +29,6 @@ const LoopTags kRiskTags{
 
 template <bool kFastestRun> const LoopTags &Tags() {
     return kFastestRun ? kRiskTags : kRunJfTags;
-}
-
-RunHost &Host() {
-    return Current<RunHost>();
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Step.h"
 #include "foundation/AsmState.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -15,10 +15,6 @@
 namespace orvanta {
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 /// Whether the source line of an address stands among the lines the editor shows.
 bool ScodeLineInView(int address) {

@@ -4,9 +4,9 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {

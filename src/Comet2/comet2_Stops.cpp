@@ -4,17 +4,13 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 void ShowBox(const stop_texts::Box &box, BoxIcon icon) {
     Host().ShowSystemBox(box.text, box.caption, icon);

@@ -1,8 +1,8 @@
 #include "Comet2/comet2.h"
 
 #include "foundation/CToolVcl.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>

@@ -4,18 +4,14 @@
 
 #include "Comet2/comet2.h"
 #include "foundation/CToolVcl.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 constexpr int kSvcInNumber = 0xBB01;
 constexpr int kSvcOutNumber = 2;

@@ -6,11 +6,11 @@
 #include "CorrectScode/DsShokika.h"
 #include "foundation/TBasicData.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 
 #include <cstdint>
 #include <string>

@@ -3,9 +3,9 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_ExplainersTexts.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 
 #include <algorithm>
 

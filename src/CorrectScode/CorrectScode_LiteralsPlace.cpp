@@ -6,10 +6,10 @@
 #include "CorrectScode/CorrectScode_OperandsTexts.h"
 #include "foundation/AsmState.h"
 #include "foundation/TBasicData.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 // window tests while a job prints.
 
 #include "dialogs/MryPrintTexts.h"
-#include "platform/PrinterJob.h"
 #include "platform/HelpService.h"
-#include "platform/RunHost.h"
+#include "platform/PrinterJob.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"

@@ -1,7 +1,7 @@
 #include "dialogs/PrintFrame.h"
 
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "dialogs/SourceFileCommands.h"
 #include "dialogs/SourceFiles.h"
 #include "foundation/CToolVcl.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -5,10 +5,10 @@
 #include "dialogs/FindFilenameFormTexts.h"
 #include "platform/FileDialogs.h"
 #include "platform/HelpService.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "seams/MainFormHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -2,10 +2,10 @@
 
 #include "dialogs/GoToTexts.h"
 #include "foundation/CToolVcl.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 #include "ui/TMForm.h"
 
 namespace orvanta {

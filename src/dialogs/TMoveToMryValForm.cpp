@@ -2,11 +2,11 @@
 
 #include "dialogs/GoToTexts.h"
 #include "dialogs/ResidentForm.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 #include "ui/NumberEntry.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"

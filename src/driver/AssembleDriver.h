@@ -5,7 +5,7 @@
 // and the assembly report that gathers the findings of the five assembler objects.
 
 #include "foundation/Tool.h"
-#include "platform/ReportView.h"
+#include "seams/ReportView.h"
 
 #include <string>
 #include <vector>

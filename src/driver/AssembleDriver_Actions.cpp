@@ -11,9 +11,9 @@
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 #include <memory>

@@ -16,8 +16,8 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "foundation/TimeVcl.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
 #include "ui/TMainForm.h"
 
 #include <array>

@@ -12,10 +12,10 @@
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
 #include "foundation/TimeVcl.h"
-#include "platform/MainFormHost.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
+#include "seams/ReportView.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {

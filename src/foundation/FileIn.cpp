@@ -4,9 +4,9 @@
 #include "foundation/FileInTexts.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/TBasicData.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 
 #include <string>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "foundation/AssemblerSettings.h"
 #include "foundation/StoreTexts.h"
 #include "foundation/TPrgTable.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // language flag, the bilingual message prefixes, the main and secondary message lists and the
 // four finding counters that the report gathers after every step.
 
-#include "platform/ReportView.h"
 #include "platform/Text.h"
+#include "seams/ReportView.h"
 
 #include <array>
 #include <string>

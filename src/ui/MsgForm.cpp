@@ -1,8 +1,8 @@
 #include "ui/MsgForm.h"
 
 #include "foundation/AssemblerSettings.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 
 namespace orvanta {
 

@@ -5,10 +5,8 @@
 // decision is made here or in the controller.
 
 #include "platform/FileDialogs.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterJob.h"
-#include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
@@ -31,6 +29,8 @@
 #include "platform/components/TTimer.h"
 #include "platform/components/TToolButton.h"
 #include "platform/components/TTrackBar.h"
+#include "seams/MainFormHost.h"
+#include "seams/ReportView.h"
 #include "ui/TMFormRunHost.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // window (editor lines, load offset, stack top, language of the controller, the file guard, the
 // DS mode) come from the window's models and the controller's fields.
 
-#include "platform/MainFormHost.h"
+#include "seams/MainFormHost.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // of the message grid, the caption through the assembler's caption setter, and the counts in the
 // window's and the controller's error, warning, note and memo fields.
 
-#include "platform/ReportView.h"
+#include "seams/ReportView.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 // own, and what only the widget layer can do (handle pending messages, the beep) goes to the
 // hooks it installs.
 
-#include "platform/RunHost.h"
+#include "seams/RunHost.h"
 
 #include <functional>
 

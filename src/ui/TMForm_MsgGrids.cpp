@@ -2,9 +2,9 @@
 // way from a report line to its source line, after an assembly and on a click.
 #include "foundation/LangTool.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -1,10 +1,11 @@
 #include "ui/TMainForm.h"
 
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
+#include "seams/RunHost.h"
 #include "ui/FloatText.h"
 #include "ui/TMainFormTexts.h"
 
@@ -19,10 +20,6 @@ namespace texts = mainform_texts;
 TMainForm MainForm;
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 constexpr int kClockLabelRed = 255;
 constexpr int kStackPanelRaised = 85;

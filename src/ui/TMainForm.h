@@ -6,8 +6,8 @@
 
 #include "foundation/MoziTool.h"
 #include "platform/Clock.h"
-#include "platform/RunHost.h"
 #include "platform/SourceFile.h"
+#include "seams/RunHost.h"
 #include "ui/NumberEntry.h"
 #include "ui/RbRecord.h"
 

@@ -3,9 +3,9 @@
 
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValForm.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TKeys.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 #include "ui/TMainForm.h"
@@ -16,10 +16,6 @@ namespace orvanta {
 namespace texts = command_texts;
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 /// A stepped run is paused: every one of its six controls is open.
 bool PausedStepControlsOpen(const TMForm &f) {

@@ -3,8 +3,8 @@
 // command, so a closed command also closes its keys). The memory grid asks the same controls
 // whether it may take clicks.
 
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -5,11 +5,11 @@
 #include "TakePrgOut/TTakePrgOut.h"
 #include "foundation/AsmState.h"
 #include "foundation/TBasicData.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormTexts.h"
 

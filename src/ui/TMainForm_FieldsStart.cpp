@@ -5,8 +5,8 @@
 #include "Comet2/comet2.h"
 #include "dialogs/SourceFiles.h"
 #include "foundation/MoziTool.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormTexts.h"
 
@@ -56,7 +56,7 @@ void TMainForm::Destruct() {
     {
         // The machine reports its end to the window and may even show the stack box; the window
         // is going, so its reports go nowhere.
-        ScriptedRunHost nowhere;
+        HeadlessRunHost nowhere;
         ScopedService<RunHost> quiet(nowhere);
         mm.reset();
     }

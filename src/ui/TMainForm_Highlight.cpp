@@ -4,11 +4,11 @@
 
 #include "foundation/AsmState.h"
 #include "foundation/CToolVcl.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -2,19 +2,15 @@
 // grid's clicks.
 
 #include "Comet2/comet2.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/FloatText.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 constexpr int kClockLabelRed = 255;
 const std::u16string kBreakPointMark = u"BkP";

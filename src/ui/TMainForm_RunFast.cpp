@@ -3,8 +3,8 @@
 
 #include "Comet2/comet2.h"
 #include "foundation/TimeVcl.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -16,10 +16,6 @@
 namespace orvanta {
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 /// Whether the loop ended by the program's own end or by the user: only then is the end
 /// notice a true account of the run (a stop has shown its own box).

@@ -5,9 +5,9 @@
 
 #include "foundation/SrcLineList.h"
 #include "foundation/StrTool.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -4,9 +4,9 @@
 // front, so the cost per clock does not depend on the history's size.
 
 #include "Comet2/comet2.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "seams/RunHost.h"
 #include "ui/RbRecorders.h"
 #include "ui/SettingsKeys.h"
 #include "ui/TMainForm.h"

@@ -2,18 +2,14 @@
 // back into the machine, then the step display shows the instruction at the restored PR.
 
 #include "Comet2/comet2.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 
 namespace orvanta {
 
 namespace {
-
-RunHost &Host() {
-    return Current<RunHost>();
-}
 
 constexpr int kSvcOp = 0xF000;
 constexpr int kStackGridFirstAdr = 65036;

@@ -1,8 +1,8 @@
 // The main window's side of the roll-back control box: showing and placing it, and the paused
 // step it leaves behind when it is hidden.
 
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"

@@ -1,8 +1,8 @@
 // The four layouts of the window: the error view after a failed assembly, the memory view after
 // a good one, the run view of a clocked run and the view after a fast run.
 
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -4,9 +4,9 @@
 #include "ui/TTMCtrlBoxForm.h"
 
 #include "Comet2/comet2.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/AsmState.h"
 
 #include "MachineFixture.h"
+#include "support/ScriptedRunHost.h"
 
 #include <climits>
 

@@ -3,6 +3,7 @@
 #include "Comet2/comet2_Step.h"
 
 #include "MachineFixture.h"
+#include "support/ScriptedRunHost.h"
 
 #include <climits>
 #include <optional>

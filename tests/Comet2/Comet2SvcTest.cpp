@@ -4,6 +4,7 @@
 
 #include "MachineFixture.h"
 #include "foundation/CToolVcl.h"
+#include "support/ScriptedRunHost.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // records what the learner would see, the host values stand where the test puts them.
 
 #include "Comet2/comet2.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/TMainForm.h"
 
 #include "support/TestSupport.h"

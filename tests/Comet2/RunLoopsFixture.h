@@ -5,6 +5,7 @@
 #include "Comet2/comet2.h"
 #include "MachineFixture.h"
 #include "platform/Clock.h"
+#include "support/ScriptedRunHost.h"
 
 #include <initializer_list>
 #include <string>

@@ -5,8 +5,8 @@
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
 
 namespace orvanta::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
-#include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
 
 namespace orvanta {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "dialogs/PrintFixture.h"
 #include "platform/HelpService.h"
+#include "support/ScriptedRunHost.h"
 
 namespace orvanta::test {
 

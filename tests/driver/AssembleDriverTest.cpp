@@ -8,6 +8,7 @@
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
+#include "support/ScriptedRunHost.h"
 
 #include <algorithm>
 

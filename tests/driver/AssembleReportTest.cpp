@@ -3,6 +3,7 @@
 #include "driver/AssembleDriver.h"
 #include "foundation/StoreFixture.h"
 #include "foundation/TimeVcl.h"
+#include "support/RecordingReportView.h"
 
 #include <chrono>
 

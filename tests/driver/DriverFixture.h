@@ -11,11 +11,11 @@
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/TimeVcl.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
+#include "support/RecordingReportView.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <string>

@@ -14,10 +14,10 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
+#include "support/RecordingReportView.h"
 
 #include <array>
 #include <string>

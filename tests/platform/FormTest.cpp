@@ -5,8 +5,8 @@
 
 #include "platform/FormHost.h"
 #include "platform/HelpService.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/ScriptedRunHost.h"
 
 #include <functional>
 

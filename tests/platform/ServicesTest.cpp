@@ -1,9 +1,9 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
 
 namespace orvanta {
 namespace {

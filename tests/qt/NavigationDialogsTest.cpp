@@ -19,6 +19,7 @@
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtGridCellDelegate.h"
+#include "support/FakeMainFormHost.h"
 
 #include <QApplication>
 #include <QHeaderView>

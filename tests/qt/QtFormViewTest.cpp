@@ -9,12 +9,12 @@
 #include "QtTestApp.h"
 
 #include "platform/HelpService.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtMessageBox.h"
+#include "support/ScriptedRunHost.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "support/EditorText.h"
 
 #include "foundation/PrepareSrcLines.h"
+#include "support/FakeMainFormHost.h"
 
 namespace orvanta::test {
 

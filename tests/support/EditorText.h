@@ -2,7 +2,7 @@
 // The editor of a test: a text split into its lines and handed to the fake window, prepared as
 // the Assemble command prepares them.
 
-#include "platform/MainFormHost.h"
+#include "support/FakeMainFormHost.h"
 
 #include <string>
 #include <string_view>

@@ -9,10 +9,10 @@
 
 #include "foundation/AssemblerSettings.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
+#include "support/RecordingReportView.h"
 
 #include <functional>
 #include <string>

@@ -6,9 +6,9 @@
 
 #include "Comet2/comet2.h"
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"

@@ -7,7 +7,7 @@
 #include "foundation/AssemblerSettings.h"
 #include "foundation/PrepareSrcLines.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
+#include "support/RecordingReportView.h"
 
 #include <filesystem>
 #include <fstream>

@@ -11,10 +11,10 @@
 #include "foundation/LangTool.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TimeVcl.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/AsmState.h"
 
 #include "TMFormFixture.h"
+#include "support/ScriptedRunHost.h"
 
 namespace orvanta::test {
 namespace {

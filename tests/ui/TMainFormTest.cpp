@@ -2,9 +2,9 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
-#include "platform/MainFormHost.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "support/FakeMainFormHost.h"
+#include "support/ScriptedRunHost.h"
 #include "ui/FloatText.h"
 #include "ui/TMainForm.h"
 

@@ -11,8 +11,8 @@
 #include "foundation/AssemblerSettings.h"
 #include "foundation/PrepareSrcLines.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
 #include "platform/SettingsFile.h"
+#include "support/RecordingReportView.h"
 #include "ui/TTMCtrlBoxForm.h"
 
 #include <string>

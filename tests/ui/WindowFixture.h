@@ -9,8 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/FontDialog.h"
 #include "platform/HelpService.h"
-#include "platform/ReportView.h"
 #include "platform/ShellService.h"
+#include "seams/ReportView.h"
 #include "ui/MsgForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 

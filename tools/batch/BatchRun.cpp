@@ -6,13 +6,13 @@
 #include "foundation/CToolVcl.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/TimeVcl.h"
-#include "platform/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
-#include "platform/ReportView.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/HeadlessMainFormHost.h"
+#include "seams/HeadlessReportView.h"
+#include "seams/HeadlessRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
@@ -40,14 +40,12 @@ public:
 };
 
 // The window of the batch: boxes go to the box list, IN reads standard input, OUT prints;
-// everything else is recorded and forgotten.
-class BatchRunHost : public ScriptedRunHost {
+// everything else goes nowhere.
+class BatchRunHost : public HeadlessRunHost {
 public:
     BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink,
                  const TextSink &errSink)
         : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink) {
-        // A run may last for ever: nothing may pile up per instruction or per call.
-        recordCalls = false;
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
     }
@@ -156,14 +154,14 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
                       const LineSource &input, const TextSink &outSink, const TextSink &errSink) {
-    FakeMainFormHost host;
+    HeadlessMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
     host.stackTopSP = 65535;
     host.fileName = Utf8ToU16(options.file);
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);
-    RecordingReportView view;
+    HeadlessReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
     BatchRunHost runHost(boxes, input, outSink, errSink);

@@ -6,8 +6,8 @@
 #include "dialogs/DialogSupport.h"
 #include "dialogs/ReWriteMryValForm/TReWriteMryFormTexts.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {

@@ -5,8 +5,8 @@
 #include "Comet2/comet2.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValFormTexts.h"
 #include "platform/MessageBox.h"
-#include "platform/RunHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/RunHost.h"
 #include "ui/TMainForm.h"
 
 namespace orvanta {

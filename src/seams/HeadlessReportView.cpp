@@ -1,4 +1,4 @@
-#include "platform/ReportView.h"
+#include "seams/HeadlessReportView.h"
 
 #include "platform/ServiceSlot.h"
 
@@ -7,26 +7,24 @@
 namespace orvanta {
 
 template <> ReportView &DefaultService<ReportView>() {
-    static RecordingReportView view;
+    static HeadlessReportView view;
     return view;
 }
 
-std::vector<std::u16string> &RecordingReportView::RowsOf(ReportGrid grid) {
+std::vector<std::u16string> &HeadlessReportView::RowsOf(ReportGrid grid) {
     return grid == ReportGrid::MsgErrorStrGrid ? errorGridRows : msgGridRows;
 }
 
-const std::vector<std::u16string> &RecordingReportView::Rows(ReportGrid grid) const {
+const std::vector<std::u16string> &HeadlessReportView::Rows(ReportGrid grid) const {
     return grid == ReportGrid::MsgErrorStrGrid ? errorGridRows : msgGridRows;
 }
 
-void RecordingReportView::WriteLines(ReportGrid grid, const std::vector<std::u16string> &lines) {
-    ++writes;
+void HeadlessReportView::WriteLines(ReportGrid grid, const std::vector<std::u16string> &lines) {
     RowsOf(grid) = lines;
 }
 
-void RecordingReportView::CopyLines(ReportGrid grid, int firstRow,
-                                    const std::vector<std::u16string> &lines) {
-    ++writes;
+void HeadlessReportView::CopyLines(ReportGrid grid, int firstRow,
+                                   const std::vector<std::u16string> &lines) {
     if (firstRow < 0)
         firstRow = 0;
     auto &rows = RowsOf(grid);
@@ -37,13 +35,10 @@ void RecordingReportView::CopyLines(ReportGrid grid, int firstRow,
         rows[first + i] = lines[i];
 }
 
-void RecordingReportView::Clear() {
+void HeadlessReportView::Clear() {
     errorGridRows.clear();
     msgGridRows.clear();
-    captions.clear();
-    clearedSelections.clear();
     asmCounts = {};
-    writes = 0;
 }
 
 } // namespace orvanta

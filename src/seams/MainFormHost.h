@@ -1,6 +1,6 @@
 #pragma once
-// The values the core reads from the main window. The Qt window implements this; tests use
-// FakeMainFormHost and set its fields.
+// The values the core reads from the main window. The Qt window implements this; a program
+// without a window installs HeadlessMainFormHost and sets its fields.
 
 #include <cstddef>
 #include <string>
@@ -54,46 +54,6 @@ public:
     [[nodiscard]] virtual int GetDSShokikaIndex() const { return 0; }
     /// The user's value for DS areas (mode 3).
     [[nodiscard]] virtual int GetDSShokikaValue() const { return 0; }
-};
-
-/// A host whose values are plain fields; the default when no window exists.
-class FakeMainFormHost : public MainFormHost {
-public:
-    int GetLang() const override { return lang; }
-    const std::vector<std::u16string> &GetMemoLines() const override { return memoLines; }
-    int GetMemoLineCount() const override { return static_cast<int>(memoLines.size()); }
-    int GetBinCodeOffset() const override { return binCodeOffset; }
-    int GetStackTopSP() const override { return stackTopSP; }
-    std::u16string GetFileNameMF() const override { return fileName; }
-    int GetPreparedLineCount() const override { return static_cast<int>(mslNtab.size()); }
-    void setLanguage(int language) override { setLanguageCalls.push_back(language); }
-    // Source road (file reading)
-    const std::vector<std::u16string> &GetMslNtab() const override { return mslNtab; }
-    int GetFileInGuard() const override { return FileInGuard; }
-    void SetFileInGuard(int guard) override { FileInGuard = guard; }
-    // Load offset and stack top choices
-    void SetBinCodeOffsetItemIndex(int choice) override {
-        binCodeOffset = choice == 1 ? 5 : choice == 2 ? 10 : 0;
-    }
-    void SetStackAreaOffsetItemIndex(int choice) override {
-        stackTopSP = choice == 1 ? 65530 : choice == 2 ? 65520 : 65535;
-    }
-    // Initial value of DS areas
-    int GetDSShokikaIndex() const override { return dsShokikaIndex; }
-    int GetDSShokikaValue() const override { return dsShokikaValue; }
-
-    int lang = 1;
-    std::vector<std::u16string> memoLines;
-    int binCodeOffset = 0;
-    int stackTopSP = 65535;
-    std::u16string fileName;
-    std::vector<int> setLanguageCalls; ///< every setLanguage argument, in order
-    // Source road (file reading)
-    std::vector<std::u16string> mslNtab; ///< the prepared source list
-    int FileInGuard = 0;
-    // Initial value of DS areas
-    int dsShokikaIndex = 0;
-    int dsShokikaValue = 0;
 };
 
 } // namespace orvanta

@@ -1,11 +1,11 @@
-#include "platform/MainFormHost.h"
+#include "seams/HeadlessMainFormHost.h"
 
 #include "platform/ServiceSlot.h"
 
 namespace orvanta {
 
 template <> MainFormHost &DefaultService<MainFormHost>() {
-    static FakeMainFormHost host;
+    static HeadlessMainFormHost host;
     return host;
 }
 

@@ -1,21 +1,9 @@
-#include "platform/RunHost.h"
+#include "support/ScriptedRunHost.h"
 
-#include "platform/ServiceSlot.h"
-
+#include <cstddef>
 #include <utility>
 
 namespace orvanta {
-
-template <> RunHost &DefaultService<RunHost>() {
-    // Without a window a fast run still pumps only as often as the real one would.
-    static ScriptedRunHost host = [] {
-        ScriptedRunHost h;
-        h.fastGate = kProductionFastGate;
-        h.fastestGate = kProductionFastestGate;
-        return h;
-    }();
-    return host;
-}
 
 void ScriptedRunHost::Record(Kind kind, std::u16string text, std::u16string text2, int a, int b,
                              int c) {
@@ -48,30 +36,16 @@ void ScriptedRunHost::SetHaultToolButtonEnabled(bool enabled) {
 }
 
 void ScriptedRunHost::SetTimerEnabled(HostTimer timer, bool enabled) {
-    timers_.at(static_cast<std::size_t>(timer)) = enabled;
+    HeadlessRunHost::SetTimerEnabled(timer, enabled);
     Record(Kind::Timer, {}, {}, static_cast<int>(timer), enabled ? 1 : 0);
-}
-
-bool ScriptedRunHost::IsTimerEnabled(HostTimer timer) const {
-    return timers_.at(static_cast<std::size_t>(timer));
 }
 
 bool ScriptedRunHost::FireTimer(HostTimer timer) {
     const auto i = static_cast<std::size_t>(timer);
-    if (!timers_.at(i) || !onTick.at(i))
+    if (!IsTimerEnabled(timer) || !onTick.at(i))
         return false;
     onTick.at(i)();
     return true;
-}
-
-void ScriptedRunHost::ProcessMessages() {
-    ++pumpCount;
-    if (onPump)
-        onPump(pumpCount);
-}
-
-EscGate ScriptedRunHost::GetEscGate(bool fastestRun) const {
-    return fastestRun ? fastestGate : fastGate;
 }
 
 void ScriptedRunHost::DspRegGR(int n, int value) {
@@ -103,7 +77,7 @@ void ScriptedRunHost::DspWordAtStackRow(int value, int row) {
 }
 
 void ScriptedRunHost::SetMryStackPanelHeight(int height) {
-    mryStackPanelHeight = height;
+    HeadlessRunHost::SetMryStackPanelHeight(height);
     Record(Kind::StackPanelHeight, {}, {}, height);
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 // Every call the machine and the run control make into the main window while a program runs:
 // the boxes of the stops, the caption, the stop button, the timers, the event pump, the register,
-// memory and stack rows and the effective-address window. The Qt window implements it; the
-// headless ScriptedRunHost records each call so that tests read what a learner would have seen.
+// memory and stack rows and the effective-address window. The Qt window implements it; a program
+// without a window installs HeadlessRunHost, and tests a recording double.
 
 #include "platform/Clock.h"
+#include "platform/ServiceSlot.h"
 
 #include <array>
-#include <deque>
-#include <functional>
-#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace orvanta {
 
@@ -189,189 +185,16 @@ public:
     [[nodiscard]] virtual bool GetEffAdrWindowRect(WindowRect & /*rect*/) const { return false; }
 };
 
-/// Records every call in order, answers every box with OK at once, and pumps by calling the
-/// test's `onPump` (which may set the stop flag as the Esc key would).
-class ScriptedRunHost : public RunHost {
-public:
-    enum class Kind {
-        PlainDialog,
-        SystemBox,
-        OwnedBox,
-        Caption,
-        HaultToolButton,
-        Timer,
-        RegGR,
-        RegPR,
-        RegSP,
-        RegFlags, ///< a, b, c = OF, SF, ZF; text = "1" for English
-        RegAll,   ///< a = PR, b = SP; the whole snapshot in regSnapshots
-        MryRow,
-        StackRow,
-        StackPanelHeight,
-        EffAdr,
-        EffAdrVal,
-        EffAdrClear,
-        ClockLabel,
-        AsmViewCall, ///< a = the AsmView, b = its value
-        // IN and OUT windows
-        InForm,  ///< text = preset, a = language
-        OutForm, ///< text = the output
-        Beep,
-        InReminder, ///< TM: text = the IN text, text2 = the label
-    };
-    /// One call: texts and numbers as the call gave them (unused ones empty or 0).
-    struct Call {
-        Kind kind;
-        std::u16string text;
-        std::u16string text2;
-        int a = 0;
-        int b = 0;
-        int c = 0;
-    };
-
-    void ShowPlainDialog(const std::u16string &text) override;
-    void ShowSystemBox(const std::u16string &text, const std::u16string &caption,
-                       BoxIcon icon) override;
-    void ShowOwnedBox(const std::u16string &text, const std::u16string &caption,
-                      BoxIcon icon) override;
-    void SetCaption(CaptionSetter setter, const std::u16string &text,
-                    const std::u16string &secondText) override;
-    void SetHaultToolButtonEnabled(bool enabled) override;
-    void SetTimerEnabled(HostTimer timer, bool enabled) override;
-    [[nodiscard]] bool IsTimerEnabled(HostTimer timer) const override;
-    void ProcessMessages() override;
-    [[nodiscard]] EscGate GetEscGate(bool fastestRun) const override;
-    void DspRegGR(int n, int value) override;
-    void DspRegPR(int value) override;
-    void DspRegSP(int value) override;
-    void DspRegFlags(int of, int sf, int zf, int engFlag) override;
-    void DspRegAll(const RegSnapshot &regs) override;
-    /// The snapshots DspRegAll was given, in order.
-    std::vector<RegSnapshot> regSnapshots;
-    void DspWordAtMryRow(int value, int row) override;
-    void DspWordAtStackRow(int value, int row) override;
-    [[nodiscard]] int GetStackStrGridTag() const override { return stackStrGridTag; }
-    void SetStackStrGridTag(int tag) override { stackStrGridTag = tag; }
-    [[nodiscard]] int GetMryStackPanelHeight() const override { return mryStackPanelHeight; }
-    void SetMryStackPanelHeight(int height) override;
-    void DspEffAdrInBox(int address, const std::u16string &label) override;
-    void DspValAtEffAdrInBox(int word) override;
-    void ClearEffAdrInBox() override;
-    void SetClockLabel(const std::u16string &text, int colour) override;
-    [[nodiscard]] int GetLineHeight() const override { return 14; }
-    void DspAsmView(AsmView view, int value) override;
-    [[nodiscard]] int GetMsgStrGridRowHeight() const override { return msgStrGridRowHeight; }
-    [[nodiscard]] bool IsMryCheckBoxChecked() const override { return mryCheckBoxChecked; }
-    [[nodiscard]] bool IsStackCheckBoxChecked() const override { return stackCheckBoxChecked; }
-    [[nodiscard]] bool IsScodeCheckBoxChecked() const override { return scodeCheckBoxChecked; }
-    void GetEditorLinesInView(int &first, int &count) const override {
-        first = editorTopLine;
-        count = editorLinesInView;
-    }
-    [[nodiscard]] int GetSpeedTrackBarPosition() const override { return speedTrackBarPosition; }
-    /// The AsmView calls in order, as (view, value) pairs.
-    [[nodiscard]] std::vector<std::pair<AsmView, int>> AsmViews() const;
-    // IN and OUT windows
-    /// Answers with the next of `inAnswers`; "" (closed without OK) when none is left.
-    std::u16string ShowInForm(const std::u16string &preset, int lang) override;
-    void ShowOutForm(const std::u16string &text) override;
-
-    /// Calls the tick handler of an enabled timer, as the window's message loop would; false when
-    /// the timer is off or has no handler.
-    bool FireTimer(HostTimer timer);
-
-    [[nodiscard]] const std::vector<Call> &Calls() const { return calls_; }
-    /// The recorded calls of one kind, in order.
-    [[nodiscard]] std::vector<Call> CallsOf(Kind kind) const;
-    void Clear() {
-        calls_.clear();
-        regSnapshots.clear();
-    }
-
-    /// False: calls are not kept, so that a headless tool's endless run does not fill memory.
-    bool recordCalls = true;
-    /// Pumps so far; `onPump` gets the number of the pump that is running (1 for the first).
-    int pumpCount = 0;
-    std::function<void(int)> onPump;
-    /// The gates the scripted host reports: every pass, no interval, so tests count pumps.
-    EscGate fastGate{1, Clock::Duration{0}};
-    EscGate fastestGate{1, Clock::Duration{0}};
-    std::array<std::function<void()>, kHostTimerCount> onTick{};
-    int stackStrGridTag = 0;
-    int mryStackPanelHeight = 84;
-    int msgStrGridRowHeight = 18;
-    bool mryCheckBoxChecked = false;
-    bool stackCheckBoxChecked = false;
-    bool scodeCheckBoxChecked = true;
-    int editorTopLine = 0;
-    int editorLinesInView = 0;
-    int speedTrackBarPosition = 0;
-    // IN and OUT windows
-    std::deque<std::u16string> inAnswers; ///< texts the input window accepts, in order
-
-    // Run control
-    void Beep() override { Record(Kind::Beep); }
-    [[nodiscard]] bool IsMinimized() const override { return minimized; }
-    void SetKeyPreview(bool on) override { keyPreview = on; }
-    void SetTimerInterval(HostTimer timer, int msec) override {
-        timerInterval.at(static_cast<std::size_t>(timer)) = msec;
-    }
-    void SetMryCell(int col, int row, const std::u16string &text) override {
-        mryCells[{col, row}] = text;
-    }
-    [[nodiscard]] std::u16string GetMryCell(int col, int row) const override {
-        const auto it = mryCells.find({col, row});
-        return it == mryCells.end() ? std::u16string{} : it->second;
-    }
-    void SetEditorReadOnly(bool readOnly) override { editorReadOnly = readOnly; }
-    void ClearEditorSelection() override { selectedLine = -1; }
-    void SelectScodeLine(int line) override { selectedLine = line; }
-    void SetHintModes(char memo, char mry) override { hintModes = {memo, mry}; }
-    void SetStateLabel(const std::u16string &text) override { stateLabel = text; }
-    void SelectRegRow(int r) override { selectedRegRow = r; }
-    void ReadWriteRecentFileAtIniFile() override { ++recentFileWrites; }
-    int JumpToMsgLine(int /*col*/, int row) override {
-        ++msgLineJumps;
-        return row == msgLineRow ? 0 : -1;
-    }
-    int msgLineRow = -1; ///< the error-grid row that holds a reported line
-    int msgLineJumps = 0;
-
-    bool minimized = false;
-    bool keyPreview = false;
-    bool editorReadOnly = false;
-    int selectedLine = -1;
-    int selectedRegRow = -1;
-    int recentFileWrites = 0;
-    std::pair<char, char> hintModes{'0', '0'};
-    std::u16string stateLabel;
-    std::array<int, kHostTimerCount> timerInterval{};
-    std::map<std::pair<int, int>, std::u16string> mryCells;
-
-    // Time machine
-    void ShowInReminder(const std::u16string &text, const std::u16string &label) override {
-        Record(Kind::InReminder, text, label);
-    }
-    bool GetEffAdrWindowRect(WindowRect &rect) const override {
-        rect = effAdrRect;
-        return effAdrShown;
-    }
-    bool effAdrShown = false;
-    WindowRect effAdrRect{};
-
-private:
-    void Record(Kind kind, std::u16string text = {}, std::u16string text2 = {}, int a = 0,
-                int b = 0, int c = 0);
-
-    std::vector<Call> calls_;
-    std::array<bool, kHostTimerCount> timers_{};
-};
-
 /// The gates of the real window: a fast run pumps every 1,024 instructions once 10 ms have
 /// passed; the fastest run once 20 ms have passed, so Esc ends even an endless program before
 /// a learner feels the wait, at a cost its speed does not show (a look at the clock per 1,024
 /// instructions, an idle pump per 20 ms).
 inline constexpr EscGate kProductionFastGate{1024, std::chrono::milliseconds(10)};
 inline constexpr EscGate kProductionFastestGate{1024, std::chrono::milliseconds(20)};
+
+/// The run host installed now: the window's, a test's, or the headless default.
+[[nodiscard]] inline RunHost &Host() {
+    return Current<RunHost>();
+}
 
 } // namespace orvanta
