@@ -6,6 +6,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "ui/FloatText.h"
+#include "ui/MsgForm.h"
 #include "ui/TMainFormTexts.h"
 
 #include <algorithm>
@@ -40,11 +41,15 @@ TMainForm::TMainForm() {
     (void)DefaultService<RunHost>();
     (void)DefaultService<MessageBox>();
     ResetMachineSettings();
+    InstallRunOwner(this);
+    InstallAssemblyOwner(this);
 }
 
 TMainForm::~TMainForm() {
     // The machine reads this object's fields while it is destroyed: let it go while they live.
     mm.reset();
+    InstallRunOwner(nullptr);
+    InstallAssemblyOwner(nullptr);
 }
 
 void TMainForm::Reset() {
@@ -191,15 +196,6 @@ int TMainForm::CkEscKeyJf() {
     return EscStopFlag;
 }
 
-int TMainForm::SetMinStackPointer(int sp, std::u16string_view where) {
-    minStackPointer_ = std::min(minStackPointer_, sp);
-    if (minStackPointer_ <= kStackOverflowLimit) {
-        DspStackAreaOverMsg(u"SetMinStackPointer(), GetSetMain,\n\n" + std::u16string(where));
-        return 1;
-    }
-    return 0;
-}
-
 int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
     if (sp < minStackPointer_) {
         minStackPointer_ = sp;
@@ -211,19 +207,24 @@ int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
             }
         }
     }
-    if (minStackPointer_ <= kStackOverflowLimit) {
+    if (minStackPointer_ <= comet2::kStackLimit) {
         DspStackAreaOverMsg(u"SetMinStackPointerAndPanel(), GetSetMain");
         return 1;
     }
     return 0;
 }
 
+int TMainForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
+                                int interval) {
+    return MsgForm.ShowAutoCloseMsg(text, caption, interval);
+}
+
 int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const int lang = getLanguage();
     const std::u16string text = Pick(texts::kStackOverHead, lang) +
-                                HexToU16(kStackOverflowLimit, 4) + u"=" +
-                                IntToU16(kStackOverflowLimit) + Pick(texts::kStackOverMid, lang) +
+                                HexToU16(comet2::kStackLimit, 4) + u"=" +
+                                IntToU16(comet2::kStackLimit) + Pick(texts::kStackOverMid, lang) +
                                 IntToU16(kStackWordsBelowTop) + Pick(texts::kStackOverWords, lang) +
                                 Pick(texts::kStackOverTag, lang) + std::u16string(where);
     Host().ShowOwnedBox(text, Pick(texts::kStackOverCaption, lang), BoxIcon::Warning);
