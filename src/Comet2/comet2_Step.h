@@ -130,8 +130,7 @@ template <int kKind, class R> inline void Logic(R &s, int &reg, int v) {
     CmpFlags(s, reg);
 }
 
-// ---- shifts: they find PR on the instruction's second word and AdrEf computed
-// ----------------------
+// ---- shifts: they find PR on the instruction's second word and AdrEf computed ----------------------
 
 // SLA keeps bit 15, so the sign of the new word is the old one's.
 template <class R> inline void ShiftSLA(R &s, int &reg) {
@@ -175,8 +174,7 @@ template <bool kLeft, class R> inline void ShiftLogical(R &s, int &reg) {
 
 } // namespace step
 
-// ---- the machine's own flag rules and shared instructions
-// -------------------------------------------
+// ---- the machine's own flag rules and shared instructions -------------------------------------------
 
 inline void comet2::SetFlagsArith(int s) {
     step::ArithFlags(*this, s);

@@ -59,7 +59,8 @@ int AssembleDriver::AssembleAndStartAutoStep() {
     owner.SetMFormCaptionCOMET2(
         std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_ != 0 ? 1 : 0)),
         owner.GetFileNameMF());
-    host.DspAsmView(AsmView::SpeedOfuTimer, host.GetSpeedTrackBarPosition());
+    // The window sets the clock's interval from its own speed bar.
+    host.DspAsmView(AsmView::SpeedOfuTimer, 0);
     owner.SetRunStart();
     // The address word of the first instruction, read without an index register.
     const int offset = Current<MainFormHost>().GetBinCodeOffset();

@@ -3,24 +3,41 @@
 
 #include "ui/TMainForm.h"
 
+#include "Comet2/comet2.h"
 #include "foundation/AsmState.h"
 #include "platform/MainFormHost.h"
 #include "platform/ServiceSlot.h"
 #include "ui/NumberEntry.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace orvanta {
 
 // ---- the main window's settings of initial values, load offset and stack top ----------------
 
+namespace {
+
+/// Choice 0, 1, 2; another value (a negative one too) is choice 0.
+std::size_t CheckedChoice(int choice) {
+    return static_cast<unsigned>(choice) <= 2u ? static_cast<std::size_t>(choice) : 0;
+}
+
+/// The choice whose value the host holds; a value no choice gives is choice 0.
+int ChoiceOf(const std::array<int, 3> &choices, int value) {
+    const auto it = std::find(choices.begin(), choices.end(), value);
+    return it != choices.end() ? static_cast<int>(it - choices.begin()) : 0;
+}
+
+} // namespace
+
 void TMainForm::SetBinCodeOffsetItemIndex(int choice) {
-    // Compared unsigned: a negative choice is out of range as well.
-    const int checked = static_cast<unsigned>(choice) <= 2u ? choice : 0;
-    Current<MainFormHost>().SetBinCodeOffsetItemIndex(checked);
+    Current<MainFormHost>().SetBinCodeOffset(comet2::kLoadOffsetChoices[CheckedChoice(choice)]);
 }
 
 void TMainForm::SetStackAreaOffsetItemIndex(int choice) {
-    const int checked = static_cast<unsigned>(choice) <= 2u ? choice : 0;
-    Current<MainFormHost>().SetStackAreaOffsetItemIndex(checked);
+    Current<MainFormHost>().SetStackTopSP(comet2::kStackTopChoices[CheckedChoice(choice)]);
 }
 
 int TMainForm::GetBinCodeOffset() const {
@@ -32,13 +49,11 @@ int TMainForm::GetStackTopSP() const {
 }
 
 int TMainForm::GetBinCodeOffsetItemIndex() const {
-    const int offset = GetBinCodeOffset();
-    return offset == 5 ? 1 : offset == 10 ? 2 : 0;
+    return ChoiceOf(comet2::kLoadOffsetChoices, GetBinCodeOffset());
 }
 
 int TMainForm::GetStackAreaOffsetItemIndex() const {
-    const int top = GetStackTopSP();
-    return top == 65530 ? 1 : top == 65520 ? 2 : 0;
+    return ChoiceOf(comet2::kStackTopChoices, GetStackTopSP());
 }
 
 int TMainForm::GetDSShokikaIndex() const {
