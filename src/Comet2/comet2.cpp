@@ -1,12 +1,14 @@
 #include "Comet2/comet2.h"
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2_Init.h"
 #include "Comet2/comet2_MachineTexts.h"
+#include "foundation/AsmState.h"
+#include "seams/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 #include <climits>
 
@@ -38,29 +40,30 @@ comet2::comet2() {
     memory.fill(0);
     StackArea.fill(0);
     ExecKazuAtAdr.fill(0);
-    EngFlag = MainForm.getLanguage() != 0 ? 1 : 0;
+    EngFlag = RunOwner().getLanguage() != 0 ? 1 : 0;
     MaxLabelKazu = 350;
     ZenLabelKazu = 1;
     OS = 0;
-    PR = MainForm.GetBinCodeOffset();
-    SP = MainForm.GetStackTopSP();
-    MainForm.ResetMinStackPointer(SP);
-    (void)MainForm.SetMinStackPointer(SP, u"D9CB9392  comet2(), mComet2");
+    const MainFormHost &settings = Current<MainFormHost>();
+    PR = settings.GetBinCodeOffset();
+    SP = settings.GetStackTopSP();
+    RunOwner().ResetMinStackPointer(SP);
+    (void)RunOwner().SetMinStackPointer(SP, u"D9CB9392  comet2(), mComet2");
     Current<RunHost>().SetStackStrGridTag(0);
     St511Kazu = 0;
     max_memory_inFile = 0;
     PrgMryKazu.fill(0);
-    SetRegShokika(*this, MainForm.GetRegShokikaIndex());
+    SetRegShokika(*this, RunOwner().GetRegShokikaIndex());
     FR = 1;
     OF = 0;
     SF = 0;
     ZF = 1;
-    MainForm.ResetAdrLineMap();
+    AsmState.Reset(); // every address, 6800 included, starts without a line
     RefreshRegisterPanel(*this, 0);
     InLenDone = 0;
     GoStopCh = 'g';
-    MainForm.SetTMStoppedFlag(0);
-    MainForm.ClearRbHistory(); // a new machine starts with no past
+    RunOwner().SetTMStoppedFlag(0);
+    RunOwner().ClearRbHistory(); // a new machine starts with no past
     const int height = Current<RunHost>().GetLineHeight();
     LineHeight = height > 0 ? height : 14;
 }
@@ -68,8 +71,8 @@ comet2::comet2() {
 comet2::~comet2() {
     // The grid keeps the last registers of a machine that goes, all rows in one call.
     Current<RunHost>().DspRegAll({PR, GR, OF, SF, ZF, SP, EngFlag});
-    MainForm.SetMaxDefinedMemory(max_memory_inFile);
-    (void)MainForm.SetMinStackPointer(SP, u"93484868 in ~comet2(), mComet3");
+    RunOwner().SetMaxDefinedMemory(max_memory_inFile);
+    (void)RunOwner().SetMinStackPointer(SP, u"93484868 in ~comet2(), mComet3");
     DeleteLabelTable();
 }
 

@@ -97,6 +97,9 @@ public:
     static constexpr int kStackBottom = 65035; ///< address of stack cell 500
     static constexpr int kStackLimit = 65085;  ///< lowest SP a run may reach
     static constexpr int kStackGridFirstAdr = 65036; ///< the address the stack grid's row 0 shows
+    /// The load offsets and the stack tops the learner chooses from, by choice 0, 1, 2.
+    static constexpr std::array<int, 3> kLoadOffsetChoices{0, 5, 10};
+    static constexpr std::array<int, 3> kStackTopChoices{kStackTop, 65530, 65520};
     static constexpr int MaxLabelLineKazu = 350;
     static constexpr int kRegKazu = 8;
     static constexpr int kInTextSize = 280;

@@ -1,16 +1,15 @@
-// Initial values of memory, stack area and registers, and the main window's settings they read:
-// the initial-value modes, the load offset and the stack top, and the address-to-line map that
-// every new machine resets.
+// Initial values of memory, stack area and registers, as the initial-value modes and the load
+// offset ask.
 #include "Comet2/comet2_Init.h"
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "foundation/AsmState.h"
+#include "seams/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
-#include "seams/MainFormHost.h"
-#include "ui/TMainForm.h"
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ constexpr int kRegPattern = 0xAFFF;
 // Calls `put` for every word SetMryShokika fills, in its order: memory below the load offset,
 // stack cells 0..499, memory from the end of the programs to 6799.
 template <class Put> void ForEachShokikaWord(comet2 &m, Put put) {
-    const int offset = std::clamp(MainForm.GetBinCodeOffset(), 0, comet2::MaxMemory);
+    const int offset = std::clamp(Current<MainFormHost>().GetBinCodeOffset(), 0, comet2::MaxMemory);
     for (int a = 0; a < offset; ++a)
         put(m.memory[static_cast<std::size_t>(a)]);
     for (int i = 0; i < comet2::MaxStackArea; ++i)
@@ -48,7 +47,7 @@ void SetMryShokika(comet2 &machine, int mode) {
         ForEachShokikaWord(machine, [](int &w) { w = kMryPattern; });
         return;
     case 3: {
-        const int value = MainForm.MryShokikaEditData.value;
+        const int value = RunOwner().GetMryShokikaValue();
         ForEachShokikaWord(machine, [value](int &w) { w = value; });
         return;
     }
@@ -82,7 +81,7 @@ void SetRegShokika(comet2 &machine, int mode) {
         machine.GR.fill(kRegPattern);
         return;
     case 3:
-        machine.GR.fill(MainForm.RegShokikaEditData.value);
+        machine.GR.fill(RunOwner().GetRegShokikaValue());
         return;
     case 4:
         return;
@@ -90,75 +89,6 @@ void SetRegShokika(comet2 &machine, int mode) {
         ReportInternalError(u"Error of else!\nSetRegShokika(), mode=" + IntToU16(mode));
         return;
     }
-}
-
-// ---- the main window's settings of initial values, load offset and stack top ----------------
-
-void TMainForm::SetBinCodeOffsetItemIndex(int choice) {
-    // Compared unsigned: a negative choice is out of range as well.
-    const int checked = static_cast<unsigned>(choice) <= 2u ? choice : 0;
-    Current<MainFormHost>().SetBinCodeOffsetItemIndex(checked);
-}
-
-void TMainForm::SetStackAreaOffsetItemIndex(int choice) {
-    const int checked = static_cast<unsigned>(choice) <= 2u ? choice : 0;
-    Current<MainFormHost>().SetStackAreaOffsetItemIndex(checked);
-}
-
-int TMainForm::GetBinCodeOffset() const {
-    return Current<MainFormHost>().GetBinCodeOffset();
-}
-
-int TMainForm::GetStackTopSP() const {
-    return Current<MainFormHost>().GetStackTopSP();
-}
-
-int TMainForm::GetBinCodeOffsetItemIndex() const {
-    const int offset = GetBinCodeOffset();
-    return offset == 5 ? 1 : offset == 10 ? 2 : 0;
-}
-
-int TMainForm::GetStackAreaOffsetItemIndex() const {
-    const int top = GetStackTopSP();
-    return top == 65530 ? 1 : top == 65520 ? 2 : 0;
-}
-
-int TMainForm::GetDSShokikaIndex() const {
-    return Current<MainFormHost>().GetDSShokikaIndex();
-}
-
-int TMainForm::GetMryShokikaIndex() {
-    if (static_cast<unsigned>(MryShokikaIndex) > 4u)
-        MryShokikaIndex = 0;
-    return MryShokikaIndex;
-}
-
-int TMainForm::GetRegShokikaIndex() {
-    if (static_cast<unsigned>(RegShokikaIndex) > 4u)
-        RegShokikaIndex = 0;
-    return RegShokikaIndex;
-}
-
-void TMainForm::ResetMachineSettings() {
-    SetBinCodeOffsetItemIndex(0);
-    SetStackAreaOffsetItemIndex(0);
-    MryShokikaIndex = RegShokikaIndex = 0;
-    MryShokikaEditData = ShokikaEditData(0);
-    RegShokikaEditData = ShokikaEditData(0);
-    ResetAdrLineMap();
-    TMStoppedFlag = 0;
-    MaxDefinedMemory = 0;
-}
-
-EditData TMainForm::ShokikaEditData(std::int32_t value) {
-    EditData record{{}, value, kFormatHexSharp};
-    record.text = FormatIniVal(record, value, kFormatHexSharp);
-    return record;
-}
-
-void TMainForm::ResetAdrLineMap() {
-    // Every address, 6800 included, starts without a line.
-    AsmState.Reset();
 }
 
 } // namespace orvanta

@@ -1,12 +1,12 @@
 // The fast run and the fastest run: one loop over the inlined step, with the window's messages
 // pumped through the Esc gate and every way out of the loop handled here.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Step.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 namespace orvanta {
 
@@ -46,11 +46,11 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     LastRunEnd = RunEnd::None;
     if (!kFastestRun)
         Host().SetHaultToolButtonEnabled(true);
-    MainForm.SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
-                                   MainForm.GetFileNameMF());
+    RunOwner().SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
+                                   RunOwner().GetFileNameMF());
     ClearExecKazu();
-    MainForm.SetRunStart();
-    MainForm.StartEscGate(kFastestRun);
+    RunOwner().SetRunStart();
+    RunOwner().StartEscGate(kFastestRun);
 
     const FastRunTexts &where = Tags<kFastestRun>().where;
     // The gate's countdown and the hot registers (HotRegs) live in locals, and the pass count
@@ -64,20 +64,20 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
         ExecKazu = passesAtZero - countdown;
         if (regs)
             h.StoreTo(*this);
-        MainForm.SetEscCountdown(countdown);
+        RunOwner().SetEscCountdown(countdown);
     };
     const auto takeBack = [&] {
-        countdown = MainForm.GetEscCountdown();
+        countdown = RunOwner().GetEscCountdown();
         passesAtZero = ExecKazu + countdown;
         return h.LoadFrom(*this);
     };
     // The gate of EscGatePass, after its countdown: the fastest run pumps too, only more rarely,
     // so an endless program can be ended. True when the run has been stopped.
     const auto gateStops = [&] {
-        if (MainForm.CkEscKeyJf() == 0)
+        if (RunOwner().CkEscKeyJf() == 0)
             return false;
         GoStopCh = 's';
-        MainForm.SetRunEnd();
+        RunOwner().SetRunEnd();
         if (!kFastestRun)
             Host().SetHaultToolButtonEnabled(false);
         const auto box = stop_texts::EscStop(EngFlag);
@@ -129,12 +129,12 @@ StepResult comet2::StepFastOutOfLine(const FastRunTexts &texts) {
 }
 
 template <bool kFastestRun> void comet2::EndFastRun() {
-    MainForm.SetRunEnd();
-    const int t = MainForm.DetRunTime();
-    MainForm.SetRunTime(t);
+    RunOwner().SetRunEnd();
+    const int t = RunOwner().DetRunTime();
+    RunOwner().SetRunTime(t);
     if (!kFastestRun)
         Host().SetHaultToolButtonEnabled(false);
-    MainForm.DspEndOfRun(t);
+    RunOwner().DspEndOfRun(t);
 }
 
 template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
@@ -148,7 +148,7 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
     case StepResult::PrOut:
         LastRunEnd = RunEnd::PrOut;
         GoStopCh = 's';
-        MainForm.SetRunEnd();
+        RunOwner().SetRunEnd();
         if (!kFastestRun)
             Host().SetHaultToolButtonEnabled(false);
         DealMaxMemoryMsg('f', tags.prStop);
@@ -160,8 +160,8 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
     case StepResult::AdrEfOut:
         // The box is the whole ending: no end-of-run caption follows it.
         LastRunEnd = RunEnd::AdrEfOut;
-        MainForm.SetRunEnd();
-        MainForm.SetRunTime(MainForm.DetRunTime());
+        RunOwner().SetRunEnd();
+        RunOwner().SetRunTime(RunOwner().DetRunTime());
         DealMaxAdrEfMsg();
         return 0;
     case StepResult::PopSPOver:
@@ -170,7 +170,7 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
         break;
     case StepResult::StRefused:
         LastRunEnd = RunEnd::StRefused;
-        MainForm.AtWork = 1;
+        RunOwner().AtWork = 1;
         break;
     case StepResult::StackRefused:
         LastRunEnd = RunEnd::StackRefused;
@@ -178,18 +178,18 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
     case StepResult::StackFull:
         // The lowest-SP check has shown its box; only the run's end is stamped.
         LastRunEnd = RunEnd::StackFull;
-        MainForm.SetRunEnd();
+        RunOwner().SetRunEnd();
         return 1;
     case StepResult::UnknownOp: {
         LastRunEnd = RunEnd::UnknownOp;
-        MainForm.SetRunEnd();
+        RunOwner().SetRunEnd();
         GoStopCh = 's';
-        const int t = MainForm.DetRunTime();
+        const int t = RunOwner().DetRunTime();
         Host().ShowPlainDialog(DealUnknownOpMsg() + u"\n8EAC5BF5");
         if (!kFastestRun)
             Host().SetHaultToolButtonEnabled(false);
-        MainForm.SetMFormCaptionCOMET2(stop_texts::UnknownOpCaption(EngFlag, kFastestRun),
-                                       MainForm.GetRunTimeText(t));
+        RunOwner().SetMFormCaptionCOMET2(stop_texts::UnknownOpCaption(EngFlag, kFastestRun),
+                                       RunOwner().GetRunTimeText(t));
         return 1;
     }
     }

@@ -2,15 +2,13 @@
 // the instruction with the clock run's own rules for stores, the stack and SVC, the views it
 // changed, and the step display with the breakpoint pause.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Step.h"
 #include "foundation/AsmState.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "seams/RunHost.h"
-#include "ui/MsgForm.h"
-#include "ui/TMForm.h"
-#include "ui/TMainForm.h"
 
 namespace orvanta {
 
@@ -26,8 +24,8 @@ bool ScodeLineInView(int address) {
 }
 
 void HideTMCtrlBox() {
-    if (MainForm.HideTMCtrlBox)
-        MainForm.HideTMCtrlBox();
+    if (RunOwner().HideTMCtrlBox)
+        RunOwner().HideTMCtrlBox();
 }
 
 } // namespace
@@ -37,7 +35,7 @@ int comet2::RunTimer() {
         DealMaxMemoryMsg('t', u"(MaxMemory < PR)\n1D9A7C8B\n\n");
         return -99;
     }
-    MainForm.IncStepClockKazu();
+    RunOwner().IncStepClockKazu();
     // Decode the word at PR now: fields kept from the last display go stale when memory or PR
     // was rewritten while the run was paused, and a field of 8 or more would index GR.
     const int a = PR;
@@ -46,9 +44,9 @@ int comet2::RunTimer() {
         DealBadRegMsg(u"( (7 < R1) || (7 < R2) )\nDF9C8890\n\n");
         return -99;
     }
-    if (MainForm.GetRBonFlag() != 0 && MainForm.GetTMStoppedFlag() == 0 && MainForm.RecordRbAtPR &&
-        !MainForm.RecordRbAtPR()) {
-        MainForm.SetTMStoppedFlag(1);
+    if (RunOwner().GetRBonFlag() != 0 && RunOwner().GetTMStoppedFlag() == 0 &&
+        RunOwner().RecordRbAtPR && !RunOwner().RecordRbAtPR()) {
+        RunOwner().SetTMStoppedFlag(1);
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().ShowPlainDialog(
             EngFlag != 0
@@ -111,7 +109,7 @@ int comet2::ClockExecute(int a, int word) {
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         PeekAdrEf(x);
         svc5f0Timer(AdrEf);
-        if ((MainForm.AtWork == 12 || MainForm.AtWork == 19) && MainForm.OsFlag == 1)
+        if ((RunOwner().AtWork == 12 || RunOwner().AtWork == 19) && RunOwner().OsFlag == 1)
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         PR = a + 2;
         return 0;
@@ -147,7 +145,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
     switch (op) {
     case 0x70: // PUSH
     case 0x80: // CALL
-        if (MainForm.SetMinStackPointerAndPanel(SP, panelFlag) != 0)
+        if (RunOwner().SetMinStackPointerAndPanel(SP, panelFlag) != 0)
             return -99;
         FetchAdrEf(x);
         if ((op == 0x70 ? SetStackArea() : SetStackAreaAtCall()) != 0)
@@ -159,7 +157,8 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
             PR = AdrEf;
         }
         Host().DspRegSP(SP);
-        return MainForm.SetMinStackPointerAndPanel(SP, Host().GetStackStrGridTag()) != 0 ? -99 : 0;
+        return RunOwner().SetMinStackPointerAndPanel(SP, Host().GetStackStrGridTag()) != 0 ? -99
+                                                                                           : 0;
     case 0x71: // POP
         if (SP > kStackTop) {
             Host().SetTimerEnabled(HostTimer::uTimer, false);
@@ -177,7 +176,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
             return ClockEndAtRet();
         OS -= 1;
         if (ret581() != 0) {
-            MainForm.StampRunEnd();
+            RunOwner().StampRunEnd();
             return -99;
         }
         Host().DspRegSP(SP);
@@ -190,24 +189,24 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
 }
 
 int comet2::ClockUnknownOp() {
-    const int t = MainForm.StampRunEnd();
+    const int t = RunOwner().StampRunEnd();
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     GoStopCh = 's';
     Host().ShowPlainDialog(DealUnknownOpMsg() + u"\nC4122C0B");
-    MainForm.SetMFormCaption(EngFlag != 0 ? u"The comet2 is terminated." : u"演算実行 -->  中止",
-                             MainForm.GetRunTimeText(t));
+    RunOwner().SetMFormCaption(EngFlag != 0 ? u"The comet2 is terminated." : u"演算実行 -->  中止",
+                               RunOwner().GetRunTimeText(t));
     return -99;
 }
 
 int comet2::ClockEndAtRet() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int t = MainForm.StampRunEnd();
-    MainForm.SetRunTime(t);
+    const int t = RunOwner().StampRunEnd();
+    RunOwner().SetRunTime(t);
     const bool eng = EngFlag != 0;
-    MainForm.SetMFormCaptionCOMET2(eng ? u"End of the programme." : u"実行 終了 ",
-                                   MainForm.GetRunTimeText(t));
-    MainForm.TurnNoRedAtRet(u'r', u"ClockEndAtRet");
-    const std::u16string span = MainForm.GetRunSpanText();
+    RunOwner().SetMFormCaptionCOMET2(eng ? u"End of the programme." : u"実行 終了 ",
+                                     RunOwner().GetRunTimeText(t));
+    RunOwner().TurnNoRedAtRet(u'r', u"ClockEndAtRet");
+    const std::u16string span = RunOwner().GetRunSpanText();
     std::u16string text;
     if (eng)
         text = u"The program has come to an end\nin " + span + u".";
@@ -215,17 +214,17 @@ int comet2::ClockEndAtRet() {
         text = (GoStopCh == 's' ? u"実行終了しました。\n" : u"プログラムは終了しました。\n") +
                span + u".";
     HideTMCtrlBox();
-    MsgForm.ShowAutoCloseMsg(text, eng ? u"End of the program" : u"実行 終了", 5000);
+    RunOwner().ShowAutoCloseMsg(text, eng ? u"End of the program" : u"実行 終了", 5000);
     Host().ReadWriteRecentFileAtIniFile();
-    MainForm.MFormRunMode = 0;
+    RunOwner().MFormRunMode = 0;
     return -1;
 }
 
 int comet2::ClockEndAtExit() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int t = MainForm.StampRunEnd();
-    MainForm.SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", MainForm.GetRunTimeText(t));
-    MainForm.TurnNoRedAtRet(u'e', u"ClockEndAtExit");
+    const int t = RunOwner().StampRunEnd();
+    RunOwner().SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", RunOwner().GetRunTimeText(t));
+    RunOwner().TurnNoRedAtRet(u'e', u"ClockEndAtExit");
     HideTMCtrlBox();
     if (EngFlag != 0) {
         Host().ShowSystemBox(
@@ -244,9 +243,9 @@ int comet2::ClockEndAtExit() {
 int comet2::DspOneStep(int address) {
     if (DecodeAtPR(address) < 0)
         return -1;
-    const int t = MainForm.StampRunEnd();
+    const int t = RunOwner().StampRunEnd();
     DspAdrEfOfInstr(PR, XReg);
-    MainForm.DspClockFrequencyHz(t);
+    RunOwner().DspClockFrequencyHz(t);
     // Load, store, arithmetic, logical and shift instructions and POP show their register.
     const int op = OpCode & 0xFF00;
     const bool regOp =
@@ -263,15 +262,12 @@ int comet2::DspOneStep(int address) {
     host.DspAsmView(AsmView::SelectStackStrGridRowOfAdr, SP);
     if (host.IsScodeCheckBoxChecked() || ScodeLineInView(PR))
         host.DspAsmView(AsmView::SelectScodeLineOfAdr, PR);
-    if (PR == MainForm.BreakPointRow && MainForm.AtWork != 13) {
-        MainForm.AtWork = 13;
-        MainForm.RunMode = 8;
+    if (PR == RunOwner().BreakPointRow && RunOwner().AtWork != 13) {
+        RunOwner().AtWork = 13;
+        RunOwner().RunMode = 8;
         // The window's One Step: its first press only pauses the run.
-        if (MForm != nullptr)
-            MForm->RunOneStepActionExecute();
-        else
-            MainForm.RunOneStepActionExecute();
-        MainForm.SetMFormCaptionCOMET2(u"ブレイクポイント", u"");
+        RunOwner().StepAtBreakPoint();
+        RunOwner().SetMFormCaptionCOMET2(u"ブレイクポイント", u"");
     }
     return 0;
 }

@@ -1,13 +1,13 @@
 // The stack area: 501 cells for the addresses 65535 down to 65035. Every access is checked, so
 // an SP rewritten by hand can stop a run but never reach outside the area.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 namespace orvanta {
 
@@ -23,7 +23,7 @@ int CellOf(int sp) {
 /// end stamped and the RET box naming SP as it stands. 99.
 int StackRangeStop(const comet2 &m) {
     Current<RunHost>().SetTimerEnabled(HostTimer::uTimer, false);
-    MainForm.SetRunEnd();
+    RunOwner().SetRunEnd();
     const auto box = stop_texts::StackRange(m.EngFlag, m.SP);
     Current<RunHost>().ShowSystemBox(box.text, box.caption, BoxIcon::Error);
     return 99;

@@ -7,8 +7,8 @@
 // `s`: the machine itself (the clock run and StepFast) or the HotRegs a fast loop keeps in
 // locals. Its flag rules likewise.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
-#include "ui/TMainForm.h"
 
 #include <type_traits>
 
@@ -468,7 +468,7 @@ template <class R>
 // the lowest-SP check will not stop the run, and that check has not stopped it before.
 inline bool comet2::HotPushFits() const {
     const int sp = SP - 1;
-    return sp > kStackLimit && sp <= kStackTop && MainForm.GetMinStackPointer() > kStackLimit;
+    return sp > kStackLimit && sp <= kStackTop && RunOwner().GetMinStackPointer() > kStackLimit;
 }
 
 // PUSH's and CALL's push on HotRegs, as SetStackArea and the lowest-SP check make it; the
@@ -477,8 +477,8 @@ inline void comet2::HotPush(int word) {
     SP -= 1;
     StackArea[Index(kStackTop - SP)] = word;
     PendingRows.Add(word, SP - kStackGridFirstAdr);
-    if (SP < MainForm.GetMinStackPointer())
-        MainForm.ResetMinStackPointer(SP);
+    if (SP < RunOwner().GetMinStackPointer())
+        RunOwner().ResetMinStackPointer(SP);
 }
 
 // PUSH, POP, CALL, RET and EXIT.
@@ -490,8 +490,8 @@ inline void comet2::HotPush(int word) {
         if (SetStackArea() != 0)
             return StepResult::StackRefused;
         PR = a + 2;
-        return MainForm.SetMinStackPointer(SP, texts.pushWhere) != 0 ? StepResult::StackFull
-                                                                     : StepResult::Go;
+        return RunOwner().SetMinStackPointer(SP, texts.pushWhere) != 0 ? StepResult::StackFull
+                                                                       : StepResult::Go;
     case 0x71: // POP r
         if (SP > kStackTop)
             return StepResult::PopSPOver;
@@ -505,8 +505,8 @@ inline void comet2::HotPush(int word) {
             return StepResult::StackRefused;
         OS += 1; // only after the push, so a refused CALL changes nothing
         PR = AdrEf;
-        return MainForm.SetMinStackPointer(SP, texts.callWhere) != 0 ? StepResult::StackFull
-                                                                     : StepResult::Go;
+        return RunOwner().SetMinStackPointer(SP, texts.callWhere) != 0 ? StepResult::StackFull
+                                                                       : StepResult::Go;
     case 0x81: // RET
         if (OS == 0)
             return StepResult::End;

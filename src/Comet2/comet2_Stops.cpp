@@ -1,12 +1,12 @@
 // The stops of a run: each stamps the run's end where it must, sets the caption, shows its box
 // in the machine's language and leaves the machine as the fault found it.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 namespace orvanta {
 
@@ -28,29 +28,29 @@ int CellAt(const comet2 &m, int address) {
 } // namespace
 
 void comet2::DealMaxMemoryMsg(char kind, std::u16string_view tag) {
-    const int t = MainForm.StampRunEnd();
-    MainForm.SetRunTime(t);
+    const int t = RunOwner().StampRunEnd();
+    RunOwner().SetRunTime(t);
     if (kind == 't') {
-        MainForm.SetMFormCaption(kStopCaption, u"");
+        RunOwner().SetMFormCaption(kStopCaption, u"");
         Host().SetTimerEnabled(HostTimer::uTimer, false);
     } else {
         if (kind != 'f') {
             ReportInternalError(u"Error of else!\nkind=" + std::u16string(1, char16_t(kind)) +
                                 u"\nDealMaxMemoryMsg()");
         }
-        MainForm.SetMFormCaptionCOMET2(kStopCaption, MainForm.GetRunTimeText(t));
+        RunOwner().SetMFormCaptionCOMET2(kStopCaption, RunOwner().GetRunTimeText(t));
     }
     ShowBox(stop_texts::MaxMemory(EngFlag, PR, tag), BoxIcon::Error);
 }
 
 int comet2::DealMaxAdrEfMsg() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const int t = MainForm.StampRunEnd();
-    MainForm.SetRunTime(t);
+    const int t = RunOwner().StampRunEnd();
+    RunOwner().SetRunTime(t);
     if (t >= 1) {
-        MainForm.SetMFormCaptionCOMET2(u"中止 <- 演算実行  ", MainForm.GetRunTimeText(t));
+        RunOwner().SetMFormCaptionCOMET2(u"中止 <- 演算実行  ", RunOwner().GetRunTimeText(t));
     } else {
-        MainForm.SetMFormCaption(kStopCaption, u"１ミリ秒以下");
+        RunOwner().SetMFormCaption(kStopCaption, u"１ミリ秒以下");
     }
     ShowBox(stop_texts::MaxAdrEf(EngFlag, PR, CellAt(*this, PR - 1), CellAt(*this, PR)),
             BoxIcon::Warning);
@@ -58,17 +58,17 @@ int comet2::DealMaxAdrEfMsg() {
 }
 
 int comet2::DealPopSPOverMsg(std::u16string_view tag) {
-    const int t = MainForm.StampRunEnd();
-    MainForm.SetMFormCaptionCOMET2(stop_texts::PopSPOverCaption(EngFlag),
-                                   MainForm.GetRunTimeText(t));
+    const int t = RunOwner().StampRunEnd();
+    RunOwner().SetMFormCaptionCOMET2(stop_texts::PopSPOverCaption(EngFlag),
+                                     RunOwner().GetRunTimeText(t));
     ShowBox(stop_texts::PopSPOver(EngFlag, SP, tag), BoxIcon::Warning);
     return 0;
 }
 
 void comet2::DealBadRegMsg(std::u16string_view tag) {
-    const int t = MainForm.StampRunEnd();
-    MainForm.SetRunTime(t);
-    MainForm.SetMFormCaption(kStopCaption, MainForm.GetRunTimeText(t));
+    const int t = RunOwner().StampRunEnd();
+    RunOwner().SetRunTime(t);
+    RunOwner().SetMFormCaption(kStopCaption, RunOwner().GetRunTimeText(t));
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     GoStopCh = 's';
     ShowBox(stop_texts::BadReg(EngFlag, PR, CellAt(*this, PR), tag), BoxIcon::Error);
@@ -89,7 +89,7 @@ void comet2::DealStOutOfAreaMsg(std::u16string_view tag) {
 }
 
 int comet2::MsgTimerDisabled(std::u16string_view tag) {
-    MainForm.SetMFormCaptionCOMET2(u"Termination of comet2", u"");
+    RunOwner().SetMFormCaptionCOMET2(u"Termination of comet2", u"");
     Host().ShowPlainDialog(stop_texts::TimerDisabled(tag));
     return 99;
 }
@@ -98,9 +98,9 @@ int comet2::st511(int /*address*/) {
     St511Kazu += 1;
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     GoStopCh = 's';
-    MainForm.SetMFormCaption(u"中止", u"");
+    RunOwner().SetMFormCaption(u"中止", u"");
     DealStNoAdrMsg(u"st511(), mST512");
-    MainForm.AtWork = 1;
+    RunOwner().AtWork = 1;
     return -999;
 }
 
@@ -108,7 +108,7 @@ int comet2::st511Jf(int address) {
     const std::int64_t n = St511Kazu;
     St511Kazu += 1;
     if (address >= MaxMemory) {
-        MainForm.SetMFormCaption(stop_texts::StoreStopCaption(EngFlag), u"");
+        RunOwner().SetMFormCaption(stop_texts::StoreStopCaption(EngFlag), u"");
         GoStopCh = 's';
         DealStNoAdrMsg(u"st511Jf(), mST512JF");
         return -999;
@@ -117,9 +117,9 @@ int comet2::st511Jf(int address) {
     // Only the first store beyond the program's area of a machine warns; the rest pass quietly.
     if (n > 0)
         return 0;
-    MainForm.SetMFormCaption(stop_texts::StoreWarnCaption(EngFlag), u"");
+    RunOwner().SetMFormCaption(stop_texts::StoreWarnCaption(EngFlag), u"");
     DealStOutOfAreaMsg(u"st511Jf(), mST512JF");
-    MainForm.SetMFormCaption(stop_texts::StoreRunCaption(EngFlag), u"");
+    RunOwner().SetMFormCaption(stop_texts::StoreRunCaption(EngFlag), u"");
     return 99;
 }
 

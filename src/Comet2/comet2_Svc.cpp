@@ -1,9 +1,9 @@
 #include "Comet2/comet2.h"
 
+#include "Comet2/MachineHost.h"
 #include "foundation/CToolVcl.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -53,13 +53,13 @@ void comet2::SvcOut() {
 void comet2::SvcInAskText() {
     // The window proposes the last text typed for IN.
     std::u16string text =
-        Current<RunHost>().ShowInForm(MainForm.GetInMacroText(), ToolVcl.GetLang());
+        Current<RunHost>().ShowInForm(RunOwner().GetInMacroText(), ToolVcl.GetLang());
     if (text.size() > static_cast<std::size_t>(kInOutMaxMozi))
         text.resize(static_cast<std::size_t>(kInOutMaxMozi));
     InText.fill(u'\0');
     std::copy(text.begin(), text.end(), InText.begin());
     InMoziKazu = static_cast<int>(text.size());
-    MainForm.SetInMacroText(text);
+    RunOwner().SetInMacroText(text);
 }
 
 void comet2::SvcWriteWord(int value, int address) {

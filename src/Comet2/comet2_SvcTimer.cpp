@@ -2,12 +2,12 @@
 // clock (driven by uIN_Timer or by One Step presses), and the notice for SVC numbers that are
 // not defined, shown at most twice per run kind in the life of the process.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "foundation/CToolVcl.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 namespace orvanta {
 
@@ -24,8 +24,8 @@ int comet2::svc5f0Timer(int adrEf) {
     if (number == kSvcOutNumber) {
         const std::u16string text = GetOutText();
         Host().ShowOutForm(text);
-        if (MainForm.GetRBonFlag() != 0 && MainForm.RbOutRecord)
-            MainForm.RbOutRecord(text);
+        if (RunOwner().GetRBonFlag() != 0 && RunOwner().RbOutRecord)
+            RunOwner().RbOutRecord(text);
         return 0;
     }
     if (number != kSvcInNumber) {
@@ -40,47 +40,47 @@ int comet2::svc5f0Timer(int adrEf) {
     InMoziIndex = 0;
     InLenDone = 0;
     InNextAdr = GR[1] & 0xFFFF;
-    switch (MainForm.AtWork) {
+    switch (RunOwner().AtWork) {
     case 12:
     case 19:
-        MainForm.OsFlag = 15;
+        RunOwner().OsFlag = 15;
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().SetTimerEnabled(HostTimer::uIN_Timer, true);
         return 0;
     case 13:
-        MainForm.OsFlag = 16;
+        RunOwner().OsFlag = 16;
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
         return 0;
     default:
         Host().ShowPlainDialog(
-            u"Error of else!\nThe adrEf=#BB01\nAtWork=" + IntToU16(MainForm.AtWork) +
+            u"Error of else!\nThe adrEf=#BB01\nAtWork=" + IntToU16(RunOwner().AtWork) +
             u"\nThe value of 'AtWork' is not suitable.\n\nmSVC5f0..   4BE3DDE91BEF");
         return -1;
     }
 }
 
 void comet2::SvcInOneClock() {
-    MainForm.OsFlag = 15;
+    RunOwner().OsFlag = 15;
     if (Host().IsMryCheckBoxChecked() && InNextAdr - 2 >= 0)
         Host().DspAsmView(AsmView::ScrollMryStrGridToRow, InNextAdr - 2);
     if (InLenDone == 0) {
-        if (MainForm.RbInLen)
-            MainForm.RbInLen();
+        if (RunOwner().RbInLen)
+            RunOwner().RbInLen();
         SvcWriteWord(InMoziKazu, GR[2]);
         InLenDone = 1;
         return;
     }
     if (InMoziIndex >= InMoziKazu) {
-        MainForm.OsFlag = 1;
+        RunOwner().OsFlag = 1;
         InLenDone = 0;
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
-        if (MainForm.AtWork != 13)
+        if (RunOwner().AtWork != 13)
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         return;
     }
-    if (MainForm.RbInMozi)
-        MainForm.RbInMozi();
+    if (RunOwner().RbInMozi)
+        RunOwner().RbInMozi();
     SvcWriteWord(InText[static_cast<std::size_t>(InMoziIndex)], InNextAdr);
     InNextAdr += 1;
     InMoziIndex += 1;

@@ -1,7 +1,7 @@
 // The line copy from the frame checker's line table into BD's source rows.
 
+#include "TakePrgOut/FileInTexts.h"
 #include "TakePrgOut/TTakePrgOut.h"
-#include "foundation/FileInTexts.h"
 #include "foundation/TBasicData.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 namespace orvanta {
 
 class comet2;
-class TMainForm;
+class AssemblyHost;
 class MemorySink;
 
 class AssembleDriver : public Tool {
@@ -29,9 +29,9 @@ public:
     static constexpr int kPassRefused = 9999; ///< file input refused (the second pass): stop
 
     // ---- the four actions (AssembleDriver_Actions.cpp) -----------------------------------------
-    // Each resets the assembler objects, replaces MainForm.mm with a new machine and runs the
-    // pass until it stops answering kPassAgain. 0 on success, 9999 when the source has errors
-    // (the new machine stays in MainForm.mm then; the report is in the grids).
+    // Each resets the assembler objects, replaces the run owner's `mm` with a new machine and runs
+    // the pass until it stops answering kPassAgain. 0 on success, 9999 when the source has errors
+    // (the new machine stays in the run owner's `mm` then; the report is in the grids).
     /// Assemble only; BusyFlag := 1 on success.
     int Assemble();
     /// Assemble, then arm the clock-driven run: PR := load offset, AdrEf := word at offset + 1,
@@ -176,8 +176,8 @@ private:
     int reportedErrKazu_ = 0; ///< errors the last publish step showed
 };
 
-/// Points the window's run entries (TMainForm::RunActions) at the four actions, each on a
-/// driver of its own; the assembly's error total lands in TMainForm::AsmErrKazu.
-void InstallRunActions(TMainForm &form);
+/// Points the window's run entries (AssemblyHost::RunActions) at the four actions, each on a
+/// driver of its own; the assembly's error total lands in AssemblyHost::AsmErrKazu.
+void InstallRunActions(AssemblyHost &form);
 
 } // namespace orvanta

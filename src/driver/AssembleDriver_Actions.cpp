@@ -2,11 +2,13 @@
 // until it stops asking for another; on success it does its own work (busy flag, auto-step
 // start, or a fast run to the end).
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriverTexts.h"
+#include "driver/AssemblyHost.h"
 #include "foundation/AsmState.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
@@ -14,7 +16,6 @@
 #include "platform/ServiceSlot.h"
 #include "seams/MainFormHost.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 #include <memory>
 
@@ -30,20 +31,21 @@ int AssembleDriver::StartAction() {
     LS.Reset();
     LS.ResetMsgAndLang();
     // The old machine goes before the new one is built, so two never coexist.
-    MainForm.mm.reset();
+    MachineHost &owner = RunOwner();
+    owner.mm.reset();
     AsmState.Reset();
-    MainForm.mm = std::make_unique<comet2>();
+    owner.mm = std::make_unique<comet2>();
     int r = kPassAgain;
     while (r == kPassAgain)
         r = AssemblePass();
-    MainForm.AsmErrKazu = r == kPassOk ? 0 : reportedErrKazu_;
+    AssemblyOwner().AsmErrKazu = r == kPassOk ? 0 : reportedErrKazu_;
     return r;
 }
 
 int AssembleDriver::Assemble() {
     if (StartAction() == kPassRefused)
         return kPassRefused;
-    MainForm.BusyFlag = 1;
+    RunOwner().BusyFlag = 1;
     LS.ResetAfterAssemble();
     return kPassOk;
 }
@@ -51,19 +53,21 @@ int AssembleDriver::Assemble() {
 int AssembleDriver::AssembleAndStartAutoStep() {
     if (StartAction() == kPassRefused)
         return kPassRefused;
-    comet2 &m = *MainForm.mm;
+    MachineHost &owner = RunOwner();
+    comet2 &m = *owner.mm;
     RunHost &host = Current<RunHost>();
-    MainForm.SetMFormCaptionCOMET2(
+    owner.SetMFormCaptionCOMET2(
         std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_ != 0 ? 1 : 0)),
-        MainForm.GetFileNameMF());
-    host.DspAsmView(AsmView::SpeedOfuTimer, host.GetSpeedTrackBarPosition());
-    MainForm.SetRunStart();
+        owner.GetFileNameMF());
+    // The window sets the clock's interval from its own speed bar.
+    host.DspAsmView(AsmView::SpeedOfuTimer, 0);
+    owner.SetRunStart();
     // The address word of the first instruction, read without an index register.
-    const int offset = MainForm.GetBinCodeOffset();
+    const int offset = Current<MainFormHost>().GetBinCodeOffset();
     m.SetPR(offset);
     m.FetchAdrEf(0);
     m.SetPR(offset);
-    MainForm.SetStepClockKazu(0);
+    owner.SetStepClockKazu(0);
     host.SetTimerEnabled(HostTimer::uTimer, true);
     host.DspRegPR(m.GetPR());
     host.DspAsmView(AsmView::SelectMryRowsOfInstr, m.GetPR());
@@ -77,7 +81,8 @@ int AssembleDriver::AssembleAndStartAutoStep() {
 }
 
 void AssembleDriver::RunFastTail(bool withRisk) {
-    comet2 &m = *MainForm.mm;
+    MachineHost &owner = RunOwner();
+    comet2 &m = *owner.mm;
     RunHost &host = Current<RunHost>();
     host.DspAsmView(AsmView::RunFastHintWindow, withRisk ? 2 : 1);
     if (withRisk) {
@@ -87,14 +92,14 @@ void AssembleDriver::RunFastTail(bool withRisk) {
     }
     host.DspAsmView(AsmView::RunFastHintWindowClosed, 0);
     // The grids show how the run left the machine, each way it ended.
-    MainForm.DspMachineInGrids();
-    MainForm.SetLastMinStackPointer(MainForm.GetMinStackPointer());
+    AssemblyOwner().DspMachineInGrids();
+    owner.SetLastMinStackPointer(owner.GetMinStackPointer());
     // Every way out of the loop has stamped the run's end: what follows it is no running.
-    const int msec = MainForm.DetRunTime();
-    MainForm.SetRunTime(msec);
-    MainForm.DspEndOfRun(msec);
-    MainForm.SetStepClockKazu(m.GetExecKazu());
-    (void)MainForm.DspClockFrequency();
+    const int msec = owner.DetRunTime();
+    owner.SetRunTime(msec);
+    owner.DspEndOfRun(msec);
+    owner.SetStepClockKazu(m.GetExecKazu());
+    (void)AssemblyOwner().DspClockFrequency();
 }
 
 int AssembleDriver::AssembleAndRunFast() {
@@ -123,7 +128,7 @@ template <int (AssembleDriver::*Action)()> void RunOneAction() {
 
 } // namespace
 
-void InstallRunActions(TMainForm &form) {
+void InstallRunActions(AssemblyHost &form) {
     form.RunActions.assemble = &RunOneAction<&AssembleDriver::Assemble>;
     form.RunActions.assembleAndStartAutoStep =
         &RunOneAction<&AssembleDriver::AssembleAndStartAutoStep>;

@@ -1,6 +1,7 @@
 // Per-program assembly: every program of the file through the checks, handlers, DC/DS image,
 // label addresses and operand checks, then its size and images for the programs in use.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "CorrectScode/CorrectScode.h"
 #include "driver/AssembleDriver.h"
@@ -11,7 +12,6 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "platform/Text.h"
-#include "ui/TMainForm.h"
 
 #include <string_view>
 
@@ -144,7 +144,7 @@ int AssembleDriver::AssembleEachPrg() {
         if (!AssembleOnePrg(i, result))
             return result;
         if (BDG.GetPrgInUse(i)) {
-            const int size = GetPrgWordKazu(i, *MainForm.mm);
+            const int size = GetPrgWordKazu(i, *RunOwner().mm);
             PrgTable.SetAbAdrAtStart(i);
             PrgTable.SetRecordMrySize(i, size);
             (void)CS.CkPrgName(i);

@@ -3,13 +3,15 @@
 // the first step that leaves an error ends the pass with 5656 and the action runs one more pass,
 // which publishes the findings and meets the file-input guard.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "CorrectScode/CorrectScode.h"
+#include "TakePrgOut/FileIn.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "driver/AssembleDriver.h"
+#include "driver/AssemblyHost.h"
 #include "foundation/AppInfo.h"
 #include "foundation/AssemblerSettings.h"
-#include "foundation/FileIn.h"
 #include "foundation/MemorySink.h"
 #include "foundation/SrcLineList.h"
 #include "foundation/TBasicData.h"
@@ -18,7 +20,6 @@
 #include "foundation/TimeVcl.h"
 #include "platform/ServiceSlot.h"
 #include "seams/MainFormHost.h"
-#include "ui/TMainForm.h"
 
 #include <array>
 #include <memory>
@@ -154,13 +155,14 @@ bool AssembleDriver::ProgramSteps() {
 
 int AssembleDriver::AssemblePass() {
     ++passKazu_;
-    MainForm.CountAsmPass();
+    AssemblyOwner().CountAsmPass();
     // A pass always has a machine to load into, also when called outside an action.
-    if (!MainForm.mm)
-        MainForm.mm = std::make_unique<comet2>();
+    std::unique_ptr<comet2> &machine = RunOwner().mm;
+    if (!machine)
+        machine = std::make_unique<comet2>();
     // The fix-ups of this pass write into this machine, and only during the pass.
     MemorySink *const previous = GetMemorySink();
-    SetMemorySink(MainForm.mm.get());
+    SetMemorySink(machine.get());
     const int r = PassSteps();
     SetMemorySink(previous);
     return r;
@@ -174,8 +176,9 @@ int AssembleDriver::PassSteps() {
     const int in = FileIn(TakePrgOut, BD);
     if (in >= 6) {
         LS.ResetAfterAssemble();
-        MainForm.AtWork = 1;
-        MainForm.RunMode = 1;
+        MachineHost &owner = RunOwner();
+        owner.AtWork = 1;
+        owner.RunMode = 1;
         TimeVcl.SetAssembleEndTime();
         return kPassRefused;
     }
@@ -190,7 +193,7 @@ int AssembleDriver::PassSteps() {
     TimeVcl.SetAssembleEndTime();
     if (!Gate(0))
         return kPassAgain;
-    InitMry(*MainForm.mm);
+    InitMry(*RunOwner().mm);
     WriteSuccessLine();
     return kPassOk;
 }

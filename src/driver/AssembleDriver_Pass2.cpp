@@ -2,12 +2,14 @@
 // names, loading into the machine, the display copies of the source, the success report and
 // the memory outside the programs.
 
+#include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_Init.h"
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriverTexts.h"
+#include "driver/AssemblyHost.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
@@ -16,13 +18,12 @@
 #include "seams/MainFormHost.h"
 #include "seams/ReportView.h"
 #include "seams/RunHost.h"
-#include "ui/TMainForm.h"
 
 namespace orvanta {
 
 bool AssembleDriver::PlacementSteps() {
-    (void)MainForm.SetStlSrcFromTPO(TakePrgOut);
-    (void)MainForm.SetStlSrcFromBD(BD);
+    (void)AssemblyOwner().SetStlSrcFromTPO(TakePrgOut);
+    (void)AssemblyOwner().SetStlSrcFromBD(BD);
     if (!Gate(0))
         return false;
     if (!Gate(BD.SetAbAdrAtStart()))
@@ -33,19 +34,20 @@ bool AssembleDriver::PlacementSteps() {
     if (!Gate(0))
         return false;
     CS.CopyLabelsToBD();
-    if (!Gate(LoadAllPrg(*MainForm.mm)))
+    if (!Gate(LoadAllPrg(*RunOwner().mm)))
         return false;
     // The display copies of the source: the memory grid's source column and the highlight of the
     // executing line read them.
-    MainForm.EnsureLineLists();
-    (void)MainForm.AlignStlSrcForDsp();
-    (void)MainForm.RemoveBlankBeforeCommaStl(*MainForm.BdLineList, *MainForm.DspLineList);
-    MainForm.CopyTrimmedLines();
+    AssemblyHost &view = AssemblyOwner();
+    view.EnsureLineLists();
+    (void)view.AlignStlSrcForDsp();
+    (void)view.RemoveBlankBeforeCommaStl(*view.BdLineList, *view.DspLineList);
+    view.CopyTrimmedLines();
     if (!Gate(0))
         return false;
-    const TMainForm::LineList editorLines = Current<MainFormHost>().GetMemoLines();
-    (void)MainForm.MergeLinesForDsp(editorLines, *MainForm.DspLineList, *MainForm.MergedLineList);
-    (void)MainForm.SetLineIndexTables();
+    const AssemblyHost::LineList editorLines = Current<MainFormHost>().GetMemoLines();
+    (void)view.MergeLinesForDsp(editorLines, *view.DspLineList, *view.MergedLineList);
+    (void)view.SetLineIndexTables();
     return true;
 }
 
@@ -61,12 +63,12 @@ void AssembleDriver::ShowSuccess() {
 
 void AssembleDriver::InitMry(comet2 &machine) {
     RunHost &host = Current<RunHost>();
-    SetMryShokika(machine, MainForm.GetMryShokikaIndex());
+    SetMryShokika(machine, AssemblyOwner().GetMryShokikaIndex());
     host.DspAsmView(AsmView::DspStackStrGrid, 0);
     LS.SetAllLabels();
     LS.SetLineValuesOfPrgs();
     host.DspAsmView(AsmView::DspMryStrGrid, 0);
-    MainForm.SetMaxDefinedMemory(machine.GetMaxMemoryInFile());
+    RunOwner().SetMaxDefinedMemory(machine.GetMaxMemoryInFile());
     ZenLabelSource labels;
     labels.zenLabelKazu = BD.GetZenLabelKazu();
     labels.lineKazu = BD.GetLineKazu();

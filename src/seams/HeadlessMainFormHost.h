@@ -24,13 +24,9 @@ public:
     const std::vector<std::u16string> &GetMslNtab() const override { return mslNtab; }
     int GetFileInGuard() const override { return FileInGuard; }
     void SetFileInGuard(int guard) override { FileInGuard = guard; }
-    // Load offset and stack top choices
-    void SetBinCodeOffsetItemIndex(int choice) override {
-        binCodeOffset = choice == 1 ? 5 : choice == 2 ? 10 : 0;
-    }
-    void SetStackAreaOffsetItemIndex(int choice) override {
-        stackTopSP = choice == 1 ? 65530 : choice == 2 ? 65520 : 65535;
-    }
+    // Load offset and stack top
+    void SetBinCodeOffset(int offset) override { binCodeOffset = offset; }
+    void SetStackTopSP(int top) override { stackTopSP = top; }
     // Initial value of DS areas
     int GetDSShokikaIndex() const override { return dsShokikaIndex; }
     int GetDSShokikaValue() const override { return dsShokikaValue; }

@@ -42,11 +42,11 @@ public:
     [[nodiscard]] virtual int GetFileInGuard() const = 0;
     virtual void SetFileInGuard(int guard) = 0;
 
-    // Load offset and stack top choices
-    /// The window's load-offset choice 0, 1, 2 (offset 0, 5, 10; another choice gives 0) and
-    /// stack choice 0, 1, 2 (top 65535, 65530, 65520). The window's radio buttons own them.
-    virtual void SetBinCodeOffsetItemIndex(int /*choice*/) {}
-    virtual void SetStackAreaOffsetItemIndex(int /*choice*/) {}
+    // Load offset and stack top
+    /// The controller sets the values of the learner's choices here, where every reader finds
+    /// them.
+    virtual void SetBinCodeOffset(int /*offset*/) {}
+    virtual void SetStackTopSP(int /*top*/) {}
 
     // Initial value of DS areas
     /// The DS mode as the user chose it, unchecked: 0 zero, 1 random, 2 #ABCD, 3 the user's

@@ -50,7 +50,7 @@ enum class AsmView {
     MsgWarnPanelHeight, ///< value: the new height
     DspStackStrGrid,
     DspMryStrGrid,
-    SpeedOfuTimer,              ///< value: the track bar's position
+    SpeedOfuTimer,              ///< no value: the clock's interval from the window's speed bar
     SelectMryRowsOfInstr,       ///< value: PR
     SelectStackStrGridRowOfAdr, ///< value: SP
     ScrollMryStrGridToRow,      ///< value: PR

@@ -33,14 +33,6 @@ void TMFormHost::SetFileInGuard(int guard) {
     MainForm.FileInGuard = guard;
 }
 
-void TMFormHost::SetBinCodeOffsetItemIndex(int choice) {
-    binCodeOffset_ = choice == 1 ? 5 : choice == 2 ? 10 : 0;
-}
-
-void TMFormHost::SetStackAreaOffsetItemIndex(int choice) {
-    stackTopSP_ = choice == 1 ? 65530 : choice == 2 ? 65520 : 65535;
-}
-
 int TMFormHost::GetDSShokikaIndex() const {
     return MainForm.DSShokikaIndex;
 }

@@ -28,8 +28,8 @@ public:
     const std::vector<std::u16string> &GetMslNtab() const override;
     int GetFileInGuard() const override;
     void SetFileInGuard(int guard) override;
-    void SetBinCodeOffsetItemIndex(int choice) override;
-    void SetStackAreaOffsetItemIndex(int choice) override;
+    void SetBinCodeOffset(int offset) override { binCodeOffset_ = offset; }
+    void SetStackTopSP(int top) override { stackTopSP_ = top; }
     int GetDSShokikaIndex() const override;
     int GetDSShokikaValue() const override;
 

@@ -7,6 +7,7 @@
 #include "seams/MainFormHost.h"
 #include "seams/RunHost.h"
 #include "ui/FloatText.h"
+#include "ui/MsgForm.h"
 #include "ui/TMainFormTexts.h"
 
 #include <algorithm>
@@ -33,11 +34,15 @@ TMainForm::TMainForm() {
     (void)DefaultService<RunHost>();
     (void)DefaultService<MessageBox>();
     ResetMachineSettings();
+    InstallRunOwner(this);
+    InstallAssemblyOwner(this);
 }
 
 TMainForm::~TMainForm() {
     // The machine reads this object's fields while it is destroyed: let it go while they live.
     mm.reset();
+    InstallRunOwner(nullptr);
+    InstallAssemblyOwner(nullptr);
 }
 
 void TMainForm::Reset() {
@@ -185,15 +190,6 @@ int TMainForm::CkEscKeyJf() {
     return EscStopFlag;
 }
 
-int TMainForm::SetMinStackPointer(int sp, std::u16string_view where) {
-    minStackPointer_ = std::min(minStackPointer_, sp);
-    if (minStackPointer_ <= kStackOverflowLimit) {
-        DspStackAreaOverMsg(u"SetMinStackPointer(), GetSetMain,\n\n" + std::u16string(where));
-        return 1;
-    }
-    return 0;
-}
-
 int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
     if (sp < minStackPointer_) {
         minStackPointer_ = sp;
@@ -205,19 +201,24 @@ int TMainForm::SetMinStackPointerAndPanel(int sp, int panelFlag) {
             }
         }
     }
-    if (minStackPointer_ <= kStackOverflowLimit) {
+    if (minStackPointer_ <= comet2::kStackLimit) {
         DspStackAreaOverMsg(u"SetMinStackPointerAndPanel(), GetSetMain");
         return 1;
     }
     return 0;
 }
 
+int TMainForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
+                                int interval) {
+    return MsgForm.ShowAutoCloseMsg(text, caption, interval);
+}
+
 int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const Language lang = LanguageOf(getLanguage());
     const std::u16string text =
-        std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(kStackOverflowLimit, 4) + u"=" +
-        IntToU16(kStackOverflowLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
+        std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(comet2::kStackLimit, 4) +
+        u"=" + IntToU16(comet2::kStackLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
         IntToU16(kStackWordsBelowTop) + std::u16string(texts::kStackOverWords.Pick(lang)) +
         std::u16string(texts::kStackOverTag.Pick(lang)) + std::u16string(where);
     Host().ShowOwnedBox(text, std::u16string(texts::kStackOverCaption.Pick(lang)),

@@ -4,6 +4,8 @@
 // run's stopwatch and the Esc gate of the fast runs, and speaks to the window only through the
 // run host and the main-form host.
 
+#include "Comet2/MachineHost.h"
+#include "driver/AssemblyHost.h"
 #include "foundation/MoziTool.h"
 #include "platform/Clock.h"
 #include "platform/SourceFile.h"
@@ -26,9 +28,9 @@ class comet2;
 class THintWindow;
 class TMemo;
 
-class TMainForm {
+class TMainForm : public MachineHost, public AssemblyHost {
 public:
-    using LineList = std::vector<std::u16string>;
+    using LineList = AssemblyHost::LineList;
 
     TMainForm();
     ~TMainForm();
@@ -38,84 +40,54 @@ public:
     /// Back to the state of a freshly opened window: no machine, idle, nothing recorded.
     void Reset();
 
-    // ---- the machine and the run state --------------------------------------------------------
-    /// The one machine; absent between the end of a run and the next assembly.
-    std::unique_ptr<comet2> mm;
-
-    int AtWork = 1;   ///< run state: 1 idle, 11 assembling, 12/13/19 auto step, 28 fast run
-    int OsFlag = 1;   ///< who runs: 1 the user program, 15/16 an IN transfer
-    int BusyFlag = 1; ///< 29 while an action or a clocked run is busy
-    int RunMode = 0;  ///< companion code of AtWork
+    // ---- the run state beyond the machine's (MachineHost) -----------------------------------
     int StepPressKazu = 0;
-    std::int64_t StepClockKazu = 0; ///< clocks of the run; a fastest run passes 2^31 quickly
-    int EscStopFlag = 0;            ///< set by the Esc key or the stop button during a fast run
-    int BreakPointRow = -1;
+    int EscStopFlag = 0; ///< set by the Esc key or the stop button during a fast run
 
     /// The interface language's flag (`FlagOf`); another stored value gives Japanese's.
-    [[nodiscard]] int getLanguage() const;
+    [[nodiscard]] int getLanguage() const override;
     /// The current source file name as the caption setters hold it.
-    [[nodiscard]] std::u16string GetFileNameMF() const { return FileNameMF; }
+    [[nodiscard]] std::u16string GetFileNameMF() const override { return FileNameMF; }
     std::u16string FileNameMF;
 
     // ---- captions ------------------------------------------------------------------------------
     /// The caption: full title, name, text and path (ends and stops of a run).
-    void SetMFormCaption(const std::u16string &text, const std::u16string &path);
+    void SetMFormCaption(const std::u16string &text, const std::u16string &path) override;
     /// The caption: machine title, name and text (the states of a run).
-    void SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &path);
+    void SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &path) override;
     /// The caption: assembler title, name and text (the assembler, the file commands).
     void SetMFormCaptionCASL2(const std::u16string &text, const std::u16string &path);
 
     // ---- the run's stopwatch and its texts
     // -------------------------------------------------------
     /// Stamps the start and the end of the run on the steady clock.
-    void SetRunStart();
-    void SetRunEnd();
+    void SetRunStart() override;
+    void SetRunEnd() override;
     /// Milliseconds from the run's start stamp to its end stamp (0 when the end lies before).
-    [[nodiscard]] int DetRunTime() const;
+    [[nodiscard]] int DetRunTime() const override;
     /// SetRunEnd, then DetRunTime: how every end of a run stamps itself.
-    int StampRunEnd();
+    int StampRunEnd() override;
     /// A box or window the learner answers holds the run's stopwatch while it stands open (the
     /// holds nest), so that the run's time counts only running.
     void HoldRunClock();
     void ReleaseRunClock();
     /// Stores the run time; a negative value is reported and stored as 0.
-    void SetRunTime(int msec);
+    void SetRunTime(int msec) override;
     [[nodiscard]] int GetRunTime() const { return runTime_; }
     /// "1 msec or less", "999 msec", "1.0 second", "1.5 seconds" (Japanese "１ミリ秒以下" ...).
-    [[nodiscard]] std::u16string GetRunTimeText(int msec) const;
+    [[nodiscard]] std::u16string GetRunTimeText(int msec) const override;
     /// The end-of-run caption with the run time.
-    void DspEndOfRun(int msec);
+    void DspEndOfRun(int msec) override;
     /// The clock label after a fast run: clocks, run time and clock frequency; -1 when the run
     /// took no measurable time, else 0.
-    int DspClockFrequency();
-    [[nodiscard]] std::int64_t GetStepClockKazu() const { return StepClockKazu; }
-    void SetStepClockKazu(std::int64_t n) { StepClockKazu = n; }
+    int DspClockFrequency() override;
 
     // ---- the Esc key during the fast runs ------------------------------------------------------
     /// Arms the gate of the fast run (or the fastest run) from the run host.
-    void StartEscGate(bool fastestRun);
+    void StartEscGate(bool fastestRun) override;
     /// Lets the window handle its messages when the gate's interval has passed, then returns
     /// EscStopFlag.
-    int CkEscKeyJf();
-    /// One pass of a fast loop: true when the Esc key asked the run to stop. Cheap between the
-    /// gate's looks at the clock.
-    [[nodiscard]] bool EscGatePass() {
-        if (--escCountdown_ > 0)
-            return false;
-        return CkEscKeyJf() != 0;
-    }
-    /// Brings the gate's next look forward to `passes` passes from now (never later than it
-    /// stands); a driver that ends a run after an exact number of instructions calls it from
-    /// its pump.
-    void ShortenEscCountdown(int passes) {
-        if (passes >= 1 && passes < escCountdown_)
-            escCountdown_ = passes;
-    }
-    /// The passes left before the gate's next look. A fast loop counts them down in a register
-    /// and gives them back (SetEscCountdown) before anything that may pump, so a pass counts
-    /// exactly as EscGatePass does.
-    [[nodiscard]] int GetEscCountdown() const { return escCountdown_; }
-    void SetEscCountdown(int passes) { escCountdown_ = passes; }
+    int CkEscKeyJf() override;
 
     // ---- the Esc key during a printout ----------------------------------------------------------
     /// The key handler's first step for Esc: a job that is printing is aborted and the user is
@@ -123,19 +95,11 @@ public:
     bool AbortPrintJobAtEsc();
 
     // ---- the lowest stack pointer --------------------------------------------------------------
-    /// Lowest SP := min(it, sp); at 65085 or less the stack-overflow box names `where`; 1 then.
-    int SetMinStackPointer(int sp, std::u16string_view where);
     /// As SetMinStackPointer, and the first fall of the lowest SP while the panel flag is 0 raises
     /// the stack panel to 85 pixels.
-    int SetMinStackPointerAndPanel(int sp, int panelFlag);
-    [[nodiscard]] int GetMinStackPointer() const { return minStackPointer_; }
-    void ResetMinStackPointer(int sp) { minStackPointer_ = sp; }
-    void SetLastMinStackPointer(int sp) { lastMinStackPointer_ = sp; }
-    [[nodiscard]] int GetLastMinStackPointer() const { return lastMinStackPointer_; }
+    int SetMinStackPointerAndPanel(int sp, int panelFlag) override;
     /// The stack-overflow box in the interface language; switches uTimer off; -99.
-    int DspStackAreaOverMsg(std::u16string_view where);
-
-    static constexpr int kStackOverflowLimit = 65085;
+    int DspStackAreaOverMsg(std::u16string_view where) override;
 
     // Machine and initial values (comet2 construction, initial values, load offset)
     /// Load-offset choice 0, 1, 2 (another value: 0); the load offset becomes 0, 5 or 10.
@@ -150,8 +114,10 @@ public:
     [[nodiscard]] int GetStackTopSP() const;
     /// Initial-value modes 0 zero, 1 random, 2 pattern, 3 the user's value, 4 nothing; the
     /// memory and register getters turn a stored value outside 0..4 into 0.
-    [[nodiscard]] int GetMryShokikaIndex();
-    [[nodiscard]] int GetRegShokikaIndex();
+    [[nodiscard]] int GetMryShokikaIndex() override;
+    [[nodiscard]] int GetRegShokikaIndex() override;
+    [[nodiscard]] int GetMryShokikaValue() const override { return MryShokikaEditData.value; }
+    [[nodiscard]] int GetRegShokikaValue() const override { return RegShokikaEditData.value; }
     [[nodiscard]] int GetDSShokikaIndex() const;
     int MryShokikaIndex = 0;
     int RegShokikaIndex = 0;
@@ -170,37 +136,11 @@ public:
     ///.
     [[nodiscard]] int GetScodeLineOfAdr(int address) const;
 
-    /// The time machine has stopped itself in this run (1) or not (0).
-    void SetTMStoppedFlag(std::uint8_t flag) { TMStoppedFlag = flag; }
-    [[nodiscard]] std::uint8_t GetTMStoppedFlag() const { return TMStoppedFlag; }
-    std::uint8_t TMStoppedFlag = 0;
-    /// The highest defined memory address, handed over by a machine at its end.
-    void SetMaxDefinedMemory(int address) { MaxDefinedMemory = address; }
-    int MaxDefinedMemory = 0;
     /// The fields of this block as a freshly opened window has them (choices 0, modes 0).
     void ResetMachineSettings();
 
     // Run control
-    /// The assembly driver's actions the run entries start; the driver sets them.
-    struct RunDriverActions {
-        std::function<void()> assemble; ///< the window's assembly (sets AsmErrKazu)
-        std::function<void()> assembleAndStartAutoStep;
-        std::function<void()> assembleAndRunFast;
-        std::function<void()> assembleAndRunFastWithRisk;
-    };
-    RunDriverActions RunActions;
-    int AsmErrKazu = 0;         ///< error total of the last assembly
-    std::u16string InMacroText; ///< the last IN text, the next input window's preset
-    int MFormRunMode = 0;       ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
-    std::uint8_t bRBonFlag = 0;
     std::uint8_t InPastFlag = 0;
-    /// Time-machine hooks: the record of the clock at PR (false: no record for the op code),
-    /// the IN clocks, the OUT window, and hiding the control box.
-    std::function<bool()> RecordRbAtPR;
-    std::function<void()> RbInLen;
-    std::function<void()> RbInMozi;
-    std::function<void(const std::u16string &)> RbOutRecord;
-    std::function<void()> HideTMCtrlBox;
 
     /// The fields of this block as a freshly opened window has them; the driver's actions stay.
     void ResetRunControl();
@@ -213,14 +153,10 @@ public:
     void RunFast();
     void RunFastWithRisk();
     void KExitExe();
-    /// The clock label after a clock: clocks, run time, frequency in Hz; -1 for 0 ms.
-    int DspClockFrequencyHz(int msec);
+    int DspClockFrequencyHz(int msec) override;
     /// The run's span (its start and end stamps) as the stopwatch's duration text, the R of the
     /// end-of-run notices.
-    [[nodiscard]] std::u16string GetRunSpanText() const;
-    void IncStepClockKazu() { ++StepClockKazu; }
-    void DecStepClockKazu() { --StepClockKazu; }
-    [[nodiscard]] bool FastRunInProgress() const { return AtWork == 28; }
+    [[nodiscard]] std::u16string GetRunSpanText() const override;
     /// A box or window the learner answers stands open now: during a fast run the stopwatch
     /// holds (true; `ReleaseRunClock` when it has closed), and before a box (`showMachine`) the
     /// grids show the machine as it stands, for the box speaks of them. False at other times.
@@ -229,11 +165,12 @@ public:
     /// its next instruction, as at the Esc key. Nothing at other times.
     void StopFastRunAtRunWindow();
     /// The register, flag, stack and memory grids show the machine as it stands.
-    void DspMachineInGrids();
+    void DspMachineInGrids() override;
 
     // The window's run actions: the controller's part of the window's commands.
     void RunAutoStepActionExecute();
     void RunOneStepActionExecute();
+    void StepAtBreakPoint() override;
     void RunAutoStepAgainActionExecute();
     void KExitActionExecute();
     void RegRewriteMenuItemClick();
@@ -279,12 +216,7 @@ public:
     /// The code of every line in capitals, the text's trailing blank end cut, as one step; 0.
     int AllLineUpperCase();
 
-    [[nodiscard]] std::u16string GetInMacroText() const { return InMacroText; }
-    void SetInMacroText(const std::u16string &text) { InMacroText = text; }
-    [[nodiscard]] std::uint8_t GetRBonFlag() const { return bRBonFlag; }
     void SetInPastFlag(std::uint8_t flag) { InPastFlag = flag; }
-    [[nodiscard]] int GetOsFlag() const { return OsFlag; }
-    [[nodiscard]] int GetRunState() const { return AtWork; }
 
     // Breakpoint and the memory grid's clicks.
     [[nodiscard]] bool CkMryStrGridClickable() const;
@@ -293,7 +225,6 @@ public:
     int ClickMryStrGridMF(int x, int y);
     void SetBreakPointRow(int row);
     void ClearBreakPoint(int row);
-    [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
     /// The memory rows of the code of the editor line under the caret: 0, -1 when the grid takes
     /// no clicks now, -2 when the caret lies beyond the editor's lines.
     int SelectMryRowsOfCaretLine();
@@ -306,7 +237,6 @@ public:
     // Time machine
     std::deque<RbRecord> RbHistory; ///< newest last
     int MaxRBKazu = 100;            ///< 10, 100, 1000 or 10000
-    void SetRBonFlag(std::uint8_t on) { bRBonFlag = on != 0 ? 1 : 0; }
     [[nodiscard]] int GetMaxRBKazu() const { return MaxRBKazu; }
     /// Another value than 10, 100, 1000, 10000 becomes 100, so an edited ini file cannot give
     /// an unbounded history.
@@ -319,7 +249,7 @@ public:
     void RbInMoziExe();
     void RbOutRecordExe(const std::u16string &text);
     /// The machine's construction: an empty history.
-    void ClearRbHistory() { RbHistory.clear(); }
+    void ClearRbHistory() override { RbHistory.clear(); }
     /// Undoes the newest record: -1 the box must close, 0 empty history, else records left.
     /// `undidClock` tells whether the undone record stood for a counted clock.
     int OneStepBack(bool &undidClock);
@@ -373,22 +303,25 @@ public:
 
     // The display copies of the source lines, made by the pass after a pass without errors
     /// Makes the view's line lists that do not exist yet (a pass without a window).
-    void EnsureLineLists();
-    int AlignStlSrcForDsp();
-    int RemoveBlankBeforeCommaStl(const LineList &source, LineList &destination);
-    void CopyTrimmedLines();
+    void EnsureLineLists() override;
+    int AlignStlSrcForDsp() override;
+    int RemoveBlankBeforeCommaStl(const LineList &source, LineList &destination) override;
+    void CopyTrimmedLines() override;
     int MergeLinesForDsp(const LineList &editorLines, const LineList &codeLines,
-                         LineList &destination);
+                         LineList &destination) override;
     /// The line tables from MergedLineList; the line count of MergedLineList.
-    int SetLineIndexTables();
+    int SetLineIndexTables() override;
     /// One more assembly pass (the window's AsmPassCount).
-    void CountAsmPass();
+    void CountAsmPass() override;
 
     // The executing source line in the editor
     void SelectScodeLineOfAdr(int adr);
     void SelectScodeLine(int n);
     /// The highlights go when a program ends: mode 'e' (EXIT), 'r' (RET), 'c'.
-    void TurnNoRedAtRet(char16_t mode, const std::u16string &callerText);
+    void TurnNoRedAtRet(char16_t mode, const std::u16string &callerText) override;
+    /// The end-of-run notice (MsgForm) that closes itself after `interval` milliseconds.
+    int ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
+                         int interval) override;
 
     /// 0 and 1 stored; another value stores 0 after the correction message.
     void setLanguage(int lang);
@@ -414,7 +347,6 @@ public:
     }
     /// Stored unchecked.
     void SetDSShokikaIndex(int index) { DSShokikaIndex = index; }
-    [[nodiscard]] int GetMaxDefinedMemory() const { return MaxDefinedMemory; }
     /// The three per-line setters: a line above 351 writes entry 351.
     void SetLineStartIndex(int value, unsigned line);
     void SetLineCodeLen(int value, unsigned line);
@@ -427,9 +359,9 @@ public:
     void SetMryDspStyle(unsigned style);
     [[nodiscard]] unsigned GetMryDspStyle() const { return static_cast<unsigned>(MryDspStyle); }
     /// Fills the frame checker's lines (one per editor line); their count.
-    int SetStlSrcFromTPO(const class TTakePrgOut &tpo);
+    int SetStlSrcFromTPO(const TTakePrgOut &tpo) override;
     /// Fills BD's source lines (one per editor line); their count.
-    int SetStlSrcFromBD(const class TBasicData &bd);
+    int SetStlSrcFromBD(const TBasicData &bd) override;
     void KeepPrevMaxMemoryInFile() { PrevMaxMemoryInFile = MaxMemoryInFile; }
     void SetMaxMemoryInFile(int n) { MaxMemoryInFile = n; }
     void SetDspStyleFlag(int flag) { DspStyleFlag = flag; }
@@ -460,8 +392,6 @@ public:
     int DSShokikaIndex = 0;
     std::array<std::uint8_t, 2> MoziKazuOrientedFindFlag{0, 1};
     int SelectedSelMode = 1;
-    /// The four lists of the views and a fifth that stays empty; null until made.
-    std::unique_ptr<LineList> TpoLineList, BdLineList, DspLineList, MergedLineList, FifthLineList;
     /// The character-conversion object, made at start and deleted when the window closes.
     std::unique_ptr<MoziTool> Mozi;
 
@@ -478,9 +408,6 @@ private:
     Clock::Duration runHeld_{0};      ///< held time since the run's start
     Clock::Duration runHoldSince_{0}; ///< the outermost hold's start
     int runHolds_ = 0;
-    int minStackPointer_ = 65535;
-    int lastMinStackPointer_ = 65535;
-    int escCountdown_ = 1;
     EscGate escGate_{};
     Clock::Duration escLastPump_{0};
 };

@@ -66,6 +66,13 @@ void TMainForm::RunAutoStepActionExecute() {
         MForm->EffAdrCntToolButton.SetEnabled(true);
 }
 
+void TMainForm::StepAtBreakPoint() {
+    if (MForm != nullptr)
+        MForm->RunOneStepActionExecute();
+    else
+        RunOneStepActionExecute();
+}
+
 void TMainForm::RunOneStepActionExecute() {
     if (Host().IsMinimized())
         return;

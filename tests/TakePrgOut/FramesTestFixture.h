@@ -4,10 +4,10 @@
 
 #include "foundation/StoreFixture.h"
 
+#include "TakePrgOut/FileIn.h"
 #include "foundation/AppInfo.h"
 #include "foundation/AppInfoTexts.h"
 #include "foundation/CToolVcl.h"
-#include "foundation/FileIn.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "support/ProgramFrames.h"
 
 #include "CorrectScode/CorrectScode.h"
+#include "TakePrgOut/FileIn.h"
 #include "TakePrgOut/TTakePrgOut.h"
 #include "driver/AssembleDriver.h"
 #include "foundation/AppInfo.h"
 #include "foundation/DbgHook.h"
-#include "foundation/FileIn.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"

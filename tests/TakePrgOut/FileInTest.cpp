@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "foundation/FileIn.h"
+#include "TakePrgOut/FileIn.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/StoreFixture.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/FileIn.h"
+#include "TakePrgOut/FileIn.h"
 
+#include "TakePrgOut/FileInTexts.h"
 #include "TakePrgOut/TTakePrgOut.h"
-#include "foundation/FileInTexts.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/TBasicData.h"
 #include "platform/ServiceSlot.h"

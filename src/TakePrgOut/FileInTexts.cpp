@@ -1,6 +1,6 @@
 // Texts of file reading and of the line copy into BD.
 
-#include "foundation/FileInTexts.h"
+#include "TakePrgOut/FileInTexts.h"
 
 namespace orvanta::filein_texts {
 namespace {

@@ -1,0 +1,170 @@
+#pragma once
+// What the machine's run needs of the window that shows it: the run state it tests and sets,
+// the captions and views of a run's start and end, the run's stopwatch, the Esc gate of the fast
+// runs, the lowest stack pointer and the time machine's recorders. The window's controller
+// (`TMainForm`) implements it under the same names and installs itself; the machine reaches it
+// through `RunOwner()` and knows nothing above it. The state a fast loop touches between its
+// passes (the gate's countdown, the lowest SP) lives here as plain fields, so no pass makes a
+// virtual call.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+class comet2;
+
+class MachineHost {
+public:
+    MachineHost() = default;
+    virtual ~MachineHost();
+    MachineHost(const MachineHost &) = delete;
+    MachineHost &operator=(const MachineHost &) = delete;
+
+    // ---- the run state ---------------------------------------------------------------------
+    int AtWork = 1;       ///< run state: 1 idle, 11 assembling, 12/13/19 auto step, 28 fast run
+    int OsFlag = 1;       ///< who runs: 1 the user program, 15/16 an IN transfer
+    int BusyFlag = 1;     ///< 29 while an action or a clocked run is busy
+    int RunMode = 0;      ///< companion code of AtWork
+    int MFormRunMode = 0; ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
+    int BreakPointRow = -1;
+    std::int64_t StepClockKazu = 0; ///< clocks of the run; a fastest run passes 2^31 quickly
+    std::uint8_t TMStoppedFlag = 0; ///< the time machine has stopped itself in this run
+    std::uint8_t bRBonFlag = 0;     ///< the time machine records
+    int MaxDefinedMemory = 0;   ///< the highest defined address a machine handed over at its end
+    std::u16string InMacroText; ///< the last IN text, the next input window's preset
+
+    [[nodiscard]] int GetRunState() const { return AtWork; }
+    [[nodiscard]] int GetOsFlag() const { return OsFlag; }
+    [[nodiscard]] bool FastRunInProgress() const { return AtWork == 28; }
+    [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
+    [[nodiscard]] std::int64_t GetStepClockKazu() const { return StepClockKazu; }
+    void SetStepClockKazu(std::int64_t n) { StepClockKazu = n; }
+    void IncStepClockKazu() { ++StepClockKazu; }
+    void DecStepClockKazu() { --StepClockKazu; }
+    void SetTMStoppedFlag(std::uint8_t flag) { TMStoppedFlag = flag; }
+    [[nodiscard]] std::uint8_t GetTMStoppedFlag() const { return TMStoppedFlag; }
+    void SetRBonFlag(std::uint8_t on) { bRBonFlag = on != 0 ? 1 : 0; }
+    [[nodiscard]] std::uint8_t GetRBonFlag() const { return bRBonFlag; }
+    void SetMaxDefinedMemory(int address) { MaxDefinedMemory = address; }
+    [[nodiscard]] int GetMaxDefinedMemory() const { return MaxDefinedMemory; }
+    [[nodiscard]] std::u16string GetInMacroText() const { return InMacroText; }
+    void SetInMacroText(const std::u16string &text) { InMacroText = text; }
+
+    /// Time-machine hooks: the record of the clock at PR (false: no record for the op code),
+    /// the IN clocks, the OUT window, and hiding the control box. Empty: nothing recorded.
+    std::function<bool()> RecordRbAtPR;
+    std::function<void()> RbInLen;
+    std::function<void()> RbInMozi;
+    std::function<void(const std::u16string &)> RbOutRecord;
+    std::function<void()> HideTMCtrlBox;
+
+    // ---- the run settings ------------------------------------------------------------------
+    /// The interface language: 0 Japanese, 1 English.
+    [[nodiscard]] virtual int getLanguage() const = 0;
+    /// Register initial-value mode 0 zero, 1 random, 2 pattern, 3 the user's value, 4 nothing.
+    [[nodiscard]] virtual int GetRegShokikaIndex() = 0;
+    /// The user's values (mode 3) of memory and of the registers.
+    [[nodiscard]] virtual int GetMryShokikaValue() const = 0;
+    [[nodiscard]] virtual int GetRegShokikaValue() const = 0;
+
+    // ---- captions and views ------------------------------------------------------------------
+    virtual void SetMFormCaption(const std::u16string &text, const std::u16string &path) = 0;
+    virtual void SetMFormCaptionCOMET2(const std::u16string &text, const std::u16string &path) = 0;
+    [[nodiscard]] virtual std::u16string GetFileNameMF() const = 0;
+    virtual void DspEndOfRun(int msec) = 0;
+    /// The clock label after a clock: clocks, run time, frequency in Hz; -1 for 0 ms.
+    virtual int DspClockFrequencyHz(int msec) = 0;
+    /// The highlights go when a program ends: mode 'e' (EXIT), 'r' (RET), 'c'.
+    virtual void TurnNoRedAtRet(char16_t mode, const std::u16string &callerText) = 0;
+    /// The end-of-run notice that closes itself after `interval` milliseconds.
+    virtual int ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
+                                 int interval) = 0;
+    /// A breakpoint reached during the auto step: the window's One Step command (the
+    /// controller's without a window), whose first press only pauses the run.
+    virtual void StepAtBreakPoint() = 0;
+
+    // ---- the run's stopwatch -----------------------------------------------------------------
+    virtual void SetRunStart() = 0;
+    virtual void SetRunEnd() = 0;
+    [[nodiscard]] virtual int DetRunTime() const = 0;
+    virtual int StampRunEnd() = 0;
+    virtual void SetRunTime(int msec) = 0;
+    [[nodiscard]] virtual std::u16string GetRunTimeText(int msec) const = 0;
+    [[nodiscard]] virtual std::u16string GetRunSpanText() const = 0;
+
+    // ---- the Esc key during the fast runs ----------------------------------------------------
+    /// Arms the gate of the fast run (or the fastest run).
+    virtual void StartEscGate(bool fastestRun) = 0;
+    /// Lets the window handle its messages when the gate's interval has passed, and resets the
+    /// countdown; non-zero when Esc asked the run to stop.
+    virtual int CkEscKeyJf() = 0;
+    /// One pass of a fast loop: true when the Esc key asked the run to stop. Cheap between the
+    /// gate's looks at the clock.
+    [[nodiscard]] bool EscGatePass() {
+        if (--escCountdown_ > 0)
+            return false;
+        return CkEscKeyJf() != 0;
+    }
+    /// Brings the gate's next look forward to `passes` passes from now (never later than it
+    /// stands); a driver that ends a run after an exact number of instructions calls it from
+    /// its pump.
+    void ShortenEscCountdown(int passes) {
+        if (passes >= 1 && passes < escCountdown_)
+            escCountdown_ = passes;
+    }
+    /// The passes left before the gate's next look. A fast loop counts them down in a register
+    /// and gives them back (SetEscCountdown) before anything that may pump, so a pass counts
+    /// exactly as EscGatePass does.
+    [[nodiscard]] int GetEscCountdown() const { return escCountdown_; }
+    void SetEscCountdown(int passes) { escCountdown_ = passes; }
+
+    // ---- the lowest stack pointer ------------------------------------------------------------
+    /// Lowest SP := min(it, sp); at 65085 or less the stack-overflow box names `where`; 1 then.
+    int SetMinStackPointer(int sp, std::u16string_view where);
+    /// As SetMinStackPointer, and the first fall of the lowest SP while the panel flag is 0 raises
+    /// the stack panel.
+    virtual int SetMinStackPointerAndPanel(int sp, int panelFlag) = 0;
+    /// The stack-overflow box in the interface language; -99.
+    virtual int DspStackAreaOverMsg(std::u16string_view where) = 0;
+    [[nodiscard]] int GetMinStackPointer() const { return minStackPointer_; }
+    void ResetMinStackPointer(int sp) { minStackPointer_ = sp; }
+    void SetLastMinStackPointer(int sp) { lastMinStackPointer_ = sp; }
+    [[nodiscard]] int GetLastMinStackPointer() const { return lastMinStackPointer_; }
+
+    // ---- the time machine ----------------------------------------------------------------------
+    /// A new machine starts with no past.
+    virtual void ClearRbHistory() = 0;
+
+    /// The one machine; absent between the end of a run and the next assembly.
+    std::unique_ptr<comet2> mm;
+
+protected:
+    int minStackPointer_ = 65535;
+    int lastMinStackPointer_ = 65535;
+    int escCountdown_ = 1;
+};
+
+namespace machine_host_detail {
+/// The installed host; null until the controller installs itself.
+inline MachineHost *installed = nullptr;
+/// The host when none is installed.
+[[nodiscard]] MachineHost &Headless();
+} // namespace machine_host_detail
+
+/// The host of the machine's run: the controller while it exists, else a headless one that
+/// shows nothing, counts nothing and answers the settings' first choices. Inline, for a fast
+/// loop's push reads the lowest SP through it.
+[[nodiscard]] inline MachineHost &RunOwner() {
+    MachineHost *host = machine_host_detail::installed;
+    return host != nullptr ? *host : machine_host_detail::Headless();
+}
+/// The controller installs itself (null: back to the headless one).
+inline void InstallRunOwner(MachineHost *host) {
+    machine_host_detail::installed = host;
+}
+
+} // namespace orvanta
