@@ -96,6 +96,14 @@ keys() {
     sleep 0.5
 }
 
+# Keys to the focused window, as a menu's accelerators need them (xdotool's --window sends
+# events that a menu bar ignores): the window takes the focus first, and keys come 150 ms apart.
+menu_keys() {
+    xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
+    sleep 0.3
+    xdotool key --delay 150 "$@"
+}
+
 type_program() {
     local w
     w=$(window_id)

@@ -4,6 +4,7 @@
 
 #include "support/TestSupport.h"
 
+#include "QtBoxButtons.h"
 #include "QtWindowFixture.h"
 
 #include "platform/Clipboard.h"
@@ -130,20 +131,9 @@ TEST(QtEditorKeys, TheEditCommandsStayOpenWhileTheMenuBarTakesTheKeyboard) {
 
 /// The texts of the buttons of the Yes/No box shown while the language is `lang`.
 std::vector<QString> YesNoButtonTexts(QtPlatformTexts &texts, int lang) {
-    texts.SetLanguage(lang);
-    std::vector<QString> seen;
-    QTimer::singleShot(0, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        for (QAbstractButton *button : box->buttons())
-            seen.push_back(button->text());
-        box->done(QMessageBox::No);
-    });
-    QtMessageBox boxes;
-    (void)boxes.Show(u"?", u"", MsgBoxKind::Question, MsgBoxButtons::YesNo);
-    std::sort(seen.begin(), seen.end());
-    return seen;
+    MsgBoxAnswer answer = MsgBoxAnswer::Ok;
+    return test::QuestionBoxButtonTexts(texts, lang, MsgBoxButtons::YesNo, QMessageBox::No,
+                                        answer);
 }
 
 TEST(QtPlatformTexts, ABoxsButtonsSpeakTheWindowsLanguage) {

@@ -4,6 +4,7 @@
 
 #include "support/TestSupport.h"
 
+#include "QtBoxButtons.h"
 #include "QtWindowFixture.h"
 
 #include "support/TempFolder.h"
@@ -159,20 +160,10 @@ TEST(QtSaveQuestions, YesSavesNoDropsAndEscOrTheCloseButtonKeepsEverything) {
 
 /// The texts of the buttons of the Yes/No/Cancel box shown while the language is `lang`.
 std::vector<QString> YesNoCancelButtonTexts(QtPlatformTexts &texts, int lang) {
-    texts.SetLanguage(lang);
-    std::vector<QString> seen;
-    QTimer::singleShot(0, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        for (QAbstractButton *button : box->buttons())
-            seen.push_back(button->text());
-        box->done(QMessageBox::Cancel);
-    });
-    QtMessageBox boxes;
-    EXPECT_EQ(boxes.Show(u"?", u"", MsgBoxKind::Question, MsgBoxButtons::YesNoCancel),
-              MsgBoxAnswer::Cancel);
-    std::sort(seen.begin(), seen.end());
+    MsgBoxAnswer answer = MsgBoxAnswer::Ok;
+    std::vector<QString> seen = test::QuestionBoxButtonTexts(
+        texts, lang, MsgBoxButtons::YesNoCancel, QMessageBox::Cancel, answer);
+    EXPECT_EQ(answer, MsgBoxAnswer::Cancel);
     return seen;
 }
 

@@ -3,12 +3,6 @@
 # window after that run, and the two dialogs whose labels were cut: the initial values, and the
 # find result window with one path too long for its column.
 layout_source=$'MAIN\tSTART\n\tLAD\tGR1,60000\nL\tSUBA\tGR1,=1\n\tJNZ\tL\nUNUSED\tNOP\n\tRET\n\tEND'
-layout_keys() {
-    xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
-    sleep 0.3
-    xdotool key --delay 150 "$@"
-    sleep 0.8
-}
 export LC_ALL=C.UTF-8
 for lang in ja en; do
     code=JPN
@@ -33,18 +27,21 @@ for lang in ja en; do
         # An endless loop runs fast until Esc: its notice over the memory grid, then the
         # window after the run.
         type_program $'MAIN\tSTART\nL\tJUMP\tL\n\tRET\n\tEND'
-        layout_keys alt+r f
+        menu_keys alt+r f
+        sleep 0.8
         sleep 1
         shot "layout-$lang-$size-fast-run"
         xdotool key Escape
         sleep 1
         shot "layout-$lang-$size-after-run"
         sleep 5
-        layout_keys alt+a i
+        menu_keys alt+a i
+        sleep 0.8
         shot "layout-$lang-$size-initial-values"
         xdotool key Escape
         sleep 0.5
-        layout_keys alt+s s
+        menu_keys alt+s s
+        sleep 0.8
         xdotool key Return
         sleep 1.5
         shot "layout-$lang-$size-find-result"

@@ -4,11 +4,6 @@
 endless=$'MAIN\tSTART\nL\tJUMP\tL\n\tRET\n\tEND'
 # About a billion instructions: the fastest run lasts a few seconds.
 long_loop=$'MAIN\tSTART\n\tLAD\tGR1,8000\n\tLAD\tGR3,1\nOUTER\tLAD\tGR2,0\nINNER\tADDL\tGR2,GR3\n\tJNZ\tINNER\n\tSUBL\tGR1,GR3\n\tJNZ\tOUTER\n\tRET\n\tEND'
-notice_keys() {
-    xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
-    sleep 0.3
-    xdotool key --delay 150 "$@"
-}
 export LC_ALL=C.UTF-8
 for lang in ja en; do
     code=JPN
@@ -18,7 +13,7 @@ for lang in ja en; do
         start_orvanta "$size"
         for n in 1 2; do printf '\tNOP\n' >"$run_dir/SRC/Exam$n.txt"; done
         type_program "$endless"
-        notice_keys alt+r f
+        menu_keys alt+r f
         sleep 1
         shot "notices-$lang-$size-fast"
         xdotool key Escape
@@ -26,7 +21,7 @@ for lang in ja en; do
         xdotool key Escape # the end notice
         sleep 0.5
         type_program "$long_loop"
-        notice_keys alt+r r Return # two items answer to R: the second is the fastest run
+        menu_keys alt+r r Return # two items answer to R: the second is the fastest run
         sleep 0.8
         shot "notices-$lang-$size-fastest"
         sleep 12
@@ -35,7 +30,7 @@ for lang in ja en; do
         sleep 0.5
         # A changed text, then a hit of find in files.
         type_program $'; changed and not saved'
-        notice_keys alt+s s
+        menu_keys alt+s s
         xdotool key Return
         sleep 1.5
         shot "notices-$lang-$size-find-result"
