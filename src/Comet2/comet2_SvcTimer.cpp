@@ -73,7 +73,7 @@ void comet2::SvcInOneClock() {
         RunOwner().OsFlag = 1;
         InLenDone = 0;
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
-        if (RunOwner().AtWork != 13)
+        if (RunOwner().AtWork != run_state::kStepPaused)
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         return;
     }

@@ -123,7 +123,7 @@ int GoBackInLen(comet2 &m, const RbRecord &rec) {
     m.SetInLenDone(rec.inLenDone);
     RestoreMemory(m, rec.lenAdr, rec.oldMryWord);
     Host().ShowInReminder(rec.Text(), u"ここではクロックを戻すことだけが可能です。");
-    MainForm.AtWork = 13;
+    MainForm.AtWork = run_state::kStepPaused;
     MainForm.OsFlag = 1;
     return 0;
 }
