@@ -17,6 +17,31 @@ namespace orvanta {
 
 class comet2;
 
+/// The values of MachineHost::AtWork the window and the machine set and test. The ranges stay
+/// as they are: 4 and below means no run is under way, 5 and above that one is.
+namespace run_state {
+inline constexpr int kIdle = 1;        ///< no assembly and no run under way
+inline constexpr int kAssembling = 11; ///< the assembler is working
+inline constexpr int kClockRun = 12;   ///< a clocked run from its start, or its IN on the clock
+inline constexpr int kStepPaused = 13; ///< a clocked run paused: One Step presses drive it
+inline constexpr int kClockRunResumed = 19; ///< a paused clocked run back on the clock
+inline constexpr int kTerminating = 26;     ///< the learner's forced stop ends the clocked run
+inline constexpr int kFastRun = 28;         ///< a fast or fastest run
+} // namespace run_state
+
+/// The values of MachineHost::RunMode, AtWork's companion, that mean one thing for sure. 0 and
+/// 1 (set at the start, on a new or opened file, after a refused pass, a forced stop or a fast
+/// run) and the limits 4 and 7 the run actions test are left as numbers.
+namespace run_mode {
+inline constexpr int kRunEnded = 3;    ///< a clocked run has ended
+inline constexpr int kAssembled = 4;   ///< an assembly has finished
+inline constexpr int kStepping = 8;    ///< a clocked run paused, stepped or resumed after a pause
+inline constexpr int kAutoStep = 9;    ///< a clocked run started from its beginning
+inline constexpr int kTerminated = 10; ///< the learner has forced the clocked run to stop
+inline constexpr int kAssembling = 11; ///< the assembler is working
+inline constexpr int kFastRun = 13;    ///< a fast or fastest run
+} // namespace run_mode
+
 class MachineHost {
 public:
     MachineHost() = default;
@@ -25,10 +50,10 @@ public:
     MachineHost &operator=(const MachineHost &) = delete;
 
     // ---- the run state ---------------------------------------------------------------------
-    int AtWork = 1;       ///< run state: 1 idle, 11 assembling, 12/13/19 auto step, 28 fast run
+    int AtWork = run_state::kIdle; ///< run state: one of run_state
     int OsFlag = 1;       ///< who runs: 1 the user program, 15/16 an IN transfer
     int BusyFlag = 1;     ///< 29 while an action or a clocked run is busy
-    int RunMode = 0;      ///< companion code of AtWork
+    int RunMode = 0;      ///< companion code of AtWork (run_mode)
     int MFormRunMode = 0; ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
     int BreakPointRow = -1;
     std::int64_t StepClockKazu = 0; ///< clocks of the run; a fastest run passes 2^31 quickly
@@ -39,7 +64,7 @@ public:
 
     [[nodiscard]] int GetRunState() const { return AtWork; }
     [[nodiscard]] int GetOsFlag() const { return OsFlag; }
-    [[nodiscard]] bool FastRunInProgress() const { return AtWork == 28; }
+    [[nodiscard]] bool FastRunInProgress() const { return AtWork == run_state::kFastRun; }
     [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
     [[nodiscard]] std::int64_t GetStepClockKazu() const { return StepClockKazu; }
     void SetStepClockKazu(std::int64_t n) { StepClockKazu = n; }

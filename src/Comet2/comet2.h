@@ -5,6 +5,7 @@
 // them directly; the accessors below are what dialogs, loader and time machine go through.
 
 #include "foundation/MemorySink.h"
+#include "foundation/SvcWords.h"
 
 #include <array>
 #include <cstddef>
@@ -212,8 +213,8 @@ public:
     void ClearExecKazu();
 
     // Supervisor call of the fast runs (comet2_Svc.cpp)
-    static constexpr int kSvcIn = 0xBB01; ///< the SVC number of the IN macro
-    static constexpr int kSvcOut = 2;     ///< the SVC number of the OUT macro
+    static constexpr int kSvcIn = svc_word::kIn;   ///< the SVC number of the IN macro
+    static constexpr int kSvcOut = svc_word::kOut; ///< the SVC number of the OUT macro
     static constexpr int kInOutMaxMozi = 256;
     /// The fast runs' supervisor call with the SVC number in the low 16 bits of `adrEf`:
     /// IN asks for a text and stores its length at GR2 and its characters from GR1; OUT shows

@@ -170,7 +170,7 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
         break;
     case StepResult::StRefused:
         LastRunEnd = RunEnd::StRefused;
-        RunOwner().AtWork = 1;
+        RunOwner().AtWork = run_state::kIdle;
         break;
     case StepResult::StackRefused:
         LastRunEnd = RunEnd::StackRefused;

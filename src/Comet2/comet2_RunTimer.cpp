@@ -109,7 +109,9 @@ int comet2::ClockExecute(int a, int word) {
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         PeekAdrEf(x);
         svc5f0Timer(AdrEf);
-        if ((RunOwner().AtWork == 12 || RunOwner().AtWork == 19) && RunOwner().OsFlag == 1)
+        if ((RunOwner().AtWork == run_state::kClockRun ||
+             RunOwner().AtWork == run_state::kClockRunResumed) &&
+            RunOwner().OsFlag == 1)
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         PR = a + 2;
         return 0;
@@ -262,9 +264,9 @@ int comet2::DspOneStep(int address) {
     host.DspAsmView(AsmView::SelectStackStrGridRowOfAdr, SP);
     if (host.IsScodeCheckBoxChecked() || ScodeLineInView(PR))
         host.DspAsmView(AsmView::SelectScodeLineOfAdr, PR);
-    if (PR == RunOwner().BreakPointRow && RunOwner().AtWork != 13) {
-        RunOwner().AtWork = 13;
-        RunOwner().RunMode = 8;
+    if (PR == RunOwner().BreakPointRow && RunOwner().AtWork != run_state::kStepPaused) {
+        RunOwner().AtWork = run_state::kStepPaused;
+        RunOwner().RunMode = run_mode::kStepping;
         // The window's One Step: its first press only pauses the run.
         RunOwner().StepAtBreakPoint();
         RunOwner().SetMFormCaptionCOMET2(u"ブレイクポイント", u"");

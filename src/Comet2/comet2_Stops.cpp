@@ -100,7 +100,7 @@ int comet2::st511(int /*address*/) {
     GoStopCh = 's';
     RunOwner().SetMFormCaption(u"中止", u"");
     DealStNoAdrMsg(u"st511(), mST512");
-    RunOwner().AtWork = 1;
+    RunOwner().AtWork = run_state::kIdle;
     return -999;
 }
 

@@ -13,22 +13,20 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kSvcInNumber = 0xBB01;
-constexpr int kSvcOutNumber = 2;
 constexpr int kClockLabelRed = 255;
 
 } // namespace
 
 int comet2::svc5f0Timer(int adrEf) {
     const int number = adrEf & 0xFFFF;
-    if (number == kSvcOutNumber) {
+    if (number == kSvcOut) {
         const std::u16string text = GetOutText();
         Host().ShowOutForm(text);
         if (RunOwner().GetRBonFlag() != 0 && RunOwner().RbOutRecord)
             RunOwner().RbOutRecord(text);
         return 0;
     }
-    if (number != kSvcInNumber) {
+    if (number != kSvcIn) {
         SvcUndefinedNote(number, false);
         return 0;
     }
@@ -75,7 +73,7 @@ void comet2::SvcInOneClock() {
         RunOwner().OsFlag = 1;
         InLenDone = 0;
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
-        if (RunOwner().AtWork != 13)
+        if (RunOwner().AtWork != run_state::kStepPaused)
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
+#include "foundation/SvcWords.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -15,9 +16,6 @@ namespace {
 constexpr int kJumpWord = 0x6400;
 constexpr std::array<int, 5> kInOutHead = {0x7001, 0x0000, 0x7002, 0x0000, 0x1210};
 constexpr int kLadGr2 = 0x1220;
-constexpr int kSvc = 0xF000;
-constexpr int kSvcIn = 0xBB01;
-constexpr int kSvcOut = 0x0002;
 constexpr int kPopGr2 = 0x7120;
 constexpr int kPopGr1 = 0x7110;
 
@@ -118,7 +116,7 @@ int CorrectScode::InOut1(int n, TBasicData & /*bd*/) {
         return InOutNotFound(n, 2);
     AddRefKazuAtLine(g, 1);
     PutMacroWordOfLine(n, AddressOfLine(g));
-    PutMacroWordOfLine(n, kSvc);
+    PutMacroWordOfLine(n, svc_word::kSvcOp);
     const std::u16string &op = GetOpCodeStr(n);
     if (op != u"IN" && op != u"OUT") {
         AddMsg(HeadJpn(MsgKind::Error, n));
@@ -126,7 +124,7 @@ int CorrectScode::InOut1(int n, TBasicData & /*bd*/) {
         Count(MsgKind::Error);
         return 1;
     }
-    PutMacroWordOfLine(n, op == u"IN" ? kSvcIn : kSvcOut);
+    PutMacroWordOfLine(n, op == u"IN" ? svc_word::kIn : svc_word::kOut);
     PutMacroWordOfLine(n, kPopGr2);
     PutMacroWordOfLine(n, kPopGr1);
     return 0;

@@ -110,7 +110,7 @@ void TMainForm::FileNew() {
     if (MForm != nullptr)
         MForm->StatusBar2.SetSimpleText(u" " + LastFileName);
     SetMFormCaptionCASL2(u"", u"");
-    AtWork = 1;
+    AtWork = run_state::kIdle;
     RunMode = 1;
 }
 

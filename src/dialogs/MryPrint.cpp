@@ -2,6 +2,7 @@
 // the memory grid and a range of addresses. They print what the grids show (the register,
 // memory and stack grids' cell texts), so the paper follows the display style in use.
 
+#include "Comet2/comet2.h"
 #include "dialogs/MryPrintTexts.h"
 #include "dialogs/PrintFrame.h"
 #include "foundation/LangTool.h"
@@ -24,9 +25,8 @@ enum class MryPrintKind { AllCells, SelectedCells, AdrRange };
 
 constexpr int kMryX = 380;
 constexpr int kRegRowKazu = 11;
-/// The first address the stack grid shows (its row 0) and the last.
-constexpr int kStackGridFirstAdr = 65036;
-constexpr int kStackLastAdr = 65535;
+/// The last address the stack grid shows (its row 0 is comet2::kStackGridFirstAdr).
+constexpr int kStackLastAdr = comet2::kStackTop;
 /// The stack part starts six words below the lowest SP reached, and not at all when that lies
 /// above this address (no machine ever starts there).
 constexpr int kStackRowsBelowSP = 6;
@@ -54,7 +54,7 @@ std::u16string MryRow(const TStringGrid &grid, int row) {
 }
 
 std::u16string StackRow(const TStringGrid &grid, int address) {
-    const int row = address - kStackGridFirstAdr;
+    const int row = address - comet2::kStackGridFirstAdr;
     std::u16string text = grid.Cell(1, row) + u" " + grid.Cell(2, row) + grid.Cell(3, row);
     text.append(6, u' ');
     for (int col = 4; col <= 7; ++col)
@@ -117,7 +117,7 @@ int FirstStackAdr() {
         return kStackLastAdr + 1;
     // An SP set by hand below the stack area has no grid rows under it: the part starts at the
     // grid's first address.
-    return std::max(lowestSP - kStackRowsBelowSP, kStackGridFirstAdr);
+    return std::max(lowestSP - kStackRowsBelowSP, comet2::kStackGridFirstAdr);
 }
 
 /// Every text the printout may draw, to fit them all to the page's width alike.

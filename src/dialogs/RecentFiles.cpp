@@ -137,7 +137,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
         ShowSourceReadFailure(name, error, getLanguage());
     }
     if (MForm == nullptr || error.Failed()) {
-        AtWork = 1;
+        AtWork = run_state::kIdle;
         RunMode = 1;
         return;
     }
@@ -155,7 +155,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     ReadWriteRecentFileAtIniFile(*this, name);
     (void)f.SetFileNameAtPresent(name);
     f.StateLabel.SetCaption(u"");
-    AtWork = 1;
+    AtWork = run_state::kIdle;
     RunMode = 1;
     path = name;
 }

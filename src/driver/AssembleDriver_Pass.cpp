@@ -177,7 +177,7 @@ int AssembleDriver::PassSteps() {
     if (in >= 6) {
         LS.ResetAfterAssemble();
         MachineHost &owner = RunOwner();
-        owner.AtWork = 1;
+        owner.AtWork = run_state::kIdle;
         owner.RunMode = 1;
         TimeVcl.SetAssembleEndTime();
         return kPassRefused;

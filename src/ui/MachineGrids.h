@@ -13,7 +13,8 @@ class TStringGrid;
 /// Rows 0 to 6799 of the memory grid from the machine: labels or addresses, the word forms, the
 /// source line on the row of its first word, the execution counts.
 void DspMryStrGrid(const comet2 &machine);
-/// The 500 rows of the stack grid from the machine's stack area (row r: address 65036 + r).
+/// The 500 rows of the stack grid from the machine's stack area (row r: address
+/// comet2::kStackGridFirstAdr + r).
 void DspStackStrGrid(const comet2 &machine);
 /// Columns 1 to 7 of the one or two rows of the instruction at the address; no scrolling.
 void SelectMryRowsOfInstr(const comet2 &machine, int address);

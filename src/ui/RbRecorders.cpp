@@ -9,7 +9,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kSvcOp = 0xF000;
+using svc_word::kSvcOp;
 
 /// How a record starts: every number 0, or InitRbRecord's fill.
 enum class From { Zero, Fill };

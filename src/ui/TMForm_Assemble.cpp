@@ -40,8 +40,8 @@ std::u16string JoinLines(const std::vector<std::u16string> &lines) {
 
 int TMForm::AssembleByDriver() {
     MainForm.BusyFlag = 29;
-    MainForm.AtWork = 11;
-    MainForm.RunMode = 11;
+    MainForm.AtWork = run_state::kAssembling;
+    MainForm.RunMode = run_mode::kAssembling;
     Memo.SetSelection(Memo.SelStart(), 0);
     Memo.SetReadOnly(false);
     AsmPassCount = 0;
@@ -49,8 +49,8 @@ int TMForm::AssembleByDriver() {
     if (MainForm.RunActions.assemble)
         MainForm.RunActions.assemble();
     MainForm.BusyFlag = 1;
-    MainForm.AtWork = 1;
-    MainForm.RunMode = 4;
+    MainForm.AtWork = run_state::kIdle;
+    MainForm.RunMode = run_mode::kAssembled;
     return 0;
 }
 
@@ -114,7 +114,7 @@ bool TMForm::SaveAndAssemble() {
     EnableFileItems(true);
     Memo.SetReadOnly(false);
     Memo.SetModified(false);
-    MainForm.AtWork = 1;
+    MainForm.AtWork = run_state::kIdle;
     SetFormRunMode(0);
     return true;
 }

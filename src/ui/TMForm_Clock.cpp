@@ -60,8 +60,8 @@ void TMForm::SetMemoModifiedMF(bool flag) {
 }
 
 int TMForm::ResumeStepAfterTMBox() {
-    MainForm.AtWork = 13;
-    MainForm.RunMode = 8;
+    MainForm.AtWork = run_state::kStepPaused;
+    MainForm.RunMode = run_mode::kStepping;
     SetFormRunMode(2);
     (void)RestoreTimers();
     TFont font = StateLabel.Font();

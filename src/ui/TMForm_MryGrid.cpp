@@ -18,7 +18,6 @@ namespace {
 constexpr int kMaxMemory = comet2::MaxMemory; // 6800: rows 0 to 6799 hold programs
 constexpr int kMaxLabelKazu = 350;
 constexpr int kYoYu = 5; ///< words of margin below the end of memory
-constexpr int kStackGridFirstAdr = 65036;
 constexpr int kLabelCol = 2;
 constexpr int kLabelWidth = 13;
 constexpr int kCountWidth = 9;
@@ -108,7 +107,7 @@ void TMForm::SetMryStrGridLayout0() {
         MryStrGrid.SetCell(2, r, IntToU16(r) + u": ");
     }
     for (int r = 0; r < StackStrGrid.RowCount(); ++r) {
-        const int adr = kStackGridFirstAdr + r;
+        const int adr = comet2::kStackGridFirstAdr + r;
         StackStrGrid.SetCell(1, r, u"#" + GetHexStr4(adr));
         StackStrGrid.SetCell(2, r, IntToU16(adr) + u": ");
     }

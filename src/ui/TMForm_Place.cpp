@@ -1,6 +1,7 @@
 // Where the window puts things: a dialog over the main window, the selection of the grids, the
 // rows the memory and stack grids scroll to, and the memory navigation tools of the views.
 
+#include "Comet2/comet2.h"
 #include "platform/MessageBox.h"
 #include "ui/TMForm.h"
 
@@ -10,7 +11,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kStackGridFirstAdr = 65036;
 
 /// Keeps [start, start + size) inside [areaStart, areaStart + areaSize) where it fits.
 int KeepInside(int start, int size, int areaStart, int areaSize) {
@@ -68,7 +68,7 @@ void TMForm::SelectTopLeftOfStrGrid(TStringGrid &grid) {
 }
 
 void TMForm::SelectStackStrGridRowOfAdr(int adr) {
-    const int row = adr - kStackGridFirstAdr;
+    const int row = adr - comet2::kStackGridFirstAdr;
     StackStrGrid.SetSelection({1, row, 7, row});
 }
 
@@ -89,14 +89,14 @@ void TMForm::ScrollMryStrGridToRow(int row) {
 }
 
 void TMForm::ScrollStackStrGridToAdr(int adr) {
-    if (adr <= kStackGridFirstAdr)
+    if (adr <= comet2::kStackGridFirstAdr)
         return;
-    const int row = adr - kStackGridFirstAdr;
+    const int row = adr - comet2::kStackGridFirstAdr;
     const int top = StackStrGrid.TopRow();
     if (row > top && row < top + StackStrGrid.VisibleRowCount())
         return;
     // One row above, so the word under SP is not the grid's edge.
-    StackStrGrid.SetTopRow(adr - kStackGridFirstAdr - 1);
+    StackStrGrid.SetTopRow(adr - comet2::kStackGridFirstAdr - 1);
 }
 
 TMenuItem &TMForm::MenuItemOf(std::u16string_view name) {

@@ -47,7 +47,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::Reset() {
     mm.reset();
-    AtWork = 1;
+    AtWork = run_state::kIdle;
     OsFlag = 1;
     BusyFlag = 1;
     RunMode = 0;

@@ -111,7 +111,7 @@ void TMainForm::InitFields() {
     }
     ResetMinStackPointer(kTopStackPointer);
     SetLastMinStackPointer(kTopStackPointer);
-    AtWork = 1;
+    AtWork = run_state::kIdle;
     OsFlag = 1;
     RunMode = 0;
     BusyFlag = kBusy;

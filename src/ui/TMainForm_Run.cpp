@@ -50,9 +50,9 @@ void TMainForm::ResetRunControl() {
 void TMainForm::RunAutoStep() {
     if (!(AtWork <= 4 && RunMode <= 4))
         return;
-    AtWork = 12;
+    AtWork = run_state::kClockRun;
     OsFlag = 1;
-    RunMode = 9;
+    RunMode = run_mode::kAutoStep;
     BusyFlag = 29;
     StepPressKazu = 0;
     Host().ClearEditorSelection();
@@ -87,8 +87,8 @@ void TMainForm::JumpToFirstMsgLine() {
 }
 
 void TMainForm::EndRunIdle() {
-    AtWork = 1;
-    RunMode = 3;
+    AtWork = run_state::kIdle;
+    RunMode = run_mode::kRunEnded;
     BusyFlag = 1;
     EditorWritable();
 }
@@ -97,11 +97,12 @@ void TMainForm::uTimerTimerExe() {
     if (!mm)
         return;
     const int result = mm->RunTimer();
-    if (result != -99 && (Host().IsTimerEnabled(HostTimer::uTimer) || AtWork == 13))
+    if (result != -99 &&
+        (Host().IsTimerEnabled(HostTimer::uTimer) || AtWork == run_state::kStepPaused))
         return;
     const int t = StampRunEnd();
     Host().Beep();
-    if (AtWork == 26) {
+    if (AtWork == run_state::kTerminating) {
         SetMFormCaption(LanguageOf(getLanguage()) == Language::English
                             ? u" The comet2 is terminated. "
                             : u" COMET2  強制終了 ",
@@ -133,13 +134,14 @@ void TMainForm::uTimerTimerExe() {
 }
 
 void TMainForm::StepJExecute() {
-    if (!(AtWork == 12 || AtWork == 13 || RunMode == 8))
+    if (!(AtWork == run_state::kClockRun || AtWork == run_state::kStepPaused ||
+          RunMode == run_mode::kStepping))
         return;
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
     Host().DspAsmView(AsmView::MsgWarnPanelHeight, 3);
-    AtWork = 13;
-    RunMode = 8;
+    AtWork = run_state::kStepPaused;
+    RunMode = run_mode::kStepping;
     BusyFlag = 1;
     Host().SetEditorReadOnly(true);
     Host().SetHintModes('2', '2');
@@ -183,8 +185,8 @@ void TMainForm::AfterStepClock(int result) {
         StampRunEnd();
     mm.reset();
     HideTMCtrlBoxOfEndedRun(*this);
-    AtWork = 1;
-    RunMode = 3;
+    AtWork = run_state::kIdle;
+    RunMode = run_mode::kRunEnded;
     if (result == -1)
         Host().Beep(); // a press that ends the program sets no end caption
     else
@@ -196,7 +198,7 @@ void TMainForm::AfterStepClock(int result) {
 }
 
 void TMainForm::RunAgain() {
-    if (!(AtWork == 13 && RunMode == 8))
+    if (!(AtWork == run_state::kStepPaused && RunMode == run_mode::kStepping))
         return;
     SetMFormCaption(u"連続実行再開", u"");
     Host().SetEditorReadOnly(true);
@@ -206,16 +208,16 @@ void TMainForm::RunAgain() {
     MenuButtonItemEnabler(u'a', u"RunAgain");
     if (OsFlag == 1) {
         Host().SetTimerEnabled(HostTimer::uTimer, true);
-        AtWork = 19;
+        AtWork = run_state::kClockRunResumed;
     } else if (OsFlag == 15 || OsFlag == 16) {
         Host().SetTimerEnabled(HostTimer::uIN_Timer, true);
-        AtWork = 12;
+        AtWork = run_state::kClockRun;
     } else {
         Host().ShowPlainDialog(u"Prg Error of else:\nRunAgain(), RumAgainMF is used \nin "
                                u"TMainFormActionExecute10  292B104D");
         return;
     }
-    RunMode = 8;
+    RunMode = run_mode::kStepping;
 }
 
 void TMainForm::RunFastExe() {
@@ -230,10 +232,11 @@ void TMainForm::RunFastExe() {
 }
 
 void TMainForm::KExitExe() {
-    if (!(AtWork == 12 || AtWork == 13 || AtWork == 19))
+    if (!(AtWork == run_state::kClockRun || AtWork == run_state::kStepPaused ||
+          AtWork == run_state::kClockRunResumed))
         return;
-    AtWork = 26;
-    RunMode = 10;
+    AtWork = run_state::kTerminating;
+    RunMode = run_mode::kTerminated;
     const int t = StampRunEnd();
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
@@ -250,7 +253,7 @@ void TMainForm::KExitExe() {
                                u"KExitExe FC162AA9");
     HideTMCtrlBoxOfEndedRun(*this);
     BusyFlag = 1;
-    AtWork = 1;
+    AtWork = run_state::kIdle;
     OsFlag = 1;
     RunMode = 1;
     Host().SetHintModes('1', '1');

@@ -61,7 +61,7 @@ int TMainForm::ClickMryStrGridMF(int x, int y) {
 }
 
 void TMainForm::SetBreakPointRow(int row) {
-    if (AtWork == 28)
+    if (AtWork == run_state::kFastRun)
         return;
     if (BreakPointRow >= 0 && BreakPointRow != row)
         Host().SetMryCell(0, BreakPointRow, u"");

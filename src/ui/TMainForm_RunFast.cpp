@@ -84,8 +84,8 @@ void TMainForm::RunFastWithRisk() {
 }
 
 void TMainForm::RunFastLoopAction(bool fastest) {
-    AtWork = 28;
-    RunMode = 13;
+    AtWork = run_state::kFastRun;
+    RunMode = run_mode::kFastRun;
     BusyFlag = 29;
     MenuButtonItemEnabler(fastest ? u'R' : u'F', fastest ? u"RunFastWithRisk" : u"RunFast");
     DisableAtRunStart();
@@ -142,7 +142,7 @@ void TMainForm::RunFastLoopAction(bool fastest) {
     EscStopFlag = 0;
     Host().SetKeyPreview(false);
     Host().ReadWriteRecentFileAtIniFile();
-    AtWork = 1;
+    AtWork = run_state::kIdle;
     RunMode = 0;
     BusyFlag = 1;
     Host().SetEditorReadOnly(false);

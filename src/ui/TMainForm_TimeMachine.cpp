@@ -18,9 +18,9 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kSvcOp = 0xF000;
-constexpr int kSvcIn = 0xBB01;
-constexpr int kSvcOut = 2;
+using svc_word::kSvcOp;
+constexpr int kSvcIn = comet2::kSvcIn;
+constexpr int kSvcOut = comet2::kSvcOut;
 
 /// A record of the SVC IN or OUT under way: its word, its number and where PR stands.
 RbRecord SvcRecord(std::uint32_t tag, int svcNumber, int pr) {

@@ -11,8 +11,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kSvcOp = 0xF000;
-constexpr int kStackGridFirstAdr = 65036;
+using svc_word::kSvcOp;
 
 void RestoreFlags(comet2 &m, const RbRecord &rec) {
     m.SetFlags(rec.FR);
@@ -74,10 +73,10 @@ int GoBackPUSH(comet2 &m, const RbRecord &rec) {
     const int cell = comet2::kStackTop + 1 - rec.SP;
     m.SetStackAreaValAtAdrByForce(rec.oldStackWord, cell);
     Host().DspRegSP(rec.SP);
-    // The stack grid's first row shows address 65036; the cell sits at the new SP.
+    // The stack grid's first row shows comet2::kStackGridFirstAdr; the cell sits at the new SP.
     const int address = rec.SP - 1;
-    if (address >= kStackGridFirstAdr)
-        Host().DspWordAtStackRow(rec.oldStackWord, address - kStackGridFirstAdr);
+    if (address >= comet2::kStackGridFirstAdr)
+        Host().DspWordAtStackRow(rec.oldStackWord, address - comet2::kStackGridFirstAdr);
     return 0;
 }
 
@@ -124,7 +123,7 @@ int GoBackInLen(comet2 &m, const RbRecord &rec) {
     m.SetInLenDone(rec.inLenDone);
     RestoreMemory(m, rec.lenAdr, rec.oldMryWord);
     Host().ShowInReminder(rec.Text(), u"ここではクロックを戻すことだけが可能です。");
-    MainForm.AtWork = 13;
+    MainForm.AtWork = run_state::kStepPaused;
     MainForm.OsFlag = 1;
     return 0;
 }

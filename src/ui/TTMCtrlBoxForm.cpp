@@ -143,8 +143,8 @@ void TTMCtrlBoxForm::FormHide() {
         return;
     if (MForm != nullptr)
         (void)MForm->ResumeStepAfterTMBox();
-    MainForm.AtWork = 13;
-    MainForm.RunMode = 8;
+    MainForm.AtWork = run_state::kStepPaused;
+    MainForm.RunMode = run_mode::kStepping;
     EnableRunControls(true, false);
 }
 
@@ -191,8 +191,8 @@ void TTMCtrlBoxForm::TimeGoesForwardBitBtnClick() {
         Hide();
         return;
     }
-    MainForm.AtWork = 13;
-    MainForm.RunMode = 8;
+    MainForm.AtWork = run_state::kStepPaused;
+    MainForm.RunMode = run_mode::kStepping;
     TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     MainForm.TimeGoesForwardStep();
     if (!MainForm.mm) {

@@ -2,6 +2,7 @@
 // All and Close. The writes themselves and the snapshot are in TReWriteMryForm_Memory.cpp.
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 
+#include "Comet2/comet2.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/ReWriteMryValForm/TReWriteMryFormTexts.h"
 #include "platform/MessageBox.h"
@@ -15,8 +16,8 @@ namespace texts = rewrite_mry_texts;
 
 namespace {
 
-constexpr int kLastMryAdr = 63999;   ///< addresses up to here go to main memory
-constexpr int kLastStackAdr = 65535; ///< and up to here to the stack area
+constexpr int kLastMryAdr = 63999;               ///< addresses up to here go to main memory
+constexpr int kLastStackAdr = comet2::kStackTop; ///< and up to here to the stack area
 constexpr int kMaxWord = 65535;
 constexpr int kEditMaxLength = 6;
 

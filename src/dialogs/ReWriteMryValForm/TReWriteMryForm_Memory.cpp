@@ -16,11 +16,10 @@ namespace texts = rewrite_mry_texts;
 
 namespace {
 
-constexpr int kStackGridFirstAdr = 65036; ///< the address of stack-grid row 0
 
 /// The stack-grid row of stack cell `cell`; cell 500 (address 65035) has none.
 int StackRowOfCell(int cell) {
-    return comet2::kStackTop - cell - kStackGridFirstAdr;
+    return comet2::kStackTop - cell - comet2::kStackGridFirstAdr;
 }
 
 void ShowStackRow(int value, int cell) {
