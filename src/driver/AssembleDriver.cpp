@@ -1,11 +1,12 @@
 #include "driver/AssembleDriver.h"
 
 #include "foundation/AssemblerSettings.h"
+#include "platform/Text.h"
 
 namespace orvanta {
 
 AssembleDriver::AssembleDriver() {
-    engFlag_ = BDG.GetLang() != 0 ? 1 : 0;
+    engFlag_ = FlagOf(LanguageOfEngFlag(BDG.GetLang()));
     Tool::Reset();
 }
 

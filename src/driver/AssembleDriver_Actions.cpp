@@ -57,7 +57,7 @@ int AssembleDriver::AssembleAndStartAutoStep() {
     comet2 &m = *owner.mm;
     RunHost &host = Current<RunHost>();
     owner.SetMFormCaptionCOMET2(
-        std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_ != 0 ? 1 : 0)),
+        std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_)),
         owner.GetFileNameMF());
     // The window sets the clock's interval from its own speed bar.
     host.DspAsmView(AsmView::SpeedOfuTimer, 0);

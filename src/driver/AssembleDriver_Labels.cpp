@@ -8,6 +8,7 @@
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ namespace {
 
 bool HasLabel(int line) {
     const char16_t c = CS.GetLabelMozi(line, 0);
-    return c >= u'A' && c <= u'Z';
+    return IsAsciiUpper(c);
 }
 
 /// Lines of the line tables, so that a frame read from the stores never indexes past them.

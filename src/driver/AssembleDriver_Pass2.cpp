@@ -15,6 +15,7 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TimeVcl.h"
 #include "platform/ServiceSlot.h"
+#include "platform/Text.h"
 #include "seams/MainFormHost.h"
 #include "seams/ReportView.h"
 #include "seams/RunHost.h"
@@ -52,7 +53,7 @@ bool AssembleDriver::PlacementSteps() {
 }
 
 void AssembleDriver::ShowSuccess() {
-    const int lang = engFlag_ != 0 ? 1 : 0;
+    const int lang = FlagOf(LanguageOfEngFlag(engFlag_));
     Current<ReportView>().SetMFormCaptionCASL2(
         std::u16string(report_texts::kPassCaption.Pick(lang)), u"");
     DspAsmOkReport();

@@ -96,7 +96,7 @@ public:
     virtual void DspRegAll(const RegSnapshot &regs) = 0;
     /// One word into a row of the memory grid (row = address).
     virtual void DspWordAtMryRow(int value, int row) = 0;
-    /// One word into a row of the stack grid (row = address - the grid's first address, 65036).
+    /// One word into a row of the stack grid (row = address - comet2::kStackGridFirstAdr).
     virtual void DspWordAtStackRow(int value, int row) = 0;
 
     /// The stack grid's tag, the once-per-machine flag of the stack panel's enlargement.
