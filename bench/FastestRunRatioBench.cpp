@@ -196,9 +196,8 @@ bool SameEnd(const comet2 &m, const PlainComet2 &plain, bool counted) {
         if (Unsigned16(m.GR[n]) != plain.gr[n])
             return false;
     }
-    return m.PR == plain.pr && m.SP == plain.sp && m.OF == int{plain.of} &&
-           m.SF == int{plain.sf} && m.ZF == int{plain.zf} && m.OS == plain.depth &&
-           m.ExecKazu == plain.steps;
+    return m.PR == plain.pr && m.SP == plain.sp && m.OF == int{plain.of} && m.SF == int{plain.sf} &&
+           m.ZF == int{plain.zf} && m.OS == plain.depth && m.ExecKazu == plain.steps;
 }
 
 void FastestAgainstPlain(benchmark::State &state, const std::vector<std::u16string> &program) {

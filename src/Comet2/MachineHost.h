@@ -51,9 +51,9 @@ public:
 
     // ---- the run state ---------------------------------------------------------------------
     int AtWork = run_state::kIdle; ///< run state: one of run_state
-    int OsFlag = 1;       ///< who runs: 1 the user program, 15/16 an IN transfer
-    int BusyFlag = 1;     ///< 29 while an action or a clocked run is busy
-    int RunMode = 0;      ///< companion code of AtWork (run_mode)
+    int OsFlag = 1;                ///< who runs: 1 the user program, 15/16 an IN transfer
+    int BusyFlag = 1;              ///< 29 while an action or a clocked run is busy
+    int RunMode = 0;               ///< companion code of AtWork (run_mode)
     int MFormRunMode = 0; ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
     int BreakPointRow = -1;
     std::int64_t StepClockKazu = 0; ///< clocks of the run; a fastest run passes 2^31 quickly

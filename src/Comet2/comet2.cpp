@@ -4,10 +4,10 @@
 #include "Comet2/comet2_Init.h"
 #include "Comet2/comet2_MachineTexts.h"
 #include "foundation/AsmState.h"
-#include "seams/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 #include "seams/RunHost.h"
 
 #include <climits>

@@ -388,8 +388,8 @@ private:
     template <class R> void FetchAdrEfIn(R &s, int x);
     template <class R> bool FetchOperandIn(R &s, int a, int x, int &value);
     template <class R> int RegOperandIn(R &s, int a, int x);
-    template <class R> [[gnu::always_inline]] StepResult ExecWord(R &s, int op, int a,
-                                                                  std::size_t r, int x);
+    template <class R>
+    [[gnu::always_inline]] StepResult ExecWord(R &s, int op, int a, std::size_t r, int x);
     [[gnu::always_inline]] inline StepResult ExecStackGroup(int op, int a, std::size_t r, int x,
                                                             const FastRunTexts &texts);
     /// One pass on the loop's registers: done (Go) for the instructions that touch only

@@ -5,11 +5,11 @@
 #include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "foundation/AsmState.h"
-#include "seams/MainFormHost.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "seams/MainFormHost.h"
 
 #include <algorithm>
 

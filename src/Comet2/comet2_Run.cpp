@@ -47,7 +47,7 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     if (!kFastestRun)
         Host().SetHaultToolButtonEnabled(true);
     RunOwner().SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
-                                   RunOwner().GetFileNameMF());
+                                     RunOwner().GetFileNameMF());
     ClearExecKazu();
     RunOwner().SetRunStart();
     RunOwner().StartEscGate(kFastestRun);
@@ -189,7 +189,7 @@ template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
         if (!kFastestRun)
             Host().SetHaultToolButtonEnabled(false);
         RunOwner().SetMFormCaptionCOMET2(stop_texts::UnknownOpCaption(EngFlag, kFastestRun),
-                                       RunOwner().GetRunTimeText(t));
+                                         RunOwner().GetRunTimeText(t));
         return 1;
     }
     }

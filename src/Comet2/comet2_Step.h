@@ -15,7 +15,7 @@
 
 namespace orvanta {
 
-// ---- the machine's own flag rules and shared instructions -------------------------------------------
+// ---- the machine's own flag rules and shared instructions ---------------------------------
 
 inline void comet2::SetFlagsArith(int s) {
     step::ArithFlags(*this, s);

@@ -125,7 +125,7 @@ template <int kKind, class R> inline void Logic(R &s, int &reg, int v) {
     CmpFlags(s, reg);
 }
 
-// ---- shifts: they find PR on the instruction's second word and AdrEf computed ----------------------
+// ---- shifts: they find PR on the instruction's second word and AdrEf computed ---------------
 
 // SLA keeps bit 15, so the sign of the new word is the old one's.
 template <class R> inline void ShiftSLA(R &s, int &reg) {

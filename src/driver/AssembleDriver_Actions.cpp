@@ -56,9 +56,8 @@ int AssembleDriver::AssembleAndStartAutoStep() {
     MachineHost &owner = RunOwner();
     comet2 &m = *owner.mm;
     RunHost &host = Current<RunHost>();
-    owner.SetMFormCaptionCOMET2(
-        std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_)),
-        owner.GetFileNameMF());
+    owner.SetMFormCaptionCOMET2(std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_)),
+                                owner.GetFileNameMF());
     // The window sets the clock's interval from its own speed bar.
     host.DspAsmView(AsmView::SpeedOfuTimer, 0);
     owner.SetRunStart();

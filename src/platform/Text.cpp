@@ -9,7 +9,8 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
 int HexDigitValue(char16_t c) {
-    if (IsAsciiDigit(c)) return c - u'0';
+    if (IsAsciiDigit(c))
+        return c - u'0';
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     return -1;

@@ -29,7 +29,7 @@ public:
 
     std::vector<std::u16string> errorGridRows; ///< MsgErrorStrGrid, column 1
     std::vector<std::u16string> msgGridRows;   ///< MsgStrGrid, column 1
-    std::array<int, 4> asmCounts{}; ///< errors, warnings, notes, memos
+    std::array<int, 4> asmCounts{};            ///< errors, warnings, notes, memos
 
 private:
     std::vector<std::u16string> &RowsOf(ReportGrid grid);

@@ -20,7 +20,8 @@ public:
     /// that looks a position up in it finds none instead of reading past the editor's lines.
     [[nodiscard]] std::u16string GetMemoLine(int n) const {
         const std::vector<std::u16string> &lines = GetMemoLines();
-        if (n < 0 || static_cast<std::size_t>(n) >= lines.size()) return {};
+        if (n < 0 || static_cast<std::size_t>(n) >= lines.size())
+            return {};
         return lines[static_cast<std::size_t>(n)];
     }
     /// Load address of the first program: 0, 5 or 10.

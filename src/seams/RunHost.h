@@ -173,7 +173,8 @@ public:
     // Time machine
     /// The input window as a reminder: its edit holds `text`, OK and Help are disabled and its
     /// label reads `label` in blue; closing it gives nothing back.
-    virtual void ShowInReminder(const std::u16string & /*text*/, const std::u16string & /*label*/) {}
+    virtual void ShowInReminder(const std::u16string & /*text*/, const std::u16string & /*label*/) {
+    }
     /// Screen rectangle of a window, for placing the control box.
     struct WindowRect {
         int left = 0;

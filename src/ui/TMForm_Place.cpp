@@ -11,7 +11,6 @@ namespace orvanta {
 
 namespace {
 
-
 /// Keeps [start, start + size) inside [areaStart, areaStart + areaSize) where it fits.
 int KeepInside(int start, int size, int areaStart, int areaSize) {
     if (areaSize <= 0)

@@ -217,8 +217,8 @@ int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const Language lang = LanguageOf(getLanguage());
     const std::u16string text =
-        std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(comet2::kStackLimit, 4) +
-        u"=" + IntToU16(comet2::kStackLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
+        std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(comet2::kStackLimit, 4) + u"=" +
+        IntToU16(comet2::kStackLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +
         IntToU16(kStackWordsBelowTop) + std::u16string(texts::kStackOverWords.Pick(lang)) +
         std::u16string(texts::kStackOverTag.Pick(lang)) + std::u16string(where);
     Host().ShowOwnedBox(text, std::u16string(texts::kStackOverCaption.Pick(lang)),

@@ -5,8 +5,8 @@
 
 #include "Comet2/comet2.h"
 #include "foundation/AsmState.h"
-#include "seams/MainFormHost.h"
 #include "platform/ServiceSlot.h"
+#include "seams/MainFormHost.h"
 #include "ui/NumberEntry.h"
 
 #include <algorithm>

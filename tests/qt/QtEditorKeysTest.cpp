@@ -132,8 +132,7 @@ TEST(QtEditorKeys, TheEditCommandsStayOpenWhileTheMenuBarTakesTheKeyboard) {
 /// The texts of the buttons of the Yes/No box shown while the language is `lang`.
 std::vector<QString> YesNoButtonTexts(QtPlatformTexts &texts, int lang) {
     MsgBoxAnswer answer = MsgBoxAnswer::Ok;
-    return test::QuestionBoxButtonTexts(texts, lang, MsgBoxButtons::YesNo, QMessageBox::No,
-                                        answer);
+    return test::QuestionBoxButtonTexts(texts, lang, MsgBoxButtons::YesNo, QMessageBox::No, answer);
 }
 
 TEST(QtPlatformTexts, ABoxsButtonsSpeakTheWindowsLanguage) {

@@ -2,11 +2,11 @@
 // a field the record does not use holds 0, and the register, compare, PR-only and before-OUT
 // records hold -999 there.
 
+#include "ui/RbRecorders.h"
 #include "Comet2/comet2.h"
 #include "platform/ServiceSlot.h"
 #include "support/FakeMainFormHost.h"
 #include "support/ScriptedRunHost.h"
-#include "ui/RbRecorders.h"
 #include "ui/TMainForm.h"
 
 #include "support/TestSupport.h"

@@ -16,7 +16,6 @@ namespace texts = rewrite_mry_texts;
 
 namespace {
 
-
 /// The stack-grid row of stack cell `cell`; cell 500 (address 65035) has none.
 int StackRowOfCell(int cell) {
     return comet2::kStackTop - cell - comet2::kStackGridFirstAdr;
