@@ -3,6 +3,8 @@
 // need no display.
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,11 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
+    // The window saves its text in the current folder (the sample's SRC/ there): the benchmarks
+    // work in a folder of their own, so figures taken in the checkout never rewrite its samples.
+    const QTemporaryDir folder;
+    if (folder.isValid())
+        QDir::setCurrent(folder.path());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -2,6 +2,8 @@
 
 #include "QtTestApp.h"
 
+#include "platform/Clock.h"
+#include "platform/ServiceSlot.h"
 #include "platform/components/TKeys.h"
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtMemoAdapter.h"
@@ -277,6 +279,38 @@ TEST(QtTimerAdapter, RunsTheClockOnlyWhileTheModelIsEnabled) {
     EXPECT_EQ(adapter->Clock()->interval(), 10);
     timer.SetEnabled(false);
     EXPECT_FALSE(adapter->Clock()->isActive());
+}
+
+TEST(QtTimerAdapter, ATimeoutThatFindsATickDroppedDeliversItFromTheEnablingOn) {
+    (void)test::QtApp();
+    ScriptedClock clock;
+    ScopedService<Clock> scopedClock(clock);
+    TTimer timer(u"uTimer");
+    timer.SetInterval(1);
+    timer.SetEnabled(false);
+    int fired = 0;
+    timer.OnTimer = [&fired] { ++fired; };
+    QObject owner;
+    auto *adapter = new QtTimerAdapter(timer, &owner);
+    const auto timeoutAt = [&](int us) {
+        clock.steady = std::chrono::microseconds(us);
+        const int before = fired;
+        QMetaObject::invokeMethod(adapter->Clock(), "timeout");
+        return fired - before;
+    };
+
+    clock.steady = std::chrono::microseconds(100'000);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timeoutAt(101'300), 1);
+    EXPECT_EQ(timeoutAt(103'100), 2) << "the tick due at 102 ms was dropped";
+    EXPECT_EQ(timeoutAt(104'000), 1);
+
+    // A tick whose handler stops the timer is the last one.
+    timer.OnTimer = [&] {
+        ++fired;
+        timer.SetEnabled(false);
+    };
+    EXPECT_EQ(timeoutAt(106'100), 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "QtTestApp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,11 @@ QApplication &QtApp() {
         static char name[] = "test_qt";
         static char *argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
+        // The window saves its text in the current folder (the sample's SRC/ there): the tests
+        // work in a folder of their own, so a run from the checkout never rewrites its samples.
+        static QTemporaryDir folder;
+        if (folder.isValid())
+            QDir::setCurrent(folder.path());
     }
     return *app;
 }

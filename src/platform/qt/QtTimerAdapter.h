@@ -1,7 +1,9 @@
 #pragma once
 // A timer model on QTimer: the clock runs while the model is enabled, at its interval, and each
-// tick runs the model's handler. Tests fire the model by hand instead.
+// timeout runs the model's handler for the ticks its pacer finds due (one, or two when the loop
+// dropped one). Tests fire the model by hand instead.
 
+#include "platform/TickPacer.h"
 #include "platform/components/TTimer.h"
 
 #include <QObject>
@@ -20,9 +22,11 @@ public:
 
 private:
     void Mirror();
+    void Tick();
 
     TTimer &timer_;
     QTimer *clock_;
+    TickPacer pacer_;
 };
 
 } // namespace orvanta
