@@ -365,6 +365,8 @@ void TMForm::DesignCtrlPanel() {
     // Both labels change while a program runs: painted on the panel's colour, a new text
     // repaints the label alone and not the controls beneath it.
     jKazuLabel.SetColor(CtrlPanel.Color());
+    // A long run's count and seconds are wider than the label: they show whole, a little smaller.
+    jKazuLabel.SetShrinkToFit(true);
     StateLabel.SetColor(CtrlPanel.Color());
     StateLabel.SetAlignment(TAlignment::taCenter);
     EffAdrCntBitBtn.SetCaption(u"実効アドレス\nと\nその指し示す値 の\n\nダイアログを起動");

@@ -6,9 +6,12 @@
 
 #include "QtWindowFixture.h"
 
+#include "ui/TMFormRunHost.h"
 #include "ui/TMainForm.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolBar>
@@ -147,6 +150,36 @@ TEST(QtWindowLayout, ALargeWindowKeepsTheDesignsHeightsAndRows) {
             EXPECT_GE(form.MryStrGrid.VisibleRowCount(), 8);
         });
     }
+}
+
+TEST(QtWindowLayout, TheClockLabelShowsALongRunsSummaryWholeInASmallWindow) {
+    const std::u16string kLong[] = {
+        u"159167488 clocks in 13.6 seconds\n11.70  M Hz : Clock Frequency",
+        u"2147483647 clocks in 1234.5 seconds\n1.74  M Hz : Clock Frequency",
+        u"3 clocks in 1 msec or less, the Clock\nFrequency is not available.",
+    };
+    (void)test::WithWindow([&kLong](TMForm &form, QtMainWindow &window) {
+        window.resize(1024, 700);
+        Settle();
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("jKazuLabel"));
+        ASSERT_NE(label, nullptr);
+        const QFont own = label->font();
+        for (const std::u16string &text : kLong) {
+            SCOPED_TRACE(U16ToUtf8(text));
+            form.WindowRunHost().SetClockLabel(text, 255);
+            Settle();
+            EXPECT_EQ(label->text(), QString::fromStdU16String(text));
+            const QFontMetrics metrics(label->font());
+            for (const QString &line : label->text().split(QLatin1Char('\n')))
+                EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                    << line.toStdString();
+            EXPECT_LE(metrics.height() * 2, label->contentsRect().height());
+        }
+        // A clock's count fits: it shows in the label's own font again.
+        form.WindowRunHost().SetClockLabel(u"159167488 ", 0);
+        Settle();
+        EXPECT_EQ(label->font(), own);
+    });
 }
 
 } // namespace

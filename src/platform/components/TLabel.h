@@ -1,6 +1,6 @@
 #pragma once
-// A label: its caption, font (colour in BGR), alignment, wrapping and background; a label that
-// serves as a link also has a pointer of its own and hears the mouse come, go and click.
+// A label: its caption, font (colour in BGR), alignment, wrapping or shrinking, and background; a
+// label that serves as a link also has a pointer of its own and hears the mouse come, go and click.
 
 #include "platform/components/TCommandGate.h"
 #include "platform/components/TComponent.h"
@@ -21,6 +21,10 @@ public:
     /// Whether a caption longer than the label's width continues on the next line.
     [[nodiscard]] bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on) { Assign(wordWrap_, on); }
+    /// Whether a caption wider than the label shows whole in a smaller font rather than cut at
+    /// the label's edge.
+    [[nodiscard]] bool ShrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool on) { Assign(shrinkToFit_, on); }
     /// The background (BGR); kClNone lets the parent's show through.
     [[nodiscard]] int Color() const { return color_; }
     void SetColor(int bgr) { Assign(color_, bgr); }
@@ -50,6 +54,7 @@ private:
     TFont font_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool wordWrap_ = false;
+    bool shrinkToFit_ = false;
     int color_ = kClNone;
     TCursor cursor_ = TCursor::crDefault;
 };

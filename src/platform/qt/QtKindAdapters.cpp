@@ -8,10 +8,14 @@
 #include "platform/qt/QtPictures.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace orvanta {
 
@@ -96,15 +100,56 @@ private:
 
 } // namespace
 
+namespace {
+
+/// The smallest share of its own size a label's font shrinks to; a text wider still is cut.
+constexpr double kLeastShrink = 0.6;
+
+/// `font`, a pixel (or half a point) smaller at a time until the widest line of `text` fits
+/// `width` pixels.
+QFont FittedFont(const QFont &font, const QString &text, int width) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // A clock's count is short: known to fit without laying its glyphs out.
+    qsizetype longest = 0;
+    for (const QString &line : lines)
+        longest = std::max(longest, line.size());
+    if (longest * QFontMetrics(font).maxWidth() <= width)
+        return font;
+    const auto widest = [&lines](const QFont &f) {
+        const QFontMetrics metrics(f);
+        int room = 0;
+        for (const QString &line : lines)
+            room = std::max(room, metrics.horizontalAdvance(line));
+        return room;
+    };
+    QFont fitted = font;
+    const bool pixels = font.pixelSize() > 0;
+    const double own = pixels ? font.pixelSize() : font.pointSizeF();
+    for (double size = own; width > 0 && widest(fitted) > width;) {
+        size -= pixels ? 1.0 : 0.5;
+        if (size < own * kLeastShrink)
+            break;
+        pixels ? fitted.setPixelSize(static_cast<int>(size)) : fitted.setPointSizeF(size);
+    }
+    return fitted;
+}
+
+} // namespace
+
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
     // Whether the model ever aligned the label: from then on it keeps the model's alignment.
-    auto *adapter =
-        new QtControlAdapter(label, widget, [&label, widget, aligned = false]() mutable {
+    // The font the model asks for, kept while a caption too wide shows in a smaller one.
+    auto *adapter = new QtControlAdapter(
+        label, widget, [&label, widget, aligned = false, shrunk = false, own = QFont()]() mutable {
             // The clock label changes at every clock: only what moved is set.
             const QString text = ToQString(label.Caption());
             if (widget->text() != text)
                 widget->setText(text);
-            const QFont font = FontFromModel(label.Font(), widget->font());
+            own = FontFromModel(label.Font(), shrunk ? own : widget->font());
+            const QFont font = label.ShrinkToFit() && !label.WordWrap()
+                                   ? FittedFont(own, text, label.Width())
+                                   : own;
+            shrunk = font != own;
             if (widget->font() != font)
                 widget->setFont(font);
             const QColor colour = ColorFromBgr(label.Font().Color);

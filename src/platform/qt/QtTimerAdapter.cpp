@@ -14,8 +14,7 @@ QtTimerAdapter::QtTimerAdapter(TTimer &timer, QObject *parent)
     setObjectName(ToQString(timer.Name()));
     clock_->setObjectName(ToQString(timer.Name()));
     clock_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(clock_, &QTimer::timeout, this,
-                     [this] { Dispatch([this] { Tick(); }); });
+    QObject::connect(clock_, &QTimer::timeout, this, [this] { Dispatch([this] { Tick(); }); });
     timer_.OnChanged = [this](TComponent &) { Mirror(); };
     Mirror();
 }
