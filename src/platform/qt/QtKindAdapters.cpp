@@ -98,10 +98,6 @@ private:
     TLabel &label_;
 };
 
-} // namespace
-
-namespace {
-
 /// The smallest share of its own size a label's font shrinks to; a text wider still is cut.
 constexpr double kLeastShrink = 0.6;
 
