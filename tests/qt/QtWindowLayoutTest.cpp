@@ -152,6 +152,33 @@ TEST(QtWindowLayout, ALargeWindowKeepsTheDesignsHeightsAndRows) {
     }
 }
 
+/// The blank band between the register grid's last row and the bottom of its panel.
+int BandBelowTheRegisters(const QtMainWindow &window) {
+    const auto *panel = window.findChild<QWidget *>(QStringLiteral("RegPanel"));
+    const auto *grid = window.findChild<QTableView *>(QStringLiteral("RegAStrGrid"));
+    const QModelIndex last = grid->model()->index(grid->model()->rowCount() - 1, 0);
+    const QPoint bottom = grid->viewport()->mapTo(panel, grid->visualRect(last).bottomLeft());
+    return panel->height() - 1 - bottom.y();
+}
+
+TEST(QtWindowLayout, TheRoomTheRegistersLowerRowsLeaveGoesToTheMemoryGrid) {
+    for (const LayoutCase &c : kCases) {
+        SCOPED_TRACE(c.name);
+        (void)test::WithWindow([&c](TMForm &form, QtMainWindow &window) {
+            Arrange(form, window, c, 1600, 1000);
+            const int designBand = BandBelowTheRegisters(window);
+            const auto *registers = window.findChild<QTableView *>(QStringLiteral("RegAStrGrid"));
+            for (const int height : {700, 740, 780}) {
+                SCOPED_TRACE(height);
+                window.resize(1024, height);
+                Settle();
+                EXPECT_LE(BandBelowTheRegisters(window), designBand);
+                EXPECT_EQ(WholeRowsInView(*registers), 11);
+            }
+        });
+    }
+}
+
 TEST(QtWindowLayout, TheClockLabelShowsALongRunsSummaryWholeInASmallWindow) {
     const std::u16string kLong[] = {
         u"159167488 clocks in 13.6 seconds\n11.70  M Hz : Clock Frequency",

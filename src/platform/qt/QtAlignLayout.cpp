@@ -141,6 +141,17 @@ int EdgeLeastHeight(const QWidget *widget, QtAlignLayout::Rows rows) {
     return rows == QtAlignLayout::Rows::Design ? least : std::min(design, least);
 }
 
+/// What a top or bottom control's least rows give up where its grid shows them lower than
+/// designed (a small window): its height counts them at the lower rows, so the room they leave
+/// goes to the filling control and not to a blank band below the rows.
+int RoomOfLowerRows(const QWidget *widget) {
+    if (!HasLeastRows(widget))
+        return 0;
+    return std::max(OwnLeastHeight(widget, QtAlignLayout::Rows::Design) -
+                        OwnLeastHeight(widget, QtAlignLayout::Rows::Shown),
+                    0);
+}
+
 /// Whether a control stands between the top and bottom ones and takes room there.
 bool TakesRoomBetween(const QWidget *widget) {
     switch (QtAlignLayout::AlignOf(widget)) {
@@ -190,7 +201,7 @@ QHash<const QWidget *, int> QtAlignLayout::EdgeHeights(int roomHeight) const {
             continue;
         const TAlign edge = AlignOf(w);
         if (edge == TAlign::Top || edge == TAlign::Bottom) {
-            const int height = std::max(DesignHeight(w), 0);
+            const int height = std::max(DesignHeight(w) - RoomOfLowerRows(w), 0);
             heights.insert(w, height);
             wanted += height;
             spare += height - EdgeLeastHeight(w, Rows::Shown);

@@ -5,7 +5,9 @@
 // width or height as widget properties, which the panel adapters set from the models.
 // A top or bottom control may have a least height, a number of rows of a grid: where the
 // controls between them need more room than the panel has left, such controls give up height
-// in proportion to what they have above their least, and never more than that.
+// in proportion to what they have above their least, and never more than that. Where a small
+// window shows a grid's rows lower than designed, its control's height counts its least rows at
+// the lower height, so the room they leave goes to the filling control.
 
 #include "platform/components/TComponent.h"
 

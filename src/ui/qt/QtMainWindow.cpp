@@ -124,8 +124,16 @@ void QtMainWindow::FitRowsToHeight() {
         if (auto *grid = findChild<QTableView *>(ToQString(std::u16string(name))))
             QtStringGridAdapter::SetRowHeightCap(grid, compact ? kCompactRowHeight : 0);
     }
+    // A panel's room counts its grid's rows: every panel lays out again, also those whose own
+    // size stays (a parent before its children).
     client->layout()->invalidate();
     client->layout()->activate();
+    for (QWidget *panel : client->findChildren<QWidget *>()) {
+        if (QLayout *layout = panel->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
 }
 
 void QtMainWindow::ReportBounds() {
