@@ -1,7 +1,8 @@
 // The main window's room shared out, offscreen: at 1024 x 700 the editor, every register, eight
 // rows of memory and three of the messages (when the message area is open) show at once, and the
 // tool bar shows the run's commands without its overflow; at 1600 x 1000 the panels keep the
-// design's heights and the grids their rows.
+// design's heights and the grids their rows. A small window gives the room of the registers'
+// lower rows to the memory grid, and the clock label shows a long run's summary whole.
 #include "support/TestSupport.h"
 
 #include "QtWindowFixture.h"
