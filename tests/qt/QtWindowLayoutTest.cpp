@@ -67,6 +67,8 @@ const LayoutCase kCases[] = {
     {"WarningsEnglish", 6, false, true},
     {"NoMessagesJapanese", 0, false, false},
     {"MessagesFoldedEnglish", 6, true, true},
+    {"OneWarningJapanese", 1, false, false},
+    {"OneWarningEnglish", 1, false, true},
 };
 
 /// The window at `width` x `height` after assembling the case's program.
