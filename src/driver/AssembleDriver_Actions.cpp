@@ -58,8 +58,7 @@ int AssembleDriver::AssembleAndStartAutoStep() {
     RunHost &host = Current<RunHost>();
     owner.SetMFormCaptionCOMET2(std::u16string(report_texts::kAutoStepCaption.Pick(engFlag_)),
                                 owner.GetFileNameMF());
-    // The window sets the clock's interval from its own speed bar.
-    host.DspAsmView(AsmView::SpeedOfuTimer, 0);
+    // The clock's pace is the window's own: it reads its speed bar when the start returns.
     owner.SetRunStart();
     // The address word of the first instruction, read without an index register.
     const int offset = Current<MainFormHost>().GetBinCodeOffset();

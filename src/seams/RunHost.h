@@ -50,7 +50,6 @@ enum class AsmView {
     MsgWarnPanelHeight, ///< value: the new height
     DspStackStrGrid,
     DspMryStrGrid,
-    SpeedOfuTimer,              ///< no value: the clock's interval from the window's speed bar
     SelectMryRowsOfInstr,       ///< value: PR
     SelectStackStrGridRowOfAdr, ///< value: SP
     ScrollMryStrGridToRow,      ///< value: PR

@@ -227,9 +227,6 @@ void TMFormRunHost::DspAsmView(AsmView view, int value) {
         if (MainForm.mm)
             DspMryStrGrid(*MainForm.mm);
         break;
-    case AsmView::SpeedOfuTimer:
-        SetSpeedOfuTimer(form_.SpeedTrackBar, form_.uTimer);
-        break;
     case AsmView::SelectMryRowsOfInstr:
         if (MainForm.mm)
             SelectMryRowsOfInstr(*MainForm.mm, value);

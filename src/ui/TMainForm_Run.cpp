@@ -74,6 +74,9 @@ void TMainForm::RunAutoStep() {
         EnableAtRunEnd();
         return;
     }
+    // The first tick comes from the event loop, so the pace set here is the run's from its start.
+    if (MForm != nullptr)
+        SetSpeedOfuTimer(MForm->SpeedTrackBar, MForm->uTimer);
     DspRunView();
     EnableAtRunEnd();
 }

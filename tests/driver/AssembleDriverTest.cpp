@@ -11,6 +11,8 @@
 #include "support/ScriptedRunHost.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -182,6 +184,43 @@ TEST_F(DriverTest, AutoStepStartArmsTheClockAtTheLoadOffset) {
         const auto captions = runHost.CallsOf(ScriptedRunHost::Kind::Caption);
         ASSERT_FALSE(captions.empty());
         EXPECT_EQ(captions.back().text, c.caption);
+    }
+}
+
+TEST_F(DriverTest, EachActionPaintsTheGridsOnceBeforeItsOwnWork) {
+    // The memory and stack grids show the loaded program before the action's own work reads them:
+    // the auto-step start selects the first instruction's rows, a fast run shows its notice over
+    // the grid and lets the window paint while it runs; a fast run paints them once more at its
+    // end.
+    struct Case {
+        const char *name;
+        int (AssembleDriver::*action)();
+        std::optional<AsmView> ownWork; ///< the first view of the action's own work
+        int paints;                     ///< of each grid
+    };
+    const Case kCases[] = {
+        {"assemble", &AssembleDriver::Assemble, std::nullopt, 1},
+        {"auto step", &AssembleDriver::AssembleAndStartAutoStep, AsmView::SelectMryRowsOfInstr, 1},
+        {"fast", &AssembleDriver::AssembleAndRunFast, AsmView::RunFastHintWindow, 2},
+        {"fastest", &AssembleDriver::AssembleAndRunFastWithRisk, AsmView::RunFastHintWindow, 2},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        runHost.Clear();
+        SetSource(kSingle);
+        AssembleDriver driver;
+        ASSERT_EQ((driver.*c.action)(), 0);
+        std::vector<AsmView> shown;
+        for (const auto &[asmView, value] : runHost.AsmViews())
+            shown.push_back(asmView);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), AsmView::DspMryStrGrid), c.paints);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), AsmView::DspStackStrGrid), c.paints);
+        if (!c.ownWork)
+            continue;
+        const auto own = std::find(shown.begin(), shown.end(), *c.ownWork);
+        ASSERT_NE(own, shown.end());
+        EXPECT_LT(std::find(shown.begin(), shown.end(), AsmView::DspMryStrGrid), own);
+        EXPECT_LT(std::find(shown.begin(), shown.end(), AsmView::DspStackStrGrid), own);
     }
 }
 

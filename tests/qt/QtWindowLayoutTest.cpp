@@ -63,10 +63,9 @@ struct LayoutCase {
 };
 
 const LayoutCase kCases[] = {
-    {"WarningsJapanese", 6, false, false},
-    {"WarningsEnglish", 6, false, true},
-    {"NoMessagesJapanese", 0, false, false},
-    {"MessagesFoldedEnglish", 6, true, true},
+    {"WarningsJapanese", 6, false, false},   {"WarningsEnglish", 6, false, true},
+    {"NoMessagesJapanese", 0, false, false}, {"MessagesFoldedEnglish", 6, true, true},
+    {"OneWarningJapanese", 1, false, false}, {"OneWarningEnglish", 1, false, true},
 };
 
 /// The window at `width` x `height` after assembling the case's program.
