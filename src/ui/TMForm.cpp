@@ -164,8 +164,6 @@ void TMForm::ApplyLangAndLayouts() {
     SetLayoutOfMsgErrorStrGridAllType(0);
     // The start short-cuts belong to the enabling's step.
     SetShortCutsAtStart();
-    uTimer.OnTimer = [this] { uTimerTimer(); };
-    uIN_Timer.OnTimer = [this] { uIN_TimerTimer(); };
 }
 
 void TMForm::CreateSrcBufs() {

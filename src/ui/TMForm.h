@@ -693,7 +693,8 @@ public:
     void ReplaceAllInEditor();
 
     // ---- the component registry --------------------------------------------------------------
-    /// Every component in the order of declaration, the extra ones after them.
+    /// Every component once: the declared ones, the tool buttons and menu items in their tables'
+    /// order, the extra ones after them.
     [[nodiscard]] const std::vector<TComponent *> &Components() const { return components_; }
     /// The component of that name, or null.
     [[nodiscard]] TComponent *FindComponent(std::u16string_view name) const;
@@ -705,9 +706,13 @@ public:
     }
 
 private:
+    /// The components no table of the design names, and the tool buttons by the tool bar's
+    /// table; the menus' table registers the menu items (Design).
     void Register();
-    void RegisterMenusAndButtons();
-    void RegisterCommandsAndTools();
+    /// False, with the internal error, when a component of that name is registered already.
+    [[nodiscard]] bool NameFree(std::u16string_view name) const;
+    /// Registers a component the window holds; false when its name is taken.
+    bool Adopt(TComponent &component);
     void BindHandlers();
     void BindMenuHandlers();
     void SetShortCutsOfDesign();

@@ -10,8 +10,12 @@
 
 namespace orvanta {
 
+class TMForm;
+class TToolButton;
+
+/// A place on the tool bar; the table registers the window's tool buttons.
 struct DesignToolButton {
-    std::u16string_view name; ///< empty: a separator
+    TToolButton TMForm::*button; ///< null: a separator
 };
 
 /// The scroll bars a grid shows (the others show both when needed).

@@ -13,8 +13,6 @@ namespace texts = mform_texts;
 
 namespace {
 
-constexpr int kFastRun = 28;
-
 MsgBoxAnswer Ask(const JaEn &text, Language lang) {
     return Current<MessageBox>().Show(std::u16string(text.Pick(lang)),
                                       std::u16string(texts::kAskCaption.Pick(lang)),
@@ -29,8 +27,8 @@ bool TMForm::Close() {
     // A fast run lets the window handle its messages from within its own handler: closing now
     // would free what the run still uses. Stop the run and close once it has returned. A print
     // job does the same between its rows: it prints on, and the window closes after it.
-    if (MainForm.AtWork == kFastRun || PrintingNow()) {
-        if (MainForm.AtWork == kFastRun)
+    if (MainForm.FastRunInProgress() || PrintingNow()) {
+        if (MainForm.FastRunInProgress())
             MainForm.SetEscStopFlag(1);
         closePending_ = true;
         return false;
@@ -49,7 +47,7 @@ bool TMForm::Close() {
 }
 
 void TMForm::FinishPendingClose() {
-    if (closePending_ && MainForm.AtWork != kFastRun && !PrintingNow())
+    if (closePending_ && !MainForm.FastRunInProgress() && !PrintingNow())
         (void)Close();
 }
 

@@ -2,6 +2,7 @@
 // menu with the texts it is created with, the grids' sizes and fonts, every control's parent,
 // edge and place, and the design a widget layer reads beside the models (`TMFormDesign.h`).
 #include "ui/TMForm.h"
+#include "ui/TMFormCaptionTexts.h"
 #include "ui/TMFormDesign.h"
 
 namespace orvanta {
@@ -10,89 +11,112 @@ namespace {
 
 const std::u16string kGridFont = u"ＭＳ ゴシック";
 
-/// One item of the main menu as created: its menu, its name and its text.
+/// One item of the main menu as made: its menu, the item (one the window declares, or one the
+/// design makes by its name) and the text it is made with.
 struct MenuRow {
     std::u16string_view parent;
-    std::u16string_view name;
+    TMenuItem TMForm::*member; ///< null: the design makes the item
+    std::u16string_view name;  ///< the name of an item the design makes
+    /// Empty: the Japanese caption of the caption texts, which the window is made with.
     std::u16string_view caption;
 };
 
-// The menus in their order, with the texts the window is created with (Japanese).
+constexpr MenuRow Member(std::u16string_view parent, TMenuItem TMForm::*member,
+                         std::u16string_view caption = {}) {
+    return {parent, member, {}, caption};
+}
+
+constexpr MenuRow Made(std::u16string_view parent, std::u16string_view name,
+                       std::u16string_view caption = {}) {
+    return {parent, nullptr, name, caption};
+}
+
+// The menus in their order: the table registers every item of the window's menus, so a command
+// the menus offer is one the window knows (its run gate among others). Texts only for the items
+// no caption setter writes in Japanese.
 constexpr MenuRow kMenuRows[] = {
-    {u"", u"FileMenuItem", u"ファイル (&F)"},
-    {u"FileMenuItem", u"FileNewMenuItem", u"新規作成 (&N)"},
-    {u"FileMenuItem", u"FileNewTemplateMenuItem", u"新規ひな型プログラム(&T)"},
-    {u"FileMenuItem", u"FileOpenMenuItem", u"開く (&O)..."},
-    {u"FileMenuItem", u"FileSaveMenuItem", u"上書き保存 (&S)"},
-    {u"FileMenuItem", u"FileSaveAsMenuItem", u"名前を付けて保存 (&A)..."},
-    {u"FileMenuItem", u"ScodePrintMenuItem", u"ソースコードの印刷 (&Z)"},
-    {u"FileMenuItem", u"MryPrintMenuItem", u"メモリ領域全体の印刷 (&M)"},
-    {u"FileMenuItem", u"MrySelectPrintMEenuItem", u"メモリの指定領域の印刷"},
-    {u"FileMenuItem", u"ImportTxtMenuItem", u"インポート機能... (&I)"},
-    {u"FileMenuItem", u"FileExitMenuItem", u"すべて終了 (&X)"},
-    {u"", u"EditMenuItem", u"編集 (&E)"},
-    {u"EditMenuItem", u"UndoMenuItem", u"元に戻す(&U)"},
-    {u"EditMenuItem", u"CutMenuItem", u"切り取り (&T)"},
-    {u"EditMenuItem", u"CopyMenuItem", u"コピー (&C)"},
-    {u"EditMenuItem", u"PasteMenuItem", u"貼り付け (&P)"},
-    {u"EditMenuItem", u"SelectAllMenuItem", u"すべて選択 (&A)"},
-    {u"EditMenuItem", u"ALineUpperCaseMenuItem", u"指定の一行を大文字に変換する (&L)"},
-    {u"EditMenuItem", u"AllLinesUpperCaseMenuItem", u"全行を小文字から大文字に変換する (&O)"},
-    {u"EditMenuItem", u"CommentMenuItem", u"選択行のコメントの切り替え"},
-    {u"EditMenuItem", u"ZenToHanSpaceMenuItem", u"全角の空白を半角の空白に置換する"},
-    {u"", u"FindMainMenuItem", u"検索 (&S)"},
-    {u"FindMainMenuItem", u"FindMenuItem", u"検索 ...(&F)"},
-    {u"FindMainMenuItem", u"SearchFindFirstMenuItem", u"最初から検索"},
-    {u"FindMainMenuItem", u"FindNextMenuItem", u"次を検索"},
-    {u"FindMainMenuItem", u"ReplaceMenuItem", u"置換 ...(&R)"},
-    {u"FindMainMenuItem", u"FindOptionMenuItem", u"検索のオプション"},
-    {u"FindMainMenuItem", u"FindAFileInFilesMenuItem", u"ファイルを探す (&S)"},
-    {u"FindMainMenuItem", u"GoToLineMenuItem", u"指定行へ移動する ...(&L)"},
-    {u"FindMainMenuItem", u"MoveToMryAdrMenuItem", u"指定のアドレスへ移動する ...(&A)"},
-    {u"FindMainMenuItem", u"MoveToMryValMenuItem",
-     u"指定の値を持つメモリのアドレスに移動する...(&V)"},
-    {u"", u"ViewMenuItem", u"表示 (&V)"},
-    {u"ViewMenuItem", u"FontMenuItem", u"エディタのフォントの選択 (&F)"},
-    {u"ViewMenuItem", u"StyleMenuItem", u"表示スタイルの選択 (&S)"},
-    {u"ViewMenuItem", u"MemoRichMenuItem", u"エディタの選択(&E)"},
-    {u"MemoRichMenuItem", u"MemoMenuItem", u"Memo(&M)"},
-    {u"MemoRichMenuItem", u"RichEditMenuItem", u"RichEdit(&R)"},
-    {u"ViewMenuItem", u"MenuItemJPN", u"日本語表示 (&N)"},
-    {u"ViewMenuItem", u"MenuItemENU", u"英語　表示 (&E)"},
-    {u"", u"AssembleMainMenuItem", u"アセンブル (&A)"},
-    {u"AssembleMainMenuItem", u"AssembleMenuItem", u"アセンブルする (&A)"},
-    {u"AssembleMainMenuItem", u"RegMryIniSetMenuItem", u"レジスタとメモリの初期化の設定 (&I)"},
-    {u"AssembleMainMenuItem", u"BinaryCodeOffsetMenuItem",
-     u"オフセット配置（アセンブル時の機械語）の設定 (&O)"},
-    {u"AssembleMainMenuItem", u"SettingsAssemblerMenuItem", u"アセンブラの設定(&S)"},
-    {u"", u"RunMainMenuItem", u"実行 (&R)"},
-    {u"RunMainMenuItem", u"RunAutoStepMenuItem", u"実行 (&R)"},
-    {u"RunMainMenuItem", u"RunOneStepMenuItem", u"一時停止兼連続実行 (&T)"},
-    {u"RunMainMenuItem", u"RunAutoStepAgainMenuItem", u"連続実行再開 (&G)"},
-    {u"RunMainMenuItem", u"KExitMenuItem", u"強制終了 COMET2 (&X)"},
-    {u"RunMainMenuItem", u"RunFastMenuItem", u"高速実行 (&F)"},
-    {u"RunMainMenuItem", u"RunRiskyFastMenuItem", u"最速実行 リスク付き (&R)"},
-    {u"", u"ToolMenuItem", u"ツール (&T)"},
-    {u"ToolMenuItem", u"ReWriteMryValMenuItem", u"メモリの書き換え(&M)"},
-    {u"ToolMenuItem", u"ReWriteRegValMenuItem", u"レジスタの書き換え(&R)"},
-    {u"ToolMenuItem", u"DspEffAdrCntFormMenuItem", u"実効アドレスとその値表示"},
-    {u"ToolMenuItem", u"ClockCtrlBoxMenuItem", u"ロールバック機能の起動(&T)"},
-    {u"ToolMenuItem", u"ClockCtrlBoxSetteiMenuItem", u"ロールバック機能の設定(&S)"},
-    {u"ToolMenuItem", u"TimeAnalystMenuItem", u"時間関数の選択(&T)"},
-    {u"TimeAnalystMenuItem", u"StdClockMenuItem", u"std::&clock()"},
-    {u"TimeAnalystMenuItem", u"StdChronoMenuItem", u"std::ch&rono"},
-    {u"TimeAnalystMenuItem", u"QueryPerformanceCountMenuItem", u"&Query Performance Count"},
-    {u"", u"HelpMenuItem", u"ヘルプ (&H)"},
-    {u"HelpMenuItem", u"MenuItemHelpGenereal", u"ヘルプ (&H)"},
-    {u"HelpMenuItem", u"MenuItemHelpJPN", u"日本語のヘルプ (&H)"},
-    {u"HelpMenuItem", u"MenuItemHelpENU", u"英語の CASL2 仕様書 (&E)"},
-    {u"HelpMenuItem", u"OnlineHelpMenuItem", u"オンラインサポート情報"},
-    {u"HelpMenuItem", u"N21", u"-"},
-    {u"HelpMenuItem", u"MenuItemHtmlHelp", u"HTML ヘルプ"},
-    {u"HelpMenuItem", u"HelpAboutMenuItem", u"バージョン情報 (&A)"},
-    {u"HelpMenuItem", u"AboutBoxLegacy6MenuItem", u"バージョン情報 6"},
-    {u"HelpMenuItem", u"AboutBoxGlobalAreaMenuItem", u"バージョン情報 (グローバル)"},
+    Made(u"", u"FileMenuItem"),
+    Made(u"FileMenuItem", u"FileNewMenuItem"),
+    Made(u"FileMenuItem", u"FileNewTemplateMenuItem", u"新規ひな型プログラム(&T)"),
+    Made(u"FileMenuItem", u"FileOpenMenuItem"),
+    Made(u"FileMenuItem", u"FileSaveMenuItem"),
+    Member(u"FileMenuItem", &TMForm::FileSaveAsMenuItem),
+    Made(u"FileMenuItem", u"ScodePrintMenuItem"),
+    Made(u"FileMenuItem", u"MryPrintMenuItem"),
+    Made(u"FileMenuItem", u"MrySelectPrintMEenuItem", u"メモリの指定領域の印刷"),
+    Member(u"FileMenuItem", &TMForm::ImportTxtMenuItem),
+    Made(u"FileMenuItem", u"FileExitMenuItem"),
+    Made(u"", u"EditMenuItem"),
+    Member(u"EditMenuItem", &TMForm::UndoMenuItem),
+    Made(u"EditMenuItem", u"CutMenuItem"),
+    Made(u"EditMenuItem", u"CopyMenuItem"),
+    Made(u"EditMenuItem", u"PasteMenuItem"),
+    Made(u"EditMenuItem", u"SelectAllMenuItem"),
+    Made(u"EditMenuItem", u"ALineUpperCaseMenuItem"),
+    Made(u"EditMenuItem", u"AllLinesUpperCaseMenuItem"),
+    Made(u"EditMenuItem", u"CommentMenuItem", u"選択行のコメントの切り替え"),
+    Made(u"EditMenuItem", u"ZenToHanSpaceMenuItem", u"全角の空白を半角の空白に置換する"),
+    Made(u"", u"FindMainMenuItem"),
+    Made(u"FindMainMenuItem", u"FindMenuItem"),
+    Member(u"FindMainMenuItem", &TMForm::SearchFindFirstMenuItem, u"最初から検索"),
+    Member(u"FindMainMenuItem", &TMForm::FindNextMenuItem, u"次を検索"),
+    Member(u"FindMainMenuItem", &TMForm::ReplaceMenuItem),
+    Made(u"FindMainMenuItem", u"FindOptionMenuItem", u"検索のオプション"),
+    Made(u"FindMainMenuItem", u"FindAFileInFilesMenuItem"),
+    Made(u"FindMainMenuItem", u"GoToLineMenuItem"),
+    Made(u"FindMainMenuItem", u"MoveToMryAdrMenuItem"),
+    Made(u"FindMainMenuItem", u"MoveToMryValMenuItem"),
+    Made(u"", u"ViewMenuItem"),
+    Made(u"ViewMenuItem", u"FontMenuItem"),
+    Member(u"ViewMenuItem", &TMForm::StyleMenuItem),
+    Member(u"ViewMenuItem", &TMForm::MemoRichMenuItem, u"エディタの選択(&E)"),
+    Made(u"MemoRichMenuItem", u"MemoMenuItem", u"Memo(&M)"),
+    Made(u"MemoRichMenuItem", u"RichEditMenuItem", u"RichEdit(&R)"),
+    Member(u"ViewMenuItem", &TMForm::MenuItemJPN),
+    Member(u"ViewMenuItem", &TMForm::MenuItemENU),
+    Member(u"", &TMForm::AssembleMainMenuItem),
+    Member(u"AssembleMainMenuItem", &TMForm::AssembleMenuItem),
+    Member(u"AssembleMainMenuItem", &TMForm::RegMryIniSetMenuItem),
+    Member(u"AssembleMainMenuItem", &TMForm::BinaryCodeOffsetMenuItem),
+    Made(u"AssembleMainMenuItem", u"SettingsAssemblerMenuItem"),
+    Made(u"", u"RunMainMenuItem"),
+    Member(u"RunMainMenuItem", &TMForm::RunAutoStepMenuItem),
+    Member(u"RunMainMenuItem", &TMForm::RunOneStepMenuItem),
+    Member(u"RunMainMenuItem", &TMForm::RunAutoStepAgainMenuItem),
+    Member(u"RunMainMenuItem", &TMForm::KExitMenuItem),
+    Member(u"RunMainMenuItem", &TMForm::RunFastMenuItem),
+    Member(u"RunMainMenuItem", &TMForm::RunRiskyFastMenuItem),
+    Made(u"", u"ToolMenuItem"),
+    Member(u"ToolMenuItem", &TMForm::ReWriteMryValMenuItem),
+    Member(u"ToolMenuItem", &TMForm::ReWriteRegValMenuItem),
+    Member(u"ToolMenuItem", &TMForm::DspEffAdrCntFormMenuItem, u"実効アドレスとその値表示"),
+    Member(u"ToolMenuItem", &TMForm::ClockCtrlBoxMenuItem),
+    Made(u"ToolMenuItem", u"ClockCtrlBoxSetteiMenuItem"),
+    Member(u"ToolMenuItem", &TMForm::TimeAnalystMenuItem, u"時間関数の選択(&T)"),
+    Member(u"TimeAnalystMenuItem", &TMForm::StdClockMenuItem, u"std::&clock()"),
+    Member(u"TimeAnalystMenuItem", &TMForm::StdChronoMenuItem, u"std::ch&rono"),
+    Member(u"TimeAnalystMenuItem", &TMForm::QueryPerformanceCountMenuItem,
+           u"&Query Performance Count"),
+    Made(u"", u"HelpMenuItem"),
+    Made(u"HelpMenuItem", u"MenuItemHelpGenereal", u"ヘルプ (&H)"),
+    Made(u"HelpMenuItem", u"MenuItemHelpJPN"),
+    Made(u"HelpMenuItem", u"MenuItemHelpENU"),
+    Made(u"HelpMenuItem", u"OnlineHelpMenuItem"),
+    Member(u"HelpMenuItem", &TMForm::N21, u"-"),
+    Member(u"HelpMenuItem", &TMForm::MenuItemHtmlHelp, u"HTML ヘルプ"),
+    Made(u"HelpMenuItem", u"HelpAboutMenuItem"),
+    Member(u"HelpMenuItem", &TMForm::AboutBoxLegacy6MenuItem, u"バージョン情報 6"),
+    Member(u"HelpMenuItem", &TMForm::AboutBoxGlobalAreaMenuItem, u"バージョン情報 (グローバル)"),
 };
+
+/// The Japanese caption a setter writes for the item: the text the window is made with.
+std::u16string_view JapaneseCaptionOf(std::u16string_view name) {
+    for (const caption_texts::CaptionRow &row : caption_texts::CaptionRows()) {
+        if (row.name == name && caption_texts::Written(row.ja))
+            return row.ja;
+    }
+    return {};
+}
 
 void DesignGrid(TStringGrid &grid, int cols, int rows, int fixedCols, int fixedRows, int rowHeight,
                 int fontHeight) {
@@ -153,36 +177,36 @@ constexpr TDesignPlace kLayout[] = {
 // The run's commands right after the file commands, and the run's tools after them: a narrow
 // window folds the buttons at the end into the bar's overflow, never those a run needs.
 constexpr DesignToolButton kToolButtons[] = {
-    {u"FileNewToolButton"},
-    {u"FileNewTemplateToolButton"},
-    {u"FileOpenToolButton"},
-    {u"FileSaveToolButton"},
-    {u""},
-    {u"AssembleToolButton"},
-    {u"RunAutoStepToolButton"},
-    {u"RunOneStepToolButton"},
-    {u"RunAutoStepAgainToolButton"},
-    {u"KExitToolButton"},
-    {u"RunFastToolButton"},
-    {u"HaultToolButton"},
-    {u""},
-    {u"EffAdrCntToolButton"},
-    {u"RollBackToolButton"},
-    {u""},
-    {u"UndoToolButton"},
-    {u"CutToolButton"},
-    {u"CopyToolButton"},
-    {u"PasteToolButton"},
-    {u"DeleteToolButton"},
-    {u""},
-    {u"FindToolButton"},
-    {u"ReplaceToolButton"},
-    {u"FileInFilesToolButton"},
-    {u"GoToLineToolButton"},
-    {u"MoveToMryAdrToolButton"},
-    {u"MoveToMryValToolButton"},
-    {u""},
-    {u"HelpToolButton"},
+    {&TMForm::FileNewToolButton},
+    {&TMForm::FileNewTemplateToolButton},
+    {&TMForm::FileOpenToolButton},
+    {&TMForm::FileSaveToolButton},
+    {nullptr},
+    {&TMForm::AssembleToolButton},
+    {&TMForm::RunAutoStepToolButton},
+    {&TMForm::RunOneStepToolButton},
+    {&TMForm::RunAutoStepAgainToolButton},
+    {&TMForm::KExitToolButton},
+    {&TMForm::RunFastToolButton},
+    {&TMForm::HaultToolButton},
+    {nullptr},
+    {&TMForm::EffAdrCntToolButton},
+    {&TMForm::RollBackToolButton},
+    {nullptr},
+    {&TMForm::UndoToolButton},
+    {&TMForm::CutToolButton},
+    {&TMForm::CopyToolButton},
+    {&TMForm::PasteToolButton},
+    {&TMForm::DeleteToolButton},
+    {nullptr},
+    {&TMForm::FindToolButton},
+    {&TMForm::ReplaceToolButton},
+    {&TMForm::FileInFilesToolButton},
+    {&TMForm::GoToLineToolButton},
+    {&TMForm::MoveToMryAdrToolButton},
+    {&TMForm::MoveToMryValToolButton},
+    {nullptr},
+    {&TMForm::HelpToolButton},
 };
 
 constexpr DesignScrollBars kScrollBars[] = {
@@ -231,9 +255,11 @@ std::span<const std::u16string_view> DesignCompactGrids() {
 }
 
 void TMForm::Register() {
-    // Declaration order: commands and controls, the menus, the tool buttons.
+    // The commands and the controls and objects no table of the design names, in the order of
+    // declaration; then the tool buttons by the tool bar's table. The menu items follow the
+    // menus' table (Design).
     // clang-format off
-    components_ = {
+    for (TComponent *c : std::initializer_list<TComponent *>{
         &FileNew1Action, &FileSaveAction, &RunAutoStepAction, &RunAutoStepAgainAction,
         &KExitAction, &RunFastAction, &AssembleAction, &RunOneStepAction, &GotoLineAction,
         &MoveToMryAdrAction, &MoveToMryValAction, &ALineUpperCaseAction, &AllLineUpperCaseAction,
@@ -243,61 +269,56 @@ void TMForm::Register() {
         &ScodeCheckBox, &TraceGroupBox, &CtrlPanel, &NonCtrlPanel, &EditPanel, &MsgErrorPanel,
         &RegMryMainPanel, &RegPanel, &MsgWarnPanel, &MryStackPanel, &NonMsgWarnPanel, &StatusBar1,
         &StatusBar2, &jKazuLabel, &StateLabel, &EffAdrCntBitBtn, &RollBackBitBtn,
-        &ApplicationEvents1, &ActionList1, &OpenDialog, &SaveDialog};
-    // clang-format on
-    RegisterMenusAndButtons();
-    RegisterCommandsAndTools();
-    for (const auto &item : DropDownMenuItem) {
-        components_.push_back(item.get());
-        PopupMenu2.Items.push_back(item.get());
-    }
-    components_.push_back(&MryPrintDlg1);
-}
-
-void TMForm::RegisterMenusAndButtons() {
-    // clang-format off
-    const std::initializer_list<TComponent *> menus = {
-        &FileSaveAsMenuItem, &DspEffAdrCntFormMenuItem, &RunAutoStepMenuItem, &RunOneStepMenuItem,
-        &RunAutoStepAgainMenuItem, &RunFastMenuItem, &KExitMenuItem, &AssembleMainMenuItem,
-        &AssembleMenuItem, &StyleMenuItem, &RunRiskyFastMenuItem, &ClockCtrlBoxMenuItem,
-        &ReWriteMryValMenuItem, &ReWriteRegValMenuItem, &RegMryIniSetMenuItem,
-        &BinaryCodeOffsetMenuItem, &MenuItemENU, &MenuItemJPN, &UndoMenuItem, &ReplaceMenuItem,
-        &QueryPerformanceCountMenuItem, &StdChronoMenuItem, &StdClockMenuItem,
-        &TimeAnalystMenuItem, &MemoRichMenuItem, &AboutBoxLegacy6MenuItem,
-        &SearchFindFirstMenuItem, &FindNextMenuItem, &AboutBoxGlobalAreaMenuItem,
-        &ImportTxtMenuItem, &MenuItemHtmlHelp, &N21, &PopupMenu2};
-    const std::initializer_list<TComponent *> buttons = {
-        &RunFastToolButton, &FileNewToolButton, &FileSaveToolButton, &AssembleToolButton,
-        &RunAutoStepToolButton, &RunOneStepToolButton, &RunAutoStepAgainToolButton,
-        &KExitToolButton, &HaultToolButton, &UndoToolButton, &DeleteToolButton, &FindToolButton,
-        &ReplaceToolButton, &RollBackToolButton, &EffAdrCntToolButton};
-    // clang-format on
-    components_.insert(components_.end(), menus);
-    components_.insert(components_.end(), buttons);
-}
-
-void TMForm::RegisterCommandsAndTools() {
-    // clang-format off
-    const std::initializer_list<TComponent *> more = {
+        &ApplicationEvents1, &ActionList1, &OpenDialog, &SaveDialog, &PopupMenu2,
         &FileOpen1, &FileSaveAs1, &EditUndo1, &EditCut1, &EditCopy1, &EditPaste1,
         &EditSelectAll1, &EditDelete1, &SearchFindFirst1, &SearchFind1, &SearchFindNext1,
         &SearchReplace1, &SearchFindAFileInFilesAction, &DialogFontEdit1,
-        &SettingOfAssemblerAction, &ZenToHanSpaceAction, &TimeAnalysisAction, &FileSrcPrintSetup1, &HelpTopicSearch1, &HelpOnHelp1, &HelpContextAction1,
-        &FileNewTemplateToolButton, &FileOpenToolButton, &CutToolButton, &CopyToolButton,
-        &PasteToolButton, &FileInFilesToolButton, &GoToLineToolButton, &MoveToMryAdrToolButton,
-        &MoveToMryValToolButton, &HelpToolButton, &RichEdit1, &SpeedTrackBarGroupBox};
+        &SettingOfAssemblerAction, &ZenToHanSpaceAction, &TimeAnalysisAction, &FileSrcPrintSetup1,
+        &HelpTopicSearch1, &HelpOnHelp1, &HelpContextAction1, &RichEdit1, &SpeedTrackBarGroupBox})
+        Adopt(*c);
     // clang-format on
-    components_.insert(components_.end(), more);
+    for (const DesignToolButton &place : DesignToolButtons()) {
+        if (place.button != nullptr)
+            Adopt(this->*place.button);
+    }
+    for (const auto &item : DropDownMenuItem) {
+        Adopt(*item);
+        PopupMenu2.Items.push_back(item.get());
+    }
+    Adopt(MryPrintDlg1);
+}
+
+bool TMForm::NameFree(std::u16string_view name) const {
+    if (FindComponent(name) == nullptr)
+        return true;
+    ReportInternalError(u"Error of else!\nThe design names " + std::u16string(name) +
+                        u" twice.\nTMForm::NameFree");
+    return false;
+}
+
+bool TMForm::Adopt(TComponent &component) {
+    if (!NameFree(component.Name()))
+        return false;
+    components_.push_back(&component);
+    return true;
 }
 
 void TMForm::Design() {
     for (const MenuRow &row : kMenuRows) {
-        auto *item = dynamic_cast<TMenuItem *>(FindComponent(row.name));
+        TMenuItem *item = nullptr;
+        if (row.member == nullptr) {
+            if (NameFree(row.name))
+                item = &AddComponent<TMenuItem>(std::u16string(row.name));
+        } else if (Adopt(this->*row.member)) {
+            item = &(this->*row.member);
+        }
         if (item == nullptr)
-            item = &AddComponent<TMenuItem>(std::u16string(row.name));
-        item->SetCaption(std::u16string(row.caption));
+            continue;
+        const std::u16string caption(row.caption.empty() ? JapaneseCaptionOf(item->Name())
+                                                         : row.caption);
+        item->SetCaption(caption);
         if (item->Action() != nullptr && item->Action()->Caption().empty())
-            item->Action()->SetCaption(std::u16string(row.caption));
+            item->Action()->SetCaption(caption);
         if (row.parent.empty()) {
             MainMenu.push_back(item);
         } else if (auto *parent = dynamic_cast<TMenuItem *>(FindComponent(row.parent))) {

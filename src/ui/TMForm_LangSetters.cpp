@@ -111,8 +111,6 @@ void TMForm::SetCaptionsJPN() {
         if (c != nullptr && !ShowsRunText(*this, *c, row))
             (void)SetCaptionOf(*c, std::u16string(row.ja));
     }
-    // Shown on the item; its command carries the same key.
-    MenuItemOf(u"AllLinesUpperCaseMenuItem").SetShortCut(u"Ctrl+Shift+O");
     SetToolButtonLabels(*this, Language::Japanese);
 }
 

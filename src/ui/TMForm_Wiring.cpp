@@ -19,8 +19,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kFastRun = 28;
-
 /// A menu item of the design and the command it carries.
 struct ItemCommand {
     std::u16string_view item;
@@ -169,6 +167,7 @@ constexpr DesignShortCut kDesignShortCuts[] = {
     {u"SearchFindAFileInFilesAction", u"Ctrl+Shift+F"},
     {u"CommentMenuItem", u"Ctrl+Alt+M"},
     {u"ALineUpperCaseAction", u"Ctrl+Shift+L"},
+    // Shown on its menu item too, in both languages.
     {u"AllLineUpperCaseAction", u"Ctrl+Shift+O"},
     {u"AssembleAction", u"F4"},
     {u"RunAutoStepAction", u"F5"},
@@ -292,23 +291,34 @@ void TMForm::SetShortCutsOfDesign() {
 }
 
 void TMForm::SetShortCutsAtStart() {
-    AllLineUpperCaseAction.SetShortCut(u"Ctrl+Shift+O");
     EditUndo1.SetShortCut(u"Ctrl+U");
     DspEffAdrCntFormMenuItem.SetShortCut(u"Ctrl+Shift+E");
 }
 
+namespace {
+
+/// A control of a window shown over the main one (the run's input and output windows).
+bool HeldByAShownForm(const TComponent &c) {
+    return std::ranges::any_of(TForm::ShownForms(), [&c](const TForm *form) {
+        return std::ranges::find(form->Components(), &c) != form->Components().end();
+    });
+}
+
+} // namespace
+
 void TMForm::InstallCommandGate() {
     // While a fast run or a print job lets the window handle its messages, only the run's stop
     // and the close pass (the Esc key, timers, paints and scrolling are no commands and go on);
-    // the close waits until the run or the job is over. The windows the run itself opens
-    // (input, output) are not this window's and keep their buttons.
+    // the close waits until the run or the job is over. Every other control of this window is
+    // refused, whether a table names it or not; the windows shown over it (the run's input and
+    // output) keep their buttons.
     CommandGate() = [this](const TComponent &c) {
-        const bool fastRun = MainForm.AtWork == kFastRun;
+        const bool fastRun = MainForm.FastRunInProgress();
         if (!fastRun && !PrintingNow())
             return true;
-        if (std::find(components_.begin(), components_.end(), &c) == components_.end())
+        if (HeldByAShownForm(c))
             return true;
-        return (fastRun && &c == &HaultToolButton) || c.Name() == u"FileExitMenuItem";
+        return (fastRun && &c == &HaultToolButton) || &c == FindComponent(u"FileExitMenuItem");
     };
 }
 

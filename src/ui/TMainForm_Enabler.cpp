@@ -122,7 +122,6 @@ bool TMainForm::CkMryStrGridClickable() const {
 void TMainForm::SetShortCutsMF() {
     if (MForm == nullptr)
         return;
-    MForm->AllLineUpperCaseAction.SetShortCut(u"Ctrl+Shift+O");
     MForm->DspEffAdrCntFormMenuItem.SetShortCut(u"Ctrl+Shift+E");
 }
 

@@ -113,10 +113,11 @@ TEST_F(StartUpTest, TheControllersComponentsAreAllThereByNameAndKind) {
 TEST_F(StartUpTest, TheWindowsDesignNamesOnlyItsOwnComponentsOfTheRightKind) {
     // A widget layer builds from these names and passes over one the window lacks.
     using K = TComponentKind;
+    TMForm f;
     std::vector<std::pair<std::u16string_view, K>> named;
     for (const DesignToolButton &d : DesignToolButtons()) {
-        if (!d.name.empty())
-            named.emplace_back(d.name, K::ToolButton);
+        if (d.button != nullptr)
+            named.emplace_back((f.*d.button).Name(), K::ToolButton);
     }
     for (const DesignScrollBars &d : DesignGridScrollBars())
         named.emplace_back(d.name, K::StringGrid);
@@ -130,7 +131,6 @@ TEST_F(StartUpTest, TheWindowsDesignNamesOnlyItsOwnComponentsOfTheRightKind) {
         named.emplace_back(d.grid, K::StringGrid);
     for (std::u16string_view name : DesignCompactGrids())
         named.emplace_back(name, K::StringGrid);
-    TMForm f;
     for (const auto &[name, kind] : named) {
         const TComponent *component = f.FindComponent(name);
         ASSERT_NE(component, nullptr) << U16ToUtf8(std::u16string(name));

@@ -125,13 +125,11 @@ void QtFormBuilder::BuildToolBar() {
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     window_.addToolBar(Qt::TopToolBarArea, bar);
     for (const auto &d : DesignToolButtons()) {
-        if (d.name.empty()) {
+        if (d.button == nullptr) {
             bar->addSeparator();
             continue;
         }
-        auto *model = dynamic_cast<TToolButton *>(form_.FindComponent(d.name));
-        if (model == nullptr)
-            continue;
+        TToolButton *model = &(form_.*d.button);
         auto *button = new QToolButton(bar);
         QAction *place = bar->addWidget(button);
         new QtToolButtonAdapter(*model, button, AdapterOf(commands_, model->Action()), place);

@@ -1,0 +1,118 @@
+// What a learner can press in the window and the fast run's gate in front of it: the design's
+// tables register every menu item and tool button once under its name, and while a fast run lets
+// the window handle its messages only the halt button and the exit item pass, also for a command
+// that no table names.
+
+#include "WindowFixture.h"
+
+#include "Comet2/comet2.h"
+
+#include "ui/TMFormCaptionTexts.h"
+#include "ui/TMFormDesign.h"
+
+#include <set>
+
+namespace orvanta::test {
+namespace {
+
+void CollectMenu(TMenuItem &item, std::vector<TComponent *> &out) {
+    out.push_back(&item);
+    for (TMenuItem *child : item.Items)
+        CollectMenu(*child, out);
+}
+
+/// Everything of the window a learner can press: the main menu's items, the pop-up and drop-down
+/// items, the buttons, the commands behind them and behind the keys, the tool bar's buttons.
+std::vector<TComponent *> Pressables(TMForm &f) {
+    std::vector<TComponent *> out;
+    for (TMenuItem *root : f.MainMenu)
+        CollectMenu(*root, out);
+    for (TComponent *c : f.Components()) {
+        if (c->Kind() == TComponentKind::PopupMenu) {
+            for (TMenuItem *item : static_cast<TPopupMenu &>(*c).Items)
+                out.push_back(item);
+        } else if (c->Kind() == TComponentKind::Button || c->Kind() == TComponentKind::Command) {
+            out.push_back(c);
+        }
+    }
+    for (const DesignToolButton &d : DesignToolButtons()) {
+        if (d.button != nullptr)
+            out.push_back(&(f.*d.button));
+    }
+    return out;
+}
+
+TEST_F(WindowTest, EveryMenuItemToolButtonAndCommandIsRegisteredOnceUnderItsName) {
+    TMForm &f = Open();
+    std::set<std::u16string> names;
+    for (const TComponent *c : f.Components())
+        EXPECT_TRUE(names.insert(c->Name()).second) << U16ToUtf8(c->Name()) << " twice";
+    std::set<const TComponent *> pressable;
+    for (TComponent *c : Pressables(f)) {
+        pressable.insert(c);
+        EXPECT_EQ(f.FindComponent(c->Name()), c) << U16ToUtf8(c->Name());
+        if (const auto *linked = dynamic_cast<const TCommandLinked *>(c);
+            linked != nullptr && linked->Action() != nullptr) {
+            EXPECT_EQ(f.FindComponent(linked->Action()->Name()), linked->Action())
+                << U16ToUtf8(c->Name());
+        }
+    }
+    // No menu item or tool button is registered that the menus and the tool bar do not show.
+    for (const TComponent *c : f.Components()) {
+        if (c->Kind() == TComponentKind::MenuItem || c->Kind() == TComponentKind::ToolButton) {
+            EXPECT_TRUE(pressable.contains(c)) << U16ToUtf8(c->Name()) << " shown nowhere";
+        }
+    }
+}
+
+TEST_F(WindowTest, TheMenusAreMadeWithTheJapaneseTextsTheirSetterWrites) {
+    const TMForm f;
+    int items = 0;
+    for (const caption_texts::CaptionRow &row : caption_texts::CaptionRows()) {
+        const auto *item = dynamic_cast<const TMenuItem *>(f.FindComponent(row.name));
+        if (item == nullptr || !caption_texts::Written(row.ja))
+            continue;
+        ++items;
+        EXPECT_EQ(item->Caption(), row.ja) << U16ToUtf8(std::u16string(row.name));
+    }
+    EXPECT_EQ(items, 51);
+    // An item no setter writes in Japanese keeps its own text.
+    EXPECT_EQ(f.DspEffAdrCntFormMenuItem.Caption(), U("実効アドレスとその値表示"));
+}
+
+TEST_F(WindowTest, AFastRunLetsOnlyTheHaltButtonAndTheExitItemThrough) {
+    TMForm &f = Open();
+    Type(EndlessJump());
+    // A command put on a menu without any table: it is the window's all the same.
+    TCommand later{u"LaterCommand"};
+    int laterRuns = 0;
+    later.OnExecute = [&laterRuns] { ++laterRuns; };
+    TMenuItem laterItem{u"LaterMenuItem", &later};
+    std::vector<TMenuItem *> &tools = f.MenuItemOf(u"ToolMenuItem").Items;
+    tools.push_back(&laterItem);
+    std::vector<std::u16string> passed;
+    int pumps = 0;
+    f.WindowRunHost().pump = [&] {
+        if (++pumps != 3)
+            return;
+        for (const TComponent *c : Pressables(f)) {
+            if (CommandAllowed(*c))
+                passed.push_back(c->Name());
+        }
+        laterItem.Click();
+        f.OnFormKeyDown(27, 0);
+    };
+    ASSERT_TRUE(f.RunFastAction.Execute());
+    EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::Esc);
+    EXPECT_EQ(passed, (std::vector<std::u16string>{u"FileExitMenuItem", u"HaultToolButton"}));
+    EXPECT_EQ(laterRuns, 0);
+    // Idle, the gate lets everything through.
+    for (const TComponent *c : Pressables(f))
+        EXPECT_TRUE(CommandAllowed(*c)) << U16ToUtf8(c->Name());
+    laterItem.Click();
+    EXPECT_EQ(laterRuns, 1);
+    tools.pop_back();
+}
+
+} // namespace
+} // namespace orvanta::test
