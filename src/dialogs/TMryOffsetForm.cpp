@@ -7,6 +7,7 @@
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -17,10 +18,6 @@ namespace orvanta {
 namespace texts = mry_offset_texts;
 
 namespace {
-
-constexpr std::u16string_view kSection = u"OffsetPoint";
-constexpr std::u16string_view kBinCodeKey = u"BinCodeOffsetRadioGroupItemIndex";
-constexpr std::u16string_view kStackKey = u"StackAreaOffsetRadioGroupItemIndex";
 
 const TFont kFormFont{u"ＭＳ Ｐゴシック", -12};
 const TFont kLabelFont{u"ＭＳ Ｐゴシック", -13};
@@ -148,9 +145,11 @@ void TMryOffsetForm::WriteIniFile() {
     const auto ini = OpenSettings();
     const int binCode = StoredIndex(BinCodeOffsetRadioGroup);
     const int stack = StoredIndex(StackAreaOffsetRadioGroup);
-    ini->WriteInteger(kSection, kBinCodeKey, binCode);
+    ini->WriteInteger(settings_keys::kBinCodeOffsetChoice.section,
+                      settings_keys::kBinCodeOffsetChoice.key, binCode);
     MainForm.SetBinCodeOffsetItemIndex(binCode);
-    ini->WriteInteger(kSection, kStackKey, stack);
+    ini->WriteInteger(settings_keys::kStackAreaOffsetChoice.section,
+                      settings_keys::kStackAreaOffsetChoice.key, stack);
     MainForm.SetStackAreaOffsetItemIndex(stack);
     ini->UpdateFile();
 }
