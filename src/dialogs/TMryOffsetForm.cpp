@@ -7,6 +7,7 @@
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "platform/components/FontFaces.h"
 #include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -19,9 +20,9 @@ namespace texts = mry_offset_texts;
 
 namespace {
 
-const TFont kFormFont{u"ＭＳ Ｐゴシック", -12};
-const TFont kLabelFont{u"ＭＳ Ｐゴシック", -13};
-const TFont kGroupFont{u"ＭＳ Ｐゴシック", -16};
+const TFont kFormFont{font_face::kJapaneseProportional, -12};
+const TFont kLabelFont{font_face::kJapaneseProportional, -13};
+const TFont kGroupFont{font_face::kJapaneseProportional, -16};
 
 std::vector<std::u16string> ItemsOf(const texts::Items &items) {
     return {items.begin(), items.end()};
