@@ -106,7 +106,7 @@ int AssembleInput(const FuzzInput &in, bool run) {
     HeadlessMainFormHost host;
     host.lang = in.lang;
     host.binCodeOffset = in.offset;
-    host.stackTopSP = 65535;
+    host.stackTopSP = comet2::kStackTop;
     host.fileName = u"fuzz.casl";
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);

@@ -7,6 +7,8 @@
 // passes (the gate's countdown, the lowest SP) lives here as plain fields, so no pass makes a
 // virtual call.
 
+#include "seams/StackTop.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -168,8 +170,8 @@ public:
     std::unique_ptr<comet2> mm;
 
 protected:
-    int minStackPointer_ = 65535;
-    int lastMinStackPointer_ = 65535;
+    int minStackPointer_ = stack_top::kAddress;
+    int lastMinStackPointer_ = stack_top::kAddress;
     int escCountdown_ = 1;
 };
 

@@ -4,8 +4,10 @@
 // Fields are public on purpose: the run loops, the time machine and the views read and write
 // them directly; the accessors below are what dialogs, loader and time machine go through.
 
+#include "foundation/MainMemory.h"
 #include "foundation/MemorySink.h"
 #include "foundation/SvcWords.h"
+#include "seams/StackTop.h"
 
 #include <array>
 #include <cstddef>
@@ -90,14 +92,16 @@ struct ZenLabelSource {
 
 class comet2 final : public MemorySink {
 public:
-    static constexpr int MaxMemory = 6800;     ///< highest address of main memory
-    static constexpr int kMemoryCells = 6802;  ///< 0..6800 and a hidden cell 6801 that reads 0
+    static constexpr int MaxMemory = main_memory::kLastAddress; ///< highest address of main memory
+    /// 0..6800 and a hidden cell 6801 that reads 0.
+    static constexpr int kMemoryCells = main_memory::kWords + 1;
     static constexpr int kReadLimit = 6796;    ///< operands are read only below this address
     static constexpr int MaxStackArea = 500;   ///< highest stack cell index
-    static constexpr int kStackTop = 65535;    ///< address of stack cell 0
-    static constexpr int kStackBottom = 65035; ///< address of stack cell 500
+    static constexpr int kStackTop = stack_top::kAddress;         ///< address of stack cell 0
+    static constexpr int kStackBottom = kStackTop - MaxStackArea; ///< address of stack cell 500
     static constexpr int kStackLimit = 65085;  ///< lowest SP a run may reach
-    static constexpr int kStackGridFirstAdr = 65036; ///< the address the stack grid's row 0 shows
+    /// The address the stack grid's row 0 shows.
+    static constexpr int kStackGridFirstAdr = kStackBottom + 1;
     /// The load offsets and the stack tops the learner chooses from, by choice 0, 1, 2.
     static constexpr std::array<int, 3> kLoadOffsetChoices{0, 5, 10};
     static constexpr std::array<int, 3> kStackTopChoices{kStackTop, 65530, 65520};

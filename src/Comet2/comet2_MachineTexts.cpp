@@ -1,5 +1,6 @@
 #include "Comet2/comet2_MachineTexts.h"
 
+#include "foundation/MainMemory.h"
 #include "platform/Text.h"
 
 namespace orvanta::machine_texts {
@@ -60,8 +61,9 @@ std::u16string LabelCopyKazu() {
 }
 
 std::u16string DecodeBeyondMemory(int address) {
-    return u"Error: MaxMemory < PrgReg\nPR=" + IntToU16(address) +
-           u"\nMaxMemory=6800\nIt is out of range in memory[PrgReg].\nmDecorder  6E148341";
+    return u"Error: MaxMemory < PrgReg\nPR=" + IntToU16(address) + u"\nMaxMemory=" +
+           IntToU16(main_memory::kLastAddress) +
+           u"\nIt is out of range in memory[PrgReg].\nmDecorder  6E148341";
 }
 
 } // namespace orvanta::machine_texts

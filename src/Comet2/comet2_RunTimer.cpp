@@ -16,7 +16,8 @@ namespace {
 
 /// Whether the source line of an address stands among the lines the editor shows.
 bool ScodeLineInView(int address) {
-    const int line = AsmState.GetScodeLineOfAdr(address >= 0 && address < 6800 ? address : 6800);
+    const int line = AsmState.GetScodeLineOfAdr(
+        address >= 0 && address < comet2::MaxMemory ? address : comet2::MaxMemory);
     int first = 0;
     int count = 0;
     Host().GetEditorLinesInView(first, count);

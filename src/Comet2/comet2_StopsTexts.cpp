@@ -1,5 +1,6 @@
 #include "Comet2/comet2_StopsTexts.h"
 
+#include "foundation/MainMemory.h"
 #include "platform/Text.h"
 
 #include <cstdint>
@@ -48,8 +49,10 @@ Box MaxAdrEf(int eng, int pr, int first, int second) {
         std::u16string text =
             u"OS: The comet2 has been terminated.\nThis is why the comet2 was going to access a "
             u"non-existing address of " +
-            D(6800) + u" in memory.\nThis simulator of the comet2 has only " + D(6801) +
-            u" words in memory.\nSo the comet2 cannot access any address beyond " + D(6800) +
+            D(main_memory::kLastAddress) + u" in memory.\nThis simulator of the comet2 has only " +
+            D(main_memory::kWords) +
+            u" words in memory.\nSo the comet2 cannot access any address beyond " +
+            D(main_memory::kLastAddress) +
             u".\nIt was occured when the comet2 was executing the following machine code:\n" +
             u"Address=" + D(a) + u"   " + u"memory[" + D(a) + u"]=#" + H(first) + u"=" + D(first) +
             u" (Decimal)\n" + u"Address=" + D(pr) + u"   memory[" + D(pr) + u"]=#" + H(second) +

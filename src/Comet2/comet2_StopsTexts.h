@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the machine's stop boxes, built in the machine's language (1 English,
-// 0 Japanese). The numbers are passed in; the fixed figures (6795, 6500, 6797, 6800, 6801) are
-// part of the texts whatever the limit at which a stop happened.
+// 0 Japanese). The numbers are passed in; the fixed figures (6795, 6500, 6797, and the memory's
+// last address and size) are part of the texts whatever the limit at which a stop happened.
 
 #include <string>
 #include <string_view>

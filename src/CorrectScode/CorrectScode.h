@@ -5,6 +5,7 @@
 // CS; its message lists take the findings of all line and operand checks.
 
 #include "foundation/CheckedTable.h"
+#include "foundation/MainMemory.h"
 #include "foundation/Tool.h"
 #include "platform/Text.h"
 
@@ -30,7 +31,7 @@ public:
     static constexpr int kClearedDcLines = 60;
     static constexpr int kDcConsts = 103;
     static constexpr int kClearedDcConsts = 100;
-    static constexpr int kDcMryVals = 6800;
+    static constexpr int kDcMryVals = main_memory::kLastAddress;
     static constexpr int kLiteMryVals = 200;
     static constexpr int kLabelLimit = 8;
 

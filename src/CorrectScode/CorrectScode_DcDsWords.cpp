@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_DcDsTexts.h"
+#include "foundation/MainMemory.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -14,7 +15,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr long long kMaxMemory = 6800;
+constexpr long long kMaxMemory = main_memory::kLastAddress;
 constexpr long long kMaxAddressable = 65536;
 
 int ClampToInt(long long v) {

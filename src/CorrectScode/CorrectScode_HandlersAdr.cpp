@@ -3,7 +3,10 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
+#include "CorrectScode/CorrectScode_OperandsUtil.h"
 #include "platform/MessageBox.h"
+
+#include <algorithm>
 
 namespace orvanta {
 
@@ -102,7 +105,8 @@ int CorrectScode::pop1(int n) {
     if (checked > 0)
         return checked;
     const std::u16string op1 = GetOprndStr(n, 1);
-    const int r = op1.size() >= 3 && op1[2] >= u'0' && op1[2] <= u'7' ? op1[2] - u'0' : 0;
+    // The operand check has accepted "GR0" to "GR7" before this runs.
+    const int r = std::max(operand::RegisterNumberAtHead(op1), 0);
     SetFirstWord(n, GetFirstWord(n) | r << 4);
     static_cast<void>(SetSecondWord(n, 0));
     SetWordKazu(n, 1);

@@ -8,16 +8,16 @@
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 namespace {
 
-/// The digit of a register operand "GRd": d, or 0 for a text too short to hold one (the
-/// operand-1 check has accepted the text before a handler reads it).
+/// The number of a register operand "GR0" to "GR7", or 0 for another text (the operand checks
+/// have accepted the text before a handler reads it).
 int RegisterDigit(const std::u16string &oprnd) {
-    if (oprnd.size() < 3 || !IsAsciiDigit(oprnd[2]))
-        return 0;
-    return oprnd[2] - u'0';
+    return std::max(operand::RegisterNumberAtHead(oprnd), 0);
 }
 
 /// "GR0" to "GR7" followed by the end of the operand or a blank: the r1,r2 form written for an

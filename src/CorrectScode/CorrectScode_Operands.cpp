@@ -40,8 +40,14 @@ void Write(CorrectScode &cs, const Msg &msg, int n, std::initializer_list<explai
     WriteTo(cs.MainMsgList, LanguageOfEngFlag(cs.GetLang()), msg, n, marks);
 }
 
+int RegisterNumberAtHead(std::u16string_view t) {
+    if (t.size() < 3 || t[0] != u'G' || t[1] != u'R' || t[2] < u'0' || t[2] > u'7')
+        return -1;
+    return t[2] - u'0';
+}
+
 bool IsRegisterHead(std::u16string_view t) {
-    return t.size() >= 3 && t[0] == u'G' && t[1] == u'R' && t[2] >= u'0' && t[2] <= u'7';
+    return RegisterNumberAtHead(t) >= 0;
 }
 
 bool IsRegisterName(std::u16string_view t) {

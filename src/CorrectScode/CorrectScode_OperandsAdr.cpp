@@ -38,7 +38,7 @@ int CorrectScode::xreg(int n, int k) {
         return 1;
     }
     if (operand::IsRegisterHead(t) && EndsIndexName(GetOprndMozi(n, k, 3))) {
-        const int x = t[2] - u'0';
+        const int x = operand::RegisterNumberAtHead(t);
         if (x == 0) {
             Write(*this, operand::kX3, n, {{u't', t}});
             SetOprndStr(n, k, t.substr(0, 3));

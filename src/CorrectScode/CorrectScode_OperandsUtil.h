@@ -5,6 +5,9 @@
 
 namespace orvanta::operand {
 
+/// The number 0 to 7 of the register "GR0" to "GR7" at the start of the text; -1 when the text
+/// starts otherwise ("GR8", "GX1", "G").
+[[nodiscard]] int RegisterNumberAtHead(std::u16string_view t);
 /// "GR" and a digit 0 to 7 at the start of the text.
 [[nodiscard]] bool IsRegisterHead(std::u16string_view t);
 /// Exactly "GR0" to "GR7".

@@ -3,6 +3,7 @@
 // lines they rewrite as the learner works and a modal showing placed over the main window (the
 // copy of the long hint into the status bars is the window's, ui/TMForm.h).
 
+#include "platform/components/FontFaces.h"
 #include "platform/components/TComponent.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
@@ -14,7 +15,7 @@
 namespace orvanta {
 
 /// The dialogs' proportional Japanese face at the platform's size.
-inline const TFont kDialogFont{u"ＭＳ Ｐゴシック", -12, 0, 0, false};
+inline const TFont kDialogFont{font_face::kJapaneseProportional, -12, 0, 0, false};
 
 /// A state line: its text in a colour (BGR), its boldness as designed.
 void SetLabelText(TLabel &label, std::u16string_view text, int colour);

@@ -8,6 +8,7 @@
 // previewing keys when the frame goes.
 
 #include "platform/PrinterJob.h"
+#include "platform/components/FontFaces.h"
 
 #include <functional>
 #include <string>
@@ -68,7 +69,7 @@ private:
 };
 
 /// The print font of every printout.
-inline constexpr std::u16string_view kPrintFontName = u"MS Gothic";
+inline constexpr std::u16string_view kPrintFontName = font_face::kJapaneseFixedLatin;
 inline constexpr int kPrintFontSize = 10;
 
 } // namespace orvanta

@@ -6,6 +6,7 @@
 #include "foundation/AssemblerSettings.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "platform/components/FontFaces.h"
 #include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -75,7 +76,7 @@ void TEffAdrCntForm::DesignForm() {
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    SetFont({u"ＭＳ ゴシック", -12, 0, 0, false});
+    SetFont({font_face::kJapaneseFixed, -12, 0, 0, false});
     // Beside the main window while the learner types in the editor: it never takes the keys.
     SetShowWithoutActivating(true);
     EffAdrGroupBox.SetColor(kClSkyBlue);

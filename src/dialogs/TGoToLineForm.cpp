@@ -5,6 +5,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/Text.h"
+#include "platform/components/FontFaces.h"
 #include "seams/MainFormHost.h"
 #include "ui/TMForm.h"
 
@@ -27,9 +28,9 @@ constexpr TDesignPlace kPlaces[] = {
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 
-const TFont kDesignFont{u"ＭＳ Ｐゴシック", 0, 0, 0, false};
+const TFont kDesignFont{font_face::kJapaneseProportional, 0, 0, 0, false};
 /// Bold, red (BGR), 15 pixels.
-const TFont kCountFont{u"ＭＳ Ｐゴシック", -15, 0, 0x0000FF, true};
+const TFont kCountFont{font_face::kJapaneseProportional, -15, 0, 0x0000FF, true};
 
 /// Every character that is not a decimal digit made a blank.
 std::u16string DigitsOnly(std::u16string text) {

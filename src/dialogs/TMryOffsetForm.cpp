@@ -7,6 +7,8 @@
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "platform/components/FontFaces.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -18,13 +20,9 @@ namespace texts = mry_offset_texts;
 
 namespace {
 
-constexpr std::u16string_view kSection = u"OffsetPoint";
-constexpr std::u16string_view kBinCodeKey = u"BinCodeOffsetRadioGroupItemIndex";
-constexpr std::u16string_view kStackKey = u"StackAreaOffsetRadioGroupItemIndex";
-
-const TFont kFormFont{u"ＭＳ Ｐゴシック", -12};
-const TFont kLabelFont{u"ＭＳ Ｐゴシック", -13};
-const TFont kGroupFont{u"ＭＳ Ｐゴシック", -16};
+const TFont kFormFont{font_face::kJapaneseProportional, -12};
+const TFont kLabelFont{font_face::kJapaneseProportional, -13};
+const TFont kGroupFont{font_face::kJapaneseProportional, -16};
 
 std::vector<std::u16string> ItemsOf(const texts::Items &items) {
     return {items.begin(), items.end()};
@@ -148,9 +146,11 @@ void TMryOffsetForm::WriteIniFile() {
     const auto ini = OpenSettings();
     const int binCode = StoredIndex(BinCodeOffsetRadioGroup);
     const int stack = StoredIndex(StackAreaOffsetRadioGroup);
-    ini->WriteInteger(kSection, kBinCodeKey, binCode);
+    ini->WriteInteger(settings_keys::kBinCodeOffsetChoice.section,
+                      settings_keys::kBinCodeOffsetChoice.key, binCode);
     MainForm.SetBinCodeOffsetItemIndex(binCode);
-    ini->WriteInteger(kSection, kStackKey, stack);
+    ini->WriteInteger(settings_keys::kStackAreaOffsetChoice.section,
+                      settings_keys::kStackAreaOffsetChoice.key, stack);
     MainForm.SetStackAreaOffsetItemIndex(stack);
     ini->UpdateFile();
 }

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "platform/components/FontFaces.h"
 #include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -91,7 +92,7 @@ TRegMryIniSetForm::TRegMryIniSetForm() : TForm(u"TRegMryIniSetForm") {
     SetCaption(u"RegMryIniSetForm");
     SetClientSize(688, 329);
     SetBorderStyle(TBorderStyle::bsSizeable);
-    SetFont({u"Tahoma", -11});
+    SetFont({font_face::kLatinSans, -11});
 
     MsgMemo.SetReadOnly(true);
     MsgMemo.SetWordWrap(true);

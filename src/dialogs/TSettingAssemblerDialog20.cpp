@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "platform/components/FontFaces.h"
 #include "ui/TMForm.h"
 
 namespace orvanta {
@@ -71,7 +72,7 @@ TSettingAssemblerDialog20::TSettingAssemblerDialog20() : TForm(u"TSettingAssembl
     Design(kPlaces);
     SetClientSize(535, 487);
     SetBorderStyle(TBorderStyle::bsDialog);
-    SetFont({u"Tahoma", -11});
+    SetFont({font_face::kLatinSans, -11});
     DefaultBitBtn.SetCaption(std::u16string(texts::kDefaultCaption));
     OkBitBtn.SetCaption(std::u16string(texts::kOkCaption));
     OkBitBtn.SetDefault(true);

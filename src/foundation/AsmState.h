@@ -5,12 +5,13 @@
 // without the assembler reaching into the window. A new machine resets it.
 
 #include "foundation/CheckedTable.h"
+#include "foundation/MainMemory.h"
 
 namespace orvanta {
 
 class TAsmState {
 public:
-    static constexpr int kLastAddress = 6800;
+    static constexpr int kLastAddress = main_memory::kLastAddress;
     static constexpr int kNoLine = -1;
     static constexpr int kLines = 350;          ///< source lines the map keeps
     static constexpr int kNoAdr = kLastAddress; ///< address of a line without words

@@ -2,11 +2,13 @@
 // Where the assembler's fix-ups write machine words: the current machine's memory during an
 // assembly, an array in tests. Addresses outside 0..6800 are refused with an internal error.
 
+#include "foundation/MainMemory.h"
+
 namespace orvanta {
 
 class MemorySink {
 public:
-    static constexpr int kLastAddress = 6800;
+    static constexpr int kLastAddress = main_memory::kLastAddress;
     virtual ~MemorySink() = default;
     /// Memory cell `address` := `value` (a 16-bit word held in an int).
     virtual void SetMryVal(int value, int address) = 0;

@@ -4,6 +4,7 @@
 // the load offset of the first program. One object, BD, emptied at the start of every pass.
 
 #include "foundation/CheckedTable.h"
+#include "foundation/MainMemory.h"
 #include "foundation/Tool.h"
 
 #include <string>
@@ -21,7 +22,7 @@ public:
     static constexpr int kPrgSlots = 11;
     static constexpr int kPrgsUsed = 6; ///< a file holds at most six programs
     static constexpr int kNameChars = 14;
-    static constexpr int kMaxMemory = 6800; ///< words programs may fill
+    static constexpr int kMaxMemory = main_memory::kLastAddress; ///< words programs may fill
 
     TBasicData();
 

@@ -3,6 +3,7 @@
 // benchmarks, the default when nothing is installed): plain fields the program sets.
 
 #include "seams/MainFormHost.h"
+#include "seams/StackTop.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     int lang = 1;
     std::vector<std::u16string> memoLines;
     int binCodeOffset = 0;
-    int stackTopSP = 65535;
+    int stackTopSP = stack_top::kAddress;
     std::u16string fileName;
     // Source road (file reading)
     std::vector<std::u16string> mslNtab; ///< the prepared source list

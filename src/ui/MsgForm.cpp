@@ -2,6 +2,7 @@
 
 #include "foundation/AssemblerSettings.h"
 #include "platform/ServiceSlot.h"
+#include "platform/components/FontFaces.h"
 #include "seams/RunHost.h"
 
 namespace orvanta {
@@ -39,11 +40,11 @@ TMsgForm::TMsgForm() : TForm(u"MsgForm") {
     // A notice: the learner goes on typing in the main window while it is up.
     SetShowWithoutActivating(true);
     SetColor(kWhite);
-    SetFont({u"Tahoma", 0, 0, 0, false});
+    SetFont({font_face::kLatinSans, 0, 0, 0, false});
     Image1.SetPicture(u"Information");
-    MsgLabel1.SetFont({u"Tahoma", -15, 0, 0, false});
+    MsgLabel1.SetFont({font_face::kLatinSans, -15, 0, 0, false});
     MsgLabel1.SetWordWrap(true);
-    MsgLabel2.SetFont({u"Tahoma", -13, 0, 0, false});
+    MsgLabel2.SetFont({font_face::kLatinSans, -13, 0, 0, false});
     MsgLabel2.SetCaption(u"This message box  closes automatically.");
     Panel1.SetColor(kWhite);
     OkBitBtn.SetCaption(u"OK");

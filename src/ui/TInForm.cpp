@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "platform/components/FontFaces.h"
 #include "ui/RunWindowStop.h"
 #include "ui/TMForm.h"
 
@@ -38,7 +39,7 @@ TInForm::TInForm(int language) : TForm(u"InForm"), lang(LanguageOf(language)) {
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
-    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
+    SetFont({font_face::kJapaneseProportional, -12, 0, 0, false});
     MsgLabel1.SetWordWrap(true);
     InEdit.SetMaxLength(kMaxMozi);
     InEdit.SetFont({u"", -19, 0, 0, true});

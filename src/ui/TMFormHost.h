@@ -4,6 +4,7 @@
 // DS mode) come from the window's models and the controller's fields.
 
 #include "seams/MainFormHost.h"
+#include "seams/StackTop.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ private:
     TMForm &form_;
     int lang_ = 0;
     int binCodeOffset_ = 0;
-    int stackTopSP_ = 65535;
+    int stackTopSP_ = stack_top::kAddress;
 };
 
 } // namespace orvanta

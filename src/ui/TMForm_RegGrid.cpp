@@ -16,8 +16,8 @@ constexpr int kRegCols = 10;
 constexpr int kRegRows = 11;
 constexpr int kGRKazu = 8;
 /// Rows of the stack grid: row r shows address kStackGridFirstAdr + r.
-constexpr int kStackRows = 500;
-constexpr int kStackCellOfRow0 = 499;
+constexpr int kStackCellOfRow0 = comet2::kStackTop - comet2::kStackGridFirstAdr;
+constexpr int kStackRows = kStackCellOfRow0 + 1;
 
 /// The text a value column holds until the first refresh.
 const std::u16string kZeroWord = u"'': #0000: 0: 0: ";

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kClockLabelRed = 255;
 constexpr int kStackPanelRaised = 85;
-constexpr int kStackWordsBelowTop = 450;
+constexpr int kStackWordsBelowTop = comet2::kStackTop - comet2::kStackLimit;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void TMainForm::Reset() {
     runStart_ = runEnd_ = Clock::Duration{0};
     runHeld_ = runHoldSince_ = Clock::Duration{0};
     runHolds_ = 0;
-    minStackPointer_ = lastMinStackPointer_ = 65535;
+    minStackPointer_ = lastMinStackPointer_ = comet2::kStackTop;
     FileNameMF.clear();
     escCountdown_ = 1;
     escGate_ = EscGate{};

@@ -131,11 +131,13 @@ void TMainForm::WriteSettingsAtIniFile() {
     }
     ini.WriteInteger(u"DspStyle", u"StyleFlag", DspStyleFlag);
     ini.WriteInteger(u"MryDspStyleRadioGroup", u"ItemIndex", MryDspStyle);
-    ini.WriteInteger(u"OffsetPoint", u"BinCodeOffsetPoint", GetBinCodeOffset());
-    ini.WriteInteger(u"OffsetPoint", u"StackAreaOffsetPoint", GetStackTopSP());
-    ini.WriteInteger(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex",
+    // The offsets go into the choices' section; only the choices are read back.
+    const std::u16string_view offsetSection = keys::kBinCodeOffsetChoice.section;
+    ini.WriteInteger(offsetSection, u"BinCodeOffsetPoint", GetBinCodeOffset());
+    ini.WriteInteger(offsetSection, u"StackAreaOffsetPoint", GetStackTopSP());
+    ini.WriteInteger(keys::kBinCodeOffsetChoice.section, keys::kBinCodeOffsetChoice.key,
                      GetBinCodeOffsetItemIndex());
-    ini.WriteInteger(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex",
+    ini.WriteInteger(keys::kStackAreaOffsetChoice.section, keys::kStackAreaOffsetChoice.key,
                      GetStackAreaOffsetItemIndex());
     ini.WriteBool(u"TimeGoesBack", u"bRBonFlag", bRBonFlag != 0);
     ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MaxRBKazu);

@@ -16,7 +16,7 @@ namespace texts = mform_texts;
 
 namespace {
 
-constexpr int kTopStackPointer = 65535;
+constexpr int kTopStackPointer = comet2::kStackTop;
 constexpr int kBusy = 29;
 
 } // namespace

@@ -16,7 +16,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kLastMapEntry = 6800;
+constexpr int kLastMapEntry = TAsmState::kLastAddress;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The four layouts of the window: the error view after a failed assembly, the memory view after
 // a good one, the run view of a clocked run and the view after a fast run.
 
+#include "Comet2/comet2.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
 #include "ui/TMForm.h"
@@ -15,7 +16,7 @@ constexpr int kMsgPanelRun = 5;
 constexpr int kMsgPanelWithErrors = 55;
 constexpr int kStackPanelFolded = 3;
 constexpr int kStackPanelRaised = 85;
-constexpr int kLowestSpOfAPush = 65534;
+constexpr int kLowestSpOfAPush = comet2::kStackTop - 1;
 
 /// The grids fill the room beside the editor; the error grid folds away.
 void GridsBesideEditor(TMForm &f) {

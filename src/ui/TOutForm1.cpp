@@ -4,6 +4,7 @@
 
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
+#include "platform/components/FontFaces.h"
 #include "ui/RunWindowStop.h"
 #include "ui/TMForm.h"
 
@@ -30,7 +31,7 @@ TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(LanguageOf(languag
     Design(kPlaces);
     SetCaption(u"Orvanta's COMET2     OUT マクロ命令 による出力");
     SetClientSize(kClientWidth, kClientHeight);
-    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
+    SetFont({font_face::kJapaneseProportional, -12, 0, 0, false});
     MemoOut.SetReadOnly(true);
     MemoOut.SetColor(kSkyBlue);
     MemoOut.SetFont({u"", -21, 0, 0, true});

@@ -6,6 +6,7 @@
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
+#include "platform/components/FontFaces.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -60,9 +61,9 @@ void TRollBackSetteiForm::BuildDesign() {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetKeyPreview(true);
     SetHelpContext(kHelpContext);
-    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
-    PowerSupplyGroupBox.SetFont({u"ＭＳ Ｐゴシック", -13, 0, 0, false});
-    RbKazuSetGroupBox.SetFont({u"ＭＳ ゴシック", -13, 0, 0, false});
+    SetFont({font_face::kJapaneseProportional, -12, 0, 0, false});
+    PowerSupplyGroupBox.SetFont({font_face::kJapaneseProportional, -13, 0, 0, false});
+    RbKazuSetGroupBox.SetFont({font_face::kJapaneseFixed, -13, 0, 0, false});
     OnRadioButton.SetCaption(u"ON");
     OnRadioButton.SetChecked(true);
     OffRadioButton.SetCaption(u"OFF");

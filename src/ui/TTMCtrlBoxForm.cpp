@@ -6,6 +6,7 @@
 #include "Comet2/comet2.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "platform/components/FontFaces.h"
 #include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -77,8 +78,8 @@ void TTMCtrlBoxForm::BuildDesign() {
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetKeyPreview(true);
-    SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, false});
-    const std::u16string gothic = u"ＭＳ ゴシック";
+    SetFont({font_face::kJapaneseProportional, -12, 0, 0, false});
+    const std::u16string gothic = font_face::kJapaneseFixed;
     MsgLabel.SetFont({gothic, -13, 0, kBlue, true});
     MsgLabel.SetAlignment(TAlignment::taCenter);
     AllStepKazuLabel.SetFont({gothic, -19, 0, kRed, true});
@@ -86,7 +87,7 @@ void TTMCtrlBoxForm::BuildDesign() {
     ForwardStepLabel.SetFont({gothic, -16, 0, 0, true});
     BackwardStepLabel.SetFont({gothic, -16, 0, 0, true});
     BackwardStepLabel.SetAlignment(TAlignment::taRightJustify);
-    TimeGoesLabel.SetFont({u"ＭＳ Ｐゴシック", -12, 0, 0, true});
+    TimeGoesLabel.SetFont({font_face::kJapaneseProportional, -12, 0, 0, true});
     TimeGoesLabel.SetAlignment(TAlignment::taCenter);
     OneClockLabel.SetFont({gothic, -12, 0, 0, true});
     // Backwards first: the box is there to go back.

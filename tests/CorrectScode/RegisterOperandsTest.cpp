@@ -1,6 +1,7 @@
 // Operand 1 of the register, address and POP forms as the handlers meet it: what the learner
 // reads for each malformed register, and the words the handler can build from what is accepted.
 
+#include "CorrectScode/CorrectScode_OperandsUtil.h"
 #include "CorrectScode/OperandFixture.h"
 
 namespace orvanta::test {
@@ -371,6 +372,27 @@ TEST(CutSemiColonComment, CutsOnlyOutsideQuotes) {
         std::u16string text = c.text;
         CorrectScode::CutSemiColonComment(text, c.start);
         EXPECT_EQ(text, c.cut);
+    }
+}
+
+TEST(RegisterNumberAtHead, ReadsOnlyTheEightRegistersAtTheStart) {
+    struct Case {
+        const char *name;
+        std::u16string_view text;
+        int number;
+    };
+    const Case cases[] = {
+        {"FirstRegister", u"GR0", 0},   {"LastRegister", u"GR7", 7},
+        {"CommaAfter", u"GR3,BUF", 3},  {"BlankAfter", u"GR5 ", 5},
+        {"EightIsALabel", u"GR8", -1},  {"NineIsALabel", u"GR9", -1},
+        {"NoDigit", u"GR", -1},         {"LowerCase", u"gr1", -1},
+        {"OtherLetter", u"GX1", -1},    {"FullWidthDigit", u"GR１", -1},
+        {"NotAtTheStart", u"XGR1", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(operand::RegisterNumberAtHead(c.text), c.number);
+        EXPECT_EQ(operand::IsRegisterHead(c.text), c.number >= 0);
     }
 }
 

@@ -1,13 +1,16 @@
 #include "BatchApp.h"
 
+#include "foundation/MainMemory.h"
+
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace orvanta::batch {
 
 namespace {
 
-constexpr int kMaxDumpAddress = 6800;
+constexpr int kMaxDumpAddress = main_memory::kLastAddress;
 constexpr int kDumpWordsPerLine = 8;
 
 // A number of the dump range: decimal, or hexadecimal after "#" or "0x"; false when the text
@@ -112,7 +115,8 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
             ++i;
         } else if (a == "--dump") {
             if (!hasValue || !ParseDumpRange(args[i + 1], o.dumpFrom, o.dumpTo))
-                return Refuse("--dump takes FROM-TO with FROM <= TO <= 6800");
+                return Refuse("--dump takes FROM-TO with FROM <= TO <= " +
+                              std::to_string(kMaxDumpAddress));
             o.dump = true;
             ++i;
         } else if (a.starts_with("-") && a.size() > 1) {

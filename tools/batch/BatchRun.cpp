@@ -157,7 +157,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     HeadlessMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
-    host.stackTopSP = 65535;
+    host.stackTopSP = comet2::kStackTop;
     host.fileName = Utf8ToU16(options.file);
     host.memoLines = lines;
     host.mslNtab = PrepareSrcLines(lines);

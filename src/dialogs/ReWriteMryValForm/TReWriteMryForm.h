@@ -4,6 +4,7 @@
 // stack grid, and may put every word back as it was when the dialog opened (Restore All). A
 // modal debugging tool, made for one showing.
 
+#include "Comet2/comet2.h"
 #include "dialogs/ReEditValStr.h"
 #include "platform/Text.h"
 #include "platform/components/TButton.h"
@@ -58,8 +59,8 @@ public:
     static constexpr int kClientWidth = 521;
     static constexpr int kClientHeight = 334;
     /// Main-memory words the snapshot holds (0 to 6800) and stack cells (0 to 500).
-    static constexpr int kMryWords = 6801;
-    static constexpr int kStackWords = 501;
+    static constexpr int kMryWords = comet2::MaxMemory + 1;
+    static constexpr int kStackWords = comet2::MaxStackArea + 1;
 
     TMemo Memo1{u"Memo1"};
     TLabel Label2{u"Label2"};

@@ -1,5 +1,6 @@
 #include "dialogs/ReWriteMryValForm/TReWriteMryFormTexts.h"
 
+#include "Comet2/comet2.h"
 #include "platform/Text.h"
 
 namespace orvanta::rewrite_mry_texts {
@@ -86,8 +87,9 @@ std::u16string NoSuchAdrText(int address) {
     return u"Seriout Error!\nadr=" + IntToU16(address) + u", iMaxMemory < adr\n" +
            u"COMET2 は１６ビットのコンピュータです。" + u"\n" +
            u"アドレスは０番地から６５５３５番地までです。" + u"\n" +
-           u"Orvanta はメモリの節約のため、さらに、０番地から " + u"6800" +
-           u" 番地までに制限しています。" + u"\n" + u"スタックエリアは " + u"65035" +
+           u"Orvanta はメモリの節約のため、さらに、０番地から " + IntToU16(comet2::MaxMemory) +
+           u" 番地までに制限しています。" + u"\n" + u"スタックエリアは " +
+           IntToU16(comet2::kStackBottom) +
            u" から ６５５３５番地までと想定しています。\nこの範囲内でアドレスを指定してください。" +
            u"\n" + u"SetMryValAtAdr(int, int);\ncomet2::mAdrEf_3";
 }
@@ -98,8 +100,9 @@ std::u16string NoMachineAtWrite() {
 }
 
 std::u16string OutOfStackText(int address, int value) {
-    return std::u16string(u"スタックエリアとして ") + u"65035" + u" 番地から" + u"65535" +
-           u" 番地までの\n" + u"500" + u" 語を想定しています。(Orvanta)\n" +
+    return std::u16string(u"スタックエリアとして ") + IntToU16(comet2::kStackBottom) +
+           u" 番地から" + IntToU16(comet2::kStackTop) + u" 番地までの\n" +
+           IntToU16(comet2::MaxStackArea) + u" 語を想定しています。(Orvanta)\n" +
            u"その範囲外のアドレスにアクセスできません。\n" + u"(Address, Value)" +
            IntToU16(address) + u", " + IntToU16(value) + u")\n" +
            u"ReWriteMryValAtStackAreaAdr(); ReWriteMryAdr!";
@@ -120,10 +123,10 @@ std::u16string BeyondMemoryText(int address, Language lang) {
     return u"COMET2 は１６ビットのマシンなのでメモリは、\n0 番地から 65535 番地までの 65536 "
            u"個（あるいは語）です。\nこの範囲内のアドレスを指定してください。\n指定したアドレス "
            u"= " +
-           IntToU16(address) +
-           u"\nこのアドレスは範囲外です。\nメインメモリは 0 番地から 6800 番地まで、\n"
-           u"スタックエリアは 65035 番地から 65535 番地までです。\n"
-           u"スタックエリアの値もここで書き直すことができます。\n" +
+           IntToU16(address) + u"\nこのアドレスは範囲外です。\nメインメモリは 0 番地から " +
+           IntToU16(comet2::MaxMemory) + u" 番地まで、\nスタックエリアは " +
+           IntToU16(comet2::kStackBottom) + u" 番地から " + IntToU16(comet2::kStackTop) +
+           u" 番地までです。\nスタックエリアの値もここで書き直すことができます。\n" +
            (lang == Language::English ? u"Please try it again.\n" : u"再試行願います。\n") +
            std::u16string(kFormName) + u", line=" +
            (lang == Language::English ? u"229"

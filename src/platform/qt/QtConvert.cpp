@@ -1,5 +1,6 @@
 #include "platform/qt/QtConvert.h"
 
+#include "platform/components/FontFaces.h"
 #include "platform/components/TKeys.h"
 
 #include <QApplication>
@@ -57,12 +58,13 @@ QColor ColorFromBgr(int bgr) {
 }
 
 QString MapFontFamily(const std::u16string &name) {
-    if (name.empty() || name == u"ＭＳ ゴシック" || name == u"MS Gothic") {
+    if (name.empty() || name == font_face::kJapaneseFixed ||
+        name == font_face::kJapaneseFixedLatin) {
         return QString::fromLatin1(kCjkMonoFamily);
     }
-    if (name == u"ＭＳ Ｐゴシック" || name == u"MS PGothic")
+    if (name == font_face::kJapaneseProportional || name == u"MS PGothic")
         return QString::fromLatin1(kCjkPropFamily);
-    if (name == u"Tahoma")
+    if (name == font_face::kLatinSans)
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     return ToQString(name);
 }

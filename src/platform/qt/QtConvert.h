@@ -26,8 +26,9 @@ inline constexpr const char *kCjkMonoFamily = "Noto Sans Mono CJK JP";
 /// The face used in place of the design's Japanese proportional face.
 inline constexpr const char *kCjkPropFamily = "Noto Sans CJK JP";
 
-/// The design's face name mapped to a face Linux has ("ＭＳ ゴシック" becomes the CJK mono face,
-/// "ＭＳ Ｐゴシック" the CJK proportional face, "Tahoma" the system's sans).
+/// The design's face name mapped to a face Linux has (the Japanese fixed face of `font_face`
+/// becomes the CJK mono face, the proportional one the CJK proportional face, the Latin sans the
+/// system's sans).
 [[nodiscard]] QString MapFontFamily(const std::u16string &name);
 
 /// A Qt font for the model's font: a negative height is the character height in pixels, a
