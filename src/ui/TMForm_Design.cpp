@@ -2,6 +2,9 @@
 // menu with the texts it is created with, the grids' sizes and fonts, every control's parent,
 // edge and place, and the design a widget layer reads beside the models (`TMFormDesign.h`).
 #include "ui/TMForm.h"
+
+#include "Comet2/comet2.h"
+#include "platform/components/FontFaces.h"
 #include "ui/TMFormCaptionTexts.h"
 #include "ui/TMFormDesign.h"
 
@@ -9,7 +12,9 @@ namespace orvanta {
 
 namespace {
 
-const std::u16string kGridFont = u"ＭＳ ゴシック";
+const std::u16string kGridFont = font_face::kJapaneseFixed;
+/// One row for each stack cell the grid shows, from the first one up to the stack top.
+constexpr int kStackGridRows = comet2::kStackTop - comet2::kStackGridFirstAdr + 1;
 
 /// One item of the main menu as made: its menu, the item (one the window declares, or one the
 /// design makes by its name) and the text it is made with.
@@ -337,7 +342,7 @@ void TMForm::DesignControls() {
     MryStrGrid.SetHint(u"Main Memory Area|Main Memory Area");
     // The register grid as its layout leaves it: 10 columns, 11 rows, nothing fixed.
     DesignGrid(RegAStrGrid, 10, 11, 0, 0, 23, -13);
-    DesignGrid(StackStrGrid, 20, 500, 1, 1, 23, -13);
+    DesignGrid(StackStrGrid, 20, kStackGridRows, 1, 1, 23, -13);
     StackStrGrid.SetHint(u"Stack Area in Main Memory|Stack Area in Main Memory");
     DesignGrid(MsgStrGrid, 2, 40, 1, 0, 20, -15);
     MsgStrGrid.SetDefaultColWidth(654);
