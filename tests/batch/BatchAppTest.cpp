@@ -142,6 +142,18 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
          0,
          "",
          "--dump"},
+        {"MaxStepsWithoutRun",
+         {"--max-steps", "5", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--max-steps needs --run"},
     };
     for (const ArgsCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +277,32 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
     EXPECT_EQ(noFile.err,
               "orvanta-batch: cannot read 'missing.casl': There is no file at this path.\n");
     EXPECT_TRUE(noFile.out.empty());
+}
+
+// --help is an answer, not a refusal: the usage on stdout, nothing on stderr, nothing read,
+// wherever it stands and whatever else the line holds.
+TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"Alone", {"--help"}},
+        {"AmongOptions", {"--run", "--help", "a.casl"}},
+        {"BesideABadOption", {"--speed", "--help"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        const auto reader = [&reads](const std::string &) {
+            ++reads;
+            return SourceReadResult{};
+        };
+        const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
+        EXPECT_EQ(outcome.exit, BatchExit::Ok);
+        EXPECT_EQ(outcome.out, std::string(kUsage) + "\n");
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(reads, 0);
+    }
 }
 
 } // namespace

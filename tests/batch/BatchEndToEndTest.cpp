@@ -412,6 +412,7 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
         {"BadDump", {"--dump", "0-6801", Fixture("single")}},
         {"NoFile", {"--run"}},
         {"MissingFile", {Fixture("no-such-file")}},
+        {"MaxStepsWithoutRun", {"--max-steps", "1000", Fixture("single")}},
         {"Directory", {ORVANTA_BATCH_DATA_DIR}},
     };
     for (const auto &c : cases) {
@@ -492,6 +493,24 @@ TEST(BatchEndToEnd, ReadsUtf16WithoutAByteOrderMarkInEitherOrder) {
         EXPECT_EQ(MaskSpans(run.err), kOkLine + "\n");
     }
     fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace orvanta::test
+
+namespace orvanta::test {
+namespace {
+
+// --help answers with the usage on stdout; a refused command line shows the same usage.
+TEST(BatchEndToEnd, HelpPrintsTheUsageAndExitsZero) {
+    const ExeRun help = RunExe({"--help"});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_EQ(help.err, "");
+    ASSERT_EQ(Lines(help.out).size(), 1u) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: orvanta-batch [--lang ja|en] ")) << help.out;
+    const ExeRun refused = RunExe({"--max-steps", "5", Fixture("single")});
+    EXPECT_EQ(refused.exit, 3);
+    EXPECT_EQ(refused.err, "orvanta-batch: --max-steps needs --run (" + Lines(help.out)[0] + ")\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BatchApp.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -87,6 +88,9 @@ bool ParseMaxSteps(std::string_view text, std::int64_t &steps) {
 }
 
 ParsedArgs ParseArgs(const std::vector<std::string> &args) {
+    // Whoever asks for help gets it, whatever else the line holds.
+    if (std::ranges::find(args, "--help") != args.end())
+        return {std::nullopt, {}, true};
     BatchOptions o;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -126,6 +130,9 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     }
     if (!haveFile)
         return Refuse("no FILE");
+    // A limit that nothing would obey must not look obeyed.
+    if (o.maxSteps && !o.run)
+        return Refuse("--max-steps needs --run");
     return {o, {}};
 }
 

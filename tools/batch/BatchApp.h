@@ -38,10 +38,12 @@ struct BatchOptions {
     std::string file;
 };
 
-/// The parsed options, or the one-line reason the command line was refused.
+/// The parsed options, or the one-line reason the command line was refused; neither when
+/// --help asks for the usage.
 struct ParsedArgs {
     std::optional<BatchOptions> options;
     std::string error;
+    bool help = false; ///< --help: the usage on stdout, exit 0, nothing read or run
 };
 
 /// The usage line printed with a refusal.
@@ -49,7 +51,7 @@ inline constexpr std::string_view kUsage =
     "usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps N] [--regs] "
     "[--dump FROM-TO] FILE; FROM and TO are decimal addresses (hexadecimal after # or 0x)";
 
-/// Parses the arguments after the program name.
+/// Parses the arguments after the program name; --help anywhere wins over everything else.
 [[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string> &args);
 
 /// N of --max-steps: decimal digits only, 1 to 10^15.
@@ -115,9 +117,10 @@ struct BatchOutcome {
 /// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
 
-/// The whole program: arguments, FILE read through `readSource`, then RunBatch. A refused
-/// command prints one line on stderr and exits 3; a file that is no source text prints its
-/// reason on that line ("orvanta-batch: cannot read 'FILE': " + reason).
+/// The whole program: arguments, FILE read through `readSource`, then RunBatch. --help prints
+/// the usage on stdout and exits 0. A refused command prints one line on stderr and exits 3; a
+/// file that is no source text prints its reason on that line ("orvanta-batch: cannot read
+/// 'FILE': " + reason).
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
                                      const TextSink &outSink = {}, const TextSink &errSink = {});

@@ -223,6 +223,8 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
                        const LineSource &input, const TextSink &outSink, const TextSink &errSink) {
     const ParsedArgs parsed = ParseArgs(args);
+    if (parsed.help)
+        return {BatchExit::Ok, std::string(kUsage) + "\n", {}};
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n"};
     // The "Read File" span of the report starts when the file is opened, as in the window.
