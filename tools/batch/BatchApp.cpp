@@ -136,6 +136,11 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     return {o, {}};
 }
 
+std::string WriteFailedLine(std::string_view reason) {
+    return "orvanta-batch: cannot write to standard output (" + std::string(reason) +
+           "); what was printed there is lost\n";
+}
+
 std::string ShowControls(std::string_view utf8) {
     std::string shown;
     shown.reserve(utf8.size());
