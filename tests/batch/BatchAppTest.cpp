@@ -5,10 +5,12 @@
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta::batch {
@@ -142,6 +144,18 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
          0,
          "",
          "--dump"},
+        {"MaxStepsWithoutRun",
+         {"--max-steps", "5", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--max-steps needs --run"},
     };
     for (const ArgsCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +281,32 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
     EXPECT_TRUE(noFile.out.empty());
 }
 
+// --help is an answer, not a refusal: the usage on stdout, nothing on stderr, nothing read,
+// wherever it stands and whatever else the line holds.
+TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"Alone", {"--help"}},
+        {"AmongOptions", {"--run", "--help", "a.casl"}},
+        {"BesideABadOption", {"--speed", "--help"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        const auto reader = [&reads](const std::string &) {
+            ++reads;
+            return SourceReadResult{};
+        };
+        const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
+        EXPECT_EQ(outcome.exit, BatchExit::Ok);
+        EXPECT_EQ(outcome.out, std::string(kUsage) + "\n");
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(reads, 0);
+    }
+}
+
 } // namespace
 } // namespace orvanta::batch
 
@@ -389,6 +429,116 @@ TEST(BatchRun, MaxStepsAboveTheRunChangesNothing) {
     EXPECT_EQ(limited.exit, BatchExit::Ok);
     EXPECT_EQ(limited.out, plain.out);
     EXPECT_TRUE(limited.out.ends_with(" steps=3\n")) << limited.out;
+}
+
+} // namespace
+} // namespace orvanta::batch
+
+namespace orvanta::batch {
+namespace {
+
+// A program that reads three lines and prints each as the machine kept it.
+const std::vector<std::u16string> kThreeEchoes = {
+    u"MAIN\tSTART",    u"\tIN\tBUF,LEN", u"\tOUT\tBUF,LEN", u"\tIN\tBUF,LEN",
+    u"\tOUT\tBUF,LEN", u"\tIN\tBUF,LEN", u"\tOUT\tBUF,LEN", u"\tRET",
+    u"BUF\tDS\t300",   u"LEN\tDS\t1",    u"\tEND"};
+
+std::size_t Count(const std::string &text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// The machine keeps 256 characters of an IN line; a longer line is said once on stderr, when
+// it is read, whether or not later lines are long too.
+TEST(BatchRun, AnInLineOverTheLimitIsCutAndSaidOnce) {
+    const struct {
+        const char *name;
+        std::vector<std::size_t> lengths; // of the three lines
+        std::size_t notes;
+    } cases[] = {
+        {"AllWithinTheLimit", {0, 5, 256}, 0},
+        {"OneOver", {257, 1, 1}, 1},
+        {"TwoLongLines", {300, 256, 400}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string printed;
+        std::string said;
+        std::vector<std::string> saidAtEachIn;
+        const LineSource source = [&]() -> std::optional<std::u16string> {
+            saidAtEachIn.push_back(said);
+            return std::u16string(c.lengths[saidAtEachIn.size() - 1], u'x');
+        };
+        BatchOptions options;
+        options.run = true;
+
+        const BatchOutcome outcome = RunBatch(
+            options, kThreeEchoes, source, [&](std::string_view text) { printed += text; },
+            [&](std::string_view text) { said += text; });
+
+        EXPECT_EQ(outcome.exit, BatchExit::Ok);
+        std::string kept;
+        for (const std::size_t n : c.lengths)
+            kept += std::string(std::min<std::size_t>(n, 256), 'x') + "\n";
+        EXPECT_EQ(printed, kept);
+        EXPECT_EQ(Count(said + outcome.err, kInLineCut), c.notes) << said << outcome.err;
+        // Said as the first long line is read: the next IN finds it said already.
+        if (c.notes != 0) {
+            EXPECT_EQ(Count(saidAtEachIn[1], kInLineCut), 1u) << saidAtEachIn[1];
+        }
+    }
+}
+
+// A learner whose program never ends sees the report, and its warnings, while it runs: the
+// report is on stderr before the first instruction, and is not said again at the end.
+TEST(BatchRun, TheReportIsSaidBeforeTheRunStarts) {
+    std::string said;
+    std::string saidAtFirstIn;
+    const LineSource source = [&]() -> std::optional<std::u16string> {
+        if (saidAtFirstIn.empty())
+            saidAtFirstIn = said;
+        return u"line";
+    };
+    BatchOptions options;
+    options.run = true;
+
+    const BatchOutcome outcome = RunBatch(
+        options, kThreeEchoes, source, [](std::string_view) {},
+        [&](std::string_view text) { said += text; });
+
+    EXPECT_EQ(outcome.exit, BatchExit::Ok);
+    EXPECT_TRUE(saidAtFirstIn.starts_with("Successfully Assembled!  (")) << saidAtFirstIn;
+    EXPECT_EQ(said, saidAtFirstIn);
+    EXPECT_EQ(outcome.err, "");
+}
+
+// Once stdout has failed, an endless program that prints is ended, not left running unseen:
+// nothing more goes to the sink, no Esc box is told and the exit says the text was lost.
+TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART",   u"L\tOUT\tBUF,LEN", u"\tJUMP\tL",
+                                               u"BUF\tDC\t'Hi'", u"LEN\tDC\t2",      u"\tEND"};
+    int writes = 0;
+    const TextSink sink = [&](std::string_view) { ++writes; };
+    const WriteFault fault = [&]() -> std::optional<std::string> {
+        if (writes < 3)
+            return std::nullopt;
+        return "No space left on device";
+    };
+    BatchOptions options;
+    options.run = true;
+    options.regs = true;
+    options.maxSteps = 10'000; // were the fault not obeyed, the run would end here
+
+    const BatchOutcome outcome = RunBatch(options, lines, nullptr, sink, {}, fault);
+
+    EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
+    EXPECT_EQ(writes, 3);
+    EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine("No space left on device")))
+        << outcome.err;
+    EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta::test {
@@ -44,8 +45,17 @@ std::string Quote(const std::string &text) {
     return q + "'";
 }
 
+// How the shell hands stdout to the program.
+enum class Stdout {
+    File,     // a file the test reads back into ExeRun::out
+    WithErr,  // that file, and stderr into it too (2>&1): the order a learner's screen shows
+    FullDisk, // /dev/full: every write fails with "No space left on device"
+    Closed,   // >&-: no stdout at all
+};
+
 // Runs the program with the arguments, `input` on stdin (none: stdin is empty).
-ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "") {
+ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "",
+              Stdout stdoutTo = Stdout::File) {
     // CTest runs the tests of this file in parallel processes: each run has its own folder.
     static int runs = 0;
     const fs::path dir =
@@ -59,8 +69,21 @@ ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "
     std::string command = Quote(ORVANTA_BATCH_EXE);
     for (const std::string &a : args)
         command += " " + Quote(a);
-    command +=
-        " < " + Quote(in.string()) + " > " + Quote(out.string()) + " 2> " + Quote(err.string());
+    command += " < " + Quote(in.string());
+    switch (stdoutTo) {
+    case Stdout::File:
+        command += " > " + Quote(out.string()) + " 2> " + Quote(err.string());
+        break;
+    case Stdout::WithErr:
+        command += " > " + Quote(out.string()) + " 2>&1";
+        break;
+    case Stdout::FullDisk:
+        command += " > /dev/full 2> " + Quote(err.string());
+        break;
+    case Stdout::Closed:
+        command += " >&- 2> " + Quote(err.string());
+        break;
+    }
     const int status = std::system(command.c_str());
     ExeRun run;
     run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -150,6 +173,11 @@ bool Matches(const std::string &line, const std::string &pattern) {
 
 const std::string kOkLine =
     "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) Time,  ";
+const std::string kWriteFailed = "orvanta-batch: cannot write to standard output (";
+const std::string kLost = "); what was printed there is lost";
+constexpr std::string_view kInLineCutLine =
+    "orvanta-batch: IN keeps 256 characters of a line; a longer input line was cut after its "
+    "256th character, and so is every later one";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
                               "GR6=#0000 GR7=#0000 ";
 
@@ -172,6 +200,8 @@ struct EndToEndCase {
     std::vector<std::string> errHead{};            // the first stderr lines
     std::vector<std::string> errTail{};            // the last stderr lines
     std::vector<std::string> errInOrder{};         // lines found in this order, gaps allowed
+    Stdout stdoutTo = Stdout::File;                // stdout is read only when it is a file
+    std::vector<std::string> bothInOrder{};        // stdout and stderr as one stream, in this order
 };
 
 const EndToEndCase kCases[] = {
@@ -317,9 +347,10 @@ const EndToEndCase kCases[] = {
      // fifth) and the JUMP; the OUT of round 66 is instruction 988, that of round 67 would be
      // 1,003. Rounds 3 to 66 print the empty line IN reads at the end of the input.
      .out = "a\nb\n" + Times("\n", 64),
-     .err = {{"orvanta-batch: IN read past the end of the input; this and every later IN reads "
+     .err = {{kOkLine,
+              "orvanta-batch: IN read past the end of the input; this and every later IN reads "
               "an empty line (length 0)",
-              kOkLine, "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}}},
+              "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}}},
     // The closing apostrophe of line 4 stands in column 103: the report says where the reading
     // of the line stopped before it says the constant is not closed.
     {.name = "LongLineSaysWhereItIsCut",
@@ -334,6 +365,57 @@ const EndToEndCase kCases[] = {
                  "    Please shorten that line to 99 characters. "},
      .errInOrder = {"Error: line=4", "    The character string constant is not correctly closed.",
                     "1 error is detected.", "Note(s): 1"}},
+    // An endless program's report, with the warning that says why it never ends, is on the
+    // screen before the run starts, not after minutes at its end.
+    {.name = "EndlessJumpSaysItsReportBeforeTheRun",
+     .fixture = "endless",
+     .args = {"--run", "--max-steps", "1000", "--regs"},
+     .exit = 4,
+     .bothInOrder = {kOkLine, "Warning: line=3    RET opcode is not found anywhere...",
+                     "Warning(s): 1", "GR0=#0000 ...",
+                     "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
+    {.name = "EndlessOutSaysItsReportBeforeItsFirstOut",
+     .fixture = "endlessout",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 4,
+     .bothInOrder = {kOkLine, "Warning(s): 1", "Hi",
+                     "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
+    // The machine keeps 256 characters of an IN line; the learner is told the rest was cut.
+    {.name = "LongInLineIsCutAndSaid",
+     .fixture = "inout",
+     .args = {"--run"},
+     .input = std::string(300, 'x') + "\n",
+     .out = std::string(256, 'x') + "\n",
+     .err = {{kOkLine, std::string(kInLineCutLine)}}},
+    // A text that cannot reach stdout is not a success: the learner hears why, and a script
+    // gets its own exit code.
+    {.name = "OutToAFullDisk",
+     .fixture = "echo",
+     .args = {"--run", "--regs"},
+     .input = "abc\n",
+     .exit = 5,
+     .err = {{kOkLine, kWriteFailed + "No space left on device" + kLost}},
+     .stdoutTo = Stdout::FullDisk},
+    {.name = "OutToAClosedStdout",
+     .fixture = "echo",
+     .args = {"--run"},
+     .input = "abc\n",
+     .exit = 5,
+     .err = {{kOkLine, kWriteFailed + "Bad file descriptor" + kLost}},
+     .stdoutTo = Stdout::Closed},
+    // The endless printer is ended by the failure itself, long before the step limit.
+    {.name = "EndlessOutEndsAtAFullDisk",
+     .fixture = "endlessout",
+     .args = {"--run"},
+     .exit = 5,
+     .errHead = {kOkLine},
+     .errTail = {"Warning(s): 1", kWriteFailed + "No space left on device" + kLost},
+     .stdoutTo = Stdout::FullDisk},
+    // Nothing to print, nothing lost.
+    {.name = "NothingToPrintToAClosedStdout",
+     .fixture = "single",
+     .err = {{kOkLine}},
+     .stdoutTo = Stdout::Closed},
     {.name = "Max330Assembles", .fixture = "max330", .out = "", .errHead = {kOkLine}},
     {.name = "Max331Refused",
      .fixture = "max331",
@@ -375,7 +457,7 @@ TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
         if (std::ranges::count(args, "--run") != 0 && std::ranges::count(args, "--max-steps") == 0)
             args.insert(args.end(), {"--max-steps", "1000000"});
         args.push_back(Fixture(c.fixture));
-        const ExeRun run = RunExe(args, c.input);
+        const ExeRun run = RunExe(args, c.input, c.stdoutTo);
         const std::string err = MaskSpans(run.err);
         SCOPED_TRACE("stderr:\n" + err + "stdout:\n" + run.out);
         const std::vector<std::string> errLines = Lines(err);
@@ -392,6 +474,12 @@ TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
         ExpectHead(errLines, c.errHead);
         ExpectTail(errLines, c.errTail);
         ExpectInOrder(errLines, c.errInOrder);
+        if (!c.bothInOrder.empty()) {
+            const ExeRun both = RunExe(args, c.input, Stdout::WithErr);
+            SCOPED_TRACE("stdout and stderr:\n" + both.out);
+            EXPECT_EQ(both.exit, c.exit);
+            ExpectInOrder(Lines(MaskSpans(both.out)), c.bothInOrder);
+        }
     }
 }
 
@@ -412,6 +500,7 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
         {"BadDump", {"--dump", "0-6801", Fixture("single")}},
         {"NoFile", {"--run"}},
         {"MissingFile", {Fixture("no-such-file")}},
+        {"MaxStepsWithoutRun", {"--max-steps", "1000", Fixture("single")}},
         {"Directory", {ORVANTA_BATCH_DATA_DIR}},
     };
     for (const auto &c : cases) {
@@ -430,8 +519,8 @@ TEST(BatchEndToEnd, OutShowsControlCharactersOnATerminalAndWritesThemToAPipe) {
     const std::vector<std::string> args = {"--run", Fixture("control")};
     const ExeRun terminal = RunOnTerminal(args);
     EXPECT_EQ(terminal.exit, 0);
-    // The report follows on the same terminal (stderr).
-    EXPECT_EQ(MaskSpans(terminal.out), "^[[2J^GA\tB\nC^?M-^[D\n" + kOkLine + "\n");
+    // The report (stderr) comes first on the same terminal: it is said before the run starts.
+    EXPECT_EQ(MaskSpans(terminal.out), kOkLine + "\n^[[2J^GA\tB\nC^?M-^[D\n");
     const ExeRun pipe = RunThroughPipe(args);
     EXPECT_EQ(pipe.exit, 0);
     EXPECT_EQ(pipe.out, "\x1b[2J\x07"
@@ -492,6 +581,24 @@ TEST(BatchEndToEnd, ReadsUtf16WithoutAByteOrderMarkInEitherOrder) {
         EXPECT_EQ(MaskSpans(run.err), kOkLine + "\n");
     }
     fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace orvanta::test
+
+namespace orvanta::test {
+namespace {
+
+// --help answers with the usage on stdout; a refused command line shows the same usage.
+TEST(BatchEndToEnd, HelpPrintsTheUsageAndExitsZero) {
+    const ExeRun help = RunExe({"--help"});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_EQ(help.err, "");
+    ASSERT_EQ(Lines(help.out).size(), 1u) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: orvanta-batch [--lang ja|en] ")) << help.out;
+    const ExeRun refused = RunExe({"--max-steps", "5", Fixture("single")});
+    EXPECT_EQ(refused.exit, 3);
+    EXPECT_EQ(refused.err, "orvanta-batch: --max-steps needs --run (" + Lines(help.out)[0] + ")\n");
 }
 
 } // namespace

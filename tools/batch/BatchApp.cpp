@@ -2,6 +2,7 @@
 
 #include "foundation/MainMemory.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -90,6 +91,9 @@ bool ParseMaxSteps(std::string_view text, std::int64_t &steps) {
 }
 
 ParsedArgs ParseArgs(const std::vector<std::string> &args) {
+    // Whoever asks for help gets it, whatever else the line holds.
+    if (std::ranges::find(args, "--help") != args.end())
+        return {std::nullopt, {}, true};
     BatchOptions o;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -130,7 +134,15 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     }
     if (!haveFile)
         return Refuse("no FILE");
+    // A limit that nothing would obey must not look obeyed.
+    if (o.maxSteps && !o.run)
+        return Refuse("--max-steps needs --run");
     return {o, {}};
+}
+
+std::string WriteFailedLine(std::string_view reason) {
+    return "orvanta-batch: cannot write to standard output (" + std::string(reason) +
+           "); what was printed there is lost\n";
 }
 
 std::string ShowControls(std::string_view utf8) {

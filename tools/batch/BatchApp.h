@@ -18,11 +18,12 @@ namespace orvanta::batch {
 
 /// The exit codes of orvanta-batch.
 enum class BatchExit : int {
-    Ok = 0,         ///< the action returned 0 (and a run ended by RET at depth 0 or EXIT)
-    Refused = 1,    ///< the action returned 9999: the source has errors
-    RunStopped = 2, ///< the run ended any other way (a stop message)
-    BadCommand = 3, ///< bad arguments or an unreadable file
-    StepLimit = 4,  ///< --max-steps ended the run
+    Ok = 0,          ///< the action returned 0 (and a run ended by RET at depth 0 or EXIT)
+    Refused = 1,     ///< the action returned 9999: the source has errors
+    RunStopped = 2,  ///< the run ended any other way (a stop message)
+    BadCommand = 3,  ///< bad arguments or an unreadable file
+    StepLimit = 4,   ///< --max-steps ended the run
+    WriteFailed = 5, ///< stdout could not be written (before any other code): its text is lost
 };
 
 /// What the command line asks for.
@@ -38,10 +39,12 @@ struct BatchOptions {
     std::string file;
 };
 
-/// The parsed options, or the one-line reason the command line was refused.
+/// The parsed options, or the one-line reason the command line was refused; neither when
+/// --help asks for the usage.
 struct ParsedArgs {
     std::optional<BatchOptions> options;
     std::string error;
+    bool help = false; ///< --help: the usage on stdout, exit 0, nothing read or run
 };
 
 /// The usage line printed with a refusal.
@@ -49,7 +52,7 @@ inline constexpr std::string_view kUsage =
     "usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps N] [--regs] "
     "[--dump FROM-TO] FILE; FROM and TO are decimal addresses (hexadecimal after # or 0x)";
 
-/// Parses the arguments after the program name.
+/// Parses the arguments after the program name; --help anywhere wins over everything else.
 [[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string> &args);
 
 /// N of --max-steps: decimal digits only, 1 to 10^15.
@@ -93,6 +96,17 @@ inline constexpr std::string_view kInPastEnd =
     "orvanta-batch: IN read past the end of the input; this and every later IN reads an empty "
     "line (length 0)\n";
 
+/// Said once on stderr when IN reads a line longer than the machine keeps (256 characters).
+inline constexpr std::string_view kInLineCut =
+    "orvanta-batch: IN keeps 256 characters of a line; a longer input line was cut after its "
+    "256th character, and so is every later one\n";
+
+/// The stderr line when stdout could not be written; `reason` as the system says it.
+[[nodiscard]] std::string WriteFailedLine(std::string_view reason);
+
+/// Why stdout has failed a write ("No space left on device"), none while it writes.
+using WriteFault = std::function<std::optional<std::string>()>;
+
 /// What one batch run prints and how it exits.
 struct BatchOutcome {
     BatchExit exit = BatchExit::Ok;
@@ -104,22 +118,28 @@ struct BatchOutcome {
 /// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
 /// draws 0. With --max-steps N the run ends after exactly N instructions, says so on stderr
 /// and exits StepLimit. IN reads the next line of `input`; at its end an empty text, and the
-/// first time kInPastEnd. OUT prints its text (to `outSink` at once when there is one, so that
-/// an endless program's output never piles up); kInPastEnd goes to `errSink` at once when there
-/// is one, else into BatchOutcome::err after the report.
+/// first time kInPastEnd; the first line longer than the machine keeps brings kInLineCut.
+/// OUT prints its text (to `outSink` at once when there is one, so that an endless program's
+/// output never piles up). With `errSink` the report of the assembly goes there as the run
+/// starts, and the notes of IN when they happen; without one all of it goes into
+/// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT,
+/// the run ends at the gate's next look (nothing more can be seen of it), WriteFailedLine
+/// closes stderr and the exit is WriteFailed.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {},
-                                    const TextSink &errSink = {});
+                                    const TextSink &errSink = {}, const WriteFault &outFault = {});
 
 /// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
 
-/// The whole program: arguments, FILE read through `readSource`, then RunBatch. A refused
-/// command prints one line on stderr and exits 3; a file that is no source text prints its
-/// reason on that line ("orvanta-batch: cannot read 'FILE': " + reason).
+/// The whole program: arguments, FILE read through `readSource`, then RunBatch. --help prints
+/// the usage on stdout and exits 0. A refused command prints one line on stderr and exits 3; a
+/// file that is no source text prints its reason on that line ("orvanta-batch: cannot read
+/// 'FILE': " + reason).
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
-                                     const TextSink &outSink = {}, const TextSink &errSink = {});
+                                     const TextSink &outSink = {}, const TextSink &errSink = {},
+                                     const WriteFault &outFault = {});
 
 } // namespace orvanta::batch

@@ -17,9 +17,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace orvanta::batch {
@@ -44,8 +47,8 @@ public:
 class BatchRunHost : public HeadlessRunHost {
 public:
     BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink,
-                 const TextSink &errSink)
-        : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink) {
+                 const TextSink &errSink, const WriteFault &outFault)
+        : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault) {
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
     }
@@ -58,7 +61,7 @@ public:
                       BoxIcon /*icon*/) override {
         // The loop's stop box would name an Esc key nobody pressed; the batch's own line says
         // why the run ended.
-        if (stepLimitHit && !stopBoxDropped_) {
+        if ((stepLimitHit || writeFault) && !stopBoxDropped_) {
             stopBoxDropped_ = true;
             return;
         }
@@ -66,24 +69,37 @@ public:
     }
     std::u16string ShowInForm(const std::u16string & /*preset*/, int /*lang*/) override {
         std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
-        if (line)
+        if (line) {
+            // The machine keeps the head of a long line; the learner should know the rest
+            // never reached the program.
+            if (line->size() > static_cast<std::size_t>(comet2::kInOutMaxMozi))
+                SayOnce(inLineCutSaid_, kInLineCut);
             return std::move(*line);
+        }
         // The machine goes on with an empty input; without a word a program that waits for
         // more input would just spin until --max-steps.
-        if (!inPastEndSaid_) {
-            inPastEndSaid_ = true;
-            if (errSink_)
-                errSink_(kInPastEnd);
-            else
-                notices += kInPastEnd;
-        }
+        SayOnce(inPastEndSaid_, kInPastEnd);
         return {};
     }
     void ShowOutForm(const std::u16string &text) override {
-        if (outSink_)
-            outSink_(U16ToUtf8(text) + "\n");
-        else
+        if (writeFault)
+            return;
+        if (!outSink_) {
             out += U16ToUtf8(text) + "\n";
+            return;
+        }
+        outSink_(U16ToUtf8(text) + "\n");
+        // Nobody can see the run any more: it ends as the Esc key would end it.
+        if (outFault_)
+            writeFault = outFault_();
+        if (writeFault)
+            MainForm.EscStopFlag = 1;
+    }
+    // The window shows its hint as a fast run starts: the report is complete then, and an
+    // endless run would otherwise keep it back until its end.
+    void DspAsmView(AsmView view, int /*value*/) override {
+        if (view == AsmView::RunFastHintWindow && onRunStart)
+            onRunStart();
     }
 
     /// Ends the run after `steps` instructions, exactly: the gate pumps at every look (no
@@ -100,8 +116,20 @@ public:
     std::string out;
     std::string notices; ///< stderr lines of the run that no sink took
     bool stepLimitHit = false;
+    std::optional<std::string> writeFault; ///< why stdout failed, once it has
+    std::function<void()> onRunStart;
 
 private:
+    void SayOnce(bool &said, std::string_view note) {
+        if (said)
+            return;
+        said = true;
+        if (errSink_)
+            errSink_(note);
+        else
+            notices += note;
+    }
+
     void CheckSteps() {
         const comet2 *m = MainForm.mm.get();
         if (m == nullptr)
@@ -120,11 +148,15 @@ private:
     std::int64_t maxSteps_ = 0;
     bool stopBoxDropped_ = false;
     bool inPastEndSaid_ = false;
+    bool inLineCutSaid_ = false;
     BoxTexts &boxes_;
     const LineSource &input_;
     const TextSink &outSink_;
     const TextSink &errSink_;
+    const WriteFault &outFault_;
 };
+
+static_assert(comet2::kInOutMaxMozi == 256, "kInLineCut names the machine's IN limit");
 
 RegSnapshot Snapshot(const comet2 &m, std::optional<std::int64_t> steps) {
     RegSnapshot r;
@@ -153,7 +185,8 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 } // namespace
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
-                      const LineSource &input, const TextSink &outSink, const TextSink &errSink) {
+                      const LineSource &input, const TextSink &outSink, const TextSink &errSink,
+                      const WriteFault &outFault) {
     HeadlessMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
@@ -164,9 +197,17 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     HeadlessReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
-    BatchRunHost runHost(boxes, input, outSink, errSink);
+    BatchRunHost runHost(boxes, input, outSink, errSink, outFault);
     if (options.maxSteps)
         runHost.LimitSteps(*options.maxSteps);
+    // A run that never ends must not keep back the report, which may hold the very warning
+    // that explains why it never ends.
+    bool reportSaid = false;
+    if (errSink)
+        runHost.onRunStart = [&] {
+            errSink(GridText(view.Rows(ReportGrid::MsgStrGrid)));
+            reportSaid = true;
+        };
     ScopedService<MainFormHost> hostScope(host);
     ScopedService<ReportView> viewScope(view);
     ScopedService<RandomSource> randomScope(random);
@@ -188,9 +229,10 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 
     BatchOutcome outcome;
     const bool refused = result != 0;
-    outcome.err =
-        GridText(view.Rows(refused ? ReportGrid::MsgErrorStrGrid : ReportGrid::MsgStrGrid));
     // In the order of the action: the report of the assembly, then what the run said.
+    if (!reportSaid)
+        outcome.err =
+            GridText(view.Rows(refused ? ReportGrid::MsgErrorStrGrid : ReportGrid::MsgStrGrid));
     outcome.err += runHost.notices;
     if (refused) {
         outcome.exit = BatchExit::Refused;
@@ -216,13 +258,20 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         outcome.err += "orvanta-batch: the run was ended after " +
                        std::to_string(*options.maxSteps) + " instructions (--max-steps)\n";
     }
+    if (runHost.writeFault) {
+        outcome.exit = BatchExit::WriteFailed;
+        outcome.err += WriteFailedLine(*runHost.writeFault);
+    }
     BDG = savedSettings;
     return outcome;
 }
 
 BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
-                       const LineSource &input, const TextSink &outSink, const TextSink &errSink) {
+                       const LineSource &input, const TextSink &outSink, const TextSink &errSink,
+                       const WriteFault &outFault) {
     const ParsedArgs parsed = ParseArgs(args);
+    if (parsed.help)
+        return {BatchExit::Ok, std::string(kUsage) + "\n", {}};
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n"};
     // The "Read File" span of the report starts when the file is opened, as in the window.
@@ -233,7 +282,7 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
                 {},
                 "orvanta-batch: cannot read '" + parsed.options->file +
                     "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
-    return RunBatch(*parsed.options, source.lines, input, outSink, errSink);
+    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault);
 }
 
 } // namespace orvanta::batch

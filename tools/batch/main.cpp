@@ -5,8 +5,11 @@
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -21,27 +24,75 @@ std::optional<std::u16string> ReadStdinLine() {
     return orvanta::Utf8ToU16(line);
 }
 
+// A standard stream the shell closed gets /dev/null opened for reading in its place: the
+// source file can then never be opened as descriptor 1 or 2, and every write to the stream
+// fails (EBADF), as a write to a closed stream should.
+void HoldClosedStream(int fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        return;
+    const int held = ::open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != fd) {
+        (void)::dup2(held, fd);
+        (void)::close(held);
+    }
+}
+
+// Standard output and the reason of its first failed write (a full disk, a closed stream).
+class Stdout {
+public:
+    void Write(std::string_view text) {
+        errno = 0;
+        std::cout << text;
+        Check();
+    }
+    void Flush() {
+        errno = 0;
+        std::cout << std::flush;
+        Check();
+    }
+    [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
+
+private:
+    void Check() {
+        if (!std::cout && !fault_)
+            fault_ = errno != 0 ? std::strerror(errno) : "write error";
+    }
+    std::optional<std::string> fault_;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
+    HoldClosedStream(STDIN_FILENO);
+    HoldClosedStream(STDOUT_FILENO);
+    HoldClosedStream(STDERR_FILENO);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     const orvanta::batch::LineSource input = ReadStdinLine;
+    Stdout stdOut;
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
     // shown, not obeyed, while a pipe or a file gets the bytes the program wrote.
     const bool terminal = ::isatty(STDOUT_FILENO) != 0;
-    const orvanta::batch::TextSink out = [terminal](std::string_view text) {
-        if (terminal)
-            std::cout << orvanta::batch::ShowControls(text);
-        else
-            std::cout << text;
+    const orvanta::batch::TextSink out = [terminal, &stdOut](std::string_view text) {
+        stdOut.Write(terminal ? orvanta::batch::ShowControls(text) : std::string(text));
     };
     // A notice of the run is seen when it happens, not only after an endless run has ended.
     const orvanta::batch::TextSink err = [](std::string_view text) { std::cerr << text; };
+    const orvanta::batch::WriteFault outFault = [&stdOut] { return stdOut.Fault(); };
     const orvanta::batch::BatchOutcome outcome =
-        orvanta::batch::BatchMain(args, orvanta::SourceFile::ReadNative, input, out, err);
-    std::cout << outcome.out << std::flush;
-    std::cerr << outcome.err << std::flush;
-    return static_cast<int>(outcome.exit);
+        orvanta::batch::BatchMain(args, orvanta::SourceFile::ReadNative, input, out, err, outFault);
+    orvanta::batch::BatchExit code = outcome.exit;
+    const bool faultSaid = code == orvanta::batch::BatchExit::WriteFailed;
+    stdOut.Write(outcome.out);
+    stdOut.Flush();
+    std::cerr << outcome.err;
+    // A buffered text may fail only now, at the last flush: it is as lost as one that failed
+    // during the run.
+    if (const std::optional<std::string> fault = stdOut.Fault(); fault && !faultSaid) {
+        std::cerr << orvanta::batch::WriteFailedLine(*fault);
+        code = orvanta::batch::BatchExit::WriteFailed;
+    }
+    std::cerr << std::flush;
+    return static_cast<int>(code);
 }
