@@ -6,7 +6,7 @@ count=$'MAIN\tSTART\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tR
 
 # The window of the effective-address box, found by its caption in either language.
 eff_window() {
-    xdotool search --onlyvisible --name "Effective Address|実効アドレス" 2>/dev/null | head -1
+    { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "Effective Address|実効アドレス" 2>/dev/null || true; } | head -1
 }
 
 open_box() {
