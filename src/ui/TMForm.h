@@ -482,6 +482,13 @@ public:
     /// The main window's frame and its screen's free area, as the widget layer reports them.
     TScreenRect Bounds;
     TScreenRect ScreenBounds;
+    /// What the window system's frame adds to a window's client area (title bar and borders),
+    /// as measured on the main window; 0 where windows have no frame.
+    int FrameWidth = 0;
+    int FrameHeight = 0;
+    /// Moves a form placed by hand so that its window, frame included, lies on the free area of
+    /// the main window's screen wherever it fits.
+    void KeepOnScreen(TForm &form) const;
     /// Where a control's top-left corner is on the screen. The widget layer installs the source
     /// that asks the widget; without it the window's corner and the control's places in its
     /// parents add up.

@@ -34,6 +34,13 @@ const JaEn kTimeMachineOff = {
     u"menu,  This keeps such an old PC's as Windows 95 from falling into \"out of order\" "
     u"because of a big amout of memory consumption."};
 const JaEn kTimeMachineOffCaption = {u"もういちど", u"Try it once again!"};
+const JaEn kTimeMachineNoRun = {
+    u"ロールバック機能は、実行中または一時停止中のプログラムを過去に戻します。\n"
+    u"いまは実行中のプログラムがありません。「実行」(F5) でプログラムを実行してから、"
+    u"もう一度起動してください。",
+    u"Roll Back takes a running or paused program back in time.\n"
+    u"No program is running now. Start one with Run (F5), then start Roll Back again."};
+const JaEn kTimeMachineNoRunCaption = {u"ロールバック機能の起動", u"Roll Back"};
 
 const std::u16string_view kHelpKeywordRun = u"実行";
 const std::u16string_view kHelpKeywordStart = u"はじめに Orvanta";

@@ -20,6 +20,9 @@ extern const JaEn kMryRewriteRefused;
 extern const JaEn kRewriteRefusedCaption;
 extern const JaEn kTimeMachineOff;
 extern const JaEn kTimeMachineOffCaption;
+/// Roll Back pressed while no run is under way (before a run or after its end).
+extern const JaEn kTimeMachineNoRun;
+extern const JaEn kTimeMachineNoRunCaption;
 
 extern const std::u16string_view kHelpKeywordRun;
 extern const std::u16string_view kHelpKeywordStart;

@@ -3,10 +3,12 @@
 // its refusal first, hands the run to the controller, then sets the window around it.
 
 #include "platform/components/TKeys.h"
+#include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCommandTexts.h"
 #include "ui/TMainForm.h"
 #include "ui/TRollBackSetteiForm.h"
+#include "ui/TTMCtrlBoxForm.h"
 
 namespace orvanta {
 
@@ -161,8 +163,17 @@ void TMForm::RegAStrGridKeyDown(int key, int /*shift*/) {
 }
 
 void TMForm::StartTimeMachineCommand() {
-    if (!RunOneStepToolButton.Enabled() && !RunAutoStepAgainToolButton.Enabled())
+    if (!RunOneStepToolButton.Enabled() && !RunAutoStepAgainToolButton.Enabled()) {
+        // With the box up its run is there, only handed to the box; without it there is no run
+        // to go back in, and a button that does nothing would leave the learner guessing.
+        if (!TMCtrlBoxForm.Visible()) {
+            const Language lang = LanguageOf(MainForm.getLanguage());
+            Host().ShowOwnedBox(std::u16string(texts::kTimeMachineNoRun.Pick(lang)),
+                                std::u16string(texts::kTimeMachineNoRunCaption.Pick(lang)),
+                                BoxIcon::Information);
+        }
         return;
+    }
     RunOneStepActionExecute();
     (void)SaveTimersAndStop();
     MainForm.StartTimeMachine();

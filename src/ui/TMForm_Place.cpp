@@ -38,6 +38,12 @@ int TMForm::PlaceDialog(TForm &form, int a, int b) {
     return 0;
 }
 
+void TMForm::KeepOnScreen(TForm &form) const {
+    form.Place(
+        KeepInside(form.Left(), form.Width() + FrameWidth, ScreenBounds.Left, ScreenBounds.Width),
+        KeepInside(form.Top(), form.Height() + FrameHeight, ScreenBounds.Top, ScreenBounds.Height));
+}
+
 TScreenRect TMForm::ScreenPlaceOf(const TComponent &control) const {
     TScreenRect place{0, 0, control.Width(), control.Height()};
     if (ScreenPlaceSource && ScreenPlaceSource(control, place))

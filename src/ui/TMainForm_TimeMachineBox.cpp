@@ -22,6 +22,8 @@ int TMainForm::ShowTMCtrlBox() {
         box.Place(eff.left + eff.width * 15 / 100, eff.top + eff.height * 85 / 100);
     }
     if (MForm != nullptr) {
+        // Below a window low on the screen the box would hide its own Backwards button.
+        MForm->KeepOnScreen(box);
         MForm->RunOneStepAction.SetEnabled(false);
         MForm->RunAutoStepAgainAction.SetEnabled(false);
     }

@@ -7,6 +7,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/components/FontFaces.h"
+#include "platform/components/TKeys.h"
 #include "seams/RunHost.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -51,6 +52,7 @@ TTMCtrlBoxForm::TTMCtrlBoxForm() : TForm(u"TMCtrlBoxForm") {
     BuildDesign();
     OnShow = [this] { FormShow(); };
     OnHide = [this] { FormHide(); };
+    OnKeyDown = [this](int &key, int shift) { FormKeyDown(key, shift); };
     OnShowHint = [this](const std::u16string &hint) { ShowHintAtStatusBars(hint); };
     TimeGoesBackBitBtn.OnClick = [this] { TimeGoesBackBitBtnClick(); };
     TimeGoesForwardBitBtn.OnClick = [this] { TimeGoesForwardBitBtnClick(); };
@@ -147,6 +149,15 @@ void TTMCtrlBoxForm::FormHide() {
     MainForm.AtWork = run_state::kStepPaused;
     MainForm.RunMode = run_mode::kStepping;
     EnableRunControls(true, false);
+}
+
+void TTMCtrlBoxForm::FormKeyDown(int &key, int shift) {
+    // The box has no Cancel button and is not modal, so the platform's own Esc would pass it by;
+    // the learner who opened it from the keyboard closes it the same way.
+    if (key != vkEscape || (shift & (ssAlt | ssCtrl)) != 0)
+        return;
+    key = 0;
+    (void)Close();
 }
 
 void TTMCtrlBoxForm::DspAllStepKazu() {

@@ -36,6 +36,8 @@ public:
     void FormCreate() { ClearStepKazuLabels(); }
     void FormShow();
     void FormHide();
+    /// Esc closes the box as it closes every other box of the window; other keys go on.
+    void FormKeyDown(int &key, int shift);
     void TimeGoesBackBitBtnClick();
     void TimeGoesForwardBitBtnClick();
     /// Both counts and the difference back to 0, and their labels.

@@ -1,12 +1,14 @@
 // The time machine's control box over the real window, offscreen: opened from a paused run with
 // the roll-back tool button, it takes the window's run commands while it is shown; closed by its
 // close box it hands back a paused step, in which One Step works, Auto Step Again (its button,
-// its menu item and F7) waits for that step, and then resumes the clock.
+// its menu item and F7) waits for that step, and then resumes the clock. Beside an address
+// window dragged to the screen's bottom it stays whole on the screen, and Esc closes it.
 #include "support/TestSupport.h"
 
 #include "QtWindowFixture.h"
 
 #include "Comet2/comet2.h"
+#include "dialogs/TEffAdrCntForm.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +134,67 @@ TEST(QtTimeMachineBox, ClosedItHandsBackAPausedStepThatOneStepGoesOnAndThenResum
             },
             &forms);
     }
+}
+
+TEST(QtTimeMachineBox, BesideALowAddressWindowItStaysOnTheScreenAndEscClosesIt) {
+    QtFormHost forms;
+    ScopedService<FormHost> formSlot(forms);
+    (void)test::WithWindow(
+        [&forms](TMForm &form, QtMainWindow &window) {
+            for (int i = 0; i < 10 && (TMForm::FirstPaintKazu == 0 || EffAdrCntForm == nullptr ||
+                                       forms.FindView(*EffAdrCntForm) == nullptr);
+                 ++i)
+                QApplication::processEvents();
+            ASSERT_NE(EffAdrCntForm, nullptr);
+            QtFormView *eff = forms.FindView(*EffAdrCntForm);
+            ASSERT_NE(eff, nullptr);
+            ASSERT_TRUE(eff->isVisible());
+            // The learner has dragged the address window to the bottom of the screen.
+            const QRect screen = window.screen()->availableGeometry();
+            eff->move(screen.left() + 40, screen.bottom() + 1 - eff->frameGeometry().height());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+
+            form.SpeedTrackBar.SetPosition(0);
+            form.Memo.SetLines(kCountDown);
+            MainForm.SetRBonFlag(1);
+            Click(window, "RunAutoStepToolButton");
+            ASSERT_TRUE(form.uTimer.Fire());
+            Click(window, "RollBackToolButton");
+            QtFormView *box = forms.FindView(TMCtrlBoxForm);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            EXPECT_TRUE(screen.contains(box->frameGeometry()))
+                << "box at " << box->frameGeometry().top() << ", screen bottom " << screen.bottom();
+            auto *back = box->findChild<QPushButton *>(QStringLiteral("TimeGoesBackBitBtn"));
+            ASSERT_NE(back, nullptr);
+            EXPECT_TRUE(screen.contains(QRect(back->mapToGlobal(QPoint(0, 0)), back->size())));
+
+            box->activateWindow();
+            back->setFocus();
+            QTest::keyClick(back, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(box->isVisible());
+            EXPECT_FALSE(TMCtrlBoxForm.Visible());
+            // What the buttons show is what the keys do: One Step open, Run Again closed.
+            EXPECT_EQ(Look(window), (RunControls{true, true, false, false, true}));
+            auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+            window.activateWindow();
+            memo->setFocus();
+            const int pr = MainForm.mm->PR;
+            QTest::keyClick(memo, Qt::Key_F7);
+            QApplication::processEvents();
+            EXPECT_EQ(MainForm.AtWork, 13) << "F7 stays closed with its button";
+            QTest::keyClick(memo, Qt::Key_F6);
+            QApplication::processEvents();
+            ASSERT_NE(MainForm.mm, nullptr);
+            EXPECT_NE(MainForm.mm->PR, pr) << "F6 steps, as its open button says";
+            form.KExitActionExecute();
+            test::Boxes().Clear();
+        },
+        &forms);
 }
 
 } // namespace

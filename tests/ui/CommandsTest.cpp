@@ -6,6 +6,8 @@
 
 #include "Comet2/comet2.h"
 
+#include <functional>
+
 namespace orvanta::test {
 namespace {
 
@@ -298,6 +300,89 @@ TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     // Paused, the rewrite commands are open and ask nothing.
     f.ReWriteRegValMenuItem.Click();
     EXPECT_TRUE(Boxes().TakeCalls().empty());
+}
+
+TEST_F(WindowTest, RollBackWithoutARunSaysSoInTheWindowsLanguage) {
+    TMForm &f = Open();
+    Type(CountDown());
+    const auto stepToTheEnd = [&f] {
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        for (int i = 0; i < 50 && f.RunOneStepAction.Enabled(); ++i)
+            (void)f.RunOneStepAction.Execute();
+        ASSERT_EQ(MainForm.mm, nullptr);
+    };
+    struct Row {
+        const char *name;
+        bool english;
+        std::function<void()> before;
+        std::function<void()> rollBack;
+    };
+    const Row rows[] = {
+        {"BeforeARunByTheToolButton", true, [] {}, [&f] { f.RollBackToolButton.Click(); }},
+        {"AfterAFastRunByTheMenuItem", false, [&f] { ASSERT_TRUE(f.RunFastAction.Execute()); },
+         [&f] { f.ClockCtrlBoxMenuItem.Click(); }},
+        {"AfterTheStepsEndedItByThePanelButton", true, stepToTheEnd,
+         [&f] { f.RollBackBitBtn.Click(); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        row.before();
+        Boxes().Clear();
+        row.rollBack();
+        const auto calls = Boxes().TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        if (row.english) {
+            EXPECT_EQ(calls[0].caption, u"Roll Back");
+            EXPECT_EQ(calls[0].text,
+                      u"Roll Back takes a running or paused program back in time.\nNo program is "
+                      u"running now. Start one with Run (F5), then start Roll Back again.");
+        } else {
+            EXPECT_EQ(calls[0].caption, U("ロールバック機能の起動"));
+            EXPECT_EQ(calls[0].text,
+                      U("ロールバック機能は、実行中または一時停止中のプログラムを過去に戻します。\n"
+                        "いまは実行中のプログラムがありません。「実行」(F5) "
+                        "でプログラムを実行してから、もう一度起動してください。"));
+        }
+        EXPECT_FALSE(TMCtrlBoxForm.Visible());
+    }
+    // With a run, Roll Back opens the box; pressed again while the box holds the run, it says
+    // nothing.
+    MainForm.SetRBonFlag(1);
+    ASSERT_TRUE(f.RunAutoStepAction.Execute());
+    f.RollBackToolButton.Click();
+    ASSERT_TRUE(TMCtrlBoxForm.Visible());
+    f.RollBackToolButton.Click();
+    EXPECT_TRUE(Boxes().TakeCalls().empty());
+    EXPECT_TRUE(TMCtrlBoxForm.Visible());
+}
+
+TEST_F(WindowTest, OpeningTheRollBackBoxMakesTwoStepsOfTheRun) {
+    // The pausing step and the box's own: a running clock is paused and one clock made; a
+    // paused run makes two clocks. Backwards can undo each of them.
+    struct Row {
+        const char *name;
+        bool pausedFirst;
+        int clocks;
+    };
+    const Row rows[] = {{"FromARunningAutoStep", false, 1}, {"FromAPause", true, 2}};
+    TMForm &f = Open();
+    Type(CountDown());
+    MainForm.SetRBonFlag(1);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        if (row.pausedFirst) {
+            ASSERT_TRUE(f.RunOneStepAction.Execute());
+        }
+        const std::int64_t before = MainForm.StepClockKazu;
+        f.RollBackToolButton.Click();
+        ASSERT_TRUE(TMCtrlBoxForm.Visible());
+        EXPECT_EQ(MainForm.StepClockKazu - before, row.clocks);
+        EXPECT_EQ(MainForm.RbHistory.size(), static_cast<std::size_t>(row.clocks));
+        TMCtrlBoxForm.Hide();
+        f.KExitActionExecute();
+    }
 }
 
 TEST_F(WindowTest, HelpAndTheShellOpenTheirPages) {

@@ -1,9 +1,10 @@
-// The control box's counts, labels, captions and place, and the settings dialog of the time
-// machine with the settings file.
+// The control box's counts, labels, captions, its place kept on the screen and Esc closing it,
+// and the settings dialog of the time machine with the settings file.
 
 #include "TimeMachineFixture.h"
 
 #include "platform/HelpService.h"
+#include "platform/components/TKeys.h"
 #include "ui/TRollBackSetteiForm.h"
 
 #include <array>
@@ -86,6 +87,75 @@ TEST_F(TimeMachineTest, CaptionsFollowTheLanguageAndTheBoxSitsOverTheAddressWind
     MainForm.ShowTMCtrlBox();
     EXPECT_EQ(TMCtrlBoxForm.Left(), 145);
     EXPECT_EQ(TMCtrlBoxForm.Top(), 327);
+}
+
+TEST_F(TimeMachineTest, TheBoxKeepsItsWholeWindowOnTheScreen) {
+    // A screen of 1600 x 1000 whose free area starts below a 40-pixel panel; frames add 8 x 30.
+    window.ScreenBounds = {0, 40, 1600, 960};
+    window.FrameWidth = 8;
+    window.FrameHeight = 30;
+    const int outerWidth = TTMCtrlBoxForm::kClientWidth + 8;
+    const int outerHeight = TTMCtrlBoxForm::kClientHeight + 30;
+    struct Row {
+        const char *name;
+        bool effShown;
+        RunHost::WindowRect eff;
+        int left, top;
+    };
+    const Row rows[] = {
+        // The main window's fifth, centred on the work panel; over the address window's lower
+        // left part where that fits.
+        {"NoAddressWindow", false, {}, 400 - 116, 120},
+        {"AddressWindowMidScreen", true, {100, 200, 300, 150}, 145, 327},
+        {"AddressWindowAtTheBottom", true, {100, 800, 300, 190}, 145, 1000 - outerHeight},
+        {"AddressWindowAtTheRightEdge", true, {1500, 200, 300, 150}, 1600 - outerWidth, 327},
+        {"AddressWindowAboveTheFreeArea", true, {-200, -300, 300, 150}, 0, 40},
+    };
+    Source({"MAIN\tSTART", "\tLAD\tGR1,1", "\tRET", "\tEND"});
+    StartPaused();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        host.effAdrShown = row.effShown;
+        host.effAdrRect = row.eff;
+        MainForm.ShowTMCtrlBox();
+        EXPECT_EQ(TMCtrlBoxForm.Left(), row.left);
+        EXPECT_EQ(TMCtrlBoxForm.Top(), row.top);
+        // The Backwards button, under the title bar, is on the screen.
+        const TButton &back = TMCtrlBoxForm.TimeGoesBackBitBtn;
+        EXPECT_LE(TMCtrlBoxForm.Top() + 30 + back.Top() + back.Height(), 1000);
+        EXPECT_LE(TMCtrlBoxForm.Left() + back.Left() + back.Width(), 1600);
+        TMCtrlBoxForm.Hide();
+    }
+}
+
+TEST_F(TimeMachineTest, EscClosesTheBoxAndLeavesThePausedStepToOneStep) {
+    struct Row {
+        const char *name;
+        int key, shift;
+        bool closes;
+    };
+    const Row rows[] = {
+        {"Esc", vkEscape, ssNone, true},
+        {"CtrlEsc", vkEscape, ssCtrl, false},
+        {"Enter", vkReturn, ssNone, false},
+    };
+    Source({"MAIN\tSTART", "\tLAD\tGR1,1", "\tLAD\tGR2,2", "\tLAD\tGR3,3", "\tRET", "\tEND"});
+    StartPaused();
+    Step(3);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MainForm.ShowTMCtrlBox();
+        Backwards();
+        const int pr = M().PR;
+        EXPECT_EQ(TMCtrlBoxForm.PressKey(row.key, row.shift), row.closes);
+        EXPECT_EQ(TMCtrlBoxForm.Visible(), !row.closes);
+        // Closed, the run is paused where the box left it and One Step goes on from there.
+        EXPECT_EQ(window.RunOneStepAction.Enabled(), row.closes);
+        EXPECT_FALSE(window.RunAutoStepAgainAction.Enabled());
+        EXPECT_EQ(M().PR, pr);
+        EXPECT_EQ(MainForm.AtWork, 13);
+        TMCtrlBoxForm.Hide();
+    }
 }
 
 TEST_F(TimeMachineTest, TheRunEndingHidesTheBoxAndItsButtonsThenOnlyCloseIt) {

@@ -139,6 +139,8 @@ void QtMainWindow::FitRowsToHeight() {
 void QtMainWindow::ReportBounds() {
     const QRect frame = frameGeometry();
     form_.Bounds = {frame.x(), frame.y(), frame.width(), frame.height()};
+    form_.FrameWidth = frame.width() - width();
+    form_.FrameHeight = frame.height() - height();
     if (const QScreen *s = screen()) {
         const QRect area = s->availableGeometry();
         form_.ScreenBounds = {area.x(), area.y(), area.width(), area.height()};
