@@ -51,11 +51,14 @@ bool TMForm::FileSaveActionExecute() {
 }
 
 bool TMForm::SaveOrSaveAs() {
-    if (IsExistingSourceFile(FileNameAtPresent)) {
-        if (WriteSourceLines(FileNameAtPresent, Memo.Lines(), FileFormatAtPresent, Lang) !=
-            SourceWrite::Written)
+    // Only a text without a file is given one through Save As. When the file's place has been
+    // taken (a folder now stands there, or its folder has become a file), the write fails and its
+    // box says so; a dialog opening instead would leave the learner guessing.
+    if (NothingAtPath(FileNameAtPresent)) {
+        if (!RunSaveAs(*this))
             return false;
-    } else if (!RunSaveAs(*this)) {
+    } else if (WriteSourceLines(FileNameAtPresent, Memo.Lines(), FileFormatAtPresent, Lang) !=
+               SourceWrite::Written) {
         return false;
     }
     ShowSaved(*this);

@@ -10,7 +10,10 @@
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
+#include <cerrno>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace orvanta {
 
@@ -19,6 +22,13 @@ bool IsExistingSourceFile(const std::u16string &path) {
         return false;
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::path(U16ToUtf8(path)), error);
+}
+
+bool NothingAtPath(const std::u16string &path) {
+    if (path.empty())
+        return true;
+    struct stat st {};
+    return ::stat(U16ToUtf8(path).c_str(), &st) != 0 && errno == ENOENT;
 }
 
 std::u16string FolderOfPath(const std::u16string &path) {

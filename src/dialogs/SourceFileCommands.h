@@ -16,6 +16,10 @@ class TMainForm;
 
 /// Whether a regular file (or a link to one) stands at `path`.
 [[nodiscard]] bool IsExistingSourceFile(const std::u16string &path);
+/// Whether nothing at all stands at `path` (or it is empty), so that a text meant for it has no
+/// file yet. A folder, a device, or a path that runs through a file is something: writing there
+/// fails and says why, where asking for another name would hide it.
+[[nodiscard]] bool NothingAtPath(const std::u16string &path);
 /// The folder part of a path, without its last "/"; empty for a bare name.
 [[nodiscard]] std::u16string FolderOfPath(const std::u16string &path);
 

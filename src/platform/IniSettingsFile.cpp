@@ -11,52 +11,62 @@ namespace {
 /// One access: the file's content when it was opened, written back through the file on UpdateFile.
 class FileAccess : public MemorySettingsStore {
 public:
-    FileAccess(IniSettingsFile &file, const DiskRead &read) : file_(file) {
+    FileAccess(IniSettingsFile &file, const DiskRead &read, const std::filesystem::path &from)
+        : file_(file) {
         if (read.state == DiskRead::State::Read)
             AssignContent(FromFileBytes(read.bytes));
         else if (read.state == DiskRead::State::Unreadable)
-            unreadable_ = read.reason;
+            unread_ = IniSettingsFile::Unread{from, read.reason};
     }
     void UpdateFile() override {
         MemorySettingsStore::UpdateFile();
-        file_.Save(*this, unreadable_);
+        file_.Save(*this, unread_);
     }
 
 private:
     IniSettingsFile &file_;
-    std::optional<std::u16string> unreadable_;
+    std::optional<IniSettingsFile::Unread> unread_;
 };
 
 } // namespace
 
-IniSettingsFile::IniSettingsFile(std::filesystem::path path, SettingsDisk &disk,
+IniSettingsFile::IniSettingsFile(SettingsPaths paths, SettingsDisk &disk,
                                  std::function<bool()> japanese)
-    : path_(std::move(path)), disk_(disk), japanese_(std::move(japanese)) {}
+    : paths_(std::move(paths)), disk_(disk), japanese_(std::move(japanese)) {}
 
 std::unique_ptr<SettingsStore> IniSettingsFile::Open() {
-    const DiskRead read = disk_.Load(path_);
+    // Asked at every access: the first write creates the settings file, and from then on it
+    // holds what the file beside the program held and all that came after.
+    const std::filesystem::path *from = &paths_.file;
+    DiskRead read = disk_.Load(*from);
+    if (read.state == DiskRead::State::Missing && !paths_.besideProgram.empty()) {
+        from = &paths_.besideProgram;
+        read = disk_.Load(*from);
+    }
     if (read.state == DiskRead::State::Unreadable)
-        ReportFailure(CannotReadSettingsText, read.reason);
-    return std::make_unique<FileAccess>(*this, read);
+        ReportFailure(CannotReadSettingsText, *from, read.reason);
+    return std::make_unique<FileAccess>(*this, read, *from);
 }
 
 void IniSettingsFile::Save(const MemorySettingsStore &content,
-                           const std::optional<std::u16string> &unreadable) {
-    // Writing over a file that could not be read would lose what it holds; its reading said so.
-    if (unreadable) {
-        ReportFailure(CannotReadSettingsText, *unreadable);
+                           const std::optional<Unread> &unread) {
+    // Writing over a file that could not be read would lose what it holds, and writing a file
+    // that would then be read in its place would hide it; its reading said so.
+    if (unread) {
+        ReportFailure(CannotReadSettingsText, unread->path, unread->reason);
         return;
     }
-    if (const std::u16string failure = disk_.Replace(path_, content.ToFileBytes());
+    if (const std::u16string failure = disk_.Replace(paths_.file, content.ToFileBytes());
         !failure.empty())
-        ReportFailure(CannotWriteSettingsText, failure);
+        ReportFailure(CannotWriteSettingsText, paths_.file, failure);
 }
 
-void IniSettingsFile::ReportFailure(FailureText text, const std::u16string &reason) {
+void IniSettingsFile::ReportFailure(FailureText text, const std::filesystem::path &path,
+                                    const std::u16string &reason) {
     if (std::exchange(failureShown_, true))
         return;
     const bool japanese = japanese_ && japanese_();
-    (void)Current<MessageBox>().Show(text(japanese, Utf8ToU16(path_.string()), reason), u"Orvanta",
+    (void)Current<MessageBox>().Show(text(japanese, Utf8ToU16(path.string()), reason), u"Orvanta",
                                      MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 

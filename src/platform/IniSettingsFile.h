@@ -1,12 +1,14 @@
 #pragma once
-// The settings file on a disk. Each access reads the file as it is at that moment; its UpdateFile
-// writes the whole content back at once. A file that exists but cannot be read is read as empty
+// The settings file on a disk. Each access reads the file as it is at that moment (or, while it
+// does not exist, the file beside the program it stands in for); its UpdateFile writes the whole
+// content back to the settings file at once. A file that exists but cannot be read is read as empty
 // and never overwritten; a read-only file is read and never replaced. The first failure of a run
 // is shown in a box that says whether reading or writing failed; later ones are silent, and none
 // of them stops the program.
 
 #include "platform/SettingsDisk.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsLocation.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,22 +19,31 @@ namespace orvanta {
 
 class IniSettingsFile : public SettingsFile {
 public:
+    /// A file the access could not read, and why.
+    struct Unread {
+        std::filesystem::path path;
+        std::u16string reason;
+    };
+
     /// `japanese` says, when a failure is shown, whether its box speaks Japanese.
-    IniSettingsFile(std::filesystem::path path, SettingsDisk &disk, std::function<bool()> japanese);
+    IniSettingsFile(SettingsPaths paths, SettingsDisk &disk, std::function<bool()> japanese);
 
     std::unique_ptr<SettingsStore> Open() override;
-    [[nodiscard]] const std::filesystem::path &Path() const { return path_; }
+    /// The file written.
+    [[nodiscard]] const std::filesystem::path &Path() const { return paths_.file; }
 
-    /// Writes `content` to the file, or reports why it cannot. `unreadable` holds the reason
-    /// when the access found a file it could not read: that file is never overwritten.
-    void Save(const MemorySettingsStore &content, const std::optional<std::u16string> &unreadable);
+    /// Writes `content` to the file, or reports why it cannot. `unread` is set when the access
+    /// found a file it could not read: the settings of that run are not saved, so that file's
+    /// are not lost.
+    void Save(const MemorySettingsStore &content, const std::optional<Unread> &unread);
 
 private:
     using FailureText = std::u16string (*)(bool japanese, const std::u16string &path,
                                            const std::u16string &reason);
-    void ReportFailure(FailureText text, const std::u16string &reason);
+    void ReportFailure(FailureText text, const std::filesystem::path &path,
+                       const std::u16string &reason);
 
-    std::filesystem::path path_;
+    SettingsPaths paths_;
     SettingsDisk &disk_;
     std::function<bool()> japanese_;
     bool failureShown_ = false;

@@ -20,8 +20,9 @@ bool IsAbsolute(const std::optional<std::string> &path) {
 
 } // namespace
 
-fs::path ChooseSettingsPath(const fs::path &executable, const SettingsEnvironment &env,
-                            const std::function<bool(const fs::path &folder)> &writableFolder) {
+SettingsPaths
+ChooseSettingsPaths(const fs::path &executable, const SettingsEnvironment &env,
+                    const std::function<bool(const fs::path &folder)> &writableFolder) {
     fs::path beside = executable;
     beside.replace_extension(".ini");
     if (!executable.empty() && writableFolder(executable.parent_path()))
@@ -33,18 +34,18 @@ fs::path ChooseSettingsPath(const fs::path &executable, const SettingsEnvironmen
         config = fs::path(*env.home) / ".config";
     else
         return beside;
-    return config / "Orvanta" / "orvanta.ini";
+    return {config / "Orvanta" / "orvanta.ini", executable.empty() ? fs::path() : beside};
 }
 
-const fs::path &SettingsFilePath() {
-    static const fs::path path = [] {
+const SettingsPaths &SettingsFilePaths() {
+    static const SettingsPaths paths = [] {
         std::error_code ec;
         const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-        return ChooseSettingsPath(
+        return ChooseSettingsPaths(
             ec ? fs::path() : executable, {Variable("XDG_CONFIG_HOME"), Variable("HOME")},
             [](const fs::path &folder) { return ::access(folder.c_str(), W_OK) == 0; });
     }();
-    return path;
+    return paths;
 }
 
 } // namespace orvanta

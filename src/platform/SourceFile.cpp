@@ -91,6 +91,22 @@ SourceFileFault CreateFaultOf(int err) {
     }
 }
 
+/// A target that cannot be made because its path goes through a file: the nearest folder of the
+/// path that is a file instead, which is what the learner has to move or rename.
+SourceFileError FileInPath(const std::string &target) {
+    SourceFileError e = Fault(SourceFileFault::FileInPath, ENOTDIR);
+    std::filesystem::path walked;
+    for (const std::filesystem::path &part : std::filesystem::path(FolderOf(target))) {
+        walked /= part;
+        struct stat st {};
+        if (::stat(walked.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            e.notFolder = Utf8ToU16(walked.string());
+            break;
+        }
+    }
+    return e;
+}
+
 /// Writes all of `bytes`, going on after interruptions; false with errno set on failure.
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -193,6 +209,8 @@ SourceFileError SourceFile::WriteNative(const std::string &path,
         if (::access(target.c_str(), W_OK) != 0)
             return Fault(SourceFileFault::ReadOnly, errno);
         mode = st.st_mode & 07777;
+    } else if (errno == ENOTDIR) {
+        return FileInPath(target);
     } else if (errno != ENOENT) {
         return Fault(CreateFaultOf(errno), errno);
     } else {

@@ -56,6 +56,7 @@ enum class SourceFileFault {
     NoEncoding,    ///< neither UTF-8, UTF-16 with a byte-order mark nor CP932
     Utf16NoMark,   ///< looks like UTF-16 without a byte-order mark but does not read as UTF-16
     FolderMissing, ///< writing: the target's folder does not exist
+    FileInPath,    ///< writing: a file stands where the target's path needs a folder
     ReadOnly,      ///< writing: the file or its folder may not be written
     WriteFailed,   ///< writing: creating, writing or replacing failed (a full disk, an I/O error)
     Unencodable,   ///< writing: the format's encoding has no bytes for a character of the text
@@ -69,6 +70,7 @@ struct SourceFileError {
     std::size_t line = 0;    ///< 1-based line of a NUL, of the first byte no encoding takes or
                              ///< of the first character the encoding cannot hold
     char32_t character = 0;  ///< Unencodable: that character
+    std::u16string notFolder; ///< FileInPath: the file standing where a folder should
 
     [[nodiscard]] bool Failed() const { return fault != SourceFileFault::None; }
 };

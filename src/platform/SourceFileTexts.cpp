@@ -89,6 +89,16 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
         return std::u16string(
             JaEn{u"保存先のフォルダーが存在しません。", u"The folder does not exist."}.Pick(
                 language));
+    case SourceFileFault::FileInPath:
+        if (error.notFolder.empty())
+            return std::u16string(
+                JaEn{u"保存先のパスの途中にフォルダーではなくファイルがあります。",
+                     u"A part of the folder's path is a file, not a folder."}
+                    .Pick(language));
+        return ja ? u"「" + error.notFolder +
+                        u"」はフォルダーではなくファイルなので、その中には保存できません。"
+                  : u"\u201C" + error.notFolder +
+                        u"\u201D is a file, not a folder, so nothing can be saved in it.";
     case SourceFileFault::ReadOnly:
         return std::u16string(JaEn{u"ファイルまたはフォルダーへの書き込みが許可されていません。",
                                    u"The file or its folder may not be written."}

@@ -7,10 +7,22 @@
 
 #include "foundation/LangTool.h"
 
+#include <functional>
+#include <map>
+
 namespace orvanta::test {
 namespace {
 
 using Names = std::vector<std::u16string>;
+
+/// Every path below `root`, with a file's bytes: what a command that writes nothing leaves alone.
+std::map<std::string, std::string> Tree(const std::filesystem::path &root) {
+    std::map<std::string, std::string> tree;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
+        tree[entry.path().string()] =
+            entry.is_regular_file() ? ReadBytes(entry.path().string()) : "/";
+    return tree;
+}
 
 class FileNewSaveTest : public SourceFilesTest {
 protected:
@@ -157,6 +169,55 @@ TEST_F(FileNewSaveTest, SaveAfterFileNewAsksForANameAndCancellingWritesNothing) 
     EXPECT_EQ(f.StatusBar1.PanelText(TMForm::kFilePanel), At("SRC/a.txt"));
     EXPECT_FALSE(f.Memo.Modified());
     EXPECT_FALSE(f.FileSaveToolButton.Enabled());
+}
+
+TEST_F(FileNewSaveTest, SaveWhereTheFilesPlaceWasTakenSaysWhatIsWrongAndWritesNothing) {
+    struct Case {
+        const char *name;
+        const char *lang;
+        std::function<void()> takePlace; ///< after the file was opened
+        std::string reason;
+    };
+    const auto folderInstead = [this] {
+        std::filesystem::remove(folder.Path() / "SRC/a.txt");
+        std::filesystem::create_directory(folder.Path() / "SRC/a.txt");
+    };
+    const auto fileForItsFolder = [this] {
+        std::filesystem::remove_all(folder.Path() / "SRC");
+        Put("SRC", "not a folder\n");
+    };
+    const std::string src = folder.Path().string() + "/SRC";
+    const Case kCases[] = {
+        {"FolderInItsPlace", "ENU", folderInstead,
+         "The file cannot be written:\n" + src + "/a.txt\nThis is a folder, not a file."},
+        {"FolderInItsPlaceJapanese", "JPN", folderInstead,
+         "ファイルに書き込めません：\n" + src + "/a.txt\nこれはファイルではなくフォルダーです。"},
+        {"ItsFolderIsAFile", "ENU", fileForItsFolder,
+         "The file cannot be written:\n" + src + "/a.txt\n\u201C" + src +
+             "\u201D is a file, not a folder, so nothing can be saved in it."},
+        {"ItsFolderIsAFileJapanese", "JPN", fileForItsFolder,
+         "ファイルに書き込めません：\n" + src + "/a.txt\n「" + src +
+             "」はフォルダーではなくファイルなので、その中には保存できません。"},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        Put("SRC/a.txt", "; old\n");
+        store.WriteString(u"MForm", u"Lang", U(c.lang));
+        TMForm &f = Open();
+        ASSERT_EQ(FileOpen1Accept(f, At("SRC/a.txt")), 0);
+        Type({"; new"});
+        c.takePlace();
+        const auto before = Tree(folder.Path());
+
+        ASSERT_TRUE(f.FileSaveAction.Execute());
+
+        EXPECT_EQ(TakeBoxTexts(), std::vector<std::u16string>{U(c.reason)});
+        EXPECT_TRUE(dialogs.TakeCalls().empty());
+        EXPECT_EQ(Tree(folder.Path()), before);
+        EXPECT_TRUE(f.TextNeedsSaving());
+        EXPECT_EQ(f.GetFileNameAtPresent(), At("SRC/a.txt"));
+        std::filesystem::remove_all(folder.Path() / "SRC");
+    }
 }
 
 TEST_F(FileNewSaveTest, SaveAsWritesACopyAndLeavesTheModifiedFlag) {

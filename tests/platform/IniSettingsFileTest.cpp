@@ -111,5 +111,62 @@ TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritt
                              u"saved.");
 }
 
+TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWritten) {
+    const std::filesystem::path kUsers = "/home/u/.config/Orvanta/orvanta.ini";
+    const std::filesystem::path kBeside = "/usr/bin/orvanta.ini";
+    const std::optional<std::string> none;
+    struct Case {
+        const char *name;
+        std::optional<std::string> users, beside;
+        bool besideUnreadable;
+        std::u16string lang; ///< what the first access reads
+        std::optional<std::string> usersAfter;
+        std::u16string box; ///< empty: none
+    };
+    const std::u16string unreadBox = u"The settings file cannot be read:\n/usr/bin/orvanta.ini\n"
+                                     u"Permission denied\nThe file is left as it is, and the "
+                                     u"settings of this run are not saved.";
+    const Case kCases[] = {
+        {"only beside the program", none, "[MForm]\nLang=JPN\n", false, u"JPN",
+         "[MForm]\nLang=JPN\n\n[Memo]\nColor=0\n", u""},
+        {"both: the user's wins", "[MForm]\nLang=ENU\n", "[MForm]\nLang=JPN\n", false, u"ENU",
+         "[MForm]\nLang=ENU\n\n[Memo]\nColor=0\n", u""},
+        {"neither", none, none, false, u"-", "[Memo]\nColor=0\n", u""},
+        {"beside unreadable", none, "[MForm]\nLang=JPN\n", true, u"-", none, unreadBox},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemorySettingsDisk disk;
+        if (c.users)
+            disk.files[kUsers] = *c.users;
+        if (c.beside)
+            disk.files[kBeside] = *c.beside;
+        if (c.besideUnreadable)
+            disk.unreadable.insert(kBeside);
+        IniSettingsFile file(SettingsPaths{kUsers, kBeside}, disk, [] { return false; });
+        ScopedService<SettingsFile> slot(file);
+
+        {
+            const auto ini = OpenSettings();
+            EXPECT_EQ(ini->ReadString(u"MForm", u"Lang", u"-"), c.lang);
+            ini->WriteInteger(u"Memo", u"Color", 0);
+            ini->UpdateFile();
+        }
+        // The next access reads what the first one wrote, not the file beside the program.
+        EXPECT_EQ(OpenSettings()->ReadInteger(u"Memo", u"Color", -1), c.usersAfter ? 0 : -1);
+
+        EXPECT_EQ(disk.files.contains(kUsers) ? std::optional(disk.files[kUsers]) : none,
+                  c.usersAfter);
+        EXPECT_EQ(disk.files.contains(kBeside) ? std::optional(disk.files[kBeside]) : none,
+                  c.beside);
+        const auto boxes = test::Boxes().TakeCalls();
+        std::vector<std::u16string> texts;
+        for (const auto &box : boxes)
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.box.empty() ? std::vector<std::u16string>{}
+                                       : std::vector<std::u16string>{c.box});
+    }
+}
+
 } // namespace
 } // namespace orvanta

@@ -9,40 +9,42 @@
 namespace orvanta {
 namespace {
 
-TEST(ChooseSettingsPath, BesideTheProgramWhenItsFolderIsWritableElseInTheUsersConfiguration) {
+TEST(ChooseSettingsPaths, BesideTheProgramWhenItsFolderIsWritableElseInTheUsersConfiguration) {
     struct Case {
         const char *name;
         const char *executable;
         bool writable;
         std::optional<std::string> xdg, home;
         const char *path;
+        const char *besideProgram; ///< read while `path` does not exist
     };
     const std::optional<std::string> none;
     const Case kCases[] = {
         {"writable folder", "/opt/orvanta/orvanta", true, "/x/cfg", "/home/u",
-         "/opt/orvanta/orvanta.ini"},
+         "/opt/orvanta/orvanta.ini", ""},
         {"an extension is replaced", "/opt/orvanta/orvanta.bin", true, none, none,
-         "/opt/orvanta/orvanta.ini"},
+         "/opt/orvanta/orvanta.ini", ""},
         {"XDG_CONFIG_HOME", "/usr/bin/orvanta", false, "/x/cfg", "/home/u",
-         "/x/cfg/Orvanta/orvanta.ini"},
+         "/x/cfg/Orvanta/orvanta.ini", "/usr/bin/orvanta.ini"},
         {"XDG_CONFIG_HOME unset", "/usr/bin/orvanta", false, none, "/home/u",
-         "/home/u/.config/Orvanta/orvanta.ini"},
+         "/home/u/.config/Orvanta/orvanta.ini", "/usr/bin/orvanta.ini"},
         {"XDG_CONFIG_HOME relative", "/usr/bin/orvanta", false, "cfg", "/home/u",
-         "/home/u/.config/Orvanta/orvanta.ini"},
+         "/home/u/.config/Orvanta/orvanta.ini", "/usr/bin/orvanta.ini"},
         {"XDG_CONFIG_HOME empty", "/usr/bin/orvanta", false, "", "/home/u",
-         "/home/u/.config/Orvanta/orvanta.ini"},
-        {"no home either", "/usr/bin/orvanta", false, none, "home", "/usr/bin/orvanta.ini"},
-        {"program unknown", "", true, "/x/cfg", "/home/u", "/x/cfg/Orvanta/orvanta.ini"},
+         "/home/u/.config/Orvanta/orvanta.ini", "/usr/bin/orvanta.ini"},
+        {"no home either", "/usr/bin/orvanta", false, none, "home", "/usr/bin/orvanta.ini", ""},
+        {"program unknown", "", true, "/x/cfg", "/home/u", "/x/cfg/Orvanta/orvanta.ini", ""},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::filesystem::path> asked;
-        const auto path = ChooseSettingsPath(c.executable, {c.xdg, c.home},
-                                             [&](const std::filesystem::path &folder) {
-                                                 asked.push_back(folder);
-                                                 return c.writable;
-                                             });
-        EXPECT_EQ(path, c.path);
+        const SettingsPaths paths = ChooseSettingsPaths(c.executable, {c.xdg, c.home},
+                                                        [&](const std::filesystem::path &folder) {
+                                                            asked.push_back(folder);
+                                                            return c.writable;
+                                                        });
+        EXPECT_EQ(paths.file, c.path);
+        EXPECT_EQ(paths.besideProgram, c.besideProgram);
         if (*c.executable != '\0') {
             EXPECT_EQ(asked, std::vector<std::filesystem::path>{
                                  std::filesystem::path(c.executable).parent_path()});
@@ -72,12 +74,12 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SettingsFilePath, IsDecidedOncePerProcess) {
-    const std::filesystem::path first = SettingsFilePath();
+TEST(SettingsFilePaths, IsDecidedOncePerProcess) {
+    const SettingsPaths first = SettingsFilePaths();
     ScopedVariable xdg("XDG_CONFIG_HOME", "/elsewhere");
     ScopedVariable home("HOME", "/elsewhere");
-    EXPECT_EQ(SettingsFilePath(), first);
-    EXPECT_EQ(first.extension(), ".ini");
+    EXPECT_EQ(SettingsFilePaths(), first);
+    EXPECT_EQ(first.file.extension(), ".ini");
 }
 
 } // namespace

@@ -286,6 +286,7 @@ TEST(SourceFileReason, EveryFaultHasItsOwnSentenceInBothLanguages) {
         SourceFileFault::Unreadable,  SourceFileFault::TooLarge,      SourceFileFault::NulByte,
         SourceFileFault::NoEncoding,  SourceFileFault::FolderMissing, SourceFileFault::ReadOnly,
         SourceFileFault::WriteFailed, SourceFileFault::Utf16NoMark,   SourceFileFault::Unencodable,
+        SourceFileFault::FileInPath,
     };
     for (const int lang : {0, 1}) {
         std::vector<std::u16string> seen;

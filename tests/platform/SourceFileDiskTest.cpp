@@ -171,13 +171,18 @@ TEST(SourceFileWrite, AFailureSaysWhyAndLeavesEverythingAsItWas) {
     fs::remove(dir / "gone"); // the folder of the current file was removed meanwhile
     const PathCase kCases[] = {
         {"RemovedFolder", dir / "gone/a.txt", SourceFileFault::FolderMissing},
-        {"FileAsFolder", dir / "keep.txt/a.txt", SourceFileFault::FolderMissing},
+        {"FileAsFolder", dir / "keep.txt/a.txt", SourceFileFault::FileInPath},
+        {"FileAsFolderFurtherUp", dir / "keep.txt/sub/a.txt", SourceFileFault::FileInPath},
         {"Folder", dir / "SRC", SourceFileFault::Folder},
         {"EmptyPath", "", SourceFileFault::FolderMissing},
     };
     for (const PathCase &c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SourceFile::WriteNative(c.path, {u"new"}).fault, c.fault);
+        const SourceFileError error = SourceFile::WriteNative(c.path, {u"new"});
+        EXPECT_EQ(error.fault, c.fault);
+        // The learner is told which file stands in the way.
+        EXPECT_EQ(error.notFolder,
+                  c.fault == SourceFileFault::FileInPath ? Utf8ToU16(dir / "keep.txt") : u"");
     }
     EXPECT_EQ(ReadBytes(dir / "keep.txt"), "old\n");
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"SRC", "keep.txt"}));

@@ -47,7 +47,7 @@ TemporarySettingsFile::TemporarySettingsFile(std::optional<std::string_view> con
                             content) {}
 
 TemporarySettingsFile::TemporarySettingsFile(
-    const std::function<fs::path(const fs::path &folder)> &place,
+    const std::function<SettingsPaths(const fs::path &folder)> &place,
     std::optional<std::string_view> content)
     : file_(place(folder_.Path()), disk_, [] { return TMForm::GetLangByLocale() == u"JPN"; }),
       slot_(file_) {

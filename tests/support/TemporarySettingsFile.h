@@ -9,6 +9,7 @@
 #include "platform/IniSettingsFile.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsDisk.h"
+#include "platform/SettingsLocation.h"
 
 #include <filesystem>
 #include <functional>
@@ -45,13 +46,14 @@ public:
 };
 
 /// The program's settings file, "orvanta.ini" in a temporary folder unless `place` names another
-/// path within it, installed as the settings service for the lifetime of this object.
+/// path within it (and perhaps a file beside the program to read while it is missing), installed
+/// as the settings service for the lifetime of this object.
 class TemporarySettingsFile {
 public:
     /// `content`: the file's bytes before the program starts; none leaves no file.
     explicit TemporarySettingsFile(std::optional<std::string_view> content = std::nullopt);
     TemporarySettingsFile(
-        const std::function<std::filesystem::path(const std::filesystem::path &folder)> &place,
+        const std::function<SettingsPaths(const std::filesystem::path &folder)> &place,
         std::optional<std::string_view> content);
 
     [[nodiscard]] const std::filesystem::path &Folder() const { return folder_.Path(); }

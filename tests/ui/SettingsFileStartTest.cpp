@@ -227,15 +227,58 @@ TEST_F(SettingsFileStartTest, KeysAnotherProgramWritesWhileTheWindowIsOpenAreKep
 TEST_F(SettingsFileStartTest, AnInstalledProgramKeepsItsSettingsInTheUsersConfiguration) {
     const TemporarySettingsFile ini(
         [](const fs::path &folder) {
-            return ChooseSettingsPath(folder / "bin" / "orvanta",
-                                      {(folder / "cfg").string(), "/root"},
-                                      [](const fs::path &) { return false; });
+            return ChooseSettingsPaths(folder / "bin" / "orvanta",
+                                       {(folder / "cfg").string(), "/root"},
+                                       [](const fs::path &) { return false; });
         },
         std::nullopt);
     StartAndClose();
     EXPECT_EQ(ini.Path(), ini.Folder() / "cfg" / "Orvanta" / "orvanta.ini");
     EXPECT_EQ(Parsed(ini).ReadString(u"System", u"Lang(Console)", u""), u"ENU(Console)");
     EXPECT_FALSE(fs::exists(ini.Folder() / "bin"));
+}
+
+TEST_F(SettingsFileStartTest, AProgramThatCannotWriteItsFolderStartsWithTheSettingsBesideIt) {
+    struct Case {
+        const char *name;
+        std::optional<std::string> users; ///< the file in the user's configuration, if any
+        int fontSize;                     ///< what the window shows
+    };
+    const std::string beside = "[MForm]\nLang=JPN\n[Memo->Font]\nSize=20\n";
+    const Case kCases[] = {
+        {"no file of the user's yet", std::nullopt, 20},
+        {"the user's file wins", "[MForm]\nLang=ENU\n[Memo->Font]\nSize=11\n", 11},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const TemporarySettingsFile ini(
+            [](const fs::path &folder) {
+                // The superuser may write every folder: whether the program's may be written is
+                // the choice's to be told.
+                return ChooseSettingsPaths(folder / "bin" / "orvanta",
+                                           {(folder / "cfg").string(), "/root"},
+                                           [](const fs::path &) { return false; });
+            },
+            std::nullopt);
+        if (c.users) {
+            fs::create_directories(ini.Path().parent_path());
+            WriteBytes(ini.Path(), *c.users);
+        }
+        fs::create_directories(ini.Folder() / "bin");
+        WriteBytes(ini.Folder() / "bin" / "orvanta.ini", beside);
+
+        StartAndClose([&c](TMForm &f) {
+            EXPECT_EQ(f.Memo.Font().Size, c.fontSize);
+            EXPECT_EQ(f.GetLang(), c.users ? 1 : 0);
+        });
+
+        EXPECT_EQ(ini.Path(), ini.Folder() / "cfg" / "Orvanta" / "orvanta.ini");
+        const MemorySettingsStore users = Parsed(ini);
+        EXPECT_EQ(users.ReadString(u"Memo->Font", u"Size", u""), IntToU16(c.fontSize));
+        EXPECT_EQ(users.ReadString(u"MForm", u"Lang", u""), c.users ? u"ENU" : u"JPN");
+        EXPECT_EQ(ReadBytes(ini.Folder() / "bin" / "orvanta.ini"), beside);
+        EXPECT_TRUE(Boxes().Calls().empty());
+    }
 }
 
 TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessAndNoneLater) {

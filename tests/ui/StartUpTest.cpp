@@ -230,6 +230,8 @@ TEST_F(StartUpTest, StoredSettingsAreCorrectedAsTheyAreRead) {
         {u"SpeedTrackBar", u"Position", u"-1", 4, 500},
         {u"SpeedTrackBar", u"Position", u"10", 10, 500},
         {u"MemoPanel", u"Width", u"50", 5, 100},
+        {u"MemoPanel", u"Width", u"-300", 5, 100},
+        {u"MemoPanel", u"Width", u"100", 5, 100},
         {u"MemoPanel", u"Width", u"900", 5, 700},
     };
     for (const Case &c : cases) {

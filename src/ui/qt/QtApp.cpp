@@ -37,7 +37,7 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QtPlatformTexts platformTexts;
     ScopedService<PlatformTexts> platformTextsService(platformTexts);
     LocalSettingsDisk disk;
-    IniSettingsFile settings(SettingsFilePath(), disk,
+    IniSettingsFile settings(SettingsFilePaths(), disk,
                              [] { return TMForm::GetLangByLocale() == u"JPN"; });
     ScopedService<SettingsFile> settingsService(settings);
     QtPrinterJob printer;

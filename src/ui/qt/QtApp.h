@@ -1,7 +1,7 @@
 #pragma once
 // The program on Qt, without any Qt in this header: main.cpp calls RunOrvanta and returns its
 // value. The lock file of the single-instance guard may be given for tests and tools; the settings
-// file is the one SettingsFilePath() names.
+// file is the one SettingsFilePaths() names.
 
 #include <string>
 
