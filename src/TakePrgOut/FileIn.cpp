@@ -47,13 +47,31 @@ void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
                       {{u'k', line}, {u'L', IntToU16(static_cast<long long>(length))}});
 }
 
+// Whether a character constant is still open where the row ends: an apostrophe opens or closes
+// one (two in a row, within a constant, stand for one apostrophe and leave it open), and a
+// semicolon outside a constant begins the comment, whose apostrophes are only text.
+bool EndsInCharConstant(std::u16string_view row) {
+    bool open = false;
+    for (const char16_t c : row) {
+        if (c == u'\'') {
+            open = !open;
+        } else if (c == u';' && !open) {
+            return false;
+        }
+    }
+    return open;
+}
+
 // A line the preparation cut: the lines below the head name the column where the reading
-// stopped and the line's own length.
-void NoteLineCut(TTakePrgOut &tpo, int k, std::size_t length) {
+// stopped and the line's own length, and speak of a character constant only where one was cut.
+void NoteLineCut(TTakePrgOut &tpo, int k, std::u16string_view row, std::size_t length) {
     const Language lang = LanguageOfEngFlag(tpo.GetEngFlag());
     AddLengthNoteHead(tpo, IntToU16(k + 1), lang);
     explain::AddLines(tpo.MainMsgList, ft::kLineCut.Pick(lang),
                       {{u'L', IntToU16(static_cast<long long>(length))}});
+    if (EndsInCharConstant(row))
+        explain::AddLines(tpo.MainMsgList, ft::kLineCutConstant.Pick(lang), {});
+    explain::AddLines(tpo.MainMsgList, ft::kLineCutShorten.Pick(lang), {});
 }
 
 // The length of the editor's line k (without its trailing blanks) when the Assemble command's
@@ -88,7 +106,7 @@ int FileIn(TTakePrgOut &tpo, TBasicData &bd) {
         if (line.size() > static_cast<std::size_t>(kMaxLineChars)) {
             NoteLongLine(tpo, k, line.size());
         } else if (const std::size_t cut = CutLineLength(host, k, line); cut != 0) {
-            NoteLineCut(tpo, k, cut);
+            NoteLineCut(tpo, k, line, cut);
         }
         tpo.SetLineTab(k, std::u16string_view(line).substr(0, kMaxLineChars));
     }

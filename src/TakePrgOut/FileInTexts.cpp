@@ -34,17 +34,25 @@ constexpr SV kLongLineEn[] = {
     u"Please shorten that line to meet the requirement. ",
 };
 
-// The Assemble command keeps the first 99 characters of a line: a character constant that closes
-// further right reads as unclosed, so the learner is told where the reading stopped.
+// The Assemble command keeps the first 99 characters of a line: the learner is told where the
+// reading stopped, and, where a character constant was still open there, why it reads as unclosed.
 constexpr SV kLineCutJa[] = {
     u"99 文字目まで読み取り、100 文字目以降は読み取らない（この行は {L} 文字）。",
-    u"99 文字目より後で閉じる文字定数は、正しく閉じていないと報告される。",
-    u"その行を 99 文字以内に短くしてください。",
 };
 constexpr SV kLineCutEn[] = {
     u"The assembler reads a line up to column 99: this line has {L} characters, and from column "
     u"100 on it is not read. ",
+};
+constexpr SV kLineCutConstantJa[] = {
+    u"99 文字目より後で閉じる文字定数は、正しく閉じていないと報告される。",
+};
+constexpr SV kLineCutConstantEn[] = {
     u"A character constant closed after column 99 is therefore reported as not closed. ",
+};
+constexpr SV kLineCutShortenJa[] = {
+    u"その行を 99 文字以内に短くしてください。",
+};
+constexpr SV kLineCutShortenEn[] = {
     u"Please shorten that line to 99 characters. ",
 };
 
@@ -64,6 +72,8 @@ const JaEnLines kTooManyLines{kTooManyJa, kTooManyEn};
 const JaEn kLongLineHead{u"***ソースコード一行の制限文字数 ", u""};
 const JaEnLines kLongLine{kLongLineJa, kLongLineEn};
 const JaEnLines kLineCut{kLineCutJa, kLineCutEn};
+const JaEnLines kLineCutConstant{kLineCutConstantJa, kLineCutConstantEn};
+const JaEnLines kLineCutShorten{kLineCutShortenJa, kLineCutShortenEn};
 const JaEnLines kEmptySource{kEmptyJa, kEmptyEn};
 
 } // namespace orvanta::filein_texts

@@ -12,9 +12,13 @@ extern const JaEnLines kTooManyLines;
 extern const JaEn kLongLineHead;
 /// ... and the indented lines below it.
 extern const JaEnLines kLongLine;
-/// A line the Assemble command cut after its 99th character: the indented lines below the head
-/// of kLongLineHead.
+/// A line the Assemble command cut after its 99th character, the indented lines below the head
+/// of kLongLineHead: where the reading stopped ...
 extern const JaEnLines kLineCut;
+/// ... why a character constant still open at the cut reads as unclosed (only then) ...
+extern const JaEnLines kLineCutConstant;
+/// ... and what to do.
+extern const JaEnLines kLineCutShorten;
 /// A source of nothing but blanks, tabs and comments; unindented, the error head included.
 extern const JaEnLines kEmptySource;
 

@@ -104,7 +104,8 @@ private:
     void CkLastEndRow(const class TBasicData &bd);
     void CkPrgLimit(int s, int e);
     void CkFrameOrder(const class TBasicData &bd, int s);
-    void AcceptFrames(class TBasicData &bd, int s);
+    // The program count taken; the summary lines above file reading's notes when it left any.
+    void AcceptFrames(class TBasicData &bd, int s, bool aboveReadNotes);
     int CkRowsOutsidePrgs(const class TBasicData &bd);
 };
 

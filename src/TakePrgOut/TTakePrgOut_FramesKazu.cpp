@@ -10,6 +10,9 @@
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
+#include <string>
+#include <vector>
+
 namespace orvanta {
 
 namespace {
@@ -61,6 +64,8 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     StartLineInCk = 0;
     EndLineInCk = kMaxRow;
     const Language lang = LanguageOfEngFlag(GetEngFlag());
+    // What the list holds now is file reading's (its notes on long lines).
+    const bool readNotes = !MainMsgList.empty();
 
     const int s = RecordFramedRows(bd, u"START", true, StartLineInCk);
     if (s == 0) {
@@ -100,7 +105,7 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     }
     CkFrameOrder(bd, s);
     if (s <= TBasicData::kPrgsUsed)
-        AcceptFrames(bd, s);
+        AcceptFrames(bd, s, readNotes);
     return CkRowsOutsidePrgs(bd);
 }
 
@@ -149,14 +154,20 @@ void TTakePrgOut::CkFrameOrder(const TBasicData &bd, int s) {
     }
 }
 
-void TTakePrgOut::AcceptFrames(TBasicData &bd, int s) {
+void TTakePrgOut::AcceptFrames(TBasicData &bd, int s, bool aboveReadNotes) {
     PrgKazu = s;
     BDG.SetPrgKazuInFile(s);
     bd.SetPrgKazuInFile(s);
     FirstStartLine = bd.GetFrameStartLine(0);
     LastEndLine = bd.GetFrameEndLine(s - 1);
-    AddReport(MainMsgList, s == 1 ? frames::kK10One : frames::kK10Many,
-              LanguageOfEngFlag(GetEngFlag()), {{u's', IntToU16(s)}});
+    std::vector<std::u16string> summary;
+    AddReport(summary, s == 1 ? frames::kK10One : frames::kK10Many, LanguageOfEngFlag(GetEngFlag()),
+              {{u's', IntToU16(s)}});
+    // A successful pass writes its success line over the report's first row, where this object's
+    // lines begin: that row must be the summary's, not the head of a note of file reading, which
+    // names the line the note is about.
+    MainMsgList.insert(aboveReadNotes ? MainMsgList.begin() : MainMsgList.end(), summary.begin(),
+                       summary.end());
 }
 
 int TTakePrgOut::CkRowsOutsidePrgs(const TBasicData &bd) {

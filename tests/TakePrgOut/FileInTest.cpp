@@ -157,6 +157,55 @@ TEST_F(FileInTest, NotesWhereTheAssembleCommandCutALine) {
     }
 }
 
+// The cut note says a character constant reads as unclosed only where one was still open at the
+// cut: an apostrophe in a comment, a constant closed before the cut or no constant at all give
+// the note without that sentence; a semicolon or a doubled apostrophe within the constant keep it
+// open.
+TEST_F(FileInTest, TheCutNoteSpeaksOfACharacterConstantOnlyWhereOneWasCut) {
+    const std::u16string comment(100, u'C');
+    struct Case {
+        const char *name;
+        std::u16string editorLine;
+        int lang;
+        bool constantCut;
+    };
+    const Case kCases[] = {
+        {"NoApostrophe", u"\tLD\tGR1,A\t;" + comment, 1, false},
+        {"ConstantClosedBeforeTheCut", u"S\tDC\t'AB'\t;" + comment, 1, false},
+        {"ApostropheInTheComment", u"\tLD\tGR1,A\t; it's " + comment, 1, false},
+        {"SemicolonInTheConstant", u"S\tDC\t'A;" + std::u16string(96, u'X') + u"'", 1, true},
+        {"DoubledApostropheInTheConstant", u"S\tDC\t'IT''S" + std::u16string(96, u'X') + u"'", 1,
+         true},
+        {"NoApostropheJapanese", u"\tLD\tGR1,A\t;" + comment, 0, false},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetStores();
+        const Lines editor = {u"MAIN\tSTART", c.editorLine, u"\tEND"};
+        SetSource(PrepareSrcLines(editor), 3, c.lang);
+        host.memoLines = editor;
+        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+        const std::u16string length = IntToU16(static_cast<long long>(c.editorLine.size()));
+        Lines expected;
+        if (c.lang == 1) {
+            expected = {u"NOTE: line=2: ",
+                        u"    The assembler reads a line up to column 99: this line has " + length +
+                            u" characters, and from column 100 on it is not read. "};
+            if (c.constantCut)
+                expected.push_back(u"    A character constant closed after column 99 is therefore "
+                                   u"reported as not closed. ");
+            expected.push_back(u"    Please shorten that line to 99 characters. ");
+        } else {
+            expected = {U("注意： 2 行目： ***ソースコード一行の制限文字数 "),
+                        U("    99 文字目まで読み取り、100 文字目以降は読み取らない（この行は ") +
+                            length + U(" 文字）。"),
+                        U("    その行を 99 文字以内に短くしてください。")};
+        }
+        EXPECT_EQ(TakePrgOut.MainMsgList, expected);
+        EXPECT_EQ(TakePrgOut.NoteKazu, 1);
+    }
+}
+
 // The road that hands the editor's lines over unprepared (the first paint) keeps its own note
 // for lines over 100 characters and says nothing of a cut at 99.
 TEST_F(FileInTest, UnpreparedLinesOfUpTo100CharactersGiveNoNote) {

@@ -357,7 +357,7 @@ const EndToEndCase kCases[] = {
      .fixture = "longline",
      .exit = 1,
      .out = "",
-     .errHead = {"NOTE: line=4: ",
+     .errHead = {"One program is found in the file.", "", "NOTE: line=4: ",
                  "    The assembler reads a line up to column 99: this line has 103 characters, "
                  "and from column 100 on it is not read. ",
                  "    A character constant closed after column 99 is therefore reported as not "
@@ -422,6 +422,18 @@ const EndToEndCase kCases[] = {
      .exit = 1,
      .out = "",
      .errInOrder = {"It exceeds the maximum line of 330.", "1 error is detected."}},
+    // Two lines cut in their comments: the program assembles, the success line takes the row of
+    // the file's summary and each cut line keeps its own note, headed by its line.
+    {.name = "CutLinesNamedBelowTheSuccessLine",
+     .fixture = "longlines",
+     .out = "",
+     .err = {{kOkLine, "", "NOTE: line=2: ",
+              "    The assembler reads a line up to column 99: this line has 111 characters, and "
+              "from column 100 on it is not read. ",
+              "    Please shorten that line to 99 characters. ", "NOTE: line=3: ",
+              "    The assembler reads a line up to column 99: this line has 106 characters, and "
+              "from column 100 on it is not read. ",
+              "    Please shorten that line to 99 characters. ", "", "Note(s): 2"}}},
 };
 
 void ExpectHead(const std::vector<std::string> &lines, const std::vector<std::string> &head) {

@@ -209,6 +209,39 @@ TEST_F(MsgGridsTest, AfterF4TheFirstReportedLineIsSelectedInTheWindowsLanguage) 
     }
 }
 
+// Lines the Assemble command cut after their 99th character: the success line takes row 0 and
+// each note keeps its head, whose click selects the line the note is about.
+TEST_F(MsgGridsTest, AClickOnTheNoteOfACutLineSelectsThatLine) {
+    const std::u16string comment(100, u'C');
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        Assemble({u"MAIN\tSTART", u"\tLD\tGR1,A\t;" + comment, u"\tRET\t;" + comment, u"A\tDC\t5",
+                  u"\tEND"});
+        ASSERT_EQ(f.ErrorKazu, 0);
+        EXPECT_TRUE(f.MsgStrGrid.Cell(1, 0).starts_with(u"Successfully Assembled!  ("));
+        std::vector<std::pair<int, int>> notes; // row, line
+        for (int row = 0; row < f.MsgStrGrid.RowCount(); ++row) {
+            const std::u16string &text = f.MsgStrGrid.Cell(1, row);
+            for (const int line : {2, 3}) {
+                const std::u16string head = english
+                                                ? u"NOTE: line=" + IntToU16(line) + u": "
+                                                : U("注意： ") + IntToU16(line) +
+                                                      U(" 行目： ***ソースコード一行の制限文字数 ");
+                if (text == head)
+                    notes.emplace_back(row, line);
+            }
+        }
+        ASSERT_EQ(notes.size(), 2u);
+        for (const auto &[row, line] : notes) {
+            SCOPED_TRACE(line);
+            f.Memo.SetSelection(0, 0);
+            f.MsgStrGrid.OnMouseUp(ReleaseAt(1, row));
+            EXPECT_EQ(SelectedLine(), line);
+        }
+    }
+}
+
 TEST_F(MsgGridsTest, TheWindowsReportKeepsEveryLineOfALongReportInItsGrid) {
     std::vector<std::u16string> lines;
     for (int i = 0; i < 60; ++i)
