@@ -5,7 +5,7 @@
 #include "LargeSource.h"
 #include "QtBenchWindow.h"
 
-#include "dialogs/SourceFiles.h"
+#include "dialogs/RecentFiles.h"
 #include "foundation/CToolVcl.h"
 #include "platform/FileDialogs.h"
 #include "platform/Text.h"

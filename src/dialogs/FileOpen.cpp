@@ -2,9 +2,11 @@
 // the reopening at the first paint and for the results of a search in files), and what the
 // editor looks like after the program put a text into it.
 
+#include "dialogs/FileOpen.h"
+
 #include "dialogs/SourceFileCommandTexts.h"
 #include "dialogs/SourceFileCommands.h"
-#include "dialogs/SourceFiles.h"
+#include "dialogs/RecentFiles.h"
 #include "foundation/LangTool.h"
 #include "platform/FileDialogs.h"
 #include "platform/ServiceSlot.h"

@@ -2,9 +2,10 @@
 // names kept in the tool's slots, the settings file), the removal of a file that went away, and
 // the opening of a file from the drop-down.
 
+#include "dialogs/RecentFiles.h"
+
 #include "dialogs/SourceFileCommandTexts.h"
 #include "dialogs/SourceFileCommands.h"
-#include "dialogs/SourceFiles.h"
 #include "foundation/CToolVcl.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"

@@ -1,7 +1,8 @@
 #include "dialogs/TDspResultFileForm.h"
 
 #include "dialogs/FindFilenameFormTexts.h"
-#include "dialogs/SourceFiles.h"
+#include "dialogs/FileOpen.h"
+#include "dialogs/RecentFiles.h"
 #include "dialogs/TFindFilenameForm.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"

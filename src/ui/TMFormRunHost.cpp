@@ -1,6 +1,6 @@
 #include "ui/TMFormRunHost.h"
 
-#include "dialogs/SourceFiles.h"
+#include "dialogs/RecentFiles.h"
 #include "dialogs/TEffAdrCntForm.h"
 #include "foundation/CToolVcl.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 // The clock controls of the main window: the speed track bar and the intervals it gives the two
-// clock timers, the blinking state label, the save button's flag, and the paused step the
-// time-machine box leaves behind.
+// clock timers, the timers' ticks and their state kept across a box, the blinking state label,
+// the save button's flag, and the paused step the time-machine box leaves behind.
 
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -57,6 +57,32 @@ void TMForm::StateTimerTimer() {
 void TMForm::SetMemoModifiedMF(bool flag) {
     FileSaveToolButton.SetOwnEnabled(flag);
     Memo.SetModified(flag);
+}
+
+// ---- the clock timers' ticks, and their state kept across a box -----------------------------
+
+void TMForm::uTimerTimer() {
+    MainForm.uTimerTimer();
+}
+
+void TMForm::uIN_TimerTimer() {
+    MainForm.uIN_TimerTimer();
+}
+
+int TMForm::SaveTimersAndStop() {
+    SavedUTimerOn = uTimer.Enabled();
+    SavedUINTimerOn = uIN_Timer.Enabled();
+    SavedStateTimerOn = StateTimer.Enabled();
+    uTimer.SetEnabled(false);
+    uIN_Timer.SetEnabled(false);
+    return 0;
+}
+
+int TMForm::RestoreTimers() {
+    uTimer.SetEnabled(SavedUTimerOn);
+    uIN_Timer.SetEnabled(SavedUINTimerOn);
+    StateTimer.SetEnabled(SavedStateTimerOn);
+    return 0;
 }
 
 int TMForm::ResumeStepAfterTMBox() {

@@ -79,22 +79,6 @@ void TMForm::OnFormDestroy() {
     WriteLangAtIniFile();
 }
 
-int TMForm::SaveTimersAndStop() {
-    SavedUTimerOn = uTimer.Enabled();
-    SavedUINTimerOn = uIN_Timer.Enabled();
-    SavedStateTimerOn = StateTimer.Enabled();
-    uTimer.SetEnabled(false);
-    uIN_Timer.SetEnabled(false);
-    return 0;
-}
-
-int TMForm::RestoreTimers() {
-    uTimer.SetEnabled(SavedUTimerOn);
-    uIN_Timer.SetEnabled(SavedUINTimerOn);
-    StateTimer.SetEnabled(SavedStateTimerOn);
-    return 0;
-}
-
 void TMForm::AskCloseWhileRunning(bool &CanClose) {
     if (MainForm.AtWork >= 5 && KExitToolButton.Enabled()) {
         if (Ask(texts::kAskCloseRunning, LanguageOf(Lang)) != MsgBoxAnswer::Yes) {
@@ -115,16 +99,6 @@ bool TMForm::AskSaveChangesAtClose() {
     const Language lang = LanguageOf(Lang);
     return AskToSaveText(texts::kAskSaveChanges.Pick(lang), texts::kAskCaption.Pick(lang),
                          MsgBoxKind::Question);
-}
-
-// ---- handlers the close reaches ----------------------------------------------------------------
-
-void TMForm::uTimerTimer() {
-    MainForm.uTimerTimer();
-}
-
-void TMForm::uIN_TimerTimer() {
-    MainForm.uIN_TimerTimer();
 }
 
 } // namespace orvanta

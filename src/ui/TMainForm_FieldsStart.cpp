@@ -3,7 +3,7 @@
 #include "ui/TMainForm.h"
 
 #include "Comet2/comet2.h"
-#include "dialogs/SourceFiles.h"
+#include "dialogs/RecentFiles.h"
 #include "foundation/MoziTool.h"
 #include "platform/ServiceSlot.h"
 #include "seams/HeadlessRunHost.h"

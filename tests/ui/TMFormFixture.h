@@ -5,7 +5,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut.h"
-#include "dialogs/SourceFiles.h"
+#include "dialogs/FileOpen.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/CToolVcl.h"
 #include "foundation/LangTool.h"
