@@ -68,6 +68,41 @@ const LayoutCase kCases[] = {
     {"OneWarningJapanese", 1, false, false}, {"OneWarningEnglish", 1, false, true},
 };
 
+/// The row of the message grid that holds the report's count line ("1 個の 警告 がある。",
+/// "Warning(s): 1"); -1 for none.
+int CountLineRow(const TMForm &form) {
+    for (int row = 0; row < form.MsgStrGrid.RowCount(); ++row) {
+        const std::u16string line = form.MsgStrGrid.Cell(1, row);
+        if (line.find(u"個の 警告 がある") != std::u16string::npos ||
+            line.starts_with(u"Warning(s): "))
+            return row;
+    }
+    return -1;
+}
+
+/// Whether `row` of `grid` lies whole within the height of its view (a report line is wider
+/// than a small window).
+bool WholeInView(const QTableView &grid, int row) {
+    const QRect cell = grid.visualRect(grid.model()->index(row, 1));
+    return cell.isValid() && cell.top() >= 0 && cell.bottom() <= grid.viewport()->rect().bottom();
+}
+
+/// The report shows from its first row (the success line) at the top of the message area, and
+/// its count line whole when the area has the rows for it.
+void ExpectReportFromItsFirstRow(const TMForm &form, const QTableView &messages,
+                                 const LayoutCase &c) {
+    EXPECT_EQ(messages.rowAt(0), 0);
+    EXPECT_TRUE(WholeInView(messages, 0));
+    EXPECT_TRUE(messages.model()->index(0, 1).data().toString().startsWith(
+        QStringLiteral("Successfully Assembled!  (")));
+    const int countRow = CountLineRow(form);
+    EXPECT_EQ(countRow >= 0, c.unusedLabels > 0);
+    const int rowHeight = messages.rowHeight(0);
+    if (countRow >= 0 && messages.viewport()->height() >= (countRow + 1) * rowHeight) {
+        EXPECT_TRUE(WholeInView(messages, countRow));
+    }
+}
+
 /// The window at `width` x `height` after assembling the case's program.
 void Arrange(TMForm &form, QtMainWindow &window, const LayoutCase &c, int width, int height) {
     c.english ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
@@ -100,6 +135,7 @@ TEST(QtWindowLayout, ASmallWindowShowsEditorRegistersEightMemoryRowsMessagesAndR
             const int messageRows = form.MsgWarnPanel.Height() / form.MsgStrGrid.DefaultRowHeight();
             if (messageRows >= 3) {
                 EXPECT_GE(WholeRowsInView(*messages), 3);
+                ExpectReportFromItsFirstRow(form, *messages, c);
             } else {
                 EXPECT_EQ(messages->height(), form.MsgWarnPanel.Height()); // as the model has it
             }
@@ -148,6 +184,15 @@ TEST(QtWindowLayout, ALargeWindowKeepsTheDesignsHeightsAndRows) {
                 EXPECT_EQ(view->rowHeight(0), 23);
             }
             EXPECT_GE(form.MryStrGrid.VisibleRowCount(), 8);
+            const auto *messages = window.findChild<QTableView *>(QStringLiteral("MsgStrGrid"));
+            ASSERT_NE(messages, nullptr);
+            if (!c.foldMessages) {
+                ExpectReportFromItsFirstRow(form, *messages, c);
+                // The design's room holds the whole of a short report.
+                if (c.unusedLabels > 0) {
+                    EXPECT_TRUE(WholeInView(*messages, CountLineRow(form)));
+                }
+            }
         });
     }
 }

@@ -45,7 +45,11 @@ public:
     void SetSize(int cols, int rows);
     [[nodiscard]] int FixedCols() const { return fixedCols_; }
     [[nodiscard]] int FixedRows() const { return fixedRows_; }
+    /// New fixed rows and columns. A grid that was not scrolled shows its first row below the
+    /// new fixed rows at the top: one without fixed rows then shows its row 0.
     void SetFixed(int cols, int rows) {
+        if (topRow_ == fixedRows_ || topRow_ < rows)
+            topRow_ = rows;
         fixedCols_ = cols;
         fixedRows_ = rows;
         Changed();
