@@ -50,12 +50,12 @@ int comet2::RunTimer() {
         RunOwner().SetTMStoppedFlag(1);
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().ShowPlainDialog(
-            EngFlag != 0
-                ? u"Error!\nTime Machine has stopped. Because\nan undefined machine code has been "
-                  u"detected.\nThe comet2 continues to run. E3E28B8D"
-                : u"Error!"
-                  u"\n定義にない機械語命令を検出したので\nクロック（時計）を過去に戻す機能を停止"
-                  u"します。\ncomet2 の実行は継続します。  E3E28B8D");
+            Pick(LanguageOfEngFlag(EngFlag),
+                 u"Error!"
+                 u"\n定義にない機械語命令を検出したので\nクロック（時計）を過去に戻す機能を停止"
+                 u"します。\ncomet2 の実行は継続します。  E3E28B8D",
+                 u"Error!\nTime Machine has stopped. Because\nan undefined machine code has been "
+                 u"detected.\nThe comet2 continues to run. E3E28B8D"));
         Host().SetTimerEnabled(HostTimer::uTimer, true);
     }
     IncExecKazuAtAdr(a);
@@ -196,8 +196,9 @@ int comet2::ClockUnknownOp() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     GoStopCh = 's';
     Host().ShowPlainDialog(DealUnknownOpMsg() + u"\nC4122C0B");
-    RunOwner().SetMFormCaption(EngFlag != 0 ? u"The comet2 is terminated." : u"演算実行 -->  中止",
-                               RunOwner().GetRunTimeText(t));
+    RunOwner().SetMFormCaption(
+        Pick(LanguageOfEngFlag(EngFlag), u"演算実行 -->  中止", u"The comet2 is terminated."),
+        RunOwner().GetRunTimeText(t));
     return -99;
 }
 
@@ -205,19 +206,19 @@ int comet2::ClockEndAtRet() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const int t = RunOwner().StampRunEnd();
     RunOwner().SetRunTime(t);
-    const bool eng = EngFlag != 0;
-    RunOwner().SetMFormCaptionCOMET2(eng ? u"End of the programme." : u"実行 終了 ",
+    const Language lang = LanguageOfEngFlag(EngFlag);
+    RunOwner().SetMFormCaptionCOMET2(Pick(lang, u"実行 終了 ", u"End of the programme."),
                                      RunOwner().GetRunTimeText(t));
     RunOwner().TurnNoRedAtRet(u'r', u"ClockEndAtRet");
     const std::u16string span = RunOwner().GetRunSpanText();
     std::u16string text;
-    if (eng)
+    if (lang == Language::English)
         text = u"The program has come to an end\nin " + span + u".";
     else
         text = (GoStopCh == 's' ? u"実行終了しました。\n" : u"プログラムは終了しました。\n") +
                span + u".";
     HideTMCtrlBox();
-    RunOwner().ShowAutoCloseMsg(text, eng ? u"End of the program" : u"実行 終了", 5000);
+    RunOwner().ShowAutoCloseMsg(text, Pick(lang, u"実行 終了", u"End of the program"), 5000);
     Host().ReadWriteRecentFileAtIniFile();
     RunOwner().MFormRunMode = 0;
     return -1;

@@ -234,19 +234,20 @@ Box StackRange(int eng, int sp) {
 }
 
 std::u16string PopSPOverCaption(int eng) {
-    return eng != 0 ? u"Runtime Error: The comet2 has stopped." : u"実行時エラー：実行途中中止 ";
+    return Pick(LanguageOfEngFlag(eng), u"実行時エラー：実行途中中止 ",
+                u"Runtime Error: The comet2 has stopped.");
 }
 
 std::u16string StoreStopCaption(int eng) {
-    return eng != 0 ? u"Warning and Stop" : u"警告と中止";
+    return Pick(LanguageOfEngFlag(eng), u"警告と中止", u"Warning and Stop");
 }
 
 std::u16string StoreWarnCaption(int eng) {
-    return eng != 0 ? u"Warning and Temporary Stop" : u"警告と一時停止";
+    return Pick(LanguageOfEngFlag(eng), u"警告と一時停止", u"Warning and Temporary Stop");
 }
 
 std::u16string StoreRunCaption(int eng) {
-    return eng != 0 ? u"Run" : u"実行再開";
+    return Pick(LanguageOfEngFlag(eng), u"実行再開", u"Run");
 }
 
 std::u16string RunningCaption(int eng, bool fastestRun) {

@@ -112,7 +112,8 @@ void comet2::SvcUndefinedNote(int number, bool fastRun) {
                    u"命令と同じ動作をします。\n" +
                    n + u" 26C72ED9";
         }
-        Host().ShowSystemBox(text, eng ? u"Note!" : u"注意！", BoxIcon::Information);
+        Host().ShowSystemBox(text, Pick(LanguageOfEngFlag(EngFlag), u"注意！", u"Note!"),
+                             BoxIcon::Information);
     }
     kazu += 1;
 }

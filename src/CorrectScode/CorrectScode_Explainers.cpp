@@ -146,7 +146,7 @@ int CorrectScode::DetZenKakuSpace(std::u16string_view text, std::u16string_view 
         return 0;
 
     const Language lang = LanguageOfEngFlag(GetLang());
-    AddMsg((lang == Language::English ? MsgNoteEng : MsgNoteJpn) + QuoteStr(t));
+    AddMsg(Pick(lang, MsgNoteJpn, MsgNoteEng) + QuoteStr(t));
     explain::AddLines(MainMsgList, explain::kZenSpaceLines.Pick(lang), {});
     Count(MsgKind::Note);
     return static_cast<int>(at) + 1;

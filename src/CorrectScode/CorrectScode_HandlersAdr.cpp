@@ -36,10 +36,8 @@ void AddInternalLine(CorrectScode &cs, int n, const AdrOp &op,
 /// anything to the machine.
 void AddSvcWarning(CorrectScode &cs, int n) {
     const Language lang = LanguageOfEngFlag(cs.GetLang());
-    std::u16string head = lang == Language::English
-                              ? Tool::HeadEng(MsgKind::Warning, n) + Tool::MsgColonEng
-                              : Tool::HeadJpn(MsgKind::Warning, n);
-    cs.AddMsg(head + std::u16string(handlers::kSvcRecommendation));
+    cs.AddMsg(Tool::HeadBefore(lang, MsgKind::Warning, n) +
+              std::u16string(handlers::kSvcRecommendation));
     explain::AddLines(cs.MainMsgList, handlers::kSvcWarningLines.Pick(lang), {}, false);
     cs.Count(MsgKind::Warning);
 }

@@ -14,7 +14,7 @@ constexpr int kRpopWords = 7;
 
 void ReportMacroComma(CorrectScode &cs, int n, MsgKind kind, const JaEnLines &lines) {
     const Language lang = LanguageOfEngFlag(cs.GetLang());
-    cs.AddMsg(lang == Language::English ? Tool::HeadEng(kind, n) : Tool::HeadJpn(kind, n));
+    cs.AddMsg(Tool::Head(lang, kind, n));
     explain::AddLines(cs.MainMsgList, lines.Pick(lang), {});
     cs.Count(kind);
 }

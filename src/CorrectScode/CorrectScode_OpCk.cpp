@@ -14,17 +14,13 @@ using explain::AddLines;
 
 /// "Error: line=N" in English, "エラー： N 行目： " in Japanese.
 std::u16string ErrorHead(const CorrectScode &cs, int n) {
-    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, n)
-                                                                : Tool::HeadJpn(MsgKind::Error, n);
+    return Tool::Head(LanguageOfEngFlag(cs.GetLang()), MsgKind::Error, n);
 }
 
 /// The error head followed by a subject: "Error: line=N: X" / "エラー： N 行目： X".
 std::u16string ErrorHeadWith(const CorrectScode &cs, int n, std::u16string_view subject) {
-    std::u16string head = ErrorHead(cs, n);
-    if (LanguageOfEngFlag(cs.GetLang()) == Language::English)
-        head += Tool::MsgColonEng;
-    head += subject;
-    return head;
+    return Tool::HeadBefore(LanguageOfEngFlag(cs.GetLang()), MsgKind::Error, n) +
+           std::u16string(subject);
 }
 
 void ReportNoSuchInstruction(CorrectScode &cs, int n, const std::u16string &op) {

@@ -152,9 +152,7 @@ void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
                 break;
             case 3:
                 if (HasSepAfterSharp(row)) {
-                    const std::u16string head = lang == Language::English
-                                                    ? HeadEng(MsgKind::Error, k)
-                                                    : HeadJpn(MsgKind::Error, k);
+                    const std::u16string head = Head(lang, MsgKind::Error, k);
                     explain::AddLines(MainMsgList, st::kBlankAfterSharp.Pick(lang),
                                       {{u'h', head}, {u't', row}}, false);
                     Count(MsgKind::Error);
@@ -201,8 +199,7 @@ int CorrectScode::EditOprndField(int i, TBasicData &bd) {
         const std::size_t close = FindClosingApostrophe(row, literal + 1);
         if (close == kNone) {
             // The literal check counts this error; here it is only explained.
-            const std::u16string head =
-                lang == Language::English ? HeadEng(MsgKind::Error, k) : HeadJpn(MsgKind::Error, k);
+            const std::u16string head = Head(lang, MsgKind::Error, k);
             explain::AddLines(MainMsgList, st::kLiteralUnclosedEdit.Pick(lang), {{u'h', head}},
                               false);
             continue;

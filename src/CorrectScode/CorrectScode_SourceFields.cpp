@@ -2,6 +2,7 @@
 // block, and the operand field split into its slots.
 
 #include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_SourceFindings.h"
 #include "CorrectScode/CorrectScode_SourceTexts.h"
 #include "CorrectScode/OpcodeTable.h"
 #include "foundation/TBasicData.h"
@@ -21,16 +22,6 @@ constexpr int kMaxReportedErrors = 4; ///< unknown op codes stop here, per progr
 
 bool IsDcDs(std::u16string_view op) {
     return op == u"DC" || op == u"DS";
-}
-
-std::u16string Head(const CorrectScode &cs, int k) {
-    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k)
-                                                                : Tool::HeadJpn(MsgKind::Error, k);
-}
-
-void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,
-                     std::initializer_list<explain::Mark> marks) {
-    explain::AddLines(cs.MainMsgList, lines.Pick(LanguageOfEngFlag(cs.GetLang())), marks, false);
 }
 
 char16_t At(std::u16string_view text, std::size_t j) {
@@ -57,7 +48,8 @@ int ReadOpCodesOfFile(CorrectScode &cs, const TBasicData &bd) {
         if (op.size() > static_cast<std::size_t>(OpcodeTable::kMaxOpCodeLen)) {
             const std::u16string shown(op.substr(0, OpcodeTable::kMaxOpCodeLen + 1));
             cs.SetOpCodeStr(k, shown);
-            AddFindingLines(cs, st::kOpCodeTooLong, {{u'h', Head(cs, k)}, {u'o', shown}});
+            st::AddFindingLines(cs, st::kOpCodeTooLong,
+                                {{u'h', st::ErrorHead(cs, k)}, {u'o', shown}});
             cs.Count(MsgKind::Error);
             return 1;
         }
@@ -91,7 +83,8 @@ int CorrectScode::CkOpCodeField(int i, TBasicData &bd) {
         const std::u16string &op = GetOpCodeStr(k);
         if (op.empty() || OpcodeTable::Find(op) != 0)
             continue;
-        AddFindingLines(*this, st::kOpCodeUnknown, {{u'h', Head(*this, k)}, {u'o', op}});
+        st::AddFindingLines(*this, st::kOpCodeUnknown,
+                            {{u'h', st::ErrorHead(*this, k)}, {u'o', op}});
         AnalystOP2(k);
         CkLowerCaseMozi(op, k);
         AnalystCommaAfterOp(k);
@@ -111,8 +104,8 @@ int CorrectScode::CkOpCodeField(int i, TBasicData &bd) {
         const std::u16string &op = GetOpCodeStr(k);
         if (op.empty() || IsDcDs(op))
             continue;
-        AddFindingLines(*this, st::kDcDsPlacement, {{u'h', Head(*this, k)}});
-        AddFindingLines(*this, st::kDcDsPlacementNote, {});
+        st::AddFindingLines(*this, st::kDcDsPlacement, {{u'h', st::ErrorHead(*this, k)}});
+        st::AddFindingLines(*this, st::kDcDsPlacementNote, {});
         Count(MsgKind::Error);
         return 1;
     }
@@ -175,7 +168,7 @@ int CorrectScode::ExtractOneOprnd(int a, int &target, int &write, int &read) {
         return result;
     };
     const auto fail = [&](const JaEnLines &lines) {
-        AddFindingLines(*this, lines, {{u'h', Head(*this, a)}});
+        st::AddFindingLines(*this, lines, {{u'h', st::ErrorHead(*this, a)}});
         Count(MsgKind::Error);
         read = static_cast<int>(r);
         return 1;

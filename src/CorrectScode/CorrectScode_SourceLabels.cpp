@@ -2,6 +2,7 @@
 // characters, first letter, length, register names and duplicates.
 
 #include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_SourceFindings.h"
 #include "CorrectScode/CorrectScode_SourceTexts.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
@@ -32,16 +33,6 @@ std::u16string FullLabel(const CorrectScode &cs, int k) {
     return cell.size() < static_cast<std::size_t>(CorrectScode::kLabelChars) ? cell : LabelField(k);
 }
 
-std::u16string Head(const CorrectScode &cs, int k) {
-    return LanguageOfEngFlag(cs.GetLang()) == Language::English ? Tool::HeadEng(MsgKind::Error, k)
-                                                                : Tool::HeadJpn(MsgKind::Error, k);
-}
-
-void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,
-                     std::initializer_list<explain::Mark> marks) {
-    explain::AddLines(cs.MainMsgList, lines.Pick(LanguageOfEngFlag(cs.GetLang())), marks, false);
-}
-
 void StoreLabels(CorrectScode &cs, int s, int e) {
     for (int k = s; k <= e; ++k) {
         const std::u16string &row = BD.GetPSc4(k);
@@ -58,7 +49,8 @@ void StoreLabels(CorrectScode &cs, int s, int e) {
 void CkLabelChars(CorrectScode &cs, int k, const std::u16string &l) {
     if (l.empty() || cs.CkUpperAlnum(l) == 0)
         return;
-    AddFindingLines(cs, st::kLabelInvalidChar, {{u'h', Head(cs, k)}, {u'q', Tool::QuoteStr(l)}});
+    st::AddFindingLines(cs, st::kLabelInvalidChar,
+                        {{u'h', st::ErrorHead(cs, k)}, {u'q', Tool::QuoteStr(l)}});
     cs.Count(MsgKind::Error);
     cs.CkLowerCaseMozi(l, k);
     cs.DetZenKakuMojiShurui(l, k);
@@ -67,22 +59,23 @@ void CkLabelChars(CorrectScode &cs, int k, const std::u16string &l) {
 void CkLabelFirstChar(CorrectScode &cs, int k, const std::u16string &l) {
     if (l.empty() || IsAsciiUpper(l[0]))
         return;
-    AddFindingLines(cs, st::kLabelFirstChar, {{u'h', Head(cs, k)}, {u'q', Tool::QuoteStr(l)}});
+    st::AddFindingLines(cs, st::kLabelFirstChar,
+                        {{u'h', st::ErrorHead(cs, k)}, {u'q', Tool::QuoteStr(l)}});
     cs.CkLowerCaseMozi(l, k);
     cs.DetZenKakuMojiShurui(l, k);
     if (IsAsciiDigit(l[0]))
-        AddFindingLines(cs, st::kLabelDigitFirst, {});
+        st::AddFindingLines(cs, st::kLabelDigitFirst, {});
     cs.Count(MsgKind::Error);
 }
 
 void CkLabelLength(CorrectScode &cs, int k, const std::u16string &l) {
     if (l.size() <= static_cast<std::size_t>(cs.GetMaxLabelLen()))
         return;
-    AddFindingLines(cs, st::kLabelTooLong,
-                    {{u'h', Head(cs, k)},
-                     {u'l', l},
-                     {u'm', IntToU16(cs.GetMaxLabelLen())},
-                     {u'n', IntToU16(static_cast<long long>(l.size()))}});
+    st::AddFindingLines(cs, st::kLabelTooLong,
+                        {{u'h', st::ErrorHead(cs, k)},
+                         {u'l', l},
+                         {u'm', IntToU16(cs.GetMaxLabelLen())},
+                         {u'n', IntToU16(static_cast<long long>(l.size()))}});
     cs.Count(MsgKind::Error);
 }
 
@@ -92,7 +85,7 @@ void CkLabelReserved(CorrectScode &cs, int k, const std::u16string &l) {
     for (int g = 0; g < CorrectScode::kGrNames && !cs.GetGrName(g).empty(); ++g) {
         if (l != cs.GetGrName(g))
             continue;
-        AddFindingLines(cs, st::kLabelReserved, {{u'h', Head(cs, k)}, {u'l', l}});
+        st::AddFindingLines(cs, st::kLabelReserved, {{u'h', st::ErrorHead(cs, k)}, {u'l', l}});
         cs.Count(MsgKind::Error);
     }
 }
@@ -133,8 +126,8 @@ int CorrectScode::CkLabelDouble(int i) {
         for (int b = a + 1; b <= e - 1; ++b) {
             if (FullLabel(*this, b) != first)
                 continue;
-            AddFindingLines(*this, st::kLabelDuplicate,
-                            {{u'p', IntToU16(a + 1)}, {u'r', IntToU16(b + 1)}, {u'l', first}});
+            st::AddFindingLines(*this, st::kLabelDuplicate,
+                                {{u'p', IntToU16(a + 1)}, {u'r', IntToU16(b + 1)}, {u'l', first}});
             Count(MsgKind::Error);
             return -1;
         }

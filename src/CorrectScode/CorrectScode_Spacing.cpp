@@ -28,15 +28,12 @@ void CkOhInWindow(CorrectScode &cs, std::u16string_view text, int n, std::size_t
             return;
         if (t[pos] != u'O')
             continue;
-        cs.AddMsg(lang == Language::English
-                      ? Tool::HeadEng(MsgKind::Note, n) + Tool::MsgColonEng + std::u16string(t)
-                      : Tool::HeadJpn(MsgKind::Note, n) + std::u16string(t));
+        cs.AddMsg(Tool::HeadBefore(lang, MsgKind::Note, n) + std::u16string(t));
         explain::AddLines(cs.MainMsgList, lines.Pick(lang), {});
         cs.Count(MsgKind::Note);
         return;
     }
-    cs.AddMsg((lang == Language::English ? Tool::MsgWarnEng : Tool::MsgWarnJpn) +
-              std::u16string(longText.Pick(lang)));
+    cs.AddMsg(Pick(lang, Tool::MsgWarnJpn, Tool::MsgWarnEng) + std::u16string(longText.Pick(lang)));
     cs.Count(MsgKind::Note);
 }
 
@@ -91,8 +88,7 @@ int CorrectScode::AnalystCommaAfterOp(int n) {
         return 0;
 
     const Language lang = LanguageOfEngFlag(GetLang());
-    AddMsg((lang == Language::English ? HeadEng(MsgKind::Error, n) : HeadJpn(MsgKind::Error, n)) +
-           QuoteStr(field));
+    AddMsg(Head(lang, MsgKind::Error, n) + QuoteStr(field));
     explain::AddLines(MainMsgList, explain::kCommaAfterOpLines.Pick(lang), {});
     Count(MsgKind::Error);
     return 1;
@@ -113,8 +109,7 @@ void CorrectScode::CkOhInGRO(std::u16string_view text, int n, std::u16string_vie
         return;
 
     const Language lang = LanguageOfEngFlag(GetLang());
-    AddMsg(lang == Language::English ? HeadEng(MsgKind::Note, n) + MsgColonEng + std::u16string(t)
-                                     : HeadJpn(MsgKind::Note, n) + std::u16string(t));
+    AddMsg(HeadBefore(lang, MsgKind::Note, n) + std::u16string(t));
     explain::AddLines(MainMsgList, explain::kOhInGroLines.Pick(lang), {});
     Count(MsgKind::Note);
 }

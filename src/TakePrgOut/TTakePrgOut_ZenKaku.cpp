@@ -38,8 +38,7 @@ int TTakePrgOut::CkZenKakuSpaceBeside(const TBasicData &bd, std::u16string_view 
             if (row.find(side.pattern) == std::u16string_view::npos)
                 continue;
             const std::u16string subject = explain::Fill(side.head, {{u'k', keyword}});
-            AddMsg(lang == Language::English ? HeadEng(MsgKind::Note, r) + MsgColonEng + subject
-                                             : HeadJpn(MsgKind::Note, r) + subject);
+            AddMsg(HeadBefore(lang, MsgKind::Note, r) + subject);
             explain::AddLines(MainMsgList, side.lines.Pick(lang), {{u'k', keyword}});
             Count(MsgKind::Note);
             ++findings;

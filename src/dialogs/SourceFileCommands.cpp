@@ -58,7 +58,7 @@ SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::
     if (error.fault == SourceFileFault::Unencodable) {
         const Language language = LanguageOfEngFlag(lang);
         if (Current<MessageBox>().Show(
-                path + u"\n" + SourceFileReason(error, lang) +
+                path + u"\n" + SourceFileReason(error, language) +
                     std::u16string(file_texts::kAskUtf8Instead.Pick(language)),
                 std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(language)),
                 MsgBoxKind::Question, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
@@ -72,14 +72,14 @@ SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::
     }
     if (!error.Failed())
         return SourceWrite::Written;
-    (void)Current<MessageBox>().Show(SourceWriteFailureText(path, error, lang),
+    (void)Current<MessageBox>().Show(SourceWriteFailureText(path, error, LanguageOfEngFlag(lang)),
                                      std::u16string(kAppTitle), MsgBoxKind::Error,
                                      MsgBoxButtons::Ok);
     return SourceWrite::Failed;
 }
 
 void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang) {
-    (void)Current<MessageBox>().Show(SourceReadFailureText(path, error, lang),
+    (void)Current<MessageBox>().Show(SourceReadFailureText(path, error, LanguageOfEngFlag(lang)),
                                      std::u16string(kAppTitle), MsgBoxKind::Error,
                                      MsgBoxButtons::Ok);
 }

@@ -51,9 +51,9 @@ void CToolVcl::DspCaretPos(const TMemo &memo, TStatusBar &statusBar) const {
     const TMemoPos caret = memo.CaretPos();
     const std::u16string line = IntToU16(caret.Line + 1);
     const std::u16string col = IntToU16(caret.Col + 1);
-    statusBar.SetPanelText(1, LanguageOfEngFlag(lang_) == Language::English
-                                  ? u"(line, col)=(" + line + u", " + col + u")"
-                                  : u" " + line + u" 行目   " + u" " + col + u" 文字目");
+    statusBar.SetPanelText(1, Pick(LanguageOfEngFlag(lang_),
+                                   u" " + line + u" 行目   " + u" " + col + u" 文字目",
+                                   u"(line, col)=(" + line + u", " + col + u")"));
 }
 
 int CToolVcl::ScrollStrGridToRow(TStringGrid &strGrid, int row) {

@@ -46,6 +46,16 @@ public:
     [[nodiscard]] static std::u16string HeadEng(MsgKind kind, int lineIndex);
     /// The Japanese head including the line word: "エラー： 5 行目： " (line index 4).
     [[nodiscard]] static std::u16string HeadJpn(MsgKind kind, int lineIndex);
+    /// The head of a report line in one language: HeadEng or HeadJpn.
+    [[nodiscard]] static std::u16string Head(Language language, MsgKind kind, int lineIndex) {
+        return language == Language::English ? HeadEng(kind, lineIndex) : HeadJpn(kind, lineIndex);
+    }
+    /// The head before a line's subject: the English head ends in ": ", the Japanese head already
+    /// ends in the line word ("NOTE: line=5: " / "注意： 5 行目： ").
+    [[nodiscard]] static std::u16string HeadBefore(Language language, MsgKind kind, int lineIndex) {
+        return language == Language::English ? HeadEng(kind, lineIndex) + MsgColonEng
+                                             : HeadJpn(kind, lineIndex);
+    }
     /// Appends one line to the main list.
     void AddMsg(std::u16string line) { MainMsgList.push_back(std::move(line)); }
     /// Appends an explanation line: four blanks and the text.

@@ -46,10 +46,10 @@ constexpr std::array<ContextPage, 8> kContextPages = {{
     {144, u"output-window"},
 }};
 
-std::u16string PathOf(std::u16string_view page, int lang) {
+std::u16string PathOf(std::u16string_view page, Language lang) {
     constexpr JaEn kLanguageFolder{u"ja/", u"en/"};
     std::u16string path(kFolder);
-    path += kLanguageFolder.Pick(LanguageOf(lang));
+    path += kLanguageFolder.Pick(lang);
     path += page;
     path += u".html";
     return path;
@@ -57,7 +57,7 @@ std::u16string PathOf(std::u16string_view page, int lang) {
 
 } // namespace
 
-std::optional<std::u16string> HelpPages::KeywordPath(std::u16string_view keyword, int lang) {
+std::optional<std::u16string> HelpPages::KeywordPath(std::u16string_view keyword, Language lang) {
     const auto it = std::find_if(kKeywordPages.begin(), kKeywordPages.end(),
                                  [keyword](const KeywordPage &k) { return k.keyword == keyword; });
     if (it == kKeywordPages.end())
@@ -65,7 +65,7 @@ std::optional<std::u16string> HelpPages::KeywordPath(std::u16string_view keyword
     return PathOf(it->page, lang);
 }
 
-std::optional<std::u16string> HelpPages::ContextPath(int context, int lang) {
+std::optional<std::u16string> HelpPages::ContextPath(int context, Language lang) {
     const auto it = std::find_if(kContextPages.begin(), kContextPages.end(),
                                  [context](const ContextPage &c) { return c.context == context; });
     if (it == kContextPages.end())
@@ -73,7 +73,7 @@ std::optional<std::u16string> HelpPages::ContextPath(int context, int lang) {
     return PathOf(it->page, lang);
 }
 
-std::u16string HelpPages::ContentsPath(int lang) {
+std::u16string HelpPages::ContentsPath(Language lang) {
     return PathOf(kContentsPage, lang);
 }
 

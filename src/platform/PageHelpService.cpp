@@ -22,8 +22,8 @@ void ReportUnknownTopic(const std::u16string &topic) {
 
 } // namespace
 
-int PageHelpService::Lang() const {
-    return FlagOf(lang_ ? LanguageOf(lang_()) : Language::Japanese);
+Language PageHelpService::Lang() const {
+    return lang_ ? lang_() : Language::Japanese;
 }
 
 void PageHelpService::ShowKeyword(const std::u16string &keyword) {
@@ -62,7 +62,7 @@ bool PageHelpService::OpenPage(const std::u16string &relative) {
     return OpenOrTellWhy(u"file://" + path, false, Lang());
 }
 
-bool OpenOrTellWhy(const std::u16string &address, bool maximised, int lang) {
+bool OpenOrTellWhy(const std::u16string &address, bool maximised, Language lang) {
     if (Current<ShellService>().Open(address, maximised))
         return true;
     constexpr std::u16string_view kFile = u"file://";

@@ -6,6 +6,8 @@
 
 #include "platform/HelpService.h"
 
+#include "platform/Text.h"
+
 #include <functional>
 #include <string>
 
@@ -13,9 +15,9 @@ namespace orvanta {
 
 class PageHelpService : public HelpService {
 public:
-    /// `lang` tells the window's language flag (`LanguageOf`) at each request; `currentDir`
+    /// `lang` tells the window's language at each request; `currentDir`
     /// the folder that holds Help_html/.
-    PageHelpService(std::function<int()> lang, std::function<std::u16string()> currentDir)
+    PageHelpService(std::function<Language()> lang, std::function<std::u16string()> currentDir)
         : lang_(std::move(lang)), currentDir_(std::move(currentDir)) {}
 
     void ShowKeyword(const std::u16string &keyword) override;
@@ -28,20 +30,20 @@ public:
     bool OpenPage(const std::u16string &relative);
 
     /// "The help page is not found:\n" + path, or its Japanese twin.
-    [[nodiscard]] static std::u16string NotFoundText(int lang, const std::u16string &path);
+    [[nodiscard]] static std::u16string NotFoundText(Language lang, const std::u16string &path);
     /// The box's text when the desktop opened nothing for `path`: why, and where the page is.
-    [[nodiscard]] static std::u16string NotOpenedText(int lang, const std::u16string &path);
+    [[nodiscard]] static std::u16string NotOpenedText(Language lang, const std::u16string &path);
 
 private:
-    [[nodiscard]] int Lang() const;
+    [[nodiscard]] Language Lang() const;
 
-    std::function<int()> lang_;
+    std::function<Language()> lang_;
     std::function<std::u16string()> currentDir_;
 };
 
 /// Opens `address` (a web page, or "file://" and a local path) through the desktop's shell; when
 /// the desktop opens nothing, a box in the language `lang` says so and names the address (a local
 /// file by its path). False when nothing was opened.
-bool OpenOrTellWhy(const std::u16string &address, bool maximised, int lang);
+bool OpenOrTellWhy(const std::u16string &address, bool maximised, Language lang);
 
 } // namespace orvanta

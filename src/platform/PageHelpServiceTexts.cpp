@@ -6,18 +6,18 @@
 
 namespace orvanta {
 
-std::u16string PageHelpService::NotFoundText(int lang, const std::u16string &path) {
+std::u16string PageHelpService::NotFoundText(Language lang, const std::u16string &path) {
     constexpr JaEn kHead{u"ヘルプのページが見つかりません：\n", u"The help page is not found:\n"};
-    return std::u16string(kHead.Pick(LanguageOf(lang))) + path;
+    return std::u16string(kHead.Pick(lang)) + path;
 }
 
-std::u16string PageHelpService::NotOpenedText(int lang, const std::u16string &path) {
+std::u16string PageHelpService::NotOpenedText(Language lang, const std::u16string &path) {
     constexpr JaEn kHead{
         u"ページを開けませんでした。 このデスクトップには、それを開くプログラム"
         u"（HTML のページを開くブラウザ）がありません。\nブラウザで開いてください：\n",
         u"The page could not be opened: this desktop has no program that opens it "
         u"(a web browser for HTML pages).\nOpen it in your browser:\n"};
-    return std::u16string(kHead.Pick(LanguageOf(lang))) + path;
+    return std::u16string(kHead.Pick(lang)) + path;
 }
 
 } // namespace orvanta

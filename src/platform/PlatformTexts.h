@@ -3,6 +3,8 @@
 // they follow the window's language. The Qt layer installs the toolkit's own Japanese
 // translation for Japanese and removes it for English; the headless default records the calls.
 
+#include "platform/Text.h"
+
 #include <vector>
 
 namespace orvanta {
@@ -10,14 +12,14 @@ namespace orvanta {
 class PlatformTexts {
 public:
     virtual ~PlatformTexts() = default;
-    /// The window's language flag (`LanguageOf`).
-    virtual void SetLanguage(int lang) = 0;
+    /// The window's language.
+    virtual void SetLanguage(Language lang) = 0;
 };
 
 class RecordingPlatformTexts : public PlatformTexts {
 public:
-    void SetLanguage(int lang) override { languages.push_back(lang); }
-    std::vector<int> languages;
+    void SetLanguage(Language lang) override { languages.push_back(lang); }
+    std::vector<Language> languages;
 };
 
 } // namespace orvanta

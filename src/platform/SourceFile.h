@@ -16,6 +16,8 @@
 // then replaces the target in one step: the file keeps its permissions, and a failure leaves the
 // old file as it was.
 
+#include "platform/Text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -113,18 +115,17 @@ public:
                                                      const SourceFormat &format = {});
 };
 
-/// The reason of a refusal as one sentence in the language of the English flag `lang`
-/// (`LanguageOfEngFlag`).
-[[nodiscard]] std::u16string SourceFileReason(const SourceFileError &error, int lang);
+/// The reason of a refusal as one sentence in the language `lang`.
+[[nodiscard]] std::u16string SourceFileReason(const SourceFileError &error, Language lang);
 
 /// The box text of a file that could not be read: the heading, the path and the reason on three
 /// lines ("The file cannot be read as a source text:\n" + path + "\n" + reason).
 [[nodiscard]] std::u16string SourceReadFailureText(std::u16string_view path,
-                                                   const SourceFileError &error, int lang);
+                                                   const SourceFileError &error, Language lang);
 
 /// The box text of a file that could not be written ("The file cannot be written:\n" + path +
 /// "\n" + reason).
 [[nodiscard]] std::u16string SourceWriteFailureText(std::u16string_view path,
-                                                    const SourceFileError &error, int lang);
+                                                    const SourceFileError &error, Language lang);
 
 } // namespace orvanta

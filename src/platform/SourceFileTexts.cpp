@@ -40,10 +40,9 @@ std::u16string Named(char32_t c, bool ja) {
 
 } // namespace
 
-std::u16string SourceFileReason(const SourceFileError &error, int lang) {
+std::u16string SourceFileReason(const SourceFileError &error, Language language) {
     const std::u16string sys = SystemWords(error.sysError);
     const std::u16string line = Count(error.line);
-    const Language language = LanguageOfEngFlag(lang);
     const bool ja = language == Language::Japanese;
     switch (error.fault) {
     case SourceFileFault::None:
@@ -119,18 +118,17 @@ std::u16string SourceFileReason(const SourceFileError &error, int lang) {
 }
 
 std::u16string SourceReadFailureText(std::u16string_view path, const SourceFileError &error,
-                                     int lang) {
+                                     Language lang) {
     return std::u16string(JaEn{u"ソースファイルとして読み込めません：\n",
                                u"The file cannot be read as a source text:\n"}
-                              .Pick(LanguageOfEngFlag(lang))) +
+                              .Pick(lang)) +
            std::u16string(path) + u"\n" + SourceFileReason(error, lang);
 }
 
 std::u16string SourceWriteFailureText(std::u16string_view path, const SourceFileError &error,
-                                      int lang) {
+                                      Language lang) {
     return std::u16string(
-               JaEn{u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}.Pick(
-                   LanguageOfEngFlag(lang))) +
+               JaEn{u"ファイルに書き込めません：\n", u"The file cannot be written:\n"}.Pick(lang)) +
            std::u16string(path) + u"\n" + SourceFileReason(error, lang);
 }
 

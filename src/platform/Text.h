@@ -80,6 +80,12 @@ template <typename T> struct Bilingual {
 
 /// A text in both languages.
 using JaEn = Bilingual<std::u16string_view>;
+
+/// The text of one language, for a short text written where it is used, Japanese first.
+[[nodiscard]] inline std::u16string Pick(Language language, std::u16string_view ja,
+                                         std::u16string_view en) {
+    return std::u16string(JaEn{ja, en}.Pick(language));
+}
 /// The lines of one explanation in both languages; the two may differ in number.
 using JaEnLines = Bilingual<std::span<const std::u16string_view>>;
 

@@ -16,8 +16,8 @@ RunHost &RunHostNow() {
 }
 
 /// The footer follows the assembler's language, as the notices' callers do not.
-bool English() {
-    return LanguageOfEngFlag(BDG.GetLang()) == Language::English;
+Language Lang() {
+    return LanguageOfEngFlag(BDG.GetLang());
 }
 
 constexpr int kWhite = 0xFFFFFF;
@@ -60,7 +60,7 @@ void TMsgForm::FormCreate() {
 
 void TMsgForm::SetHints() {
     const std::u16string hint =
-        English() ? u"This message box closes automatically. *" : u"自動的に閉じます。";
+        Pick(Lang(), u"自動的に閉じます。", u"This message box closes automatically. *");
     OkBitBtn.SetHint(hint);
     Panel1.SetHint(hint);
 }
@@ -74,8 +74,8 @@ int TMsgForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string 
     RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
     RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, true);
     Show();
-    MsgLabel2.SetCaption(English() ? u"This message box closes automatically. **"
-                                   : u"自動的に閉じます。");
+    MsgLabel2.SetCaption(
+        Pick(Lang(), u"自動的に閉じます。", u"This message box closes automatically. **"));
     // The language may have been switched since the window was made.
     SetHints();
     return 0;

@@ -17,8 +17,9 @@
 namespace orvanta {
 
 PageHelpService WindowHelpPages() {
-    return PageHelpService([] { return MForm != nullptr ? MForm->GetLang() : 0; },
-                           [] { return TMForm::CurrentDir(); });
+    return PageHelpService(
+        [] { return MForm != nullptr ? LanguageOf(MForm->GetLang()) : Language::Japanese; },
+        [] { return TMForm::CurrentDir(); });
 }
 
 std::u16string SupportPage(Language lang) {
@@ -26,7 +27,7 @@ std::u16string SupportPage(Language lang) {
         Utf8ToU16(lang == Language::English ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
     if (!named.empty())
         return named;
-    return u"file://" + TMForm::CurrentDir() + u"/" + HelpPages::ContentsPath(FlagOf(lang));
+    return u"file://" + TMForm::CurrentDir() + u"/" + HelpPages::ContentsPath(lang);
 }
 
 std::u16string MailAddress() {

@@ -98,13 +98,13 @@ void TInForm::OkButtonClick() {
     const std::u16string &text = InEdit.Text();
     if (text.size() > static_cast<std::size_t>(kMaxMozi)) {
         const std::u16string n = Count(text.size());
-        (void)ShowMessage(lang == Language::English
-                              ? u"Note:\nYour input character length is " + n +
-                                    u".\nIf the input data exceeds 256 characters, \nthe "
-                                    u"excess characters are ignored. Spec. 2.4 (1)"
-                              : u"注意：\n" + n +
-                                    u" 文字が入力された｡\n入力データが２５６文字を超える場"
-                                    u"合、\n以降の文字は無視される｡ 仕様２・４（１）");
+        (void)ShowMessage(Pick(lang,
+                               u"注意：\n" + n +
+                                   u" 文字が入力された｡\n入力データが２５６文字を超える場"
+                                   u"合、\n以降の文字は無視される｡ 仕様２・４（１）",
+                               u"Note:\nYour input character length is " + n +
+                                   u".\nIf the input data exceeds 256 characters, \nthe "
+                                   u"excess characters are ignored. Spec. 2.4 (1)"));
     }
     inText_ = text;
     SetModalResult(TModalResult::mrOk);

@@ -189,15 +189,13 @@ void TMForm::OnMsgErrorStrGridMouseUp(const TGridMouse &e) {
 }
 
 void TMForm::OnMsgStrGridMouseDown(const TGridMouse & /*e*/) {
-    Copytheselectedmessagesonclick1.SetCaption(LanguageOf(Lang) == Language::English
-                                                   ? u"Copy the selected messages on click"
-                                                   : u"コピーする");
+    Copytheselectedmessagesonclick1.SetCaption(
+        Pick(LanguageOf(Lang), u"コピーする", u"Copy the selected messages on click"));
 }
 
 void TMForm::OnMsgErrorStrGridMouseDown(const TGridMouse & /*e*/) {
-    MenuItem_0.SetCaption(LanguageOf(Lang) == Language::English
-                              ? u"Copy the selected messages on click"
-                              : u"コピーする");
+    MenuItem_0.SetCaption(
+        Pick(LanguageOf(Lang), u"コピーする", u"Copy the selected messages on click"));
 }
 
 void TMForm::OnCopytheselectedmessagesonclick1Click() {

@@ -39,12 +39,12 @@ void TMForm::OnMenuItemHelpJPNClick() {
 }
 
 void TMForm::OnlineHelpMenuItemClick() {
-    (void)OpenOrTellWhy(SupportPage(LanguageOf(Lang)), true, Lang);
+    (void)OpenOrTellWhy(SupportPage(LanguageOf(Lang)), true, LanguageOf(Lang));
 }
 
 void TMForm::MenuItemHtmlHelpClick() {
     (void)OpenOrTellWhy(u"file://" + CurrentDir() + u"/" + HelpPages::LanguageChooserPath(), false,
-                        Lang);
+                        LanguageOf(Lang));
 }
 
 } // namespace orvanta

@@ -61,7 +61,7 @@ void TMForm::SwitchLanguage(int lang) {
         LangStep(u"SetCaptionsJPN");
     }
     // The toolkit's own texts (a box's buttons, the editor's context menu) follow.
-    Current<PlatformTexts>().SetLanguage(lang);
+    Current<PlatformTexts>().SetLanguage(LanguageOfEngFlag(lang));
     // The effective-address window follows at once, not at its next paint, keeping the paused
     // machine's address and word.
     if (EffAdrCntForm != nullptr)

@@ -71,8 +71,7 @@ int TMForm::ReadIniFile() {
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
     Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
-    const std::u16string sample(LanguageOf(Lang) == Language::English ? texts::kSampleEnu
-                                                                      : texts::kSampleJpn);
+    const std::u16string sample = Pick(LanguageOf(Lang), texts::kSampleJpn, texts::kSampleEnu);
     (void)SetFileNameAtPresent(
         ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
     if (RecentList != nullptr)

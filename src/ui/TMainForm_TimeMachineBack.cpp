@@ -176,11 +176,11 @@ int TMainForm::OneStepBack(bool &undidClock) {
         return -1;
     if (RbHistory.empty()) {
         Host().ShowPlainDialog(
-            TMCtrlBoxForm.lang == Language::English
-                ? u"You cannot go back to the past any more.\nBut you can make clock advance "
-                  u"from the past\nto the present again.\n\nOneStepBackTMCtrlBox  5EA9EBF6838C"
-                : u"もうこれ以上時間を過去に戻すことはできません。\n過去から現在に向けて時間を"
-                  u"進めることはできます。\n\nOneStepBackTMCtrlBox  B906FF8791D4");
+            Pick(TMCtrlBoxForm.lang,
+                 u"もうこれ以上時間を過去に戻すことはできません。\n過去から現在に向けて時間を"
+                 u"進めることはできます。\n\nOneStepBackTMCtrlBox  B906FF8791D4",
+                 u"You cannot go back to the past any more.\nBut you can make clock advance "
+                 u"from the past\nto the present again.\n\nOneStepBackTMCtrlBox  5EA9EBF6838C"));
         return 0;
     }
     const RbRecord rec = RbHistory.back();

@@ -117,6 +117,32 @@ TEST(ToolHead, ShowsTheLineIndexPlusOne) {
     EXPECT_EQ(Tool::HeadJpn(MsgKind::Memo, 9), test::U("Note： 10 行目： "));
 }
 
+// A line's head in the checker's language; before a subject the English head takes ": " while
+// the Japanese one already ends in the line word.
+TEST(ToolHead, PicksTheLanguageAndEndsBeforeTheSubject) {
+    struct Case {
+        const char *name;
+        Language language;
+        MsgKind kind;
+        int lineIndex;
+        const char *head;
+        const char *before;
+    };
+    const Case kCases[] = {
+        {"EnglishError", Language::English, MsgKind::Error, 4, "Error: line=5", "Error: line=5: "},
+        {"EnglishNote", Language::English, MsgKind::Note, 0, "NOTE: line=1", "NOTE: line=1: "},
+        {"JapaneseError", Language::Japanese, MsgKind::Error, 4, "エラー： 5 行目： ",
+         "エラー： 5 行目： "},
+        {"JapaneseWarning", Language::Japanese, MsgKind::Warning, 9, "警告： 10 行目： ",
+         "警告： 10 行目： "},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Tool::Head(c.language, c.kind, c.lineIndex), test::U(c.head));
+        EXPECT_EQ(Tool::HeadBefore(c.language, c.kind, c.lineIndex), test::U(c.before));
+    }
+}
+
 class ToolReset : public ::testing::Test {
 protected:
     void TearDown() override { BDG.SetLang(savedLang_); }

@@ -47,7 +47,7 @@ const Case kCases[] = {
     {"OutputWindow", u"", 144, "出力ウィンドウ", "output window"},
 };
 
-std::optional<std::u16string> PathOf(const Case &c, int lang) {
+std::optional<std::u16string> PathOf(const Case &c, Language lang) {
     return c.keyword.empty() ? HelpPages::ContextPath(c.context, lang)
                              : HelpPages::KeywordPath(c.keyword, lang);
 }
@@ -58,8 +58,8 @@ TEST(HelpPages, EveryKeywordAndContextOpensItsPageInBothLanguages) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         for (const auto &[lang, folder, title] :
-             {std::tuple{0, std::u16string(u"Help_html/ja/"), c.jaTitle},
-              std::tuple{1, std::u16string(u"Help_html/en/"), c.enTitle}}) {
+             {std::tuple{Language::Japanese, std::u16string(u"Help_html/ja/"), c.jaTitle},
+              std::tuple{Language::English, std::u16string(u"Help_html/en/"), c.enTitle}}) {
             SCOPED_TRACE(U16ToUtf8(folder));
             const std::optional<std::u16string> path = PathOf(c, lang);
             ASSERT_TRUE(path.has_value());
@@ -72,12 +72,14 @@ TEST(HelpPages, EveryKeywordAndContextOpensItsPageInBothLanguages) {
 }
 
 TEST(HelpPages, ContentsOpenTheTableOfContentsOfTheLanguage) {
-    EXPECT_EQ(HelpPages::ContentsPath(0), u"Help_html/ja/index.html");
-    EXPECT_EQ(HelpPages::ContentsPath(1), u"Help_html/en/index.html");
-    EXPECT_NE(TitleOf(ReadBytes(HelpFile(HelpPages::ContentsPath(0)))).find("目次"),
-              std::string::npos);
-    EXPECT_NE(TitleOf(ReadBytes(HelpFile(HelpPages::ContentsPath(1)))).find("Contents"),
-              std::string::npos);
+    EXPECT_EQ(HelpPages::ContentsPath(Language::Japanese), u"Help_html/ja/index.html");
+    EXPECT_EQ(HelpPages::ContentsPath(Language::English), u"Help_html/en/index.html");
+    EXPECT_NE(
+        TitleOf(ReadBytes(HelpFile(HelpPages::ContentsPath(Language::Japanese)))).find("目次"),
+        std::string::npos);
+    EXPECT_NE(
+        TitleOf(ReadBytes(HelpFile(HelpPages::ContentsPath(Language::English)))).find("Contents"),
+        std::string::npos);
 }
 
 // The chooser is the page the hidden HTML-help command opens; it leads to both tables of
@@ -94,7 +96,7 @@ TEST(HelpPages, UnknownKeywordOrContextHasNoPage) {
     const std::u16string kKeywords[] = {u"", u"実行 ", u"index of specifications", u"Help",
                                         u"図形"};
     const int kContexts[] = {0, -1, 41, 105, 143, 1000};
-    for (int lang : {0, 1}) {
+    for (const Language lang : {Language::Japanese, Language::English}) {
         for (const std::u16string &keyword : kKeywords)
             EXPECT_FALSE(HelpPages::KeywordPath(keyword, lang).has_value()) << U16ToUtf8(keyword);
         for (int context : kContexts)

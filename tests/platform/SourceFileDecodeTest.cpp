@@ -265,10 +265,10 @@ TEST(SourceFileFormat, ACharacterCp932LacksIsRefusedWithItsLineAndNoBytes) {
     e.fault = SourceFileFault::Unencodable;
     e.line = 3;
     e.character = U'🙂';
-    EXPECT_EQ(SourceFileReason(e, 1),
+    EXPECT_EQ(SourceFileReason(e, Language::English),
               u"Line 3 holds the character \u201C🙂\u201D (U+1F642), which "
               u"Shift_JIS (CP932), the file's encoding, cannot hold.");
-    EXPECT_EQ(SourceFileReason(e, 0),
+    EXPECT_EQ(SourceFileReason(e, Language::Japanese),
               u"3 行目の文字「🙂」（U+1F642）は、このファイルの文字コード "
               u"Shift_JIS（CP932）では書けません。");
 }
@@ -288,7 +288,7 @@ TEST(SourceFileReason, EveryFaultHasItsOwnSentenceInBothLanguages) {
         SourceFileFault::WriteFailed, SourceFileFault::Utf16NoMark,   SourceFileFault::Unencodable,
         SourceFileFault::FileInPath,
     };
-    for (const int lang : {0, 1}) {
+    for (const Language lang : {Language::Japanese, Language::English}) {
         std::vector<std::u16string> seen;
         for (const SourceFileFault fault : kFaults) {
             SourceFileError e;
@@ -306,25 +306,25 @@ TEST(SourceFileReason, BoxTextsNameThePathAndTheReason) {
     SourceFileError nul;
     nul.fault = SourceFileFault::NulByte;
     nul.line = 7;
-    EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, 1),
+    EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, Language::English),
               u"The file cannot be read as a source text:\n/w/SRC/bin.txt\n"
               u"Line 7 holds a NUL character: this is a binary file, not a text.");
-    EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, 0),
+    EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, Language::Japanese),
               u"ソースファイルとして読み込めません：\n/w/SRC/bin.txt\n"
               u"7 行目に NUL 文字があります。テキストではなくバイナリファイルです。");
 
     SourceFileError large;
     large.fault = SourceFileFault::TooLarge;
     large.size = 2097152;
-    EXPECT_EQ(SourceFileReason(large, 1),
+    EXPECT_EQ(SourceFileReason(large, Language::English),
               u"The file is larger than 1 MiB (2097152 bytes), too large for a source text.");
 
     SourceFileError missing;
     missing.fault = SourceFileFault::FolderMissing;
     missing.sysError = ENOENT;
-    EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, 1),
+    EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, Language::English),
               u"The file cannot be written:\n/w/gone/a.txt\nThe folder does not exist.");
-    EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, 0).substr(0, 14),
+    EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, Language::Japanese).substr(0, 14),
               u"ファイルに書き込めません：\n");
 }
 

@@ -97,7 +97,7 @@ TEST(SourceFileRead, AFileWithoutReadPermissionIsUnreadable) {
     fs::permissions(dir / "secret.txt", fs::perms::none);
     const SourceReadResult r = SourceFile::ReadNative(dir / "secret.txt");
     EXPECT_EQ(r.error.fault, SourceFileFault::Unreadable);
-    EXPECT_EQ(SourceFileReason(r.error, 1),
+    EXPECT_EQ(SourceFileReason(r.error, Language::English),
               u"The file cannot be opened or read. (Permission denied)");
 }
 

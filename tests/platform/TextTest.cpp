@@ -254,5 +254,11 @@ TEST(LanguageFlags, StoredFlagsConvertAtTheirBordersAndPickTheirText) {
     EXPECT_EQ(text.Pick(Language::English), u"English");
 }
 
+// A short text written where it is used: Japanese first, English second.
+TEST(LanguageFlags, PickOfTwoTextsGivesTheLanguagesOwn) {
+    EXPECT_EQ(Pick(Language::Japanese, u"日本語", u"English"), u"日本語");
+    EXPECT_EQ(Pick(Language::English, u"日本語", u"English"), u"English");
+}
+
 } // namespace
 } // namespace orvanta

@@ -18,7 +18,7 @@ namespace orvanta::test {
 
 /// The sorted texts of the buttons of a question box with `buttons`, shown while the language is
 /// `lang` and closed with `closeWith`; the box's answer goes to `answer`.
-inline std::vector<QString> QuestionBoxButtonTexts(QtPlatformTexts &texts, int lang,
+inline std::vector<QString> QuestionBoxButtonTexts(QtPlatformTexts &texts, Language lang,
                                                    MsgBoxButtons buttons,
                                                    QMessageBox::StandardButton closeWith,
                                                    MsgBoxAnswer &answer) {

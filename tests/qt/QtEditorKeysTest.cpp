@@ -130,7 +130,7 @@ TEST(QtEditorKeys, TheEditCommandsStayOpenWhileTheMenuBarTakesTheKeyboard) {
 }
 
 /// The texts of the buttons of the Yes/No box shown while the language is `lang`.
-std::vector<QString> YesNoButtonTexts(QtPlatformTexts &texts, int lang) {
+std::vector<QString> YesNoButtonTexts(QtPlatformTexts &texts, Language lang) {
     MsgBoxAnswer answer = MsgBoxAnswer::Ok;
     return test::QuestionBoxButtonTexts(texts, lang, MsgBoxButtons::YesNo, QMessageBox::No, answer);
 }
@@ -138,12 +138,12 @@ std::vector<QString> YesNoButtonTexts(QtPlatformTexts &texts, int lang) {
 TEST(QtPlatformTexts, ABoxsButtonsSpeakTheWindowsLanguage) {
     (void)test::QtApp();
     QtPlatformTexts texts;
-    const std::vector<QString> japanese = YesNoButtonTexts(texts, 0);
+    const std::vector<QString> japanese = YesNoButtonTexts(texts, Language::Japanese);
     ASSERT_EQ(japanese.size(), 2u);
     for (const QString &text : japanese)
         EXPECT_FALSE(text.contains(QStringLiteral("Yes")) || text.contains(QStringLiteral("No")))
             << text.toStdString();
-    EXPECT_EQ(YesNoButtonTexts(texts, 1),
+    EXPECT_EQ(YesNoButtonTexts(texts, Language::English),
               (std::vector<QString>{QStringLiteral("&No"), QStringLiteral("&Yes")}));
 }
 

@@ -159,7 +159,7 @@ TEST(QtSaveQuestions, YesSavesNoDropsAndEscOrTheCloseButtonKeepsEverything) {
 }
 
 /// The texts of the buttons of the Yes/No/Cancel box shown while the language is `lang`.
-std::vector<QString> YesNoCancelButtonTexts(QtPlatformTexts &texts, int lang) {
+std::vector<QString> YesNoCancelButtonTexts(QtPlatformTexts &texts, Language lang) {
     MsgBoxAnswer answer = MsgBoxAnswer::Ok;
     std::vector<QString> seen = test::QuestionBoxButtonTexts(
         texts, lang, MsgBoxButtons::YesNoCancel, QMessageBox::Cancel, answer);
@@ -170,13 +170,13 @@ std::vector<QString> YesNoCancelButtonTexts(QtPlatformTexts &texts, int lang) {
 TEST(QtSaveQuestions, TheBoxsCancelButtonSpeaksTheWindowsLanguage) {
     (void)test::QtApp();
     QtPlatformTexts texts;
-    const std::vector<QString> japanese = YesNoCancelButtonTexts(texts, 0);
+    const std::vector<QString> japanese = YesNoCancelButtonTexts(texts, Language::Japanese);
     ASSERT_EQ(japanese.size(), 3u);
     for (const QString &text : japanese)
         EXPECT_FALSE(text.contains(QStringLiteral("Yes")) || text.contains(QStringLiteral("No")) ||
                      text.contains(QStringLiteral("Cancel")))
             << text.toStdString();
-    EXPECT_EQ(YesNoCancelButtonTexts(texts, 1),
+    EXPECT_EQ(YesNoCancelButtonTexts(texts, Language::English),
               (std::vector<QString>{QStringLiteral("&No"), QStringLiteral("&Yes"),
                                     QStringLiteral("Cancel")}));
 }

@@ -278,10 +278,12 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
     (void)TimeVcl.SetReadFileStart();
     const SourceReadResult source = readSource(parsed.options->file);
     if (!source.Ok())
-        return {BatchExit::BadCommand,
-                {},
-                "orvanta-batch: cannot read '" + parsed.options->file +
-                    "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
+        return {
+            BatchExit::BadCommand,
+            {},
+            "orvanta-batch: cannot read '" + parsed.options->file + "': " +
+                U16ToUtf8(SourceFileReason(source.error, LanguageOfEngFlag(parsed.options->lang))) +
+                "\n"};
     return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault);
 }
 

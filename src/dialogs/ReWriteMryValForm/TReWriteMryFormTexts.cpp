@@ -127,12 +127,8 @@ std::u16string BeyondMemoryText(int address, Language lang) {
            IntToU16(comet2::MaxMemory) + u" 番地まで、\nスタックエリアは " +
            IntToU16(comet2::kStackBottom) + u" 番地から " + IntToU16(comet2::kStackTop) +
            u" 番地までです。\nスタックエリアの値もここで書き直すことができます。\n" +
-           (lang == Language::English ? u"Please try it again.\n" : u"再試行願います。\n") +
-           std::u16string(kFormName) + u", line=" +
-           (lang == Language::English ? u"229"
-                                        u", 397721"
-                                      : u"216"
-                                        u", 04038278");
+           Pick(lang, u"再試行願います。\n", u"Please try it again.\n") +
+           std::u16string(kFormName) + u", line=" + Pick(lang, u"216, 04038278", u"229, 397721");
 }
 
 std::u16string RestoreStackFailed(int result, int cell) {

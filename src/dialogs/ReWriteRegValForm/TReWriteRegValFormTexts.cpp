@@ -116,11 +116,7 @@ std::u16string CutText(int value, Language lang) {
            u"でなければならない。 "
            u"この範囲を超えていたあるいは書式が不正なので\n" +
            IntToU16(value) + u"\n" + u"に修正した。 元に戻すこともできる。\n" +
-           std::u16string(kFormName) + u", line=" +
-           (lang == Language::English ? u"229"
-                                        u", 73953"
-                                      : u"219"
-                                        u", 872905");
+           std::u16string(kFormName) + u", line=" + Pick(lang, u"219, 872905", u"229, 73953");
 }
 
 std::u16string NoMachineAtApply() {

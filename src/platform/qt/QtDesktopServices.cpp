@@ -70,8 +70,8 @@ std::u16string QtClipboard::Text() const {
     return FromQString(QGuiApplication::clipboard()->text());
 }
 
-void QtPlatformTexts::SetLanguage(int lang) {
-    if (lang == 0 && !installed_) {
+void QtPlatformTexts::SetLanguage(Language lang) {
+    if (lang == Language::Japanese && !installed_) {
         if (!loaded_) {
             loaded_ = translator_.load(QStringLiteral("qtbase_ja"),
                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -79,7 +79,7 @@ void QtPlatformTexts::SetLanguage(int lang) {
         // Without the translation on this desktop Qt's texts stay English.
         if (loaded_)
             installed_ = QCoreApplication::installTranslator(&translator_);
-    } else if (lang != 0 && installed_) {
+    } else if (lang == Language::English && installed_) {
         (void)QCoreApplication::removeTranslator(&translator_);
         installed_ = false;
     }

@@ -55,7 +55,7 @@ private:
 /// Qt's own Japanese translation, installed for Japanese and removed for English.
 class QtPlatformTexts : public PlatformTexts {
 public:
-    void SetLanguage(int lang) override;
+    void SetLanguage(Language lang) override;
     /// Whether the translation is installed now.
     [[nodiscard]] bool Japanese() const { return installed_; }
 
