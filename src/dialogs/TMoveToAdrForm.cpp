@@ -128,6 +128,8 @@ void TMoveToAdrForm::OkBitBtnClick() {
     const int row = std::min<std::int32_t>(v, grid.RowCount() - 1);
     ToolVcl.SelectStrGridRow(grid, row);
     (void)ToolVcl.ScrollStrGridToRow(grid, row < kRowsAbove ? 0 : row - kRowsAbove);
+    // A top row already in view leaves an address just under the view out of sight.
+    grid.KeepRowInView(row, kRowsAbove);
 }
 
 void TMoveToAdrForm::CancelBitBtnClick() {

@@ -178,6 +178,8 @@ void TMoveToMryValForm::FindBitBtnClick() {
             continue;
         MForm->SelectMryStrGridRow(row);
         MForm->ScrollMryStrGridToRow(row - kRowsAbove);
+        // A top row already in view leaves a match just under the view out of sight.
+        MForm->MryStrGrid.KeepRowInView(row, kRowsAbove);
         ++MatchNr;
         MsgLabel3.SetCaption(IntToU16(MatchNr) + std::u16string(texts::kMatchNr) + TotalText);
         NextRow = row + 1;
