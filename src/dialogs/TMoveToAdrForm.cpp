@@ -58,6 +58,8 @@ TMoveToAdrForm::TMoveToAdrForm() : TForm(u"MoveToAdrForm") {
     AdrEdit.SetAlignment(TAlignment::taCenter);
     AdrEdit.SetMaxLength(9);
     MsgLabel2.SetFont({u"", 0, 0, 0x000000, false});
+    // The examples' lines stay whole whatever the desktop's font.
+    MsgLabel2.SetShrinkToFit(true);
     MsgLabel3.SetFont({u"", 0, 0, 0x0000FF, false}); // red
     MsgLabel3.SetWordWrap(true);
     OkBitBtn.SetCaption(std::u16string(texts::kMoveTo));

@@ -92,6 +92,8 @@ TMoveToMryValForm::TMoveToMryValForm() : TForm(u"MoveToMryValForm") {
     SetBorderStyle(TBorderStyle::bsDialog);
     MryValEdit.SetAlignment(TAlignment::taCenter);
     MryValEdit.SetMaxLength(12);
+    // The examples' lines stay whole whatever the desktop's font.
+    MsgLabel2.SetShrinkToFit(true);
     MsgLabel3.SetFont({u"", 0, 0, 0x0000FF, false}); // red
     MsgLabel3.SetWordWrap(true);
     MsgLabel3.SetCaption(std::u16string(texts::kAdrMark));
