@@ -179,6 +179,7 @@ TEST_F(QtMemorySearchWindows, EveryLabelOfBothWindowsShowsItsTextWholeInEitherLa
 
 // A desktop whose font is larger than the design's: the examples' lines still show whole.
 TEST_F(QtMemorySearchWindows, TheExamplesShowWholeAtALargerDesktopFont) {
+    (void)test::QtApp(); // the desktop's font is the application's
     const QFont desktop = QApplication::font();
     QFont larger = desktop;
     larger.setPointSizeF(std::max(desktop.pointSizeF(), 9.0) * 1.4);
