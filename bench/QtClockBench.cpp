@@ -62,7 +62,8 @@ bool ClockViewsShown(const TMForm &form, const comet2 &m) {
     bool counted = false;
     for (int row = 0; row < 10; ++row) {
         const std::u16string count = form.MryStrGrid.Cell(8, row);
-        counted = counted || (!count.empty() && count.front() != u' ');
+        const std::size_t digits = count.find_first_not_of(u' ');
+        counted = counted || (digits != std::u16string::npos && count.substr(digits) != u"0");
     }
     return counted && form.MryStrGrid.Selection().Top == m.GetPR() &&
            Shows(form.RegAStrGrid.Cell(4, 2), m.GetRegVal(1)) &&
@@ -89,8 +90,8 @@ void ClockAndRepaint(benchmark::State &state, bool wholeWindow,
         QApplication::processEvents(); // the paints the clock asked for
     }
     // Every grid view of a clock took part: the register rows, the memory grid's rows of the
-    // next instruction and its execution counts (a clock writes them without the refresh's
-    // blanks), the stack row of the push.
+    // next instruction and its execution counts (a count above 0 is a clock's), the stack row
+    // of the push.
     if (MainForm.mm && !ClockViewsShown(w.form, *MainForm.mm))
         state.SkipWithError("a grid view of the clock is missing");
     w.Idle();

@@ -259,6 +259,14 @@ std::int64_t comet2::GetExecKazuAtAdr(int address) const {
     return ExecKazuAtAdr[static_cast<std::size_t>(address)];
 }
 
+std::u16string comet2::ExecKazuText(std::int64_t count) {
+    constexpr std::size_t kWidth = 9;
+    std::u16string text = IntToU16(count);
+    if (text.size() < kWidth)
+        text.insert(0, kWidth - text.size(), u' ');
+    return text;
+}
+
 void comet2::ClearExecKazu() {
     ExecKazuAtAdr.fill(0);
 }

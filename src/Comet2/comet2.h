@@ -214,6 +214,9 @@ public:
     // ---- execution counters -------------------------------------------------------------
     void IncExecKazuAtAdr(int address);
     [[nodiscard]] std::int64_t GetExecKazuAtAdr(int address) const;
+    /// An execution count as the memory grid's count column shows it, whoever writes it: in
+    /// decimal, right-aligned in 9 with blanks, so a clock's count stands where a refresh's does.
+    [[nodiscard]] static std::u16string ExecKazuText(std::int64_t count);
     void ClearExecKazu();
 
     // Supervisor call of the fast runs (comet2_Svc.cpp)

@@ -59,7 +59,7 @@ int comet2::RunTimer() {
         Host().SetTimerEnabled(HostTimer::uTimer, true);
     }
     IncExecKazuAtAdr(a);
-    Host().SetMryCell(8, a, IntToU16(GetExecKazuAtAdr(a)));
+    Host().SetMryCell(8, a, ExecKazuText(GetExecKazuAtAdr(a)));
     const int rc = ClockExecute(a, Unsigned16(memory[static_cast<std::size_t>(a)]));
     if (rc != 0)
         return rc;

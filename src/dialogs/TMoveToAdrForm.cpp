@@ -58,6 +58,8 @@ TMoveToAdrForm::TMoveToAdrForm() : TForm(u"MoveToAdrForm") {
     AdrEdit.SetAlignment(TAlignment::taCenter);
     AdrEdit.SetMaxLength(9);
     MsgLabel2.SetFont({u"", 0, 0, 0x000000, false});
+    // The examples' lines stay whole whatever the desktop's font.
+    MsgLabel2.SetShrinkToFit(true);
     MsgLabel3.SetFont({u"", 0, 0, 0x0000FF, false}); // red
     MsgLabel3.SetWordWrap(true);
     OkBitBtn.SetCaption(std::u16string(texts::kMoveTo));
@@ -128,6 +130,8 @@ void TMoveToAdrForm::OkBitBtnClick() {
     const int row = std::min<std::int32_t>(v, grid.RowCount() - 1);
     ToolVcl.SelectStrGridRow(grid, row);
     (void)ToolVcl.ScrollStrGridToRow(grid, row < kRowsAbove ? 0 : row - kRowsAbove);
+    // A top row already in view leaves an address just under the view out of sight.
+    grid.KeepRowInView(row, kRowsAbove);
 }
 
 void TMoveToAdrForm::CancelBitBtnClick() {

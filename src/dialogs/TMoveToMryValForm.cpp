@@ -92,6 +92,8 @@ TMoveToMryValForm::TMoveToMryValForm() : TForm(u"MoveToMryValForm") {
     SetBorderStyle(TBorderStyle::bsDialog);
     MryValEdit.SetAlignment(TAlignment::taCenter);
     MryValEdit.SetMaxLength(12);
+    // The examples' lines stay whole whatever the desktop's font.
+    MsgLabel2.SetShrinkToFit(true);
     MsgLabel3.SetFont({u"", 0, 0, 0x0000FF, false}); // red
     MsgLabel3.SetWordWrap(true);
     MsgLabel3.SetCaption(std::u16string(texts::kAdrMark));
@@ -178,6 +180,8 @@ void TMoveToMryValForm::FindBitBtnClick() {
             continue;
         MForm->SelectMryStrGridRow(row);
         MForm->ScrollMryStrGridToRow(row - kRowsAbove);
+        // A top row already in view leaves a match just under the view out of sight.
+        MForm->MryStrGrid.KeepRowInView(row, kRowsAbove);
         ++MatchNr;
         MsgLabel3.SetCaption(IntToU16(MatchNr) + std::u16string(texts::kMatchNr) + TotalText);
         NextRow = row + 1;

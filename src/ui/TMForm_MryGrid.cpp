@@ -20,20 +20,12 @@ constexpr int kMaxLabelKazu = 350;
 constexpr int kYoYu = 5; ///< words of margin below the end of memory
 constexpr int kLabelCol = 2;
 constexpr int kLabelWidth = 13;
-constexpr int kCountWidth = 9;
 /// Widths of columns 0 to 9 of the memory grid (and the stack grid).
 constexpr int kColWidths[10] = {25, 50, 100, 1, 200, kBinColNarrow, 1, 200, 75, 30};
 
 /// Column 2 of a row that shows no label: «   12:       ».
 std::u16string AddressText(int row) {
     return GetUDecStr5(row) + u":       ";
-}
-
-std::u16string CountText(std::int64_t count) {
-    std::u16string text = IntToU16(count);
-    if (text.size() < kCountWidth)
-        text.insert(0, kCountWidth - text.size(), u' ');
-    return text;
 }
 
 /// The labels at the cursor that stand at `row`, joined, cut or right-aligned to 13; the
@@ -164,7 +156,8 @@ void DspMryStrGrid(const comet2 &machine) {
             }
         }
         grid.SetCell(7, row, source);
-        grid.SetCell(8, row, row < kMaxMemory ? CountText(machine.GetExecKazuAtAdr(row)) : u"");
+        grid.SetCell(8, row,
+                     row < kMaxMemory ? comet2::ExecKazuText(machine.GetExecKazuAtAdr(row)) : u"");
     }
     for (int row = std::max(n, 0); row < kMaxMemory; ++row) {
         grid.SetCell(kLabelCol, row, AddressText(row));

@@ -47,6 +47,9 @@ TEST_F(MoveToAdrFormTest, MoveToSelectsTheAddressRowAndScrollsItIntoView) {
         {"0x0005", 100, 5, 0, "5：　１０進数に変換済み"},
         {"30", 100, 30, 25, "30：　１０進数に変換済み"},
         {"30", 10, 30, 10, "30：　１０進数に変換済み"},
+        // Just under the 30 rows in view: the top row asked for is in view, the address is not.
+        {"30", 0, 30, 25, "30：　１０進数に変換済み"},
+        {"34", 0, 34, 29, "34：　１０進数に変換済み"},
         {" 999999999 ", 0, 6999, 6994, "999999999：　１０進数に変換済み"},
     };
     TMoveToAdrForm &d = Shown();

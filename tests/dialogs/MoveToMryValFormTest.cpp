@@ -168,6 +168,37 @@ TEST_F(MoveToMryValFormTest, AChangeOrCloseEndsTheSearchAndAFarMatchScrolls) {
     EXPECT_EQ(Find(Shown(), u"#0007"), kFar) << "the next Find starts again at row 0";
 }
 
+TEST_F(MoveToMryValFormTest, AMatchOutOfSightIsBroughtWhollyIntoView) {
+    // The view shows rows 0 to 29; the matches stand just under it and then near row 0.
+    std::vector<std::string> data;
+    for (int i = 0; i < kRowsInView + 10; ++i)
+        data.push_back("\tDC\t" + std::to_string(i == 0 || i == kRowsInView - kData ? 7 : 100 + i));
+    Assemble(data);
+    TMoveToMryValForm &d = Shown();
+    struct Case {
+        const char *name;
+        int topBefore;
+        int row;
+        int topAfter;
+    };
+    const Case kCases[] = {
+        {"JustUnderTheView", 0, kRowsInView, kRowsInView - 5},
+        {"NearRowZeroWhileTheGridLooksFarAway", 100, kData, 0},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        form->MryStrGrid.SetTopRow(c.topBefore);
+        d.MryValEdit.ReportText(u""); // the value typed again starts a new search at row 0
+        int row = Find(d, u"7");
+        EXPECT_EQ(row, kData);
+        while (row < c.row)
+            row = Find(d, u"7");
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(form->MryStrGrid.TopRow(), c.topAfter);
+        EXPECT_TRUE(form->MryStrGrid.RowInView(c.row));
+    }
+}
+
 TEST_F(MoveToMryValFormTest, ItIsMadeHiddenWithItsKeyAndWritesItAtTheEnd) {
     DestroyMoveToMryValForm();
     store.WriteString(u"MoveToMryValForm", u"MryValEditText", u"#00FF");

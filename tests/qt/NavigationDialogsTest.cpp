@@ -1,6 +1,7 @@
 // The navigation dialogs on Qt, offscreen: the go-to-line box refuses a typed letter and keeps
 // to its width, and the go-to-address and find-value windows stand beside the main window
-// without blocking it, Enter acting on them and Esc hiding them; a click on a hit of the find
+// without blocking it, Enter acting on them and Esc hiding them, their labels' texts whole in
+// either language; a click on a hit of the find
 // result window opens its file, and its headings stay whole while a path too long for its
 // column is elided in the middle and shown whole as a tool tip.
 #include "support/TempFolder.h"
@@ -22,6 +23,7 @@
 #include "support/FakeMainFormHost.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <fstream>
 
 namespace orvanta {
@@ -139,6 +142,75 @@ TEST_F(QtMemorySearchWindows, FindValueStandsBesideTheMainWindowEnterFindsEscHid
         EXPECT_FALSE(view->isVisible());
         EXPECT_EQ(MoveToMryValForm->MsgLabel3.Caption(), u"");
     });
+}
+
+TEST_F(QtMemorySearchWindows, EveryLabelOfBothWindowsShowsItsTextWholeInEitherLanguage) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        WithAssembledWindow([this, english](TMForm &form, QtMainWindow &) {
+            english ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
+            form.MoveToMryAdrToolButton.Click();
+            form.MoveToMryValToolButton.Click();
+            Settle();
+            for (TForm *dialog :
+                 {static_cast<TForm *>(MoveToAdrForm), static_cast<TForm *>(MoveToMryValForm)}) {
+                QtFormView *view = host.FindView(*dialog);
+                ASSERT_NE(view, nullptr);
+                for (const QLabel *label : view->findChildren<QLabel *>()) {
+                    if (label->text().isEmpty() || !label->isVisible())
+                        continue;
+                    SCOPED_TRACE(label->objectName().toStdString());
+                    const QRect room = label->contentsRect();
+                    const int flags = static_cast<int>(label->alignment()) |
+                                      (label->wordWrap() ? Qt::TextWordWrap : 0);
+                    const QRect needed =
+                        QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+                    EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+                    EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
+                    const QRect place(label->mapTo(view, QPoint(0, 0)), label->size());
+                    EXPECT_TRUE(view->rect().contains(place));
+                }
+            }
+            MoveToAdrForm->CancelBitBtn.Click();
+            MoveToMryValForm->CloseBitBtn.Click();
+        });
+    }
+}
+
+// A desktop whose font is larger than the design's: the examples' lines still show whole.
+TEST_F(QtMemorySearchWindows, TheExamplesShowWholeAtALargerDesktopFont) {
+    (void)test::QtApp(); // the desktop's font is the application's
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(std::max(desktop.pointSizeF(), 9.0) * 1.4);
+    QApplication::setFont(larger);
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        WithAssembledWindow([this, english](TMForm &form, QtMainWindow &) {
+            english ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
+            form.MoveToMryAdrToolButton.Click();
+            form.MoveToMryValToolButton.Click();
+            Settle();
+            for (TForm *dialog :
+                 {static_cast<TForm *>(MoveToAdrForm), static_cast<TForm *>(MoveToMryValForm)}) {
+                QtFormView *view = host.FindView(*dialog);
+                ASSERT_NE(view, nullptr);
+                const auto *label = view->findChild<QLabel *>(QStringLiteral("MsgLabel2"));
+                ASSERT_NE(label, nullptr);
+                const QStringList lines = label->text().split(QLatin1Char('\n'));
+                ASSERT_GE(lines.size(), 3);
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(),
+                          label->contentsRect().height())
+                    << lines.last().toStdString();
+                for (const QString &line : lines)
+                    EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+            }
+            MoveToAdrForm->CancelBitBtn.Click();
+            MoveToMryValForm->CloseBitBtn.Click();
+        });
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST(QtFindResultWindow, AClickOnAHitOpensItsFileInTheEditorAndClosesTheWindow) {

@@ -1,6 +1,7 @@
 // The grids as widgets: the user's mouse reaches the models with the cell under it, the wheel
-// with its modifiers, the model's painter colours the selected cells, an edit box shows and
-// takes its text, and the control panel's buttons fit a small window and open their areas.
+// with its modifiers, the model's painter colours the selected cells, execution counts stand
+// right-aligned, an edit box shows and takes its text, and the control panel's buttons fit a
+// small window and open their areas.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
@@ -20,6 +21,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -222,6 +225,62 @@ TEST(QtWindowGrids, AClickInTheBreakPointColumnShowsTheMark) {
         QApplication::processEvents();
         EXPECT_EQ(view->model()->index(2, 0).data().toString().toStdString(), "BkP");
         EXPECT_EQ(form.MryStrGrid.Selection(), (TGridRect{1, 2, 7, 2}));
+    });
+}
+
+/// The rightmost column of `cell` in `picture` where something other than the cell's
+/// background (its top-left pixel) is drawn; -1 for a blank cell.
+int RightmostInk(const QImage &picture, const QRect &cell) {
+    const QColor background = picture.pixelColor(cell.topLeft());
+    for (int x = cell.right(); x >= cell.left(); --x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (picture.pixelColor(x, y) != background)
+                return x;
+    return -1;
+}
+
+TEST(QtWindowGrids, ExecutionCountsStandRightAlignedWhateverTheirValue) {
+    (void)test::WithWindow([](TMForm &form, QtMainWindow &window) {
+        auto *view = window.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
+        ASSERT_NE(view, nullptr);
+        window.resize(1600, 1000); // wide enough for the count column
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        form.SpeedTrackBar.SetPosition(0); // only the clocks fired here
+        // The loop runs LAD's first word and JUMP's; LAD's second word is never run.
+        form.Memo.SetLines(
+            {u"MAIN\tSTART", u"L\tLAD\tGR1,1,GR1", u"\tJUMP\tL", u"\tRET", u"\tEND"});
+        ASSERT_TRUE(form.RunAutoStepAction.Execute());
+        for (int clock = 0; clock < 25; ++clock)
+            ASSERT_TRUE(form.uTimer.Fire());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QImage picture = view->viewport()->grab().toImage();
+        const auto countAt = [&](int row) {
+            const QModelIndex cell = view->model()->index(row, 8);
+            EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(cell))) << row;
+            return std::pair{cell.data().toString().trimmed().toStdString(),
+                             RightmostInk(picture, view->visualRect(cell))};
+        };
+        // The rows are found by their source lines: the machine may run words before MAIN's.
+        const auto rowOf = [&form](std::u16string_view code) {
+            for (int row = 0; row < 50; ++row)
+                if (form.MryStrGrid.Cell(7, row).find(code) != std::u16string::npos)
+                    return row;
+            return -1;
+        };
+        const int ladRow = rowOf(u"LAD");
+        ASSERT_GE(ladRow, 0);
+        const auto [lad, ladEdge] = countAt(ladRow);
+        const auto [jump, jumpEdge] = countAt(rowOf(u"JUMP"));
+        const auto [zero, zeroEdge] = countAt(ladRow + 1);
+        EXPECT_EQ(lad.size(), 2u) << lad;
+        EXPECT_FALSE(jump.empty() || jump == "0") << jump;
+        EXPECT_EQ(zero, "0") << "the LAD's second word";
+        EXPECT_GT(zeroEdge, 0);
+        EXPECT_EQ(ladEdge, zeroEdge) << "a clock's count ends where a refresh's does";
+        EXPECT_EQ(jumpEdge, zeroEdge);
+        form.KExitActionExecute();
     });
 }
 

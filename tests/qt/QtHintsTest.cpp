@@ -1,7 +1,8 @@
 // The hints and the run's windows on Qt, offscreen: a control's hint as tooltip and status tip,
 // the status tip reaching the main window's second status bar (also when the hovered control's
-// hint changes), the fast runs' notices, which show their whole text in either language, and the
-// IN window's edit, which holds typing at 256 characters yet keeps a longer preset whole.
+// hint changes; a hint too long for the bar ends in an ellipsis), the fast runs' notices, which
+// show their whole text in either language, and the IN window's edit, which holds typing at 256
+// characters yet keeps a longer preset whole.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtStatusBar.h"
 #include "ui/TInForm.h"
 #include "ui/TMainForm.h"
 
@@ -95,6 +97,37 @@ TEST(QtHintsTest, AHintsShortPartIsTheTooltipAndItsLongPartReachesStatusBar2) {
         Application().SetHint(u"");
     });
     EXPECT_EQ(rc, 0);
+}
+
+TEST(QtHintsTest, ALongHintEndsInAnEllipsisAtTheStatusBarsEdgeAndAShortOneStaysWhole) {
+    for (const QSize size : {QSize(1024, 700), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        (void)test::WithWindow([size](TMForm &f, QtMainWindow &w) {
+            w.resize(size);
+            f.OnMenuItemENUClick();
+            QApplication::processEvents();
+            auto *editor = w.findChild<QWidget *>(QStringLiteral("Memo"));
+            auto *bar2 = w.findChild<QtStatusBar *>(QStringLiteral("StatusBar2"));
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(bar2, nullptr);
+            MainForm.HintMemoMF('1'); // the memory view's editor hint, three lines long
+            QApplication::processEvents();
+            Hover(editor);
+            const QString whole = bar2->currentMessage();
+            ASSERT_TRUE(whole.startsWith(QStringLiteral("If you double-click a line of code")));
+            const QString shown = bar2->ShownMessage();
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1).trimmed()));
+            EXPECT_LE(bar2->fontMetrics().horizontalAdvance(shown), bar2->MessageRoom().width());
+            EXPECT_TRUE(bar2->rect().contains(bar2->MessageRoom()));
+
+            f.MryCheckBox.SetHint(u"|B2");
+            QApplication::processEvents();
+            Hover(w.findChild<QWidget *>(QStringLiteral("MryCheckBox")));
+            EXPECT_EQ(bar2->ShownMessage(), QStringLiteral("B2"));
+            Application().SetHint(u"");
+        });
+    }
 }
 
 // The fast and the fastest run's notice show their whole text in both languages, in the screen's

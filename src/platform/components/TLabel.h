@@ -21,8 +21,8 @@ public:
     /// Whether a caption longer than the label's width continues on the next line.
     [[nodiscard]] bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on) { Assign(wordWrap_, on); }
-    /// Whether a caption wider than the label shows whole in a smaller font rather than cut at
-    /// the label's edge.
+    /// Whether a caption wider than the label, or of several lines taller than it, shows whole
+    /// in a smaller font rather than cut at the label's edge.
     [[nodiscard]] bool ShrinkToFit() const { return shrinkToFit_; }
     void SetShrinkToFit(bool on) { Assign(shrinkToFit_, on); }
     /// The background (BGR); kClNone lets the parent's show through.

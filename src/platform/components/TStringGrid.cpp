@@ -61,6 +61,12 @@ void TStringGrid::SetCell(int col, int row, const std::u16string &text) {
         OnCellChanged(col, row);
 }
 
+void TStringGrid::KeepRowInView(int row, int rowsAbove) {
+    if (visibleRowCount_ <= 0 || row < 0 || row >= rowCount_ || RowInView(row))
+        return;
+    SetTopRow(std::max(row - std::clamp(rowsAbove, 0, visibleRowCount_ - 1), 0));
+}
+
 void TStringGrid::ClearCells() {
     std::fill(cells_.begin(), cells_.end(), std::u16string());
     Changed();

@@ -108,6 +108,14 @@ public:
     /// How many rows the widget shows whole, reported after each layout.
     [[nodiscard]] int VisibleRowCount() const { return visibleRowCount_; }
     void ReportVisibleRowCount(int rows) { visibleRowCount_ = rows; }
+    /// Whether `row` is wholly in view: from the top row down, as many as the widget shows whole.
+    [[nodiscard]] bool RowInView(int row) const {
+        return row >= topRow_ && row < topRow_ + visibleRowCount_;
+    }
+    /// Brings a row the program moved the learner to wholly into view, `rowsAbove` rows below
+    /// the top (fewer when the view is shorter); a row in view, or a grid not laid out yet,
+    /// stays as it is. The place a caller scrolls to may leave its row just under the view.
+    void KeepRowInView(int row, int rowsAbove);
     /// The row and selection the user moved to, reported without calling the listener.
     void ReportTopRow(int row) { topRow_ = row; }
     void ReportSelection(const TGridRect &rect) { selection_ = rect; }

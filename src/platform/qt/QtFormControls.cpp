@@ -15,6 +15,7 @@
 #include "platform/qt/QtLabel.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
+#include "platform/qt/QtStatusBar.h"
 #include "platform/qt/QtStringGridAdapter.h"
 #include "platform/qt/QtTimerAdapter.h"
 
@@ -87,7 +88,7 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     case K::StringGrid:
         return Bound<QTableView, TStringGrid>(model, parent, BindGrid);
     case K::StatusBar:
-        return Bound<QStatusBar, TStatusBar>(model, parent, BindStatusBar);
+        return Bound<QtStatusBar, TStatusBar>(model, parent, BindStatusBar);
     case K::GroupBox:
         return Holding<QtGroupBox, TGroupBox>(model, parent, BindGroupBox);
     case K::Panel:

@@ -102,26 +102,31 @@ private:
 constexpr double kLeastShrink = 0.6;
 
 /// `font`, a pixel (or half a point) smaller at a time until the widest line of `text` fits
-/// `width` pixels.
-QFont FittedFont(const QFont &font, const QString &text, int width) {
+/// `width` pixels and the lines of a text of several, one under the other, `height` pixels (a
+/// text of one line is only fitted to the width: a clock's count keeps its size in any label).
+QFont FittedFont(const QFont &font, const QString &text, int width, int height) {
     const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto tall = [&lines](const QFont &f) {
+        return lines.size() < 2 ? 0
+                                : static_cast<int>(lines.size()) * QFontMetrics(f).lineSpacing();
+    };
     // A clock's count is short: known to fit without laying its glyphs out.
     qsizetype longest = 0;
     for (const QString &line : lines)
         longest = std::max(longest, line.size());
-    if (longest * QFontMetrics(font).maxWidth() <= width)
+    if (longest * QFontMetrics(font).maxWidth() <= width && tall(font) <= height)
         return font;
-    const auto widest = [&lines](const QFont &f) {
+    const auto fits = [&lines, &tall, width, height](const QFont &f) {
         const QFontMetrics metrics(f);
         int room = 0;
         for (const QString &line : lines)
             room = std::max(room, metrics.horizontalAdvance(line));
-        return room;
+        return room <= width && tall(f) <= height;
     };
     QFont fitted = font;
     const bool pixels = font.pixelSize() > 0;
     const double own = pixels ? font.pixelSize() : font.pointSizeF();
-    for (double size = own; width > 0 && widest(fitted) > width;) {
+    for (double size = own; width > 0 && (height > 0 || lines.size() < 2) && !fits(fitted);) {
         size -= pixels ? 1.0 : 0.5;
         if (size < own * kLeastShrink)
             break;
@@ -143,7 +148,7 @@ QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
                 widget->setText(text);
             own = FontFromModel(label.Font(), shrunk ? own : widget->font());
             const QFont font = label.ShrinkToFit() && !label.WordWrap()
-                                   ? FittedFont(own, text, label.Width())
+                                   ? FittedFont(own, text, label.Width(), label.Height())
                                    : own;
             shrunk = font != own;
             if (widget->font() != font)

@@ -11,6 +11,7 @@
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
 #include "platform/qt/QtSplitterBar.h"
+#include "platform/qt/QtStatusBar.h"
 #include "platform/qt/QtStringGridAdapter.h"
 #include "platform/qt/QtTimerAdapter.h"
 #include "platform/qt/QtToolButtonAdapter.h"
@@ -27,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -205,7 +205,7 @@ QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
         return w;
     }
     case K::StatusBar: {
-        auto *w = new QStatusBar(parent);
+        auto *w = new QtStatusBar(parent);
         BindStatusBar(static_cast<TStatusBar &>(model), w);
         return w;
     }

@@ -1,0 +1,43 @@
+#include "platform/qt/QtStatusBar.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+/// The margins a status bar keeps on either side of its message.
+constexpr int kLeftMargin = 6;
+constexpr int kRightMargin = 12;
+} // namespace
+
+QtStatusBar::QtStatusBar(QWidget *parent) : QStatusBar(parent) {}
+
+QRect QtStatusBar::MessageRoom() const {
+    return {kLeftMargin, 0, std::max(width() - kLeftMargin - kRightMargin, 0), height()};
+}
+
+QString QtStatusBar::ShownMessage() const {
+    return fontMetrics().elidedText(currentMessage(), Qt::ElideRight, MessageRoom().width());
+}
+
+void QtStatusBar::paintEvent(QPaintEvent *event) {
+    if (currentMessage().isEmpty()) {
+        QStatusBar::paintEvent(event);
+        return;
+    }
+    // The bar's panels are hidden while a message shows: only the background and the text.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
+    painter.setPen(palette().windowText().color());
+    painter.drawText(MessageRoom(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ShownMessage());
+}
+
+} // namespace orvanta
