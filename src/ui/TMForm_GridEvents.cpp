@@ -1,6 +1,6 @@
 // What the learner's mouse does over the grids: clicks, presses, the wheel, the pop-ups' first
-// items, the two open buttons, the register grid's hints and the painting of selected cells; the
-// controls these need and their bindings, made with the window.
+// items, the two open buttons and the register grid's hints; the controls these need and their
+// bindings, made with the window (selected cells are painted in MachineGrids.cpp).
 #include "foundation/CToolVcl.h"
 #include "platform/components/TKeys.h"
 #include "ui/MachineGrids.h"
@@ -8,20 +8,12 @@
 #include "ui/TMainForm.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace orvanta {
 
 namespace {
 
 constexpr int kOpenRows = 5;
-
-/// The font's size in points at 96 dots per inch, rounded as the window's fonts are.
-int FontSizeInPoints(const TFont &font) {
-    if (font.Size > 0)
-        return font.Size;
-    return (std::abs(font.Height) * 72 + 48) / 96;
-}
 
 /// One row up or down within the rows the grid can show at its top.
 bool MoveTopRowByOne(TStringGrid &grid, int step) {
@@ -36,20 +28,6 @@ void CopySelectedCells(const TStringGrid &grid) {
 }
 
 } // namespace
-
-void PaintStrGridCell(const TStringGrid &grid, int colour, int col, int row, const TRect &rect,
-                      int state, TCanvas &canvas) {
-    if ((state & gdSelected) == 0)
-        return;
-    canvas.BrushColor = colour;
-    canvas.FillRect(rect);
-    canvas.Font.Color = clWhite;
-    // The text stands vertically centred in the cell (a row of the design's height, or a lower
-    // one in a short window): the font's height is negative.
-    const int x = rect.Left + FontSizeInPoints(grid.Font()) / 2;
-    const int y = rect.Top + (rect.Bottom - rect.Top) / 2 + grid.Font().Height / 2;
-    canvas.TextOut(x, y, grid.Cell(col, row));
-}
 
 // ---- the controls and their bindings -----------------------------------------------------------
 

@@ -1,9 +1,8 @@
 // The register grid: its layout, the rows the machine and the rewrite dialog write, its hints and
-// the selection of a register's row; the stack grid's full refresh beside it.
+// the selection of a register's row.
 #include "Comet2/comet2.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
-#include "ui/MachineGrids.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 #include "ui/WordFormats.h"
@@ -15,10 +14,6 @@ namespace {
 constexpr int kRegCols = 10;
 constexpr int kRegRows = 11;
 constexpr int kGRKazu = 8;
-/// Rows of the stack grid: row r shows address kStackGridFirstAdr + r.
-constexpr int kStackCellOfRow0 = comet2::kStackTop - comet2::kStackGridFirstAdr;
-constexpr int kStackRows = kStackCellOfRow0 + 1;
-
 /// The text a value column holds until the first refresh.
 const std::u16string kZeroWord = u"'': #0000: 0: 0: ";
 
@@ -173,13 +168,5 @@ void TMForm::ClearRegStrGridSel() {
 }
 
 // ---- the stack grid ----------------------------------------------------------------------------
-
-void DspStackStrGrid(const comet2 &machine) {
-    if (MForm == nullptr)
-        return;
-    for (int r = 0; r < kStackRows; ++r)
-        DspWordAtStrGridRow(&machine, machine.GetStackAreaWord(kStackCellOfRow0 - r), r,
-                            MForm->StackStrGrid);
-}
 
 } // namespace orvanta
