@@ -18,11 +18,11 @@ using namespace orvanta;
 namespace fs = std::filesystem;
 
 #ifdef ORVANTA_BENCH_SMALL
-constexpr int kNameFolderFan = 3;  // 3 + 9 + 27 folders below the top
+constexpr int kNameFolderFan = 3; // 3 + 9 + 27 folders below the top
 constexpr int kFilesPerFolder = 4;
 constexpr int kStringFiles = 40;
 #else
-constexpr int kNameFolderFan = 10; // 10 + 100 + 1,000 folders: the 1,000 of the last level hold
+constexpr int kNameFolderFan = 10;  // 10 + 100 + 1,000 folders: the 1,000 of the last level hold
 constexpr int kFilesPerFolder = 20; // 20 files each
 constexpr int kStringFiles = 2000;
 #endif
@@ -55,11 +55,12 @@ void MakeNameTree(const fs::path &top) {
         for (int b = 0; b < kNameFolderFan; ++b) {
             for (int c = 0; c < kNameFolderFan; ++c) {
                 const fs::path dir = top / ("Unit" + std::to_string(a)) /
-                                     ("Chapter" + std::to_string(b)) / ("Exercise" + std::to_string(c));
+                                     ("Chapter" + std::to_string(b)) /
+                                     ("Exercise" + std::to_string(c));
                 fs::create_directories(dir);
                 for (int f = 0; f < kFilesPerFolder; ++f) {
-                    const std::string name = f == 0 && c == 0 ? "Exam2018.txt"
-                                                              : "prog" + std::to_string(f) + ".casl";
+                    const std::string name =
+                        f == 0 && c == 0 ? "Exam2018.txt" : "prog" + std::to_string(f) + ".casl";
                     std::ofstream(dir / name) << "\tNOP\n";
                 }
             }

@@ -30,7 +30,6 @@ namespace {
 using namespace orvanta;
 using SteadyClock = std::chrono::steady_clock;
 
-
 std::u16string Fmt(const char *format, int a, int b = 0, int c = 0, int d = 0) {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
@@ -58,19 +57,30 @@ std::u16string Word(int v) {
 void FillGrids(TMForm &form) {
     for (int r = 0; r <= 10; ++r) {
         const int v = (r * 4111) & 0xFFFF;
-        form.RegAStrGrid.SetCell(2, r, r == 0 ? u"     PR" : r == 9 ? u"  Flags" : r == 10 ? u"      SP" : Fmt("     GR%d", r - 1));
+        form.RegAStrGrid.SetCell(2, r,
+                                 r == 0    ? u"     PR"
+                                 : r == 9  ? u"  Flags"
+                                 : r == 10 ? u"      SP"
+                                           : Fmt("     GR%d", r - 1));
         form.RegAStrGrid.SetCell(4, r, Word(v));
         form.RegAStrGrid.SetCell(5, r, Bin(v));
-        form.RegAStrGrid.SetCell(7, r, r == 0 ? u"PR or PC Program Counter" : r == 9 ? u"OverFlow, Sign, Zero Flags" : r == 10 ? u"SP Stack Pointer" : Fmt("GR%d  General Register", r - 1));
+        form.RegAStrGrid.SetCell(7, r,
+                                 r == 0    ? u"PR or PC Program Counter"
+                                 : r == 9  ? u"OverFlow, Sign, Zero Flags"
+                                 : r == 10 ? u"SP Stack Pointer"
+                                           : Fmt("GR%d  General Register", r - 1));
     }
     for (int a = 0; a < form.MryStrGrid.RowCount(); ++a) {
         const int v = (a * 40503) & 0xFFFF;
         form.MryStrGrid.SetCell(1, a, Fmt("#%04X", a));
-        form.MryStrGrid.SetCell(2, a, a % 50 == 0 ? Fmt("       LBL%02d:", a / 50 % 100) : Fmt("%5d:       ", a));
+        form.MryStrGrid.SetCell(
+            2, a, a % 50 == 0 ? Fmt("       LBL%02d:", a / 50 % 100) : Fmt("%5d:       ", a));
         form.MryStrGrid.SetCell(4, a, Word(v));
         form.MryStrGrid.SetCell(5, a, Bin(v));
         if (a % 2 == 0)
-            form.MryStrGrid.SetCell(7, a, a % 50 == 0 ? Utf8ToU16("LBL   LD    GR1,DATA,GR2 ; ラベルの行") : u"      ADDA  GR1,GR2");
+            form.MryStrGrid.SetCell(7, a,
+                                    a % 50 == 0 ? Utf8ToU16("LBL   LD    GR1,DATA,GR2 ; ラベルの行")
+                                                : u"      ADDA  GR1,GR2");
     }
     for (int r = 0; r < 500; ++r) {
         const int a = 65036 + r;

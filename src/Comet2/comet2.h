@@ -95,11 +95,11 @@ public:
     static constexpr int MaxMemory = main_memory::kLastAddress; ///< highest address of main memory
     /// 0..6800 and a hidden cell 6801 that reads 0.
     static constexpr int kMemoryCells = main_memory::kWords + 1;
-    static constexpr int kReadLimit = 6796;    ///< operands are read only below this address
-    static constexpr int MaxStackArea = 500;   ///< highest stack cell index
+    static constexpr int kReadLimit = 6796;  ///< operands are read only below this address
+    static constexpr int MaxStackArea = 500; ///< highest stack cell index
     static constexpr int kStackTop = stack_top::kAddress;         ///< address of stack cell 0
     static constexpr int kStackBottom = kStackTop - MaxStackArea; ///< address of stack cell 500
-    static constexpr int kStackLimit = 65085;  ///< lowest SP a run may reach
+    static constexpr int kStackLimit = 65085;                     ///< lowest SP a run may reach
     /// The address the stack grid's row 0 shows.
     static constexpr int kStackGridFirstAdr = kStackBottom + 1;
     /// The load offsets and the stack tops the learner chooses from, by choice 0, 1, 2.
@@ -338,7 +338,6 @@ private:
     int ClockEndAtExit();
 
 public:
-
     // ---- fields, in the machine's order -------------------------------------------------
     int EngFlag = 0;                          ///< 1 English, 0 Japanese; fixed at construction
     int MaxLabelKazu = 350;                   ///< the most labels the memory grid shows

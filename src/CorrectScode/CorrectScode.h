@@ -167,7 +167,6 @@ public:
     [[nodiscard]] int GetLiteWordKazuOfPrg(int i) const { return lite_word_kazu_prg.Get(i); }
     void SetLiteWordKazuOfPrg(int i, int n) { lite_word_kazu_prg.Set(i, n); }
 
-
     [[nodiscard]] int GetOprndCommaFlag() const { return oprnd_comma_flag; }
     void SetOprndCommaFlag(int f) { oprnd_comma_flag = f; }
     [[nodiscard]] int GetOprndNextFlag() const { return oprnd_next_flag; }
@@ -402,7 +401,6 @@ private:
     std::vector<std::vector<int>> macroWordsOfLine_ = std::vector<std::vector<int>>(kLineRows);
 
 public:
-
     // Instruction handlers (CorrectScode_OpCk*.cpp, CorrectScode_Handlers*.cpp)
     // n is a line index from 0 (shown as n + 1). A handler writes the words and word count of
     // line n anew each time it runs and returns 0 when the line assembled, above 0 after a

@@ -4,9 +4,9 @@
 
 #include "dialogs/FileOpen.h"
 
+#include "dialogs/RecentFiles.h"
 #include "dialogs/SourceFileCommandTexts.h"
 #include "dialogs/SourceFileCommands.h"
-#include "dialogs/RecentFiles.h"
 #include "foundation/LangTool.h"
 #include "platform/FileDialogs.h"
 #include "platform/ServiceSlot.h"

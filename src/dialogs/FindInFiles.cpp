@@ -163,10 +163,10 @@ void KeepFilesWithString(std::u16string_view text, SearchFiles &files) {
         const SourceReadResult read = SourceFile::Read(files.paths[i]);
         if (!read.Ok())
             continue;
-        const auto found = std::find_if(read.lines.begin(), read.lines.end(),
-                                        [text](const std::u16string &line) {
-                                            return line.find(text) != std::u16string::npos;
-                                        });
+        const auto found =
+            std::find_if(read.lines.begin(), read.lines.end(), [text](const std::u16string &line) {
+                return line.find(text) != std::u16string::npos;
+            });
         if (found != read.lines.end())
             files.lines[i] = static_cast<int>(found - read.lines.begin());
     }

@@ -181,9 +181,8 @@ void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
     const int firstStackAdr = FirstStackAdr();
     if (firstStackAdr <= kStackLastAdr) {
         frame.SetLine(frame.Line() + 4);
-        if (!frame.PrintRows(firstStackAdr, kStackLastAdr, [&form](int address) {
-                return StackRow(form.StackStrGrid, address);
-            }))
+        if (!frame.PrintRows(firstStackAdr, kStackLastAdr,
+                             [&form](int address) { return StackRow(form.StackStrGrid, address); }))
             return;
     }
     frame.End();

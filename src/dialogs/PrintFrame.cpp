@@ -50,8 +50,7 @@ int TPrintFrame::PrintFileLines(std::u16string_view prefix, const std::u16string
     return 5;
 }
 
-bool TPrintFrame::PrintRows(int first, int last,
-                            const std::function<std::u16string(int)> &row) {
+bool TPrintFrame::PrintRows(int first, int last, const std::function<std::u16string(int)> &row) {
     for (int i = first; i <= last; ++i) {
         // The Esc key is handled here, between two rows; it aborts the job.
         Current<RunHost>().ProcessMessages();

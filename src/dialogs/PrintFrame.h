@@ -47,7 +47,8 @@ public:
     void SetLine(int n) { n_ = n; }
     /// Rows first to last in order, each on the next line; false when the job was aborted
     /// before one of them (the printout then stops at once).
-    [[nodiscard]] bool PrintRows(int first, int last, const std::function<std::u16string(int)> &row);
+    [[nodiscard]] bool PrintRows(int first, int last,
+                                 const std::function<std::u16string(int)> &row);
 
     /// Hands the pages to the printer.
     void End();

@@ -43,8 +43,8 @@ void TMForm::PrintSrcCode() {
                 std::u16string(texts::kSrcFilePrefix) + GetFileName(), GetFullPathName()});
     frame.FitToPageWidth(all);
     frame.PrintAt(0, header);
-    frame.SetLine(
-        frame.PrintFileLines(texts::kSrcFilePrefix, GetFileDir(), GetFileName(), GetFullPathName()));
+    frame.SetLine(frame.PrintFileLines(texts::kSrcFilePrefix, GetFileDir(), GetFileName(),
+                                       GetFullPathName()));
     if (!frame.PrintRows(0, static_cast<int>(prepared.size()) - 1,
                          [&prepared](int i) { return prepared[static_cast<std::size_t>(i)]; }))
         return;

@@ -1,7 +1,9 @@
 #include "dialogs/TDspResultFileForm.h"
 
 #include "dialogs/FindFilenameFormTexts.h"
+// clang-format off
 #include "dialogs/FileOpen.h"
+// clang-format on
 #include "dialogs/RecentFiles.h"
 #include "dialogs/TFindFilenameForm.h"
 #include "platform/MessageBox.h"
@@ -19,6 +21,7 @@ namespace texts = find_texts;
 namespace {
 
 constexpr TDesignPlace kPlaces[] = {
+    // clang-format off
     {u"SearchLabel", u"", 8, 8, 150, 18},
     {u"MainTargetDirLabel", u"", 160, 8, 820, 18},
     {u"DspCntLabel", u"", 8, 30, 500, 18},
@@ -27,6 +30,7 @@ constexpr TDesignPlace kPlaces[] = {
     {u"CloseBitBtn", u"", 790, 230, 90, 26},
     {u"HelpBitBtn", u"", 890, 230, 90, 26},
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    // clang-format on
 };
 
 constexpr int kNrWidth = 33;
@@ -100,8 +104,10 @@ void TDspResultFileForm::WriteIntoStrGrid(TStringGrid &grid) {
         count = std::u16string(texts::kCountOneBefore) + IntToU16(n) +
                 std::u16string(texts::kCountOneAfter);
     } else {
+        // clang-format off
         count = std::u16string(texts::kCountBefore) + IntToU16(n) +
                 std::u16string(texts::kCountAfter);
+        // clang-format on
     }
     DspCntLabel.SetCaption(count);
 }

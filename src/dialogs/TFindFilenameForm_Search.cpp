@@ -43,8 +43,8 @@ int Longest(const std::vector<std::u16string> &list) {
 }
 
 /// Lists the files of the folder under the busy cursor and keeps those `keep` chooses.
-template <class Keep> FileListFault ListAndKeep(const std::u16string &folder, SearchFiles &files,
-                                                Keep keep) {
+template <class Keep>
+FileListFault ListAndKeep(const std::u16string &folder, SearchFiles &files, Keep keep) {
     const BusyCursor busy;
     RestartWalkPump();
     const FileListFault fault = ListSearchFiles(folder, files);

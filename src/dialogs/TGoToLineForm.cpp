@@ -16,6 +16,7 @@ namespace texts = goto_texts;
 namespace {
 
 constexpr TDesignPlace kPlaces[] = {
+    // clang-format off
     {u"ZenLabel", u"", 8, 18, 44, 18},
     {u"IntStrLabel", u"", 54, 14, 60, 22},
     {u"Label3", u"", 116, 18, 180, 18},
@@ -26,6 +27,7 @@ constexpr TDesignPlace kPlaces[] = {
     {u"OkBitBtn", u"", 50, 114, 90, 28},
     {u"CancelBitBtn", u"", 160, 114, 90, 28},
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    // clang-format on
 };
 
 const TFont kDesignFont{font_face::kJapaneseProportional, 0, 0, 0, false};

@@ -32,6 +32,7 @@ constexpr int kRowsAbove = 5;
 constexpr std::size_t kCharFieldEnd = 5;
 
 constexpr TDesignPlace kPlaces[] = {
+    // clang-format off
     {u"MryValEdit", u"", 12, 10, 160, 26},
     {u"MsgLabel1", u"", 12, 44, 275, 18},
     {u"MsgLabel2", u"", 12, 66, 150, 62},
@@ -40,6 +41,7 @@ constexpr TDesignPlace kPlaces[] = {
     {u"CloseBitBtn", u"", 292, 42, 103, 26},
     {u"HelpBitBtn", u"", 292, 74, 103, 26},
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    // clang-format on
 };
 
 ResidentForm<TMoveToMryValForm> &Resident() {
@@ -85,8 +87,10 @@ bool MryRowHoldsValue(const TStringGrid &grid, int row, std::int32_t value) {
 }
 
 TMoveToMryValForm::TMoveToMryValForm() : TForm(u"MoveToMryValForm") {
+    // clang-format off
     Register({&MryValEdit, &MsgLabel1, &MsgLabel2, &MsgLabel3, &OkBitBtn, &CloseBitBtn,
               &HelpBitBtn, &StatusBar1, &ApplicationEvents1});
+    // clang-format on
     Design(kPlaces);
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);

@@ -76,5 +76,4 @@ void AssembleDriver::CopyLabelNames() {
     LS.SetLabelKazu(count);
 }
 
-
 } // namespace orvanta

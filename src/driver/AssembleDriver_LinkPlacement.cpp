@@ -56,5 +56,4 @@ int TBasicData::SetAbAdrAtStart() {
     return 1;
 }
 
-
 } // namespace orvanta

@@ -23,8 +23,7 @@ void WriteMemoryWord(int value, int address) {
         return;
     }
     if (gSink == nullptr) {
-        ReportInternalError(u"Prg Error: no machine memory to write address " +
-                            IntToU16(address));
+        ReportInternalError(u"Prg Error: no machine memory to write address " + IntToU16(address));
         return;
     }
     gSink->SetMryVal(value, address);

@@ -46,33 +46,50 @@ std::u16string Tool::GetSpecRefJpn(std::u16string_view text) {
 
 const std::u16string &Tool::Prefix(int slot) {
     static const std::array<const std::u16string *, kPrefixSlots> kTable = {
-        &MsgReserved0,  &MsgErrJpn,      &MsgWarnJpn,    &MsgNoteJpn,     &MsgMemoHeadJpn,
-        &MsgMemoJpn,    &MsgLineJpn,     &MsgMoziJpn,    &MsgConstJpn,    &MsgIndent,
-        &MsgColonJpn,   &MsgHelpJpn,     &MsgReserved12, &MsgErrEng,      &MsgWarnEng,
-        &MsgNoteEng,    &MsgMemoHeadEng, &MsgMemoEng,    &MsgLineEng,     &MsgReserved19,
-        &MsgConstEng,   &MsgSpColonEng,  &MsgColonEng,   &MsgHelpEng,     &MsgErrLineEng,
+        &MsgReserved0,   &MsgErrJpn,      &MsgWarnJpn,    &MsgNoteJpn,  &MsgMemoHeadJpn,
+        &MsgMemoJpn,     &MsgLineJpn,     &MsgMoziJpn,    &MsgConstJpn, &MsgIndent,
+        &MsgColonJpn,    &MsgHelpJpn,     &MsgReserved12, &MsgErrEng,   &MsgWarnEng,
+        &MsgNoteEng,     &MsgMemoHeadEng, &MsgMemoEng,    &MsgLineEng,  &MsgReserved19,
+        &MsgConstEng,    &MsgSpColonEng,  &MsgColonEng,   &MsgHelpEng,  &MsgErrLineEng,
         &MsgWarnLineEng, &MsgNoteLineEng,
     };
-    if (slot < 0 || slot >= kPrefixSlots) return MsgReserved0;
+    if (slot < 0 || slot >= kPrefixSlots)
+        return MsgReserved0;
     return *kTable[static_cast<std::size_t>(slot)];
 }
 
 void Tool::Count(MsgKind kind) {
     switch (kind) {
-    case MsgKind::Error: ++ErrKazu; break;
-    case MsgKind::Warning: ++WarnKazu; break;
-    case MsgKind::Note: ++NoteKazu; break;
-    case MsgKind::Memo: ++MemoKazu; break;
+    case MsgKind::Error:
+        ++ErrKazu;
+        break;
+    case MsgKind::Warning:
+        ++WarnKazu;
+        break;
+    case MsgKind::Note:
+        ++NoteKazu;
+        break;
+    case MsgKind::Memo:
+        ++MemoKazu;
+        break;
     }
 }
 
 std::u16string Tool::HeadEng(MsgKind kind, int lineIndex) {
     const std::u16string *prefix = &MsgErrEng;
     switch (kind) {
-    case MsgKind::Error: prefix = &MsgErrEng; break;
-    case MsgKind::Warning: prefix = &MsgWarnEng; break;
-    case MsgKind::Note: prefix = &MsgNoteEng; break;
-    case MsgKind::Memo: prefix = &MsgMemoHeadEng; break;
+    case MsgKind::Error:
+        prefix = &MsgErrEng;
+        break;
+    case MsgKind::Warning:
+        prefix = &MsgWarnEng;
+        break;
+    case MsgKind::Note:
+        prefix = &MsgNoteEng;
+        break;
+    case MsgKind::Memo:
+        prefix = &MsgMemoHeadEng;
+        break;
     }
     return *prefix + MsgLineEng + IntToU16(lineIndex + 1);
 }
@@ -80,16 +97,25 @@ std::u16string Tool::HeadEng(MsgKind kind, int lineIndex) {
 std::u16string Tool::HeadJpn(MsgKind kind, int lineIndex) {
     const std::u16string *prefix = &MsgErrJpn;
     switch (kind) {
-    case MsgKind::Error: prefix = &MsgErrJpn; break;
-    case MsgKind::Warning: prefix = &MsgWarnJpn; break;
-    case MsgKind::Note: prefix = &MsgNoteJpn; break;
-    case MsgKind::Memo: prefix = &MsgMemoHeadJpn; break;
+    case MsgKind::Error:
+        prefix = &MsgErrJpn;
+        break;
+    case MsgKind::Warning:
+        prefix = &MsgWarnJpn;
+        break;
+    case MsgKind::Note:
+        prefix = &MsgNoteJpn;
+        break;
+    case MsgKind::Memo:
+        prefix = &MsgMemoHeadJpn;
+        break;
     }
     return *prefix + IntToU16(lineIndex + 1) + MsgLineJpn;
 }
 
 void Tool::CopyMsgToStrGrid(ReportGrid grid, int firstRow) const {
-    if (MainMsgList.empty()) return;
+    if (MainMsgList.empty())
+        return;
     Current<ReportView>().CopyLines(grid, firstRow, MainMsgList);
 }
 

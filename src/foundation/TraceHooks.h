@@ -9,7 +9,9 @@ namespace orvanta {
 
 using MsgList = std::vector<std::u16string>;
 
-inline std::u16string TraceAtLine(std::u16string out, const std::u16string &, int) { return out; }
+inline std::u16string TraceAtLine(std::u16string out, const std::u16string &, int) {
+    return out;
+}
 inline void TraceText(const MsgList &, const std::u16string &) {}
 inline std::u16string TraceSrcFile(std::u16string out, const MsgList &, const char *, int) {
     return out;

@@ -16,7 +16,7 @@ enum class TPrintRange { prAllPages, prSelection, prPageNums };
 
 /// The choices the dialog offers besides printing everything.
 struct TPrintDialogOptions {
-    bool poPageNums = false; ///< a range of numbers
+    bool poPageNums = false;  ///< a range of numbers
     bool poSelection = false; ///< the selection
     bool poHelp = false;      ///< a Help button
     friend bool operator==(const TPrintDialogOptions &, const TPrintDialogOptions &) = default;

@@ -95,11 +95,11 @@ public:
     /// The current page, from 0.
     [[nodiscard]] int Page() const { return page_; }
 
-    int lineHeight = 83;  ///< a 10-point line at 600 dots per inch
-    int pageHeight = 6814; ///< the printable height of an A4 page at 600 dots per inch
-    int pageWidth = 0;     ///< not known: the printouts keep their texts' widths
-    int charWidth = 42;    ///< a half-width character of a 10-point font at 600 dots per inch
-    double scaleX = 1.0;   ///< the last scale set
+    int lineHeight = 83;     ///< a 10-point line at 600 dots per inch
+    int pageHeight = 6814;   ///< the printable height of an A4 page at 600 dots per inch
+    int pageWidth = 0;       ///< not known: the printouts keep their texts' widths
+    int charWidth = 42;      ///< a half-width character of a 10-point font at 600 dots per inch
+    double scaleX = 1.0;     ///< the last scale set
     bool beginAnswer = true; ///< false: BeginDoc fails as a cancelled file choice would
     std::u16string sourcePath;
     std::u16string fontName;

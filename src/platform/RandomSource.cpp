@@ -25,7 +25,8 @@ int LcgRandom::Next() {
 
 int ScriptedRandom::Next() {
     ++draws;
-    if (script_.empty()) return 0;
+    if (script_.empty())
+        return 0;
     const int v = script_.front();
     script_.pop_front();
     return v;

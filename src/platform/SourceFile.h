@@ -67,11 +67,11 @@ enum class SourceFileFault {
 /// A refusal with what the reason names.
 struct SourceFileError {
     SourceFileFault fault = SourceFileFault::None;
-    int sysError = 0;        ///< errno of the call that failed; 0 when none did
-    std::uintmax_t size = 0; ///< the size of a file too large, in bytes
-    std::size_t line = 0;    ///< 1-based line of a NUL, of the first byte no encoding takes or
-                             ///< of the first character the encoding cannot hold
-    char32_t character = 0;  ///< Unencodable: that character
+    int sysError = 0;         ///< errno of the call that failed; 0 when none did
+    std::uintmax_t size = 0;  ///< the size of a file too large, in bytes
+    std::size_t line = 0;     ///< 1-based line of a NUL, of the first byte no encoding takes or
+                              ///< of the first character the encoding cannot hold
+    char32_t character = 0;   ///< Unencodable: that character
     std::u16string notFolder; ///< FileInPath: the file standing where a folder should
 
     [[nodiscard]] bool Failed() const { return fault != SourceFileFault::None; }

@@ -11,8 +11,10 @@ constexpr char16_t kReplacement = 0xFFFD;
 int HexDigitValue(char16_t c) {
     if (IsAsciiDigit(c))
         return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
     return -1;
 }
 
@@ -58,7 +60,8 @@ std::u16string HexToU16(std::uint32_t value, int width) {
         out.insert(out.begin(), kDigits[value & 0xF]);
         value >>= 4;
     } while (value != 0);
-    while (static_cast<int>(out.size()) < width) out.insert(out.begin(), u'0');
+    while (static_cast<int>(out.size()) < width)
+        out.insert(out.begin(), u'0');
     return out;
 }
 
@@ -74,8 +77,9 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
         ++i;
     }
     long long acc = 0;
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
-                                     : std::numeric_limits<std::int32_t>::max();
+    const long long limit = negative
+                                ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
+                                : std::numeric_limits<std::int32_t>::max();
     const std::size_t firstDigit = i;
     while (i < text.size() && IsAsciiDigit(text[i])) {
         if (acc < limit) {
@@ -89,7 +93,8 @@ ParseResult ParseDecimal(std::u16string_view text, std::size_t pos) {
         }
         ++i;
     }
-    if (i == firstDigit) return r;
+    if (i == firstDigit)
+        return r;
     r.ok = true;
     r.end = i;
     r.value = static_cast<std::int32_t>(negative ? -acc : acc);
@@ -104,14 +109,16 @@ ParseResult ParseHex(std::u16string_view text, std::size_t pos) {
     std::size_t i = pos;
     for (; i < text.size(); ++i) {
         const int d = HexDigitValue(text[i]);
-        if (d < 0) break;
+        if (d < 0)
+            break;
         acc = acc * 16 + d;
         if (acc > kMax) {
             acc = kMax;
             r.saturated = true;
         }
     }
-    if (i == pos) return r;
+    if (i == pos)
+        return r;
     r.ok = true;
     r.end = i;
     r.value = static_cast<std::int32_t>(acc);
@@ -218,13 +225,15 @@ CNumber StrToULong32(std::u16string_view text, int base) {
 
 std::u16string TrimRight(std::u16string_view text) {
     std::size_t n = text.size();
-    while (n > 0 && IsTrimSpace(text[n - 1])) --n;
+    while (n > 0 && IsTrimSpace(text[n - 1]))
+        --n;
     return std::u16string(text.substr(0, n));
 }
 
 std::u16string TrimLeft(std::u16string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsTrimSpace(text[i])) ++i;
+    while (i < text.size() && IsTrimSpace(text[i]))
+        ++i;
     return std::u16string(text.substr(i));
 }
 
@@ -341,7 +350,8 @@ std::string U16ToUtf8(std::u16string_view text) {
 std::u16string AsciiToU16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (char c : text) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    for (char c : text)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
     return out;
 }
 

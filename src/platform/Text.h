@@ -130,7 +130,9 @@ struct CNumber {
 [[nodiscard]] CNumber StrToULong32(std::u16string_view text, int base = 0);
 
 /// True for the characters the trimming helpers drop: every code unit up to and including blank.
-[[nodiscard]] constexpr bool IsTrimSpace(char16_t c) { return c <= u' '; }
+[[nodiscard]] constexpr bool IsTrimSpace(char16_t c) {
+    return c <= u' ';
+}
 
 [[nodiscard]] std::u16string TrimRight(std::u16string_view text);
 [[nodiscard]] std::u16string TrimLeft(std::u16string_view text);

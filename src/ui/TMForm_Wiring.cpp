@@ -217,11 +217,12 @@ void TMForm::BindHandlers() {
     EditUndo1.OnExecute = [] {};
     // The handler is captured through an initialiser: clang 14 cannot capture a structured
     // binding by name.
-    for (auto [command, handler] :
-         {std::pair{&EditUndo1, &TMForm::EditUndo1Execute}, {&EditCut1, &TMForm::EditCut1Execute},
-          {&EditCopy1, &TMForm::EditCopy1Execute}, {&EditPaste1, &TMForm::EditPaste1Execute},
-          {&EditSelectAll1, &TMForm::EditSelectAll1Execute},
-          {&EditDelete1, &TMForm::EditDelete1Execute}})
+    for (auto [command, handler] : {std::pair{&EditUndo1, &TMForm::EditUndo1Execute},
+                                    {&EditCut1, &TMForm::EditCut1Execute},
+                                    {&EditCopy1, &TMForm::EditCopy1Execute},
+                                    {&EditPaste1, &TMForm::EditPaste1Execute},
+                                    {&EditSelectAll1, &TMForm::EditSelectAll1Execute},
+                                    {&EditDelete1, &TMForm::EditDelete1Execute}})
         command->OnExecute = [this, execute = handler] { (this->*execute)(); };
     // The edit commands follow the editor, the focus and the clipboard.
     Memo.OnEditStateChanged = [this] { UpdateEditActions(); };

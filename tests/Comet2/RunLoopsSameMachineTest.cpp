@@ -81,6 +81,7 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
     };
     const Case kCases[] = {
         {"RareAndCommonPassesMixed",
+         // clang-format off
          {0x1210, 3,      //  0: LAD  GR1,3
           0x1220, 1,      //  2: LAD  GR2,1
           0x8000, 20,     //  4: CALL 20
@@ -96,6 +97,7 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
           0x2431,         // 25: ADDA GR3,GR1
           0x4531,         // 26: CPL  GR3,GR1 (FR)
           0x8100},        // 27: RET
+         // clang-format on
          RunEnd::End},
         {"OperandAtTheReadLimit", {0x1210, 6795, 0x1021, 1}, RunEnd::AdrEfOut},
         {"StoreRefused", {0x1210, 5, 0x1110, 6800}, RunEnd::StRefused},
@@ -104,20 +106,25 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
         {"UnknownCode", {0x1210, 5, 0x0100}, RunEnd::UnknownOp},
         {"PopAboveTheStack", {0x7110, 0x7120}, RunEnd::PopSPOver},
         {"PushesUntilTheStackIsFull",
+         // clang-format off
          {0x7001, 0,     //  0: PUSH 0,GR1
           0x1211, 1,     //  2: LAD  GR1,1,GR1
           0x6400, 0},    //  4: JUMP 0
+         // clang-format on
          RunEnd::StackFull},
         {"CallsUntilTheStackIsFull", {0x8000, 0}, RunEnd::StackFull},
         {"RetAfterItsAddressWasPopped",
+         // clang-format off
          {0x8000, 3,     //  0: CALL 3
           0x8100,        //  2: RET
           0x7110,        //  3: POP  GR1 (the return address)
           0x7120,        //  4: POP  GR2 (SP 65536 after it)
           0x8100},       //  5: RET at depth 1 with nothing to pop
+         // clang-format on
          RunEnd::StackRefused},
         {"PopBelowTheStackArea", {0x7110}, RunEnd::StackRefused, 1, 65034},
         {"PushAfterAnEarlierRunReachedTheLimit",
+         // clang-format off
          {0x1210, 7, 0x7001, 0, 0x8100}, RunEnd::StackFull, 1, 65535, 65085},
         {"SignAndZeroSetByHand",
          {0x6100, 4,     //  0: JMI  4 (taken on SF 1)
@@ -145,6 +152,7 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
           0x2611,        //  8: ADDL GR1,GR1 (OF 0; FR stays 5)
           0x8100},       //  9: RET
          RunEnd::End, 5},
+        // clang-format on
     };
     const FastRunTexts texts{u"PUSH", u"CALL"};
     for (const auto &c : kCases) {

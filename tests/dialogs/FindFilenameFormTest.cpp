@@ -70,16 +70,25 @@ TEST_F(FindFilenameFormTest, TheKeysChooseTheButtonsAndAnUncheckedPairIsCorrecte
         {"Defaults", {}, true, false, true, false},
         {"NoFolderChosen",
          {{u"SrcDirRadioButtonChecked", 0}, {u"ProfileRadioButtonChecked", 0}},
-         true, false, true, false},
+         true,
+         false,
+         true,
+         false},
         {"NoSearchKindChosen",
          {{u"FNameRadioButtonChecked", 0}, {u"StrRadioButtonChecked", 0}},
-         true, false, true, false},
+         true,
+         false,
+         true,
+         false},
         {"StringInTheUsersFolder",
          {{u"FNameRadioButtonChecked", 0},
           {u"StrRadioButtonChecked", 1},
           {u"SrcDirRadioButtonChecked", 0},
           {u"ProfileRadioButtonChecked", 1}},
-         false, true, false, true},
+         false,
+         true,
+         false,
+         true},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +171,11 @@ TEST_F(FindFilenameFormTest, TheResultRowsAndTheCountInBothLanguages) {
          {{u"1", u"Exam.TXT", tree.InSrc(u"Exam.TXT")},
           {u"2", u"Exam2018.txt", tree.InSrc(u"Exam2018.txt")}},
          "There are 2 files matched."},
-        {"OneEnglish", 1, u"z.c", {{u"1", u"z.cas", tree.InSrc(u"a/z/z.cas")}}, "There is 1 file matched."},
+        {"OneEnglish",
+         1,
+         u"z.c",
+         {{u"1", u"z.cas", tree.InSrc(u"a/z/z.cas")}},
+         "There is 1 file matched."},
         {"TwoJapanese",
          0,
          u"Exam",
@@ -218,14 +231,16 @@ TEST_F(FindFilenameFormTest, ASearchThatFindsNothingSaysWhy) {
          "Filename: exam \nDirectory: " + src + "\nThe file is not found there.  70879AA6",
          "Orvanta"},
         {"NameJapanese", 0, [](TFindFilenameForm &d) { ByName(d, u"exam"); }, false, none, -5,
-         "指定のファイル名(exam)を持つ\n該当するファイルが指定のフォルダにひとつも存在しません。\n" + src,
+         "指定のファイル名(exam)"
+         "を持つ\n該当するファイルが指定のフォルダにひとつも存在しません。\n" +
+             src,
          "Orvanta"},
         {"String", 1, [](TFindFilenameForm &d) { ByString(d, u" nowhere "); }, true, none, -4,
          "There is not any matched file there.\nString: nowhere\nFolder: " + src + "\n55538E71",
          "Orvanta"},
-        {"StringJapanese", 0, [](TFindFilenameForm &d) { ByString(d, u"nowhere"); }, true, none,
-         -4,
-         "指定の文字列（ nowhere ）が書き込まれたファイルが指定のフォルダにひとつも存在しません。\n" +
+        {"StringJapanese", 0, [](TFindFilenameForm &d) { ByString(d, u"nowhere"); }, true, none, -4,
+         "指定の文字列（ nowhere "
+         "）が書き込まれたファイルが指定のフォルダにひとつも存在しません。\n" +
              src + "\n55538E72",
          "Orvanta"},
         {"NoFolderByName", 1, [](TFindFilenameForm &d) { ByName(d, u"Exam"); }, false, noSrc, -1,
@@ -233,9 +248,10 @@ TEST_F(FindFilenameFormTest, ASearchThatFindsNothingSaysWhy) {
         {"NoFolderByString", 0, [](TFindFilenameForm &d) { ByString(d, u"x"); }, true, noSrc, -1,
          "Error1:\nThe folder does not exist.\n" + src, "Orvanta"},
         {"EmptyByName", 1, [](TFindFilenameForm &d) { ByName(d, u"Exam"); }, false, emptySrc, -2,
-         "The folder is empty.\nCC8927BA  ImportAllSubDirScodeTxt!", "ファイルがないので中止します。"},
-        {"EmptyByStringEnglish", 1, [](TFindFilenameForm &d) { ByString(d, u"x"); }, true,
-         emptySrc, -2, "The folder is empty.\n2. 8832551B", "Error!"},
+         "The folder is empty.\nCC8927BA  ImportAllSubDirScodeTxt!",
+         "ファイルがないので中止します。"},
+        {"EmptyByStringEnglish", 1, [](TFindFilenameForm &d) { ByString(d, u"x"); }, true, emptySrc,
+         -2, "The folder is empty.\n2. 8832551B", "Error!"},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -258,7 +274,8 @@ TEST_F(FindFilenameFormTest, ASearchThatFindsNothingSaysWhy) {
 
 TEST_F(FindFilenameFormTest, AStringSearchOpensTheHitAndSelectsItsFirstMatchingLine) {
     form->OnMenuItemENUClick();
-    tree.Write("Exam.TXT", "A\tSTART\n\tLD\tGR1,X\n\tLAD\tGR2,KEY  \n\tRET\n\tNOP\n\tNOP\nK\tDC\tKEY\n");
+    tree.Write("Exam.TXT",
+               "A\tSTART\n\tLD\tGR1,X\n\tLAD\tGR2,KEY  \n\tRET\n\tNOP\n\tNOP\nK\tDC\tKEY\n");
     tree.Write("a.c", "KEY\n");
     std::vector<Texts> rows;
     OnResults([&rows](TDspResultFileForm &r) {
@@ -284,8 +301,8 @@ TEST_F(FindFilenameFormTest, ClicksOffTheHitsDoNothingAndEnterOpensTheSelectedOn
     Boxes().ScriptAnswer(MsgBoxAnswer::No); // the unsaved "kept" may go
     bool stillShown = false;
     OnResults([&stillShown](TDspResultFileForm &r) {
-        MouseUp(r, 1, 0);  // the header
-        MouseUp(r, 1, 3);  // below the two hits
+        MouseUp(r, 1, 0);   // the header
+        MouseUp(r, 1, 3);   // below the two hits
         MouseUp(r, -1, -1); // off the cells
         stillShown = r.Visible() && r.ModalResult() == TModalResult::mrNone;
         EXPECT_TRUE(r.ResultStrGrid.Focused());
@@ -394,8 +411,9 @@ TEST_F(FindFilenameFormTest, TheUsersFolderIsTheHomeForANameAndAChosenFolderForA
     EXPECT_EQ(fileDialogs.Calls()[0].request.folder, tree.Src());
     const auto boxes = Boxes().TakeCalls();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, U("ディレクトリの選択を行わなかったので\nSRCフォルダを選択したものとみなします。\n"
-                               "FindFilename_Form   67AA7C124F62"));
+    EXPECT_EQ(boxes[0].text,
+              U("ディレクトリの選択を行わなかったので\nSRCフォルダを選択したものとみなします。\n"
+                "FindFilename_Form   67AA7C124F62"));
     EXPECT_EQ(boxes[0].caption, U("インポートの中止"));
     EXPECT_EQ(boxes[0].kind, MsgBoxKind::Info);
     EXPECT_EQ(rows.back(), Texts{tree.Src()});

@@ -48,17 +48,16 @@ TEST(ListSearchFiles, WalksTheFoldersInOrderPastHiddenFoldersAndLinks) {
     const FindInFilesTree tree;
     Texts folders;
     ListSubDirsRecursive(tree.Src(), folders);
-    EXPECT_EQ(folders, (Texts{tree.InSrc(u"a"), tree.InSrc(u"a/z"), tree.InSrc(u"b"),
-                              tree.InSrc(u"Doc")}));
+    EXPECT_EQ(folders,
+              (Texts{tree.InSrc(u"a"), tree.InSrc(u"a/z"), tree.InSrc(u"b"), tree.InSrc(u"Doc")}));
 
     SearchFiles files;
     ASSERT_EQ(ListSearchFiles(tree.Src(), files), FileListFault::None);
     // The folder's own files first, hidden ones included, then folder by folder.
-    EXPECT_EQ(files.paths,
-              (Texts{tree.InSrc(u".x.txt"), tree.InSrc(u"a.c"), tree.InSrc(u"a.CASL"),
-                     tree.InSrc(u"Exam.TXT"), tree.InSrc(u"Exam2018.txt"), tree.InSrc(u"a/a.txt"),
-                     tree.InSrc(u"a/z/z.cas"), tree.InSrc(u"b/b.asm"),
-                     tree.InSrc(u"Doc/Notes.txt")}));
+    EXPECT_EQ(files.paths, (Texts{tree.InSrc(u".x.txt"), tree.InSrc(u"a.c"), tree.InSrc(u"a.CASL"),
+                                  tree.InSrc(u"Exam.TXT"), tree.InSrc(u"Exam2018.txt"),
+                                  tree.InSrc(u"a/a.txt"), tree.InSrc(u"a/z/z.cas"),
+                                  tree.InSrc(u"b/b.asm"), tree.InSrc(u"Doc/Notes.txt")}));
     EXPECT_EQ(files.names, (Texts{u".x.txt", u"a.c", u"a.CASL", u"Exam.TXT", u"Exam2018.txt",
                                   u"a.txt", u"z.cas", u"b.asm", u"Notes.txt"}));
 }
@@ -101,8 +100,8 @@ TEST(KeepFilesByName, KeepsNamesHoldingThePartCaseSensitively) {
         {"HiddenFileInASearchedFolder", u".x", {u".x.txt"}},
         {"EmptyKeepsAll",
          u"",
-         {u".x.txt", u"a.c", u"a.CASL", u"Exam.TXT", u"Exam2018.txt", u"a.txt", u"z.cas",
-          u"b.asm", u"Notes.txt"}},
+         {u".x.txt", u"a.c", u"a.CASL", u"Exam.TXT", u"Exam2018.txt", u"a.txt", u"z.cas", u"b.asm",
+          u"Notes.txt"}},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -122,9 +121,9 @@ TEST(IsSearchedSource, TakesTheFiveExtensionsWithoutRegardToCase) {
         bool read;
     };
     const Case kCases[] = {
-        {u"a.txt", true},   {u"Exam.TXT", true}, {u"a.CASL", true},  {u"b.asm", true},
-        {u"z.Cas", true},   {u"q.asl", true},    {u"a.c", false},    {u"a.casl2", false},
-        {u"txt", false},    {u"a.txt.bak", false}, {u".txt", true},  {u"a.", false},
+        {u"a.txt", true}, {u"Exam.TXT", true},   {u"a.CASL", true}, {u"b.asm", true},
+        {u"z.Cas", true}, {u"q.asl", true},      {u"a.c", false},   {u"a.casl2", false},
+        {u"txt", false},  {u"a.txt.bak", false}, {u".txt", true},   {u"a.", false},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(U16ToUtf8(c.name));
@@ -136,9 +135,9 @@ TEST(KeepFilesWithString, KeepsSourcesWithTheTextAndNotesTheirFirstLine) {
     const FindInFilesTree tree;
     tree.Write("Exam.TXT", "A\tSTART\n\tLD\tGR1,X\nKEY\tDC\t1\n\tRET\n\tNOP\n\tNOP\nKEY2\tDC\t2\n");
     tree.Write("a.CASL", "KEY\n");
-    tree.Write("a.c", "KEY\n");            // not a source: never read
-    tree.Write("Exam2018.txt", "key\n");   // case-sensitive
-    tree.Write("b/b.asm", "B\tDS\t1\n");   // no match
+    tree.Write("a.c", "KEY\n");          // not a source: never read
+    tree.Write("Exam2018.txt", "key\n"); // case-sensitive
+    tree.Write("b/b.asm", "B\tDS\t1\n"); // no match
     SearchFiles files;
     ASSERT_EQ(ListSearchFiles(tree.Src(), files), FileListFault::None);
     KeepFilesWithString(u"KEY", files);
@@ -161,7 +160,7 @@ TEST(KeepFilesWithString, AnEmptyTextFindsTheFirstLineOfEveryNonEmptySource) {
 
 TEST(KeepFilesWithString, FilesTheReaderRefusesArePassedBySilently) {
     const FindInFilesTree tree;
-    tree.Write("Exam.TXT", std::string("KEY\n\0\n", 6));                          // a NUL byte
+    tree.Write("Exam.TXT", std::string("KEY\n\0\n", 6));                         // a NUL byte
     tree.Write("Exam2018.txt", "KEY\n" + std::string(kMaxSourceFileBytes, ' ')); // too large
     tree.Write("b/b.asm", "\tNOP\nKEY\n");
     SearchFiles files;
@@ -178,8 +177,7 @@ TEST(KeepFilesWithString, AFileWithoutReadPermissionIsPassedBy) {
     const FindInFilesTree tree;
     tree.Write("Exam.TXT", "KEY\n");
     tree.Write("b/b.asm", "KEY\n");
-    std::filesystem::permissions(U16ToUtf8(tree.InSrc(u"Exam.TXT")),
-                                 std::filesystem::perms::none);
+    std::filesystem::permissions(U16ToUtf8(tree.InSrc(u"Exam.TXT")), std::filesystem::perms::none);
     SearchFiles files;
     ASSERT_EQ(ListSearchFiles(tree.Src(), files), FileListFault::None);
     KeepFilesWithString(u"KEY", files);

@@ -22,9 +22,9 @@ public:
         namespace fs = std::filesystem;
         for (const char *dir : {"SRC/b", "SRC/Doc", "SRC/a/z", "SRC/.hid"})
             fs::create_directories(root_.Path() / dir);
-        for (const char *file : {"SRC/Exam2018.txt", "SRC/Exam.TXT", "SRC/a.CASL", "SRC/a.c",
-                                 "SRC/.x.txt", "SRC/b/b.asm", "SRC/Doc/Notes.txt", "SRC/a/a.txt",
-                                 "SRC/a/z/z.cas", "SRC/.hid/h.txt"})
+        for (const char *file :
+             {"SRC/Exam2018.txt", "SRC/Exam.TXT", "SRC/a.CASL", "SRC/a.c", "SRC/.x.txt",
+              "SRC/b/b.asm", "SRC/Doc/Notes.txt", "SRC/a/a.txt", "SRC/a/z/z.cas", "SRC/.hid/h.txt"})
             WriteBytes(root_ / file, "\tNOP\n");
         fs::create_directory_symlink(".", root_.Path() / "SRC/loop");
     }

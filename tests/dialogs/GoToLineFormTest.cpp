@@ -20,9 +20,9 @@ protected:
     /// Opens the dialog, types `text` as a paste would put it there and presses OK.
     void GoTo(const std::u16string &text) {
         forms.ScriptModal(u"GoToLineForm", {On<Line>([text](TGoToLineForm &d) {
-                                                 d.LineNrEdit.ReportText(text);
-                                                 d.OkBitBtn.Click();
-                                             })});
+                              d.LineNrEdit.ReportText(text);
+                              d.OkBitBtn.Click();
+                          })});
         form->GoToLineToolButton.Click();
     }
     [[nodiscard]] std::u16string StoredText() const {
@@ -92,9 +92,9 @@ TEST_F(GoToLineFormTest, CancelWritesNothingAndTheNextDialogShowsThePresetAgain)
     f.Memo.SetLines(NumberedLines(30));
     f.Memo.SetSelection(3, 0);
     forms.ScriptModal(u"GoToLineForm", {On<Line>([](TGoToLineForm &d) {
-                                            d.LineNrEdit.ReportText(u"5");
-                                            d.CancelBitBtn.Click();
-                                        })});
+                          d.LineNrEdit.ReportText(u"5");
+                          d.CancelBitBtn.Click();
+                      })});
     f.MenuItemOf(u"GoToLineMenuItem").Click();
     EXPECT_EQ(StoredText(), u"(none)");
     EXPECT_EQ(f.Memo.SelStart(), 3);
@@ -133,8 +133,8 @@ TEST_F(GoToLineFormTest, TextsOfBothLanguages) {
             EXPECT_EQ(d.Label3.Caption(), U(c.label3));
             EXPECT_EQ(d.Label2.Caption(), U(c.label2));
             EXPECT_EQ(d.Label1.Caption(), U(c.label1));
-            EXPECT_EQ(d.LineNrEdit.Hint(), c.lang == 1 ? u"|Input a line number."
-                                                       : U("|移動先の行番号を入力します。"));
+            EXPECT_EQ(d.LineNrEdit.Hint(),
+                      c.lang == 1 ? u"|Input a line number." : U("|移動先の行番号を入力します。"));
         });
     }
 }
@@ -149,10 +149,10 @@ TEST_F(GoToLineFormTest, TheMenuPlacesTheDialogAndTheControllersActionCentresIt)
         EXPECT_EQ(d.Top(), 50 + 600 / 6);
     });
     forms.ScriptModal(u"GoToLineForm", {On<Line>([](TGoToLineForm &d) {
-                                            EXPECT_EQ(d.Position(), TPosition::poMainFormCenter);
-                                            d.LineNrEdit.ReportText(u"4");
-                                            d.OkBitBtn.Click();
-                                        })});
+                          EXPECT_EQ(d.Position(), TPosition::poMainFormCenter);
+                          d.LineNrEdit.ReportText(u"4");
+                          d.OkBitBtn.Click();
+                      })});
     ASSERT_TRUE(f.GotoLineAction.Execute());
     EXPECT_EQ(SelectedLine(f.Memo), 3);
 }

@@ -79,11 +79,11 @@ TEST_F(MryPrintTest, HeadingsFollowTheLanguageAndTheRangeIsJapaneseInBoth) {
         const std::vector<std::u16string> texts = Texts();
         ASSERT_GT(texts.size(), 5u);
         EXPECT_EQ(job.Title(), c.title);
-        const std::u16string date = c.lang != 0 ? std::u16string(kEnglishDate)
-                                                : U("2024年 3月 5日  7時8分9秒 ");
+        const std::u16string date =
+            c.lang != 0 ? std::u16string(kEnglishDate) : U("2024年 3月 5日  7時8分9秒 ");
         const std::u16string suffix = c.lang != 0 && !c.range ? u" " : U("印刷");
-        EXPECT_EQ(texts[0], std::u16string(15, u' ') + c.heading + date + suffix +
-                                u"   fontsize=10");
+        EXPECT_EQ(texts[0],
+                  std::u16string(15, u' ') + c.heading + date + suffix + u"   fontsize=10");
         EXPECT_EQ(texts[1], c.fileLine);
         EXPECT_EQ(texts[2], c.regHeading);
         EXPECT_EQ(YOf(c.mryHeading), LineY(18));
@@ -202,7 +202,8 @@ TEST_F(MryPrintTest, SelectionEndingAboveItsStartPrintsTheHeadingThenTheStack) {
     ASSERT_NE(heading, -1);
     const auto &lines = job.Printed();
     EXPECT_EQ(lines[static_cast<std::size_t>(heading) + 1].text, u"Stack Area in Main Memory: ");
-    EXPECT_EQ(lines[static_cast<std::size_t>(heading) + 1].y, lines[static_cast<std::size_t>(heading)].y + 4 * 50);
+    EXPECT_EQ(lines[static_cast<std::size_t>(heading) + 1].y,
+              lines[static_cast<std::size_t>(heading)].y + 4 * 50);
 }
 
 TEST_F(MryPrintTest, AddressRangeClampsToTheAreaAndAnEmptyOneIsAbandoned) {
@@ -263,7 +264,9 @@ TEST_F(MryPrintTest, RowPassingThePageBottomGoesToTheNextPageWhileHeadingsStay) 
     // Memory rows start on line 20: row 28 stands on line 48 (y 2,600), row 29 would stand
     // lower and goes to the next page at y 200.
     const auto &lines = job.Printed();
-    const auto at = [&lines, this](int row) { return lines[static_cast<std::size_t>(IndexOf(MryRowText(row)))]; };
+    const auto at = [&lines, this](int row) {
+        return lines[static_cast<std::size_t>(IndexOf(MryRowText(row)))];
+    };
     EXPECT_EQ(at(28), (Line{0, kX, 2600, MryRowText(28)}));
     EXPECT_EQ(at(29), (Line{1, kX, 200, MryRowText(29)}));
     EXPECT_EQ(at(29 + 49), (Line{2, kX, 200, MryRowText(29 + 49)}));

@@ -85,7 +85,9 @@ TEST_F(PrintCommandsTest, AcceptPrintsTheChosenRangeAndCancelPrintsNothing) {
     SetMaxDefinedMemory(50);
     form->MryStrGrid.SetSelection({1, 20, 7, 22});
     const AcceptCase cases[] = {
-        {"AddressRange", {true, TPrintRange::prPageNums, 3, 1000}, MryRowText(3),
+        {"AddressRange",
+         {true, TPrintRange::prPageNums, 3, 1000},
+         MryRowText(3),
          U("メイン：メモリ領域（のうち指定のアドレス範囲）：")},
         {"Selection", {true, TPrintRange::prSelection}, MryRowText(20), u"Main Memory:"},
         {"AllPages", {true, TPrintRange::prAllPages}, MryRowText(0), u"Main Memory:"},
@@ -121,8 +123,9 @@ TEST_F(PrintCommandsTest, HelpKeyAndHintAskForContext104) {
     EXPECT_EQ(helps[0].context, 104);
     EXPECT_EQ(helps[1].context, 104);
     EXPECT_TRUE(canShow);
-    EXPECT_EQ(hint, U("印刷範囲はメモリのアドレス番号で指定します。|印刷範囲はメモリのアドレス番号で指定"
-                      "します。"));
+    EXPECT_EQ(hint,
+              U("印刷範囲はメモリのアドレス番号で指定します。|印刷範囲はメモリのアドレス番号で指定"
+                "します。"));
 }
 
 struct EscCase {

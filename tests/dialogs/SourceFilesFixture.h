@@ -7,8 +7,8 @@
 
 #include "support/TempFolder.h"
 
-#include "dialogs/RecentFileList.h"
 #include "dialogs/FileOpen.h"
+#include "dialogs/RecentFileList.h"
 #include "dialogs/RecentFiles.h"
 #include "foundation/CToolVcl.h"
 #include "platform/FileDialogs.h"

@@ -30,8 +30,8 @@ TEST_F(SourceTextCommandsTest, TheCaretsLineComesInCapitals) {
 }
 
 TEST_F(SourceTextCommandsTest, EveryLineComesInCapitalsAndTheTextsBlankEndGoes) {
-    const Names typed{u"main\tstart ", u"\tlad gr2,'It''s'", u"  ; x", u"\tret", u"\tend", u"",
-                      u"  "};
+    const Names typed{
+        u"main\tstart ", u"\tlad gr2,'It''s'", u"  ; x", u"\tret", u"\tend", u"", u"  "};
     TMForm &f = OpenOn(typed);
     f.SetCaretPos({2, 1});
     ASSERT_TRUE(f.AllLineUpperCaseAction.Execute());

@@ -38,9 +38,15 @@ TEST(Utf8, InvalidInputBecomesReplacementCharacters) {
         std::size_t firstBad; ///< where FindBadUtf8 stops
     };
     const Case kCases[] = {
-        {"StrayContinuation", "A\x80" "B", u"A\uFFFDB", 1},
+        {"StrayContinuation",
+         "A\x80"
+         "B",
+         u"A\uFFFDB", 1},
         {"TruncatedAtEnd", "A\xE3\x81", u"A\uFFFD", 1},
-        {"BrokenByAscii", "\xE3" "A", u"\uFFFDA", 0},
+        {"BrokenByAscii",
+         "\xE3"
+         "A",
+         u"\uFFFDA", 0},
         {"Overlong", "\xC0\xAF", u"\uFFFD", 0},
         {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD", 0},
         {"BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD", 0},
@@ -55,7 +61,8 @@ TEST(Utf8, InvalidInputBecomesReplacementCharacters) {
 }
 
 TEST(Utf8, LoneSurrogatesBecomeReplacementCharacters) {
-    EXPECT_EQ(U16ToUtf8(std::u16string(u"A") + char16_t(0xD800) + u"B"), "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(U16ToUtf8(std::u16string(u"A") + char16_t(0xD800) + u"B"), "A\xEF\xBF\xBD"
+                                                                         "B");
     EXPECT_EQ(U16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
 }
 

@@ -12,8 +12,8 @@
 #include "dialogs/TMoveToAdrForm.h"
 #include "dialogs/TMoveToMryValForm.h"
 #include "foundation/TimeVcl.h"
-#include "platform/FileDialogs.h"
 #include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
 #include "platform/FontDialog.h"
 #include "platform/FormHost.h"
 #include "platform/HelpService.h"
@@ -48,8 +48,7 @@ namespace orvanta {
 namespace {
 
 /// The commands whose bodies later issues build, by the issue that builds them.
-const std::map<std::string, std::string> kLaterIssues = {
-};
+const std::map<std::string, std::string> kLaterIssues = {};
 
 /// Controls that belong to a paused step run; pressed from a fresh pause each.
 const std::set<std::string> kPausedRunControls = {
@@ -301,9 +300,9 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
         form.Memo.SetLines(kProgram);
         ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
         ResetEditor(form);
-        DeadCommandWalk walk(
-            form, window,
-            {help, shell, fonts, clipboard, printer, printDialog, store, fileDialogs, folder.Path(), forms});
+        DeadCommandWalk walk(form, window,
+                             {help, shell, fonts, clipboard, printer, printDialog, store,
+                              fileDialogs, folder.Path(), forms});
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
@@ -352,11 +351,16 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     for (const auto &[name, issue] : kLaterIssues)
         EXPECT_TRUE(pressed.contains(name)) << name << " (" << issue << ") was never pressed";
     // The languages and the editor's commands are open in the walk's editor, and act.
-    for (const char *name :
-         {"MenuItemJPN", "MenuItemENU", "UndoMenuItem", "UndoToolButton", "CutMenuItem",
-          "CutToolButton", "CopyMenuItem", "CopyToolButton", "PasteMenuItem", "PasteToolButton",
-          "DeleteToolButton", "SelectAllMenuItem", "CommentMenuItem", "ZenToHanSpaceMenuItem",
-          "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1", "EditDelete1"})
+    for (const char *name : {"MenuItemJPN",      "MenuItemENU",
+                             "UndoMenuItem",     "UndoToolButton",
+                             "CutMenuItem",      "CutToolButton",
+                             "CopyMenuItem",     "CopyToolButton",
+                             "PasteMenuItem",    "PasteToolButton",
+                             "DeleteToolButton", "SelectAllMenuItem",
+                             "CommentMenuItem",  "ZenToHanSpaceMenuItem",
+                             "EditUndo1",        "EditCut1",
+                             "EditCopy1",        "EditPaste1",
+                             "EditSelectAll1",   "EditDelete1"})
         EXPECT_TRUE(pressed.contains(name) && !dead.contains(name)) << name;
     EXPECT_TRUE(pressed.contains("AssembleAction"));
     EXPECT_TRUE(pressed.contains("RunFastAction"));

@@ -10,14 +10,14 @@
 #include "platform/qt/QtPrinterJob.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
-#include <QRegularExpression>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,7 +36,8 @@ QString Poppler(const QString &tool, const QStringList &args) {
 }
 
 QString PdfText(const QString &file) {
-    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), file, QStringLiteral("-")});
 }
 
 bool StartsWithPdf(const QString &file) {
@@ -114,8 +115,8 @@ struct PdfWidths {
 };
 
 PdfWidths WidthsOf(const QString &file) {
-    const QString boxes = Poppler(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString boxes =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     PdfWidths widths;
     const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
     for (const auto &m : page.globalMatch(boxes))
@@ -147,7 +148,9 @@ TEST_F(PrintPdfTest, EveryColumnOfEachPrintoutFitsThePageWidth) {
     for (int row = 0; row < 25; ++row)
         form->MryStrGrid.SetCell(7, row, u"LOOPSTART    LAD    GR1,VERYLONGLABELNAME,GR2");
     form->Memo.SetLines({u"MAIN\tSTART", u"\tLAD\tGR1,VERYLONGLABELNAME,GR2\t" +
-                                             U("; 合計を求めるために一つずつ減らしてゆく長い注釈の行です。さらに注釈が続き、ここで終わり")});
+                                             U("; "
+                                               "合計を求めるために一つずつ減らしてゆく長い注釈の行"
+                                               "です。さらに注釈が続き、ここで終わり")});
     const FitCase cases[] = {
         {"MemoryOnA4", QPageSize::A4, false, QStringLiteral("Register")},
         {"MemoryOnLetter", QPageSize::Letter, false, QStringLiteral("Register")},
@@ -158,8 +161,8 @@ TEST_F(PrintPdfTest, EveryColumnOfEachPrintoutFitsThePageWidth) {
         SCOPED_TRACE(c.name);
         QFile::remove(answer);
         pdf.UseChoice(QString(), QString(),
-                      QPageLayout(QPageSize(c.size), QPageLayout::Portrait,
-                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+                      QPageLayout(QPageSize(c.size), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                  QPageLayout::Millimeter));
         if (c.source)
             form->OnScodePrintMenuItemClick();
         else

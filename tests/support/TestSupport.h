@@ -25,6 +25,8 @@ namespace orvanta::test {
 RecordingMessageBox &Boxes();
 
 /// Short alias for building expected lines from UTF-8 test literals.
-inline std::u16string U(std::string_view utf8) { return Utf8ToU16(utf8); }
+inline std::u16string U(std::string_view utf8) {
+    return Utf8ToU16(utf8);
+}
 
 } // namespace orvanta::test

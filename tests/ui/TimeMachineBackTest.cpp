@@ -196,8 +196,8 @@ TEST_F(TimeMachineTest, BackTwoCharactersIntoAnInThenForwardsFinishesTheSameTran
 }
 
 TEST_F(TimeMachineTest, AfterTheTimeMachineStoppedItselfGoingBackOverAnInReturnsToThatIn) {
-    Source({"MAIN\tSTART", "\tIN\tBUF,LEN", "\tIN\tBUF,LEN", "\tRET", "BUF\tDS\t256",
-            "LEN\tDS\t1", "\tEND"});
+    Source({"MAIN\tSTART", "\tIN\tBUF,LEN", "\tIN\tBUF,LEN", "\tRET", "BUF\tDS\t256", "LEN\tDS\t1",
+            "\tEND"});
     host.inAnswers.push_back(u"AB");
     host.inAnswers.push_back(u"XYZ");
     StartPaused();
@@ -213,7 +213,7 @@ TEST_F(TimeMachineTest, AfterTheTimeMachineStoppedItselfGoingBackOverAnInReturns
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0].text, u"XYZ");
     EXPECT_EQ(M().PR, 21); // the second IN's SVC, not the first one's
-    Forwards(); // that SVC again: a new input window
+    Forwards();            // that SVC again: a new input window
     EXPECT_EQ(Of(Kind::InForm).size(), 3u);
 }
 

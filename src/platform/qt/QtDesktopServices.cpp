@@ -3,10 +3,10 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
-#include <QCursor>
-#include <QEventLoop>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLibraryInfo>
@@ -18,8 +18,8 @@ bool QtShellService::Open(const std::u16string &address, bool /*maximised*/) {
     // The browser decides the size of its own window.
     const QString text = ToQString(address);
     const QString filePrefix = QStringLiteral("file://");
-    const QUrl url = text.startsWith(filePrefix) ? QUrl::fromLocalFile(text.mid(filePrefix.size()))
-                                                 : QUrl(text);
+    const QUrl url =
+        text.startsWith(filePrefix) ? QUrl::fromLocalFile(text.mid(filePrefix.size())) : QUrl(text);
     return QDesktopServices::openUrl(url);
 }
 

@@ -42,7 +42,7 @@ private:
     bool reporting_ = false; ///< the widget is writing into the model: do not mirror back
     /// The model's lines revision the widget's text already shows.
     unsigned long mirroredLines_ = ~0UL;
-    bool pressing_ = false;  ///< a mouse press is being handed to the editor first
+    bool pressing_ = false; ///< a mouse press is being handed to the editor first
 };
 
 } // namespace orvanta

@@ -134,9 +134,8 @@ bool QtPrinterJob::BeginDoc() {
     if (chosenLayout && layout.isValid())
         printer_->setPageLayout(layout);
     else
-        printer_->setPageMargins(
-            QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
-            QPageLayout::Millimeter);
+        printer_->setPageMargins(QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                                 QPageLayout::Millimeter);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
