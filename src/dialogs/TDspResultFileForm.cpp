@@ -1,9 +1,7 @@
 #include "dialogs/TDspResultFileForm.h"
 
-#include "dialogs/FindFilenameFormTexts.h"
-// clang-format off
 #include "dialogs/FileOpen.h"
-// clang-format on
+#include "dialogs/FindFilenameFormTexts.h"
 #include "dialogs/RecentFiles.h"
 #include "dialogs/TFindFilenameForm.h"
 #include "platform/MessageBox.h"
@@ -104,10 +102,8 @@ void TDspResultFileForm::WriteIntoStrGrid(TStringGrid &grid) {
         count = std::u16string(texts::kCountOneBefore) + IntToU16(n) +
                 std::u16string(texts::kCountOneAfter);
     } else {
-        // clang-format off
-        count = std::u16string(texts::kCountBefore) + IntToU16(n) +
-                std::u16string(texts::kCountAfter);
-        // clang-format on
+        count =
+            std::u16string(texts::kCountBefore) + IntToU16(n) + std::u16string(texts::kCountAfter);
     }
     DspCntLabel.SetCaption(count);
 }

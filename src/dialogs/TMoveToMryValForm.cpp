@@ -87,10 +87,8 @@ bool MryRowHoldsValue(const TStringGrid &grid, int row, std::int32_t value) {
 }
 
 TMoveToMryValForm::TMoveToMryValForm() : TForm(u"MoveToMryValForm") {
-    // clang-format off
-    Register({&MryValEdit, &MsgLabel1, &MsgLabel2, &MsgLabel3, &OkBitBtn, &CloseBitBtn,
-              &HelpBitBtn, &StatusBar1, &ApplicationEvents1});
-    // clang-format on
+    Register({&MryValEdit, &MsgLabel1, &MsgLabel2, &MsgLabel3, &OkBitBtn, &CloseBitBtn, &HelpBitBtn,
+              &StatusBar1, &ApplicationEvents1});
     Design(kPlaces);
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
