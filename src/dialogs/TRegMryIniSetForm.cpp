@@ -130,8 +130,7 @@ TRegMryIniSetForm::~TRegMryIniSetForm() {
     Destroy();
 }
 
-// ---- creation and activation
-// ---------------------------------------------------------------------
+// ---- creation and activation --------------------------------------------------------------------
 
 void TRegMryIniSetForm::OnFormCreate() {
     Lang = MForm != nullptr ? MForm->GetLang() : 0;
@@ -181,8 +180,7 @@ void TRegMryIniSetForm::OnFormActivate() {
     MsgMemo.SetFocus();
 }
 
-// ---- the settings section
-// ------------------------------------------------------------------------
+// ---- the settings section -----------------------------------------------------------------------
 
 void TRegMryIniSetForm::ReadIniFile() {
     const auto ini = OpenSettings();
@@ -209,8 +207,7 @@ void TRegMryIniSetForm::WriteIniFile() {
     ini->UpdateFile();
 }
 
-// ---- the buttons
-// ---------------------------------------------------------------------------------
+// ---- the buttons --------------------------------------------------------------------------------
 
 void TRegMryIniSetForm::ApplyBitBtnClick() {
     for (Area &a : Areas())
@@ -271,8 +268,7 @@ void TRegMryIniSetForm::ApplicationEvents1Hint(const std::u16string &longHint) {
     StatusBar1.SetSimpleText(longHint);
 }
 
-// ---- the edits' colour
-// ---------------------------------------------------------------------------
+// ---- the edits' colour --------------------------------------------------------------------------
 
 void TRegMryIniSetForm::ColourEdit(const TRadioGroup &group, TEdit &edit) {
     TFont font = edit.Font();

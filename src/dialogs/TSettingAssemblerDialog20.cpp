@@ -184,8 +184,7 @@ void TSettingAssemblerDialog20::HelpBitBtnClick() {
     Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeyword));
 }
 
-// ---- its life and the window's command
-// -----------------------------------------------------------
+// ---- its life and the window's command ----------------------------------------------------------
 
 void CreateSettingAssemblerDialog20() {
     SettingsMoments().emplace_back(u"S5");

@@ -58,8 +58,7 @@ public:
     /// The caption: assembler title, name and text (the assembler, the file commands).
     void SetMFormCaptionCASL2(const std::u16string &text, const std::u16string &path);
 
-    // ---- the run's stopwatch and its texts
-    // -------------------------------------------------------
+    // ---- the run's stopwatch and its texts ------------------------------------------------------
     /// Stamps the start and the end of the run on the steady clock.
     void SetRunStart() override;
     void SetRunEnd() override;

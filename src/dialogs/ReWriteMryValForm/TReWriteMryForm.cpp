@@ -173,8 +173,7 @@ void TReWriteMryForm::ShowNoSuchAddressBox(int address) const {
                                      MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 
-// ---- the command
-// ---------------------------------------------------------------------------------
+// ---- the command --------------------------------------------------------------------------------
 
 int ShowReWriteMryForm() {
     TReWriteMryForm form;

@@ -177,8 +177,7 @@ void TReWriteRegValForm::ShowHintAtStatusBars(const std::u16string &longHint) {
     orvanta::ShowHintAtStatusBars(StatusBar1, longHint);
 }
 
-// ---- the command
-// ---------------------------------------------------------------------------------
+// ---- the command --------------------------------------------------------------------------------
 
 int ShowReWriteRegValForm() {
     TReWriteRegValForm form;
