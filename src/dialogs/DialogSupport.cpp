@@ -13,11 +13,13 @@ void SetLabelText(TLabel &label, std::u16string_view text, int colour) {
 
 TModalResult ShowModalOverMainForm(TForm &form, int a, int b) {
     form.Create();
-    if (MForm != nullptr) {
-        TDialogPlace place{form.Width(), form.Height()};
-        (void)MForm->PlaceDialog(place, a, b);
-        form.Place(place.Left, place.Top);
-    }
+    if (MForm != nullptr)
+        (void)MForm->PlaceDialog(form, a, b);
+    return form.ShowModal();
+}
+
+TModalResult ShowModalCentredOnMainForm(TForm &form) {
+    form.Create();
     return form.ShowModal();
 }
 

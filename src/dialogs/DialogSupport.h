@@ -20,8 +20,10 @@ inline const TFont kDialogFont{font_face::kJapaneseProportional, -12, 0, 0, fals
 /// A state line: its text in a colour (BGR), its boldness as designed.
 void SetLabelText(TLabel &label, std::u16string_view text, int colour);
 
-/// Creates the form, places it over the main window (its top at a / b of the window's height)
-/// and shows it modally.
+/// The one way a modal dialog is shown: made (its OnCreate once), placed over the main window
+/// (`TMForm::PlaceDialog`: its top at a / b of the window's height) and shown modally.
 TModalResult ShowModalOverMainForm(TForm &form, int a, int b);
+/// The same for a dialog whose design keeps it centred on the main window: made and shown there.
+TModalResult ShowModalCentredOnMainForm(TForm &form);
 
 } // namespace orvanta

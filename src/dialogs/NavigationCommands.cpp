@@ -1,6 +1,7 @@
 // The window's navigation commands: go to a line (from the menu and tool button, and through the
 // controller's action), go to an address, find a value, and find in files.
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TFindFilenameForm.h"
 #include "dialogs/TGoToLineForm.h"
 #include "dialogs/TMoveToAdrForm.h"
@@ -12,20 +13,15 @@ namespace orvanta {
 
 void TMForm::ShowGoToLineForm() {
     TGoToLineForm dialog;
-    dialog.Create();
-    TDialogPlace place{TGoToLineForm::kClientWidth, TGoToLineForm::kClientHeight};
-    (void)PlaceDialog(place, 1, 6);
-    dialog.Place(place.Left, place.Top);
-    (void)dialog.ShowModal();
+    (void)ShowModalOverMainForm(dialog, 1, 6);
 }
 
 int TMainForm::ShowGoToLineForm() {
     int lineNr = 0;
     TModalResult result = TModalResult::mrCancel;
     {
-        // Centred on the main window, as its design puts it.
         TGoToLineForm dialog;
-        result = dialog.ShowModal();
+        result = ShowModalCentredOnMainForm(dialog);
         lineNr = dialog.LineNr;
     }
     if (result == TModalResult::mrOk && lineNr >= 1)

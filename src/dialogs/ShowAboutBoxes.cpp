@@ -3,6 +3,7 @@
 // show the first and the third. Each box is made for one showing, placed over the window, shown
 // modally and freed.
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TAboutBox1.h"
 #include "dialogs/TAboutBoxGA.h"
@@ -13,28 +14,24 @@ namespace orvanta {
 
 namespace {
 
-template <class Box> int ShowAboutBoxOver(TMForm &form) {
+template <class Box> int ShowAboutBoxOverMainForm() {
     Box box;
-    box.Create();
-    TDialogPlace place{box.ClientWidth(), box.ClientHeight()};
-    (void)form.PlaceDialog(place, 1, 7);
-    box.Place(place.Left, place.Top);
-    (void)box.ShowModal();
+    (void)ShowModalOverMainForm(box, 1, 7);
     return 0;
 }
 
 } // namespace
 
 int TMForm::ShowAboutBox1() {
-    return ShowAboutBoxOver<TAboutBox1>(*this);
+    return ShowAboutBoxOverMainForm<TAboutBox1>();
 }
 
 int TMForm::ShowAboutBox() {
-    return ShowAboutBoxOver<TAboutBox>(*this);
+    return ShowAboutBoxOverMainForm<TAboutBox>();
 }
 
 int TMForm::ShowAboutBoxGA() {
-    return ShowAboutBoxOver<TAboutBoxGA>(*this);
+    return ShowAboutBoxOverMainForm<TAboutBoxGA>();
 }
 
 void TMForm::HelpAboutMenuItemClick() {

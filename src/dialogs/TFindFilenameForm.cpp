@@ -2,6 +2,7 @@
 // showing from the main window.
 #include "dialogs/TFindFilenameForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/FindFilenameFormTexts.h"
 #include "platform/FileDialogs.h"
 #include "platform/HelpService.h"
@@ -181,7 +182,7 @@ std::u16string TFindFilenameForm::SelectDir() {
 void ShowFindFilenameForm() {
     TFindFilenameForm form;
     FindFilenameForm = &form;
-    (void)form.ShowModal();
+    (void)ShowModalCentredOnMainForm(form);
     form.Destroy();
     FindFilenameForm = nullptr;
 }

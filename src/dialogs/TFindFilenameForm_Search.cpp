@@ -1,5 +1,6 @@
 // The two searches of find in files: the file list under the busy cursor, the files kept, the
 // messages of a search that found nothing, and the result window over the hits.
+#include "dialogs/DialogSupport.h"
 #include "dialogs/FindFilenameFormTexts.h"
 #include "dialogs/FindInFiles.h"
 #include "dialogs/TDspResultFileForm.h"
@@ -115,12 +116,7 @@ void TFindFilenameForm::ShowResults(SearchFiles &files, int col1, int col2) {
     result.SetTargetDir(SearchDir);
     result.ResultStrGrid.SetColWidth(1, col1);
     result.ResultStrGrid.SetColWidth(2, col2);
-    if (MForm != nullptr) {
-        TDialogPlace place{TDspResultFileForm::kClientWidth, TDspResultFileForm::kClientHeight};
-        (void)MForm->PlaceDialog(place, 1, 5);
-        result.Place(place.Left, place.Top);
-    }
-    (void)result.ShowModal();
+    (void)ShowModalOverMainForm(result, 1, 5);
 }
 
 } // namespace orvanta

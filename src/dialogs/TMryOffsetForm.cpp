@@ -3,6 +3,7 @@
 
 #include "dialogs/TMryOffsetForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TMryOffsetFormTexts.h"
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
@@ -171,8 +172,7 @@ void TMryOffsetForm::ApplicationEvents1Hint(const std::u16string &longHint) {
 
 int TMForm::ShowMryOffsetForm() {
     TMryOffsetForm form;
-    form.Create();
-    (void)form.ShowModal(); // the choices are stored however it closed
+    (void)ShowModalCentredOnMainForm(form); // the choices are stored however it closed
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "dialogs/TRegMryIniSetForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TRegMryIniSetFormTexts.h"
 #include "platform/HelpService.h"
 #include "platform/MessageBox.h"
@@ -293,13 +294,7 @@ void TRegMryIniSetForm::OnRegSetRadioGroupClick() {
 int ShowRegMryIniSetForm() {
     TRegMryIniSetForm form;
     RegMryIniSetForm = &form;
-    form.Create();
-    if (MForm != nullptr) {
-        TDialogPlace place{form.ClientWidth(), form.ClientHeight()};
-        (void)MForm->PlaceDialog(place, 1, 5);
-        form.Place(place.Left, place.Top);
-    }
-    (void)form.ShowModal();
+    (void)ShowModalOverMainForm(form, 1, 5);
     RegMryIniSetForm = nullptr;
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "dialogs/TSettingAssemblerDialog20.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TSettingAssemblerDialog20Texts.h"
 #include "foundation/AssemblerSettings.h"
 #include "platform/HelpService.h"
@@ -205,11 +206,8 @@ int TMForm::ShowSettingAssemblerDialog() {
                             u"TMForm::ShowSettingAssemblerDialog()");
         return 0;
     }
-    TDialogPlace place{dialog->ClientWidth(), dialog->ClientHeight()};
-    (void)PlaceDialog(place, 1, 5);
-    dialog->Place(place.Left, place.Top);
     dialog->ReadIniFile();
-    (void)dialog->ShowModal();
+    (void)ShowModalOverMainForm(*dialog, 1, 5);
     return 0;
 }
 

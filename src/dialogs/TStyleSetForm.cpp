@@ -2,6 +2,7 @@
 
 #include "dialogs/TStyleSetForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TStyleSetFormTexts.h"
 #include "platform/HelpService.h"
 #include "platform/MessageBox.h"
@@ -140,8 +141,7 @@ int TStyleSetForm::GetStyleFlag() {
 int ShowStyleSetForm() {
     TStyleSetForm form;
     StyleSetForm = &form;
-    form.Create();
-    const TModalResult result = form.ShowModal();
+    const TModalResult result = ShowModalCentredOnMainForm(form);
     const int flag = form.GetStyleFlag();
     StyleSetForm = nullptr;
     if (result == TModalResult::mrOk)

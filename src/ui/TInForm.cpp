@@ -2,6 +2,7 @@
 
 #include "ui/TInForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "platform/HelpService.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
@@ -117,10 +118,8 @@ void TInForm::HelpButtonClick() {
 std::u16string ShowInForm(const std::u16string &preset, int lang) {
     TInForm window(lang);
     window.Create();
-    if (MForm != nullptr)
-        (void)MForm->PlaceDialog(window, 1, 5);
     window.SetPreset(preset);
-    StopFastRunUnlessOk(window.ShowModal());
+    StopFastRunUnlessOk(ShowModalOverMainForm(window, 1, 5));
     std::u16string text = window.GetInText();
     window.InEdit.SetText(u"");
     return text;
@@ -129,8 +128,6 @@ std::u16string ShowInForm(const std::u16string &preset, int lang) {
 void ShowInReminder(const std::u16string &text, const std::u16string &label, int lang) {
     TInForm window(lang);
     window.Create();
-    if (MForm != nullptr)
-        (void)MForm->PlaceDialog(window, 1, 5);
     window.OkButton.SetEnabled(false);
     window.HelpButton.SetEnabled(false);
     window.Label1.SetCaption(label);
@@ -138,7 +135,7 @@ void ShowInReminder(const std::u16string &text, const std::u16string &label, int
     blue.Color = kBlue;
     window.Label1.SetFont(blue);
     window.SetPreset(text);
-    (void)window.ShowModal();
+    (void)ShowModalOverMainForm(window, 1, 5);
     window.Label1.SetCaption(u"");
 }
 

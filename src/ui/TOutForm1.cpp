@@ -2,6 +2,7 @@
 
 #include "ui/TOutForm1.h"
 
+#include "dialogs/DialogSupport.h"
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/FontFaces.h"
@@ -73,9 +74,7 @@ void ShowOutForm(const std::u16string &text, int lang) {
     TOutForm1 window(lang);
     window.Create();
     window.SetOutText(text);
-    if (MForm != nullptr)
-        (void)MForm->PlaceDialog(window, 1, 5);
-    StopFastRunUnlessOk(window.ShowModal());
+    StopFastRunUnlessOk(ShowModalOverMainForm(window, 1, 5));
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "ui/TRollBackSetteiForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "foundation/AssemblerSettings.h"
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
@@ -159,10 +160,7 @@ void TRollBackSetteiForm::ShowHintAtStatusBars(const std::u16string &hint) {
 
 TModalResult ShowRollBackSetteiForm() {
     TRollBackSetteiForm dialog;
-    dialog.Create();
-    if (MForm != nullptr)
-        (void)MForm->PlaceDialog(dialog, 1, 5);
-    return dialog.ShowModal();
+    return ShowModalOverMainForm(dialog, 1, 5);
 }
 
 } // namespace orvanta

@@ -1,0 +1,63 @@
+// Where the window's modal dialogs open when a learner picks their menu items: over the window,
+// with their top at a fraction of its height and their middle over its work panel, or centred on
+// the window where the dialog's design keeps it so. Every dialog is shown the same one way, so a
+// window moved or resized takes each of them along.
+#include "DialogFixture.h"
+
+#include "dialogs/TSettingAssemblerDialog20.h"
+
+namespace orvanta::test {
+namespace {
+
+class ModalPlacesTest : public DialogTest {
+protected:
+    /// The window with the assembler settings dialog, which lives as long as the window.
+    TMForm &OpenAsTheStartDoes() {
+        TMForm &f = Open();
+        CreateSettingAssemblerDialog20();
+        return f;
+    }
+    ~ModalPlacesTest() override { DestroySettingAssemblerDialog20(); }
+};
+
+TEST_F(ModalPlacesTest, EachDialogOpensOverTheWindowOrCentredOnItAsItsDesignSays) {
+    struct Case {
+        const char16_t *item;
+        const char16_t *form;
+        int b; ///< the top at 1/b of the window's height; 0: centred on the window by its design
+    };
+    const Case kCases[] = {
+        {u"ClockCtrlBoxSetteiMenuItem", u"RollBackSetteiForm", 5},
+        {u"RegMryIniSetMenuItem", u"TRegMryIniSetForm", 5},
+        {u"SettingsAssemblerMenuItem", u"TSettingAssemblerDialog20", 5},
+        {u"GoToLineMenuItem", u"GoToLineForm", 6},
+        {u"HelpAboutMenuItem", u"AboutBox", 7}, // the second of the two boxes it shows
+        {u"BinaryCodeOffsetMenuItem", u"TMryOffsetForm", 0},
+        {u"StyleMenuItem", u"TStyleSetForm", 0},
+        {u"FindAFileInFilesMenuItem", u"FindFilenameForm", 0},
+    };
+    TMForm &f = OpenAsTheStartDoes();
+    f.Bounds = {120, 40, 1000, 700};
+    f.ScreenBounds = {0, 0, 1920, 1080};
+    f.NonCtrlPanel.ReportBounds(0, 0, 800, 600);
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(std::string(c.form, c.form + std::char_traits<char16_t>::length(c.form)));
+        bool shown = false;
+        forms.ScriptModal(c.form, {[&](TForm &d) {
+                              shown = true;
+                              if (c.b == 0) {
+                                  EXPECT_EQ(d.Position(), TPosition::poMainFormCenter);
+                              } else {
+                                  EXPECT_EQ(d.Position(), TPosition::poDesigned);
+                                  EXPECT_EQ(d.Top(), 40 + 700 / c.b);
+                                  EXPECT_EQ(d.Left(), 120 + 800 / 2 - d.Width() / 2);
+                              }
+                              d.SetModalResult(TModalResult::mrCancel);
+                          }});
+        f.MenuItemOf(c.item).Click();
+        EXPECT_TRUE(shown);
+    }
+}
+
+} // namespace
+} // namespace orvanta::test
