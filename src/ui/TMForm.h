@@ -113,6 +113,8 @@ public:
     void DeleteSrcBufs();
     void WireActions();
     void SetShortCutsAtStart();
+    /// The effective-address window's item's short-cut, which the start and the field reset set.
+    static constexpr std::u16string_view kEffAdrCntFormShortCut = u"Ctrl+Shift+E";
     void SetCtrlPanelLook(int look);
     /// The current file into the editor at the first paint; 0 loaded, -1 not.
     int ReOpenCurrentFile();
@@ -705,10 +707,11 @@ public:
     [[nodiscard]] const std::vector<TComponent *> &Components() const { return components_; }
     /// The component of that name, or null.
     [[nodiscard]] TComponent *FindComponent(std::u16string_view name) const;
-    /// Makes one more component owned by the window (later parts' menus and controls).
+    /// Makes one more component owned by the window (later parts' menus and controls). A name
+    /// the window already has is reported, and the component made is not registered under it.
     template <class T> T &AddComponent(std::u16string name) {
         auto &made = extras_.emplace_back(std::make_unique<T>(std::move(name)));
-        components_.push_back(made.get());
+        (void)Adopt(*made);
         return static_cast<T &>(*made);
     }
 

@@ -44,7 +44,7 @@ void TMForm::DesignGridControls() {
     for (TComponent *c : std::initializer_list<TComponent *>{
              &NonEditPanel, &StackAreaOpenButton, &MsgStrGridOpenButton, &PopupMenuOnMsgStrGrid,
              &PopupMenuOnMsgErrorStrGrid, &Copytheselectedmessagesonclick1, &MenuItem_0})
-        components_.push_back(c);
+        (void)Adopt(*c);
 }
 
 void TMForm::BindGridEvents() {

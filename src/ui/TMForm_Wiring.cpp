@@ -293,7 +293,7 @@ void TMForm::SetShortCutsOfDesign() {
 
 void TMForm::SetShortCutsAtStart() {
     EditUndo1.SetShortCut(u"Ctrl+U");
-    DspEffAdrCntFormMenuItem.SetShortCut(u"Ctrl+Shift+E");
+    DspEffAdrCntFormMenuItem.SetShortCut(std::u16string(kEffAdrCntFormShortCut));
 }
 
 namespace {

@@ -122,7 +122,7 @@ bool TMainForm::CkMryStrGridClickable() const {
 void TMainForm::SetShortCutsMF() {
     if (MForm == nullptr)
         return;
-    MForm->DspEffAdrCntFormMenuItem.SetShortCut(u"Ctrl+Shift+E");
+    MForm->DspEffAdrCntFormMenuItem.SetShortCut(std::u16string(TMForm::kEffAdrCntFormShortCut));
 }
 
 } // namespace orvanta

@@ -81,6 +81,24 @@ protected:
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
     }
+    /// Opens the go-to-address and find-value windows in the window's language (English or
+    /// Japanese), runs `inspect` on each one's view and closes them.
+    void WithBothSearchWindowsIn(bool english, const std::function<void(QtFormView &)> &inspect) {
+        WithAssembledWindow([this, english, &inspect](TMForm &form, QtMainWindow &) {
+            english ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
+            form.MoveToMryAdrToolButton.Click();
+            form.MoveToMryValToolButton.Click();
+            Settle();
+            for (TForm *dialog :
+                 {static_cast<TForm *>(MoveToAdrForm), static_cast<TForm *>(MoveToMryValForm)}) {
+                QtFormView *view = host.FindView(*dialog);
+                ASSERT_NE(view, nullptr);
+                inspect(*view);
+            }
+            MoveToAdrForm->CancelBitBtn.Click();
+            MoveToMryValForm->CloseBitBtn.Click();
+        });
+    }
 
     QtFormHost host;
     ScopedService<FormHost> slot{host};
@@ -147,32 +165,21 @@ TEST_F(QtMemorySearchWindows, FindValueStandsBesideTheMainWindowEnterFindsEscHid
 TEST_F(QtMemorySearchWindows, EveryLabelOfBothWindowsShowsItsTextWholeInEitherLanguage) {
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Japanese");
-        WithAssembledWindow([this, english](TMForm &form, QtMainWindow &) {
-            english ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
-            form.MoveToMryAdrToolButton.Click();
-            form.MoveToMryValToolButton.Click();
-            Settle();
-            for (TForm *dialog :
-                 {static_cast<TForm *>(MoveToAdrForm), static_cast<TForm *>(MoveToMryValForm)}) {
-                QtFormView *view = host.FindView(*dialog);
-                ASSERT_NE(view, nullptr);
-                for (const QLabel *label : view->findChildren<QLabel *>()) {
-                    if (label->text().isEmpty() || !label->isVisible())
-                        continue;
-                    SCOPED_TRACE(label->objectName().toStdString());
-                    const QRect room = label->contentsRect();
-                    const int flags = static_cast<int>(label->alignment()) |
-                                      (label->wordWrap() ? Qt::TextWordWrap : 0);
-                    const QRect needed =
-                        QFontMetrics(label->font()).boundingRect(room, flags, label->text());
-                    EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
-                    EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
-                    const QRect place(label->mapTo(view, QPoint(0, 0)), label->size());
-                    EXPECT_TRUE(view->rect().contains(place));
-                }
+        WithBothSearchWindowsIn(english, [](QtFormView &view) {
+            for (const QLabel *label : view.findChildren<QLabel *>()) {
+                if (label->text().isEmpty() || !label->isVisible())
+                    continue;
+                SCOPED_TRACE(label->objectName().toStdString());
+                const QRect room = label->contentsRect();
+                const int flags = static_cast<int>(label->alignment()) |
+                                  (label->wordWrap() ? Qt::TextWordWrap : 0);
+                const QRect needed =
+                    QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+                EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+                EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
+                const QRect place(label->mapTo(&view, QPoint(0, 0)), label->size());
+                EXPECT_TRUE(view.rect().contains(place));
             }
-            MoveToAdrForm->CancelBitBtn.Click();
-            MoveToMryValForm->CloseBitBtn.Click();
         });
     }
 }
@@ -186,28 +193,17 @@ TEST_F(QtMemorySearchWindows, TheExamplesShowWholeAtALargerDesktopFont) {
     QApplication::setFont(larger);
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Japanese");
-        WithAssembledWindow([this, english](TMForm &form, QtMainWindow &) {
-            english ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
-            form.MoveToMryAdrToolButton.Click();
-            form.MoveToMryValToolButton.Click();
-            Settle();
-            for (TForm *dialog :
-                 {static_cast<TForm *>(MoveToAdrForm), static_cast<TForm *>(MoveToMryValForm)}) {
-                QtFormView *view = host.FindView(*dialog);
-                ASSERT_NE(view, nullptr);
-                const auto *label = view->findChild<QLabel *>(QStringLiteral("MsgLabel2"));
-                ASSERT_NE(label, nullptr);
-                const QStringList lines = label->text().split(QLatin1Char('\n'));
-                ASSERT_GE(lines.size(), 3);
-                const QFontMetrics metrics(label->font());
-                EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(),
-                          label->contentsRect().height())
-                    << lines.last().toStdString();
-                for (const QString &line : lines)
-                    EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
-            }
-            MoveToAdrForm->CancelBitBtn.Click();
-            MoveToMryValForm->CloseBitBtn.Click();
+        WithBothSearchWindowsIn(english, [](QtFormView &view) {
+            const auto *label = view.findChild<QLabel *>(QStringLiteral("MsgLabel2"));
+            ASSERT_NE(label, nullptr);
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            ASSERT_GE(lines.size(), 3);
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(),
+                      label->contentsRect().height())
+                << lines.last().toStdString();
+            for (const QString &line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
         });
     }
     QApplication::setFont(desktop);

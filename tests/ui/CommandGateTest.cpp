@@ -65,6 +65,22 @@ TEST_F(WindowTest, EveryMenuItemToolButtonAndCommandIsRegisteredOnceUnderItsName
     }
 }
 
+TEST_F(WindowTest, AComponentMadeUnderANameTheWindowHasIsReportedAndNotRegistered) {
+    TMForm &f = Open();
+    const std::size_t registered = f.Components().size();
+    TMenuItem &second = f.AddComponent<TMenuItem>(u"FileExitMenuItem");
+    const auto calls = Boxes().TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, u"Error of else!\nThe design names FileExitMenuItem twice.\n"
+                             u"TMForm::NameFree");
+    EXPECT_EQ(f.Components().size(), registered);
+    EXPECT_NE(f.FindComponent(u"FileExitMenuItem"), &second);
+    // A free name is registered.
+    TMenuItem &later = f.AddComponent<TMenuItem>(u"LaterMenuItem");
+    EXPECT_EQ(f.FindComponent(u"LaterMenuItem"), &later);
+    EXPECT_TRUE(Boxes().TakeCalls().empty());
+}
+
 TEST_F(WindowTest, TheMenusAreMadeWithTheJapaneseTextsTheirSetterWrites) {
     const TMForm f;
     int items = 0;
