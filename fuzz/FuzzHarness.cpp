@@ -79,7 +79,7 @@ public:
                 MainForm.EscStopFlag = 1;
         };
     }
-    std::u16string ShowInForm(const std::u16string & /*preset*/, int /*lang*/) override {
+    std::u16string ShowInForm(const std::u16string & /*preset*/, Language /*lang*/) override {
         if (next_ >= lines_.size())
             return {};
         return lines_[next_++];
@@ -150,7 +150,7 @@ FuzzInput SplitInput(std::string_view bytes, bool withIn) {
     if (bytes.empty())
         return in;
     const auto flags = static_cast<unsigned char>(bytes.front());
-    in.lang = (flags & 1u) != 0 ? 1 : 0;
+    in.lang = (flags & 1u) != 0 ? Language::English : Language::Japanese;
     in.offset = (flags & 2u) != 0 ? 5 : 0;
     bytes.remove_prefix(1);
     in.source = bytes;

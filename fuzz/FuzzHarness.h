@@ -3,6 +3,8 @@
 // assembler runs on the headless hosts in the language and at the load offset the input picks,
 // and with a run the loaded program executes its fastest run with IN answered from the input.
 
+#include "platform/Text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,7 +24,7 @@ inline constexpr int kStopPump = 8;
 /// offset 5 (1) or 0 (0); the rest is the source file. With IN lines the source ends at the
 /// last separator and the bytes after it are the lines IN reads, one per LF.
 struct FuzzInput {
-    int lang = 1;
+    Language lang = Language::English;
     int offset = 0;
     std::string_view source;
     std::vector<std::u16string> inLines;

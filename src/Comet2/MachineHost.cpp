@@ -23,7 +23,7 @@ namespace {
 /// still, the Esc key is never pressed, and the settings are the first choices.
 class HeadlessMachineHost final : public MachineHost {
 public:
-    int getLanguage() const override { return 0; }
+    Language getLanguage() const override { return Language::Japanese; }
     int GetRegShokikaIndex() override { return 0; }
     int GetMryShokikaValue() const override { return 0; }
     int GetRegShokikaValue() const override { return 0; }

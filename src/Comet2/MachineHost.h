@@ -7,6 +7,7 @@
 // passes (the gate's countdown, the lowest SP) lives here as plain fields, so no pass makes a
 // virtual call.
 
+#include "platform/Text.h"
 #include "seams/StackTop.h"
 
 #include <cstdint>
@@ -90,8 +91,8 @@ public:
     std::function<void()> HideTMCtrlBox;
 
     // ---- the run settings ------------------------------------------------------------------
-    /// The interface language: 0 Japanese, 1 English.
-    [[nodiscard]] virtual int getLanguage() const = 0;
+    /// The interface language.
+    [[nodiscard]] virtual Language getLanguage() const = 0;
     /// Register initial-value mode 0 zero, 1 random, 2 pattern, 3 the user's value, 4 nothing.
     [[nodiscard]] virtual int GetRegShokikaIndex() = 0;
     /// The user's values (mode 3) of memory and of the registers.

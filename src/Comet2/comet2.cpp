@@ -40,7 +40,7 @@ comet2::comet2() {
     memory.fill(0);
     StackArea.fill(0);
     ExecKazuAtAdr.fill(0);
-    EngFlag = FlagOf(LanguageOfEngFlag(RunOwner().getLanguage()));
+    EngFlag = RunOwner().getLanguage();
     MaxLabelKazu = 350;
     ZenLabelKazu = 1;
     OS = 0;

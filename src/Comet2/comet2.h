@@ -7,6 +7,7 @@
 #include "foundation/MainMemory.h"
 #include "foundation/MemorySink.h"
 #include "foundation/SvcWords.h"
+#include "platform/Text.h"
 #include "seams/StackTop.h"
 
 #include <array>
@@ -134,7 +135,7 @@ public:
     [[nodiscard]] int GetMaxMemoryInFile() const { return max_memory_inFile; }
     void SetMaxMemoryInFile(int value, std::u16string_view tag);
     void SetPrgMryKazu(int value, int prgNr, std::u16string_view tag);
-    [[nodiscard]] int GetEngFlag() const { return EngFlag; }
+    [[nodiscard]] Language GetEngFlag() const { return EngFlag; }
     [[nodiscard]] char GetGoStopCh() const { return GoStopCh; }
     [[nodiscard]] std::int64_t GetExecKazu() const { return ExecKazu; }
     [[nodiscard]] int GetZenLabelKazu() const { return ZenLabelKazu; }
@@ -339,7 +340,7 @@ private:
 
 public:
     // ---- fields, in the machine's order -------------------------------------------------
-    int EngFlag = 0;                          ///< 1 English, 0 Japanese; fixed at construction
+    Language EngFlag = Language::Japanese;    ///< fixed at construction
     int MaxLabelKazu = 350;                   ///< the most labels the memory grid shows
     int LineHeight = 14;                      ///< pixel height of a line of the editor's font
     std::vector<std::u16string> ZenLabelName; ///< empty until the label copy

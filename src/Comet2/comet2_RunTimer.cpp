@@ -50,7 +50,7 @@ int comet2::RunTimer() {
         RunOwner().SetTMStoppedFlag(1);
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().ShowPlainDialog(
-            Pick(LanguageOfEngFlag(EngFlag),
+            Pick(EngFlag,
                  u"Error!"
                  u"\n定義にない機械語命令を検出したので\nクロック（時計）を過去に戻す機能を停止"
                  u"します。\ncomet2 の実行は継続します。  E3E28B8D",
@@ -196,9 +196,8 @@ int comet2::ClockUnknownOp() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     GoStopCh = 's';
     Host().ShowPlainDialog(DealUnknownOpMsg() + u"\nC4122C0B");
-    RunOwner().SetMFormCaption(
-        Pick(LanguageOfEngFlag(EngFlag), u"演算実行 -->  中止", u"The comet2 is terminated."),
-        RunOwner().GetRunTimeText(t));
+    RunOwner().SetMFormCaption(Pick(EngFlag, u"演算実行 -->  中止", u"The comet2 is terminated."),
+                               RunOwner().GetRunTimeText(t));
     return -99;
 }
 
@@ -206,7 +205,7 @@ int comet2::ClockEndAtRet() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     const int t = RunOwner().StampRunEnd();
     RunOwner().SetRunTime(t);
-    const Language lang = LanguageOfEngFlag(EngFlag);
+    const Language lang = EngFlag;
     RunOwner().SetMFormCaptionCOMET2(Pick(lang, u"実行 終了 ", u"End of the programme."),
                                      RunOwner().GetRunTimeText(t));
     RunOwner().TurnNoRedAtRet(u'r', u"ClockEndAtRet");
@@ -230,7 +229,7 @@ int comet2::ClockEndAtExit() {
     RunOwner().SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", RunOwner().GetRunTimeText(t));
     RunOwner().TurnNoRedAtRet(u'e', u"ClockEndAtExit");
     HideTMCtrlBox();
-    if (EngFlag != 0) {
+    if (EngFlag == Language::English) {
         Host().ShowSystemBox(
             u"The end of the programme.\nEXIT is a depricated opcode of CASL.\nThe "
             u"present CASL2 uses RET in place of EXIT.\nmT357788Z",

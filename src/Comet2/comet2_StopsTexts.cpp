@@ -22,8 +22,8 @@ std::u16string S(std::u16string_view v) {
 
 } // namespace
 
-Box MaxMemory(int eng, int pr, std::u16string_view tag) {
-    if (eng != 0) {
+Box MaxMemory(Language lang, int pr, std::u16string_view tag) {
+    if (lang == Language::English) {
         return {u"OS: The comet2 has been terminated.\n\nBecause the OS detected the comet2 was "
                 u"trying\nto access a non-existing address in memory.\nThis simulator of comet2 "
                 u"has only " +
@@ -43,9 +43,9 @@ Box MaxMemory(int eng, int pr, std::u16string_view tag) {
             u"実行時エラー"};
 }
 
-Box MaxAdrEf(int eng, int pr, int first, int second) {
+Box MaxAdrEf(Language lang, int pr, int first, int second) {
     const int a = pr - 1;
-    if (eng != 0) {
+    if (lang == Language::English) {
         std::u16string text =
             u"OS: The comet2 has been terminated.\nThis is why the comet2 was going to access a "
             u"non-existing address of " +
@@ -89,8 +89,8 @@ Box MaxAdrEf(int eng, int pr, int first, int second) {
     return {std::move(text), u"OS: COMET2の実行中止"};
 }
 
-Box PopSPOver(int eng, int sp, std::u16string_view tag) {
-    if (eng != 0) {
+Box PopSPOver(Language lang, int sp, std::u16string_view tag) {
+    if (lang == Language::English) {
         return {u"OS: The comet2 was terminated.\nWhy has the comet2 stopped?  Because an "
                 u"abnormal value of the stack pointer SP (#FFFF < SP) has been detected.\nStack "
                 u"Pointer(SP)=" +
@@ -115,8 +115,8 @@ Box PopSPOver(int eng, int sp, std::u16string_view tag) {
             u"OS: COMET2 実行時エラー"};
 }
 
-Box BadReg(int eng, int pr, int word, std::u16string_view tag) {
-    if (eng != 0) {
+Box BadReg(Language lang, int pr, int word, std::u16string_view tag) {
+    if (lang == Language::English) {
         return {u"Runtime Error: The comet2 has been terminated.\nAn invalid machine code is "
                 u"executed \nwith GR8-GR9, which are non-existing general register.\nOr, The "
                 u"machine code might be rewritten during the execution. Machine Code:\n#" +
@@ -141,8 +141,8 @@ Box BadReg(int eng, int pr, int word, std::u16string_view tag) {
             u"実行時エラー"};
 }
 
-std::u16string UnknownOp(int eng, int pr, int word) {
-    if (eng != 0) {
+std::u16string UnknownOp(Language lang, int pr, int word) {
+    if (lang == Language::English) {
         return u"An unregistered machine code of\n#" + H(word) +
                u"\nis going to be executed\nat PR(Program Register or Program Counter)\n" + u"=#" +
                H(pr) + u"=dec" + D(pr) + u".\n\n" +
@@ -155,8 +155,8 @@ std::u16string UnknownOp(int eng, int pr, int word) {
            u"=#" + H(pr) + u"=" + D(pr) + u"(Dec)\n\n" + u"2322E620 <----------- B9895AC294CF";
 }
 
-Box StNoAdr(int eng, int a, int e, std::u16string_view tag) {
-    if (eng != 0) {
+Box StNoAdr(Language lang, int a, int e, std::u16string_view tag) {
+    if (lang == Language::English) {
         return {u"OS: The comet2 is terminated!\nThe comet2 was trying to save a datum at "
                 u"non-existing address. So the OS has made comet2 terminated to avoid running "
                 u"out of control. A come2 should have 65536 words in memory. But this simulator "
@@ -185,8 +185,9 @@ Box StNoAdr(int eng, int a, int e, std::u16string_view tag) {
             u"実行時 エラー"};
 }
 
-Box StOutOfArea(int eng, int a, int e, int word, int maxMemoryInFile, std::u16string_view tag) {
-    if (eng != 0) {
+Box StOutOfArea(Language lang, int a, int e, int word, int maxMemoryInFile,
+                std::u16string_view tag) {
+    if (lang == Language::English) {
         return {u"OS: Temporary Stop of comet2\n\nYour program is going to save a datum\nat an "
                 u"address of " +
                     D(e) + u" (dec) beyond your\n" +
@@ -211,8 +212,8 @@ std::u16string TimerDisabled(std::u16string_view tag) {
            u"\n\nIt got mTimer disabled.\nMsgComet21   EED12035";
 }
 
-Box StackRange(int eng, int sp) {
-    if (eng != 0) {
+Box StackRange(Language lang, int sp) {
+    if (lang == Language::English) {
         return {u"Stack Pointer SP = #" + H(sp) +
                     u"\nThe comet2 is terminated. The range of the Stack Area is between #" +
                     H(65035) +
@@ -233,31 +234,30 @@ Box StackRange(int eng, int sp) {
             u"OS: comet2 実行時エラー"};
 }
 
-std::u16string PopSPOverCaption(int eng) {
-    return Pick(LanguageOfEngFlag(eng), u"実行時エラー：実行途中中止 ",
-                u"Runtime Error: The comet2 has stopped.");
+std::u16string PopSPOverCaption(Language lang) {
+    return Pick(lang, u"実行時エラー：実行途中中止 ", u"Runtime Error: The comet2 has stopped.");
 }
 
-std::u16string StoreStopCaption(int eng) {
-    return Pick(LanguageOfEngFlag(eng), u"警告と中止", u"Warning and Stop");
+std::u16string StoreStopCaption(Language lang) {
+    return Pick(lang, u"警告と中止", u"Warning and Stop");
 }
 
-std::u16string StoreWarnCaption(int eng) {
-    return Pick(LanguageOfEngFlag(eng), u"警告と一時停止", u"Warning and Temporary Stop");
+std::u16string StoreWarnCaption(Language lang) {
+    return Pick(lang, u"警告と一時停止", u"Warning and Temporary Stop");
 }
 
-std::u16string StoreRunCaption(int eng) {
-    return Pick(LanguageOfEngFlag(eng), u"実行再開", u"Run");
+std::u16string StoreRunCaption(Language lang) {
+    return Pick(lang, u"実行再開", u"Run");
 }
 
-std::u16string RunningCaption(int eng, bool fastestRun) {
-    if (eng == 0)
+std::u16string RunningCaption(Language lang, bool fastestRun) {
+    if (lang == Language::Japanese)
         return u"演算実行中 ";
     return fastestRun ? u"The comet2 is running. " : u"COMET2 is running. ";
 }
 
-Box EscStop(int eng) {
-    if (eng != 0) {
+Box EscStop(Language lang) {
+    if (lang == Language::English) {
         return {u"Esc key was pressed.\nIt has forced to terminate the comet2.\nAll the results "
                 u"are valid in the memory area.\nAll the values of registers are also "
                 u"valid.\nFD78854B",
@@ -269,8 +269,8 @@ Box EscStop(int eng) {
             u"強制 終了"};
 }
 
-std::u16string UnknownOpCaption(int eng, bool fastestRun) {
-    if (eng == 0)
+std::u16string UnknownOpCaption(Language lang, bool fastestRun) {
+    if (lang == Language::Japanese)
         return u"演算実行 -> 中止  ";
     return fastestRun ? u"The comet2 is terminated." : u"Termination of the comet2";
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The texts of the machine's stop boxes, built in the machine's language (1 English,
-// 0 Japanese). The numbers are passed in; the fixed figures (6795, 6500, 6797, and the memory's
-// last address and size) are part of the texts whatever the limit at which a stop happened.
+// The texts of the machine's stop boxes, built in the machine's language. The numbers are passed
+// in; the fixed figures (6795, 6500, 6797, and the memory's last address and size) are part of
+// the texts whatever the limit at which a stop happened.
+
+#include "platform/Text.h"
 
 #include <string>
 #include <string_view>
@@ -14,34 +16,34 @@ struct Box {
 };
 
 /// PR beyond memory.
-[[nodiscard]] Box MaxMemory(int eng, int pr, std::u16string_view tag);
+[[nodiscard]] Box MaxMemory(Language lang, int pr, std::u16string_view tag);
 /// A memory operand at or beyond the read limit; `first`/`second` are the instruction's words.
-[[nodiscard]] Box MaxAdrEf(int eng, int pr, int first, int second);
+[[nodiscard]] Box MaxAdrEf(Language lang, int pr, int first, int second);
 /// POP with SP above #FFFF.
-[[nodiscard]] Box PopSPOver(int eng, int sp, std::u16string_view tag);
+[[nodiscard]] Box PopSPOver(Language lang, int sp, std::u16string_view tag);
 /// A refused register field; `word` is the instruction word at PR.
-[[nodiscard]] Box BadReg(int eng, int pr, int word, std::u16string_view tag);
+[[nodiscard]] Box BadReg(Language lang, int pr, int word, std::u16string_view tag);
 /// The word at PR is no instruction.
-[[nodiscard]] std::u16string UnknownOp(int eng, int pr, int word);
+[[nodiscard]] std::u16string UnknownOp(Language lang, int pr, int word);
 /// ST to an address that does not exist; `a` the ST's address, `e` the effective address.
-[[nodiscard]] Box StNoAdr(int eng, int a, int e, std::u16string_view tag);
+[[nodiscard]] Box StNoAdr(Language lang, int a, int e, std::u16string_view tag);
 /// ST beyond the program's area.
-[[nodiscard]] Box StOutOfArea(int eng, int a, int e, int word, int maxMemoryInFile,
+[[nodiscard]] Box StOutOfArea(Language lang, int a, int e, int word, int maxMemoryInFile,
                               std::u16string_view tag);
 /// The clock run's closing dialog after a refused store (English in both languages).
 [[nodiscard]] std::u16string TimerDisabled(std::u16string_view tag);
 /// RET, POP or a push outside the stack area; `sp` as it stood.
-[[nodiscard]] Box StackRange(int eng, int sp);
+[[nodiscard]] Box StackRange(Language lang, int sp);
 
 /// Caption texts of the stops, {Japanese, English} by the flag.
-[[nodiscard]] std::u16string PopSPOverCaption(int eng);
-[[nodiscard]] std::u16string StoreStopCaption(int eng);
-[[nodiscard]] std::u16string StoreWarnCaption(int eng);
-[[nodiscard]] std::u16string StoreRunCaption(int eng);
+[[nodiscard]] std::u16string PopSPOverCaption(Language lang);
+[[nodiscard]] std::u16string StoreStopCaption(Language lang);
+[[nodiscard]] std::u16string StoreWarnCaption(Language lang);
+[[nodiscard]] std::u16string StoreRunCaption(Language lang);
 
 /// The fast loops' own texts.
-[[nodiscard]] std::u16string RunningCaption(int eng, bool fastestRun);
-[[nodiscard]] Box EscStop(int eng);
-[[nodiscard]] std::u16string UnknownOpCaption(int eng, bool fastestRun);
+[[nodiscard]] std::u16string RunningCaption(Language lang, bool fastestRun);
+[[nodiscard]] Box EscStop(Language lang);
+[[nodiscard]] std::u16string UnknownOpCaption(Language lang, bool fastestRun);
 
 } // namespace orvanta::stop_texts

@@ -89,7 +89,7 @@ void comet2::SvcUndefinedNote(int number, bool fastRun) {
     std::int64_t &kazu = fastRun ? SvcNoteKazuFast : SvcNoteKazuTimer;
     if (kazu <= 1) {
         const std::u16string n = IntToU16(kazu + 1);
-        const bool eng = EngFlag != 0;
+        const bool eng = EngFlag == Language::English;
         std::u16string text;
         if (fastRun && eng) {
             text = u"svc " + IntToU16(number) +
@@ -112,8 +112,7 @@ void comet2::SvcUndefinedNote(int number, bool fastRun) {
                    u"命令と同じ動作をします。\n" +
                    n + u" 26C72ED9";
         }
-        Host().ShowSystemBox(text, Pick(LanguageOfEngFlag(EngFlag), u"注意！", u"Note!"),
-                             BoxIcon::Information);
+        Host().ShowSystemBox(text, Pick(EngFlag, u"注意！", u"Note!"), BoxIcon::Information);
     }
     kazu += 1;
 }

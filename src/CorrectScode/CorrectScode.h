@@ -57,8 +57,8 @@ public:
     void SetWordsOfSTART(int line);
 
     // Language and program numbers.
-    void SetLang(int flag) { Lang = FlagOf(LanguageOfEngFlag(flag)); }
-    [[nodiscard]] int GetLang() const { return FlagOf(LanguageOfEngFlag(Lang)); }
+    void SetLang(Language language) { Lang = language; }
+    [[nodiscard]] Language GetLang() const { return Lang; }
     [[nodiscard]] int GetPrgKazuInFile() const { return PrgKazuInFile; }
     /// Stores k; a negative k is reported first and stored all the same.
     void SetPrgKazuInFile(int k);
@@ -515,7 +515,7 @@ private:
     void ClearDcLines();
 
     int PrgNrAtPresent = 0;
-    int Lang = 0;
+    Language Lang = Language::Japanese;
     int PrgKazuInFile = 0;
     CheckedTable<int> start_line{u"start_line", kPrgSlots};
     CheckedTable<int> ret_line{u"ret_line", kPrgSlots};

@@ -127,7 +127,7 @@ int CorrectScode::CkAdrConstOutPrg(int n, int k, TBasicData * /*bd*/) {
     const std::u16string ownName = own >= 0 ? GetLabelStr(GetStartLine(own)) : std::u16string();
     const std::u16string &foundName = GetLabelStr(GetStartLine(found));
     Count(MsgKind::Error);
-    explain::AddLines(MainMsgList, adrconst::kOutPrgB.Pick(LanguageOfEngFlag(GetLang())),
+    explain::AddLines(MainMsgList, adrconst::kOutPrgB.Pick(GetLang()),
                       {{u'n', IntToU16(own)},
                        {u'i', IntToU16(own + 1)},
                        {u'a', ownName},

@@ -218,7 +218,7 @@ constexpr TL kStrNotClosedEn[] = {
 } // namespace
 
 void Write(CorrectScode &cs, const Msg &msg, std::initializer_list<explain::Mark> marks) {
-    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    const Language lang = cs.GetLang();
     const std::u16string_view head = msg.head.Pick(lang);
     if (!head.empty())
         cs.AddMsg(explain::Fill(head, marks));

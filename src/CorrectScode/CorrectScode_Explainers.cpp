@@ -102,7 +102,7 @@ int CorrectScode::DetZenKakuMojiShurui(std::u16string_view field, int n, int /*c
     if (hit.kind == ZenKind::None)
         return 0;
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     const int p = static_cast<int>(hit.index) + 1;
     const std::u16string pos = IntToU16(p);
     const std::u16string c(1, text[hit.index]);
@@ -133,8 +133,7 @@ int CorrectScode::DetZenKakuMojiKindAtDC(std::u16string_view field, int /*n*/,
 
     const std::u16string c(1, text[hit.index]);
     const std::u16string q = QuoteStr(text);
-    explain::AddLines(MainMsgList, AtDcLines(hit.kind).Pick(LanguageOfEngFlag(GetLang())),
-                      {{u'c', c}, {u'q', q}});
+    explain::AddLines(MainMsgList, AtDcLines(hit.kind).Pick(GetLang()), {{u'c', c}, {u'q', q}});
     Count(MsgKind::Note);
     return static_cast<int>(hit.index) + 1;
 }
@@ -145,7 +144,7 @@ int CorrectScode::DetZenKakuSpace(std::u16string_view text, std::u16string_view 
     if (at == std::u16string_view::npos)
         return 0;
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     AddMsg(Pick(lang, MsgNoteJpn, MsgNoteEng) + QuoteStr(t));
     explain::AddLines(MainMsgList, explain::kZenSpaceLines.Pick(lang), {});
     Count(MsgKind::Note);
@@ -163,7 +162,7 @@ int CorrectScode::DetPeriod(std::u16string_view field, int n, std::u16string_vie
     const std::size_t dot = typed.find(u'.');
     const int e = dot == std::u16string::npos ? 0 : static_cast<int>(dot) + 1;
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Note, n) + MsgColonEng + QuoteStr(f));
     } else {

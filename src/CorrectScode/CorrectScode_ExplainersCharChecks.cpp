@@ -52,7 +52,7 @@ int CorrectScode::CkLowerCaseMozi(std::u16string_view text, int n) {
     if (lower == t.end())
         return 0;
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Error, n) + MsgColonEng + std::u16string(t));
     } else {
@@ -73,7 +73,7 @@ int CorrectScode::CkHexMozi(std::u16string_view text, int /*prg*/, int k, int h)
     // The head names the DC line and the constant as the DC checks stored them.
     const int line = GetDcLine(k);
     const std::u16string &stored = GetOprndDc(k, h);
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     if (lang == Language::English) {
         AddMsg(HeadEng(MsgKind::Error, line) + MsgColonEng + MsgConstEng + IntToU16(h + 1) +
                MsgColonEng + stored);

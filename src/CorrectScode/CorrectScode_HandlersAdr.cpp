@@ -35,7 +35,7 @@ void AddInternalLine(CorrectScode &cs, int n, const AdrOp &op,
 /// Every SVC written in the source is warned about: only the two calls of IN and OUT mean
 /// anything to the machine.
 void AddSvcWarning(CorrectScode &cs, int n) {
-    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    const Language lang = cs.GetLang();
     cs.AddMsg(Tool::HeadBefore(lang, MsgKind::Warning, n) +
               std::u16string(handlers::kSvcRecommendation));
     explain::AddLines(cs.MainMsgList, handlers::kSvcWarningLines.Pick(lang), {}, false);

@@ -13,7 +13,7 @@ constexpr int kRpushWords = 14;
 constexpr int kRpopWords = 7;
 
 void ReportMacroComma(CorrectScode &cs, int n, MsgKind kind, const JaEnLines &lines) {
-    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    const Language lang = cs.GetLang();
     cs.AddMsg(Tool::Head(lang, kind, n));
     explain::AddLines(cs.MainMsgList, lines.Pick(lang), {});
     cs.Count(kind);

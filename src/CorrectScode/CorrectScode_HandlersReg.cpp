@@ -41,7 +41,7 @@ void ReportMissingOperand(CorrectScode &cs, int n, std::u16string_view m) {
         ReportInternalError(u"Error of else!\nmissing operand text of " + std::u16string(m));
         return;
     }
-    if (LanguageOfEngFlag(cs.GetLang()) == Language::English) {
+    if (cs.GetLang() == Language::English) {
         std::u16string head = Tool::HeadEng(MsgKind::Error, n);
         if (t->enSubject)
             head += Tool::MsgColonEng + std::u16string(m);

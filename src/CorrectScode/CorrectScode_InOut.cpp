@@ -120,7 +120,7 @@ int CorrectScode::InOut1(int n, TBasicData & /*bd*/) {
     const std::u16string &op = GetOpCodeStr(n);
     if (op != u"IN" && op != u"OUT") {
         AddMsg(HeadJpn(MsgKind::Error, n));
-        explain::AddLines(MainMsgList, adrconst::kInOutElse.Pick(LanguageOfEngFlag(GetLang())), {});
+        explain::AddLines(MainMsgList, adrconst::kInOutElse.Pick(GetLang()), {});
         Count(MsgKind::Error);
         return 1;
     }
@@ -157,7 +157,7 @@ int CorrectScode::InOutNotFound(int n, int k) {
 int CorrectScode::AdrCkSTART(int n, int k, TBasicData &bd) {
     const std::u16string x = GetOprndStr(n, k);
     const std::u16string &op = GetOpCodeStr(n);
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     if (x.empty()) {
         SetFirstWord(n, 0);
         return 0;

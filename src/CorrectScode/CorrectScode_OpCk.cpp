@@ -14,17 +14,16 @@ using explain::AddLines;
 
 /// "Error: line=N" in English, "エラー： N 行目： " in Japanese.
 std::u16string ErrorHead(const CorrectScode &cs, int n) {
-    return Tool::Head(LanguageOfEngFlag(cs.GetLang()), MsgKind::Error, n);
+    return Tool::Head(cs.GetLang(), MsgKind::Error, n);
 }
 
 /// The error head followed by a subject: "Error: line=N: X" / "エラー： N 行目： X".
 std::u16string ErrorHeadWith(const CorrectScode &cs, int n, std::u16string_view subject) {
-    return Tool::HeadBefore(LanguageOfEngFlag(cs.GetLang()), MsgKind::Error, n) +
-           std::u16string(subject);
+    return Tool::HeadBefore(cs.GetLang(), MsgKind::Error, n) + std::u16string(subject);
 }
 
 void ReportNoSuchInstruction(CorrectScode &cs, int n, const std::u16string &op) {
-    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    const Language lang = cs.GetLang();
     cs.AddMsg(ErrorHeadWith(cs, n, op));
     AddLines(cs.MainMsgList, handlers::kNoSuchInstrLines.Pick(lang), {{u'o', op}});
     cs.Count(MsgKind::Error);
@@ -37,7 +36,7 @@ void ReportNoSuchInstruction(CorrectScode &cs, int n, const std::u16string &op) 
 void ReportLabelOnly(CorrectScode &cs, int n) {
     const std::u16string label = cs.GetLabelStr(n);
     cs.AddMsg(ErrorHeadWith(cs, n, label));
-    AddLines(cs.MainMsgList, handlers::kLabelOnlyLines.Pick(LanguageOfEngFlag(cs.GetLang())), {});
+    AddLines(cs.MainMsgList, handlers::kLabelOnlyLines.Pick(cs.GetLang()), {});
     cs.Count(MsgKind::Error);
 }
 
@@ -90,8 +89,7 @@ int CorrectScode::OpNoOperand(int n, std::u16string_view oprnd) {
         return 0;
     const std::u16string s1 = GetOprndStr(n, 1);
     AddMsg(ErrorHeadWith(*this, n, s1));
-    AddLines(MainMsgList, handlers::kNoOperandLines.Pick(LanguageOfEngFlag(GetLang())),
-             {{u's', s1}});
+    AddLines(MainMsgList, handlers::kNoOperandLines.Pick(GetLang()), {{u's', s1}});
     Count(MsgKind::Error);
     DetZenKakuMojiShurui(oprnd, n);
     return 1;
@@ -110,7 +108,7 @@ void CorrectScode::end1(int n) {
 }
 
 int CorrectScode::StartEnd(int i, TBasicData &bd) {
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     const int s = bd.GetStartLine(i);
     const std::u16string &startRow = bd.GetPSc4(s);
     if (!startRow.empty() && IsTabOrSpace(startRow.front())) {

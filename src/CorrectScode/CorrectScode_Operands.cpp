@@ -37,7 +37,7 @@ void WriteTo(std::vector<std::u16string> &list, Language lang, const Msg &msg, i
 }
 
 void Write(CorrectScode &cs, const Msg &msg, int n, std::initializer_list<explain::Mark> marks) {
-    WriteTo(cs.MainMsgList, LanguageOfEngFlag(cs.GetLang()), msg, n, marks);
+    WriteTo(cs.MainMsgList, cs.GetLang(), msg, n, marks);
 }
 
 int RegisterNumberAtHead(std::u16string_view t) {
@@ -210,8 +210,7 @@ int CorrectScode::AnalystGR89(int n, std::vector<std::u16string> &list,
     const std::u16string op2 = GetOprndStr(n, 2);
     if (op2 != u"GR8" && op2 != u"GR9")
         return 0;
-    operand::WriteTo(list, LanguageOfEngFlag(GetLang()), operand::kW1, n,
-                     {{u't', op2}, {u'x', traceText}});
+    operand::WriteTo(list, GetLang(), operand::kW1, n, {{u't', op2}, {u'x', traceText}});
     Count(MsgKind::Warning);
     return 1;
 }

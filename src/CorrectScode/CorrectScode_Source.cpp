@@ -132,7 +132,7 @@ std::size_t FindClosingApostrophe(std::u16string_view row, std::size_t open) {
 void CorrectScode::EditLiteralAndSharp(int i, TBasicData &bd) {
     const int s = GetStartLine(i);
     const int ret = GetDefLine(i);
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     std::u16string row; // one buffer for every row: this runs once per program and pass
     for (int pass = 1; pass <= 4; ++pass) {
         for (int k = s; k < ret; ++k) {
@@ -189,7 +189,7 @@ void CorrectScode::CutComments(int i, TBasicData &bd) {
 int CorrectScode::EditOprndField(int i, TBasicData &bd) {
     const int s = GetStartLine(i);
     const int ret = GetDefLine(i);
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     std::u16string out; // one buffer for every row: this runs once per program and pass
     for (int k = s; k < ret; ++k) {
         const std::u16string &row = bd.GetPSc4(k);

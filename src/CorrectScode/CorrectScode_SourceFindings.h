@@ -15,13 +15,13 @@ namespace orvanta::source_texts {
 
 /// "Error: line=N" / "エラー： N 行目： " for line index k.
 [[nodiscard]] inline std::u16string ErrorHead(const CorrectScode &cs, int k) {
-    return Tool::Head(LanguageOfEngFlag(cs.GetLang()), MsgKind::Error, k);
+    return Tool::Head(cs.GetLang(), MsgKind::Error, k);
 }
 
 /// Appends the lines of the checker's language to the main list, unindented, marks filled.
 inline void AddFindingLines(CorrectScode &cs, const JaEnLines &lines,
                             std::initializer_list<explain::Mark> marks) {
-    explain::AddLines(cs.MainMsgList, lines.Pick(LanguageOfEngFlag(cs.GetLang())), marks, false);
+    explain::AddLines(cs.MainMsgList, lines.Pick(cs.GetLang()), marks, false);
 }
 
 } // namespace orvanta::source_texts

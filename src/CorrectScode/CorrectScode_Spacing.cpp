@@ -22,7 +22,7 @@ void CkOhInWindow(CorrectScode &cs, std::u16string_view text, int n, std::size_t
                   const JaEnLines &lines, const JaEn &longText) {
     constexpr std::size_t kWindow = 11;
     const std::u16string_view t = explain::UpToNul(text);
-    const Language lang = LanguageOfEngFlag(cs.GetLang());
+    const Language lang = cs.GetLang();
     for (std::size_t pos = first; pos < first + kWindow; ++pos) {
         if (pos >= t.size())
             return;
@@ -47,7 +47,7 @@ int CorrectScode::CkNopSemiColonError(int i) {
     // The code lines only: the DC/DS block and the END line are not searched.
     const int first = std::max(GetStartLine(i), 0);
     const int stop = std::min(GetDefLine(i), TBasicData::kLineRows);
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     for (int ln = first; ln < stop; ++ln) {
         // The copy still holds the comment, so a comment quoting the slip is found as well.
         const std::u16string_view row = explain::UpToNul(BD.GetSrcLineCopy(ln));
@@ -77,8 +77,7 @@ int CorrectScode::AnalystOP2(int n) {
         explain::kOp2Fields.end()) {
         return 0;
     }
-    explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(LanguageOfEngFlag(GetLang())),
-                      {{u'f', field}}, false);
+    explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(GetLang()), {{u'f', field}}, false);
     return 1;
 }
 
@@ -87,7 +86,7 @@ int CorrectScode::AnalystCommaAfterOp(int n) {
     if (field.empty() || field.back() != u',')
         return 0;
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     AddMsg(Head(lang, MsgKind::Error, n) + QuoteStr(field));
     explain::AddLines(MainMsgList, explain::kCommaAfterOpLines.Pick(lang), {});
     Count(MsgKind::Error);
@@ -108,7 +107,7 @@ void CorrectScode::CkOhInGRO(std::u16string_view text, int n, std::u16string_vie
     if (!t.starts_with(u"GRO"))
         return;
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     AddMsg(HeadBefore(lang, MsgKind::Note, n) + std::u16string(t));
     explain::AddLines(MainMsgList, explain::kOhInGroLines.Pick(lang), {});
     Count(MsgKind::Note);

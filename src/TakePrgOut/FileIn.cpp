@@ -21,8 +21,8 @@ constexpr int kGuardRead = static_cast<int>(FileInResult::AlreadyRead);
 
 void NoteTooManyLines(TTakePrgOut &tpo, int editorLines) {
     const std::u16string n = IntToU16(editorLines);
-    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(LanguageOfEngFlag(tpo.GetEngFlag())),
-                      {{u'n', n}}, false);
+    explain::AddLines(tpo.MainMsgList, ft::kTooManyLines.Pick(tpo.GetEngFlag()), {{u'n', n}},
+                      false);
     // Nothing is read, so without an error the report would call the source assembled.
     tpo.Count(MsgKind::Error);
 }
@@ -40,7 +40,7 @@ void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, Language la
 }
 
 void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
-    const Language lang = LanguageOfEngFlag(tpo.GetEngFlag());
+    const Language lang = tpo.GetEngFlag();
     const std::u16string line = IntToU16(k + 1);
     AddLengthNoteHead(tpo, line, lang);
     explain::AddLines(tpo.MainMsgList, ft::kLongLine.Pick(lang),
@@ -65,7 +65,7 @@ bool EndsInCharConstant(std::u16string_view row) {
 // A line the preparation cut: the lines below the head name the column where the reading
 // stopped and the line's own length, and speak of a character constant only where one was cut.
 void NoteLineCut(TTakePrgOut &tpo, int k, std::u16string_view row, std::size_t length) {
-    const Language lang = LanguageOfEngFlag(tpo.GetEngFlag());
+    const Language lang = tpo.GetEngFlag();
     AddLengthNoteHead(tpo, IntToU16(k + 1), lang);
     explain::AddLines(tpo.MainMsgList, ft::kLineCut.Pick(lang),
                       {{u'L', IntToU16(static_cast<long long>(length))}});

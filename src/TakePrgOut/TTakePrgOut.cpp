@@ -12,14 +12,14 @@ TTakePrgOut TakePrgOut;
 
 void TTakePrgOut::Reset() {
     Tool::Reset();
-    engFlag_ = BDG.GetLang() > 0 ? 1 : 0;
+    engFlag_ = BDG.GetLang();
     LineTab.Fill(u"", kClearedRows);
     LineTabKazu_ = 0;
     StartLineInCk = EndLineInCk = FirstStartLine = LastEndLine = PrgKazu = 0;
 }
 
 void TTakePrgOut::ResetLang() {
-    engFlag_ = BDG.GetLang() > 0 ? 1 : 0;
+    engFlag_ = BDG.GetLang();
     MainMsgList.clear();
 }
 

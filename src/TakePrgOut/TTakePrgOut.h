@@ -26,10 +26,11 @@ public:
     void ResetLang();
     void FreeWork() {}
 
-    /// 1 when the frame checks write English, else 0.
-    [[nodiscard]] int GetEngFlag() const { return FlagOf(LanguageOfEngFlag(engFlag_)); }
-    /// 1 for a positive a, else 0.
-    void SetEngFlag(int a) { engFlag_ = a > 0 ? 1 : 0; }
+    /// The language the frame checks write.
+    [[nodiscard]] Language GetEngFlag() const { return engFlag_; }
+    void SetEngFlag(Language language) { engFlag_ = language; }
+    /// The flag as a number: English for a positive a, else Japanese.
+    void SetEngFlag(int a) { engFlag_ = a > 0 ? Language::English : Language::Japanese; }
 
     /// Row k of the line table for k up to 350; an empty row above (callers take it as an
     /// empty line).
@@ -97,7 +98,7 @@ protected:
     int PrgKazu = 0;
 
 private:
-    int engFlag_ = 0;
+    Language engFlag_ = Language::Japanese;
 
     // Frame checks (TTakePrgOut_Frames*.cpp)
     // The steps of CkStartEndKazu after both keywords were found.

@@ -86,7 +86,7 @@ int TTakePrgOut::CkBlankAroundKeyword(const TBasicData &bd, std::u16string_view 
             continue;
         const std::u16string t(text);
         explain::AddLines(
-            MainMsgList, frames::kBlankAround.Pick(LanguageOfEngFlag(GetEngFlag())),
+            MainMsgList, frames::kBlankAround.Pick(GetEngFlag()),
             {{u'n', IntToU16(r + 1)}, {u'r', QuoteStr(row)}, {u't', t}, {u'q', QuoteStr(t)}},
             false);
         Count(MsgKind::Error);
@@ -98,7 +98,7 @@ int TTakePrgOut::CkBlankAroundKeyword(const TBasicData &bd, std::u16string_view 
 int TTakePrgOut::CkStartEndAriNasi(const TBasicData &bd) {
     StartLineInCk = 0;
     EndLineInCk = kMaxRow;
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
 
     // Only the last START and the last END matter here; the strict check counts them later.
     bool startFound = false;

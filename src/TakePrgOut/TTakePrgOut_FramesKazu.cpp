@@ -63,7 +63,7 @@ int FirstCodeRow(const TBasicData &bd, int from, int to) {
 int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     StartLineInCk = 0;
     EndLineInCk = kMaxRow;
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     // What the list holds now is file reading's (its notes on long lines).
     const bool readNotes = !MainMsgList.empty();
 
@@ -113,7 +113,7 @@ void TTakePrgOut::CkLastEndRow(const TBasicData &bd) {
     const std::u16string &row = bd.GetPSc4(EndLineInCk);
     if (!row.empty() && IsTabOrSpace(row.front()))
         return;
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const std::u16string n = IntToU16(EndLineInCk + 1);
     AddReport(MainMsgList, frames::kK4LabelAtEnd, lang, {{u'n', n}, {u'r', row}});
     Count(MsgKind::Error);
@@ -124,7 +124,7 @@ void TTakePrgOut::CkLastEndRow(const TBasicData &bd) {
 }
 
 void TTakePrgOut::CkPrgLimit(int s, int e) {
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const std::u16string limit = IntToU16(TBasicData::kPrgsUsed);
     if (s > TBasicData::kPrgsUsed) {
         AddReport(MainMsgList, frames::kK6TooManyStart, lang, {{u's', IntToU16(s)}, {u'l', limit}});
@@ -137,7 +137,7 @@ void TTakePrgOut::CkPrgLimit(int s, int e) {
 }
 
 void TTakePrgOut::CkFrameOrder(const TBasicData &bd, int s) {
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const auto outOfOrder = [&](int endRow) {
         AddReport(MainMsgList, frames::kK9Order, lang, {{u'n', IntToU16(endRow + 1)}});
         Count(MsgKind::Error);
@@ -161,7 +161,7 @@ void TTakePrgOut::AcceptFrames(TBasicData &bd, int s, bool aboveReadNotes) {
     FirstStartLine = bd.GetFrameStartLine(0);
     LastEndLine = bd.GetFrameEndLine(s - 1);
     std::vector<std::u16string> summary;
-    AddReport(summary, s == 1 ? frames::kK10One : frames::kK10Many, LanguageOfEngFlag(GetEngFlag()),
+    AddReport(summary, s == 1 ? frames::kK10One : frames::kK10Many, GetEngFlag(),
               {{u's', IntToU16(s)}});
     // A successful pass writes its success line over the report's first row, where this object's
     // lines begin: that row must be the summary's, not the head of a note of file reading, which
@@ -171,7 +171,7 @@ void TTakePrgOut::AcceptFrames(TBasicData &bd, int s, bool aboveReadNotes) {
 }
 
 int TTakePrgOut::CkRowsOutsidePrgs(const TBasicData &bd) {
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const int before = FirstCodeRow(bd, 0, bd.GetFrameStartLine(0));
     if (before >= 0) {
         AddReport(MainMsgList, frames::kK11BeforeStart, lang, {{u'n', IntToU16(before + 1)}});

@@ -44,7 +44,7 @@ int CorrectScode::CkCodeBetweenPrgs(TBasicData &bd) {
             const std::u16string_view text = TrimControls(row);
             if (text.empty())
                 continue;
-            AddReport(MainMsgList, frames::kB1CodeBetween, LanguageOfEngFlag(GetLang()),
+            AddReport(MainMsgList, frames::kB1CodeBetween, GetLang(),
                       {{u'n', IntToU16(r + 1)}, {u't', text}});
             Count(MsgKind::Error);
             (void)DetZenKakuMojiShurui(row, r, -1);
@@ -59,7 +59,7 @@ int TBasicData::DspUnrefPrgName() {
     LinkKazu.Set(0, 1);
     if (GetPrgKazuInFile() <= 0)
         return 0;
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     for (int i = 0; i < GetPrgKazuInFile(); ++i) {
         if (GetLinkKazu(i) != 0)
             continue;
@@ -85,7 +85,7 @@ int CorrectScode::CkPrgName(int i) {
     BD.SetPrgNameLine(i, s);
     PrgTable.SetRecordLine(i, s);
 
-    const Language lang = LanguageOfEngFlag(GetLang());
+    const Language lang = GetLang();
     const std::u16string n = IntToU16(s + 1);
     if (line.empty() || line.front() < u'A' || line.front() > u'Z') {
         AddReport(MainMsgList, frames::kNameFirstLetter, lang, {{u'n', n}, {u'r', line}});

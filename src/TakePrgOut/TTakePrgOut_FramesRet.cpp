@@ -51,7 +51,7 @@ int TTakePrgOut::CkNoRETAllPrg() {
 }
 
 int TTakePrgOut::CkNoRET(int i) {
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const int s = BD.GetStartLine(i);
     const int e = BD.GetEndLine(i);
     // The END row itself is not examined; the first row that says anything about RET settles.
@@ -84,7 +84,7 @@ int TTakePrgOut::CkStartEndSemiCol(const TBasicData &bd) {
     // With the setting off a glued START or END is accepted, so nothing is looked for.
     if (BDG.GetRetSemiColonErrorFlag() == 0)
         return 0;
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const int startRow = FirstRowWith(bd, u"START");
     const int row = startRow >= 0 ? startRow : FirstRowWith(bd, u"END");
     if (row < 0)

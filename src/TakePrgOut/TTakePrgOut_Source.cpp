@@ -59,8 +59,7 @@ int TTakePrgOut::CopyLinesToBD(TBasicData &bd) {
         return 0;
 
     Count(MsgKind::Error);
-    explain::AddLines(MainMsgList, filein_texts::kEmptySource.Pick(LanguageOfEngFlag(GetEngFlag())),
-                      {}, false);
+    explain::AddLines(MainMsgList, filein_texts::kEmptySource.Pick(GetEngFlag()), {}, false);
     return 1;
 }
 

@@ -16,7 +16,7 @@ constexpr char16_t kZenSpace = u'\u3000';
 
 int TTakePrgOut::CkZenKakuSpaceBeside(const TBasicData &bd, std::u16string_view keyword,
                                       std::u16string_view /*traceText*/) {
-    const Language lang = LanguageOfEngFlag(GetEngFlag());
+    const Language lang = GetEngFlag();
     const std::u16string left = kZenSpace + std::u16string(keyword);
     const std::u16string right = std::u16string(keyword) + kZenSpace;
     struct Side {
@@ -50,7 +50,7 @@ int TTakePrgOut::CkZenKakuSpaceBeside(const TBasicData &bd, std::u16string_view 
 }
 
 void TTakePrgOut::AddMsg_ZenKakuRule(std::vector<std::u16string> &list) const {
-    explain::AddLines(list, explain::kZenKakuRule.Pick(LanguageOfEngFlag(GetEngFlag())), {});
+    explain::AddLines(list, explain::kZenKakuRule.Pick(GetEngFlag()), {});
 }
 
 } // namespace orvanta

@@ -44,7 +44,7 @@ std::vector<std::vector<std::u16string>> TemplateTexts() {
     std::vector<std::vector<std::u16string>> all;
     for (const Language lang : {Language::Japanese, Language::English}) {
         TLangTool probe;
-        probe.SetLang(FlagOf(lang));
+        probe.SetLang(lang);
         for (int request = 0; request < 2; ++request) {
             std::vector<std::u16string> lines;
             probe.GetNewFileTemplate(lines, u"");

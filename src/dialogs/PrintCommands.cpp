@@ -136,7 +136,7 @@ bool TMainForm::AbortPrintJobAtEsc() {
         return false;
     MForm->Printer->Abort();
     Current<RunHost>().ShowOwnedBox(
-        std::u16string(print_texts::kPrintingAborted.Pick(LanguageOf(getLanguage()))),
+        std::u16string(print_texts::kPrintingAborted.Pick(getLanguage())),
         std::u16string(kAppTitle), BoxIcon::Information);
     return true;
 }

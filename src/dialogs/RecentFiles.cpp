@@ -132,10 +132,10 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
         MForm != nullptr ? LoadFromFileTrimRight(MForm->Memo, name, &format) : SourceFileError{};
     if (error.fault == SourceFileFault::NotFound) {
         Current<RunHost>().ShowPlainDialog(
-            std::u16string(texts::kRecentMissing.Pick(LanguageOf(getLanguage()))));
+            std::u16string(texts::kRecentMissing.Pick(getLanguage())));
         RemoveRecentFileAtIniFile(k);
     } else if (error.Failed()) {
-        ShowSourceReadFailure(name, error, getLanguage());
+        ShowSourceReadFailure(name, error, FlagOf(getLanguage()));
     }
     if (MForm == nullptr || error.Failed()) {
         AtWork = run_state::kIdle;

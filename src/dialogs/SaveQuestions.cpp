@@ -31,8 +31,8 @@ int TMainForm::AskKExitWhileRunning() {
     // finished fast run holds no run, and its forced end would drop the editor's changes.
     if (AtWork != kAutoStepRunning && AtWork != kStepping && AtWork != kAutoStepPaused)
         return 0;
-    if (AskYesNo(texts::kAskKExit, texts::kAskKExitCaption, LanguageOf(getLanguage()),
-                 MsgBoxKind::Plain) != MsgBoxAnswer::Yes)
+    if (AskYesNo(texts::kAskKExit, texts::kAskKExitCaption, getLanguage(), MsgBoxKind::Plain) !=
+        MsgBoxAnswer::Yes)
         return -1;
     if (MForm != nullptr)
         MForm->KExitActionExecute();
@@ -42,7 +42,7 @@ int TMainForm::AskKExitWhileRunning() {
 int TMainForm::AskSaveModifiedText() {
     if (MForm == nullptr)
         return 0;
-    const Language lang = LanguageOf(getLanguage());
+    const Language lang = getLanguage();
     return MForm->AskToSaveText(texts::kAskSaveModified.Pick(lang),
                                 texts::kAskSaveModifiedCaption.Pick(lang), MsgBoxKind::Plain)
                ? 0

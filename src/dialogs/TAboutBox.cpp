@@ -38,7 +38,7 @@ TAboutBox::TAboutBox() : TAboutBoxFrame(u"AboutBox", kWidth, kHeight) {
 
 void TAboutBox::OnFormCreate() {
     MailFlag = 0;
-    Lang = BDG.GetLang();
+    Lang = FlagOf(BDG.GetLang());
     ShowVersionAndRights();
 }
 

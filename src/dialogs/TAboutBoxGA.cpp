@@ -26,7 +26,7 @@ TAboutBoxGA::TAboutBoxGA() : TAboutBoxFrame(u"AboutBoxGA", kWidth, kHeight) {
 }
 
 void TAboutBoxGA::OnCreateForm() {
-    Lang = BDG.GetLang();
+    Lang = FlagOf(BDG.GetLang());
     SetCaptionByLang();
 }
 
@@ -35,7 +35,7 @@ void TAboutBoxGA::OnShowForm() {
 }
 
 void TAboutBoxGA::AuthorLabelClick() {
-    (void)OpenSupportPage(LanguageOfEngFlag(BDG.GetLang()));
+    (void)OpenSupportPage(BDG.GetLang());
     CloseOk();
 }
 

@@ -74,7 +74,7 @@ TDspResultFileForm::~TDspResultFileForm() {
 }
 
 void TDspResultFileForm::FormCreate() {
-    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    lang = Current<MainFormHost>().GetLang();
     SetCaption(std::u16string(texts::kResultCaption.Pick(lang)));
     MsgLabel.SetCaption(std::u16string(texts::kResultMsgLabel.Pick(lang)));
 }

@@ -151,15 +151,15 @@ void TEffAdrCntForm::ApplyLang() {
 }
 
 void TEffAdrCntForm::FormCreate() {
-    lang_ = BDG.GetLang();
+    lang_ = FlagOf(BDG.GetLang());
     ApplyLang();
     ReadIniFile();
 }
 
 void TEffAdrCntForm::FormPaint() {
-    if (lang_ == BDG.GetLang() && shownLang_ == lang_)
+    if (lang_ == FlagOf(BDG.GetLang()) && shownLang_ == lang_)
         return;
-    lang_ = BDG.GetLang();
+    lang_ = FlagOf(BDG.GetLang());
     ApplyLang();
 }
 

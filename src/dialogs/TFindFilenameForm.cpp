@@ -107,7 +107,7 @@ void TFindFilenameForm::SetTexts() {
 }
 
 void TFindFilenameForm::FormCreate() {
-    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    lang = Current<MainFormHost>().GetLang();
     SetTexts();
     ReadIniFile();
 }

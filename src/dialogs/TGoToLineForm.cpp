@@ -95,7 +95,7 @@ void TGoToLineForm::SetTexts() {
 
 void TGoToLineForm::FormCreate() {
     const MainFormHost &window = Current<MainFormHost>();
-    lang = LanguageOf(window.GetLang());
+    lang = window.GetLang();
     const std::u16string count = IntToU16(window.GetMemoLineCount());
     IntStrLabel.SetCaption(count);
     LineNrEdit.SetMaxLength(static_cast<int>(count.size()));

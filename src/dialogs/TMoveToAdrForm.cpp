@@ -86,7 +86,7 @@ TMoveToAdrForm::~TMoveToAdrForm() {
 }
 
 void TMoveToAdrForm::FormCreate() {
-    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    lang = Current<MainFormHost>().GetLang();
     const texts::AdrTexts &t = texts::kAdr.Pick(lang);
     SetCaption(std::u16string(t.caption));
     MsgLabel1.SetCaption(std::u16string(t.MsgLabel1));

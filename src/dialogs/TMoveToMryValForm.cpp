@@ -123,7 +123,7 @@ TMoveToMryValForm::~TMoveToMryValForm() {
 }
 
 void TMoveToMryValForm::SetTexts() {
-    lang = LanguageOf(Current<MainFormHost>().GetLang());
+    lang = Current<MainFormHost>().GetLang();
     const texts::ValTexts &t = texts::kVal.Pick(lang);
     SetCaption(std::u16string(t.caption));
     MsgLabel1.SetCaption(std::u16string(t.MsgLabel1));

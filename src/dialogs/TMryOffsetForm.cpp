@@ -98,7 +98,7 @@ void TMryOffsetForm::SelectControllerChoices() {
 }
 
 void TMryOffsetForm::FormCreate() {
-    Lang = MainForm.getLanguage();
+    Lang = FlagOf(MainForm.getLanguage());
     SelectControllerChoices();
     SetHelpContext(texts::kHelpContext);
 }

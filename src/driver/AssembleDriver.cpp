@@ -6,7 +6,7 @@
 namespace orvanta {
 
 AssembleDriver::AssembleDriver() {
-    engFlag_ = FlagOf(LanguageOfEngFlag(BDG.GetLang()));
+    engFlag_ = BDG.GetLang();
     Tool::Reset();
 }
 

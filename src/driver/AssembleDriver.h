@@ -21,7 +21,7 @@ public:
     /// The Tool reset; the driver's language is the settings' at this moment.
     AssembleDriver();
 
-    [[nodiscard]] int GetEngFlag() const { return engFlag_; }
+    [[nodiscard]] Language GetEngFlag() const { return engFlag_; }
 
     // ---- results of the pass and the actions -------------------------------------------------
     static constexpr int kPassOk = 0;         ///< the machine holds the loaded programs
@@ -171,7 +171,7 @@ private:
     /// One per-program run of AssembleEachPrg's body; false when the loop stops with `result`.
     bool AssembleOnePrg(int i, int &result);
 
-    int engFlag_ = 0;
+    Language engFlag_ = Language::Japanese;
     int passKazu_ = 0;
     int reportedErrKazu_ = 0; ///< errors the last publish step showed
 };

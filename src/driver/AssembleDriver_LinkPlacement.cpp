@@ -50,7 +50,7 @@ int TBasicData::SetAbAdrAtStart() {
     }
     if (end <= kMaxMemory)
         return 0;
-    explain::AddLines(MainMsgList, link_texts::kTooLarge.Pick(Lang != 0), {{u'e', IntToU16(end)}},
+    explain::AddLines(MainMsgList, link_texts::kTooLarge.Pick(Lang), {{u'e', IntToU16(end)}},
                       false);
     Count(MsgKind::Error);
     return 1;

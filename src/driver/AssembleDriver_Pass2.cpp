@@ -53,7 +53,7 @@ bool AssembleDriver::PlacementSteps() {
 }
 
 void AssembleDriver::ShowSuccess() {
-    const int lang = FlagOf(LanguageOfEngFlag(engFlag_));
+    const Language lang = engFlag_;
     Current<ReportView>().SetMFormCaptionCASL2(
         std::u16string(report_texts::kPassCaption.Pick(lang)), u"");
     DspAsmOkReport();

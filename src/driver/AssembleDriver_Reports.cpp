@@ -197,7 +197,7 @@ void AssembleDriver::DspAsmOkReportJpn(const std::u16string & /*unused*/) {
 }
 
 void AssembleDriver::DspAsmErrReport() {
-    if (BDG.GetLang() != 0) {
+    if (BDG.GetLang() == Language::English) {
         DspAsmErrReportEng(u"to be corrected. ");
     } else {
         DspAsmErrReportJpn(kErrCountJpn);
@@ -205,7 +205,7 @@ void AssembleDriver::DspAsmErrReport() {
 }
 
 void AssembleDriver::DspAsmOkReport() {
-    if (engFlag_ != 0) {
+    if (engFlag_ == Language::English) {
         DspAsmOkReportEng(u"Successfully Assembled!");
     } else {
         DspAsmOkReportJpn(u"アセンブル完了");

@@ -15,9 +15,8 @@ void AddMsg_SpecOfCASL2(int &specMsgKazu, std::vector<std::u16string> &msgList) 
     ++specMsgKazu;
     // The memo explains a rule of the language itself, so it follows the window's language
     // even when the check that asked for it writes in the other one.
-    const auto &lines = LanguageOfEngFlag(ToolVcl.GetLang()) == Language::English
-                            ? SpecOfCASL2MemoEng()
-                            : SpecOfCASL2MemoJpn();
+    const auto &lines =
+        ToolVcl.GetLang() == Language::English ? SpecOfCASL2MemoEng() : SpecOfCASL2MemoJpn();
     msgList.insert(msgList.end(), lines.begin(), lines.end());
     (void)TraceSrcFile4(std::u16string(), msgList, __FILE__, __LINE__);
 }

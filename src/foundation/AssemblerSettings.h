@@ -14,9 +14,10 @@ class TAssemblerSettings {
 public:
     constexpr TAssemblerSettings() = default;
 
-    [[nodiscard]] int GetLang() const { return engFlag_; }
-    /// Stores 1 for any non-zero argument, else 0.
-    void SetLang(int lang) { engFlag_ = FlagOf(LanguageOfEngFlag(lang)); }
+    [[nodiscard]] Language GetLang() const { return engFlag_; }
+    void SetLang(Language language) { engFlag_ = language; }
+    /// The flag as a number: any non-zero value is English.
+    void SetLang(int lang) { engFlag_ = LanguageOfEngFlag(lang); }
 
     [[nodiscard]] int GetPrgKazuInFile() const { return prgKazuInFile_; }
     void SetPrgKazuInFile(int count) { prgKazuInFile_ = count; }
@@ -54,7 +55,7 @@ public:
 private:
     static constexpr std::uint8_t LowByte(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
-    int engFlag_ = 1;
+    Language engFlag_ = Language::English;
     int prgKazuInFile_ = 0;
     int maxNoRefLabelWarnKazuAtDsp_ = 3;
 

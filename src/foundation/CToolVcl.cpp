@@ -28,7 +28,7 @@ void CToolVcl::SetSlot(int i, const std::u16string &text) {
 std::u16string CToolVcl::ToClipboard(const TStringGrid &strGrid) {
     const TGridRect &s = strGrid.Selection();
     if (s.Left > s.Right || s.Top > s.Bottom) {
-        (void)ShowMessage(std::u16string(texts::kNoSelection.Pick(LanguageOfEngFlag(lang_))));
+        (void)ShowMessage(std::u16string(texts::kNoSelection.Pick(lang_)));
         return {};
     }
     std::u16string text;
@@ -41,7 +41,7 @@ std::u16string CToolVcl::ToClipboard(const TStringGrid &strGrid) {
         text += u"\r\n";
     }
     if (!Current<Clipboard>().SetText(text)) {
-        (void)ShowMessage(std::u16string(texts::kCopyFailed.Pick(LanguageOfEngFlag(lang_))));
+        (void)ShowMessage(std::u16string(texts::kCopyFailed.Pick(lang_)));
         return {};
     }
     return text;
@@ -51,8 +51,7 @@ void CToolVcl::DspCaretPos(const TMemo &memo, TStatusBar &statusBar) const {
     const TMemoPos caret = memo.CaretPos();
     const std::u16string line = IntToU16(caret.Line + 1);
     const std::u16string col = IntToU16(caret.Col + 1);
-    statusBar.SetPanelText(1, Pick(LanguageOfEngFlag(lang_),
-                                   u" " + line + u" 行目   " + u" " + col + u" 文字目",
+    statusBar.SetPanelText(1, Pick(lang_, u" " + line + u" 行目   " + u" " + col + u" 文字目",
                                    u"(line, col)=(" + line + u", " + col + u")"));
 }
 

@@ -18,10 +18,11 @@ class CToolVcl {
 public:
     static constexpr int kSlotKazu = 20;
 
-    /// The stored flag of a language (`FlagOf`).
-    [[nodiscard]] int GetLang() const { return lang_; }
-    /// Stores 1 for any non-zero argument, else 0; called by the language switch.
-    void SetLang(int lang) { lang_ = FlagOf(LanguageOfEngFlag(lang)); }
+    [[nodiscard]] Language GetLang() const { return lang_; }
+    /// Called by the language switch.
+    void SetLang(Language language) { lang_ = language; }
+    /// The flag as a number: any non-zero value is English.
+    void SetLang(int lang) { lang_ = LanguageOfEngFlag(lang); }
 
     /// Text slot i (0 to 19): the recent-file menu keeps the full path of its item i there.
     /// Empty outside the slots.
@@ -41,7 +42,7 @@ public:
     void SelectStrGridRow(TStringGrid &strGrid, int row);
 
 private:
-    int lang_ = 0;
+    Language lang_ = Language::Japanese;
     std::array<std::u16string, kSlotKazu> slots_;
 };
 

@@ -37,7 +37,7 @@ int TLangTool::GetFirstIntInStr(std::u16string_view text) {
 std::u16string TLangTool::FormatDateTime(const std::tm &t, std::u16string_view text) const {
     const auto n = [](int v) { return IntToU16(v); };
     std::u16string out;
-    if (LanguageOfEngFlag(lang_) == Language::English) {
+    if (lang_ == Language::English) {
         out = n(t.tm_year + 1900) + u"-" + n(t.tm_mon + 1) + u"-" + n(t.tm_mday) + u"  " +
               n(t.tm_hour) + u":" + n(t.tm_min) + u":" + n(t.tm_sec) + u" ";
     } else {
@@ -105,8 +105,7 @@ void TLangTool::GetNewFileTemplate(std::vector<std::u16string> &memo,
                                    std::u16string_view /*path*/) {
     memo = NewFileTemplateLines();
     if (templateKazu_ % 3 == 0) {
-        const auto &tips =
-            LanguageOfEngFlag(lang_) == Language::English ? NewFileTipsEng() : NewFileTipsJpn();
+        const auto &tips = lang_ == Language::English ? NewFileTipsEng() : NewFileTipsJpn();
         memo.insert(memo.end(), tips.begin(), tips.end());
     }
     ++templateKazu_;

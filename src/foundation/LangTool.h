@@ -3,6 +3,8 @@
 // system: the line number in a clicked message line, the date of print headers, parts of a
 // path, the template of a new program and tab expansion for printing.
 
+#include "platform/Text.h"
+
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@ class TLangTool {
 public:
     constexpr TLangTool() = default;
 
-    void SetLang(int lang) { lang_ = lang; }
-    [[nodiscard]] int GetLang() const { return lang_; }
+    void SetLang(Language language) { lang_ = language; }
+    [[nodiscard]] Language GetLang() const { return lang_; }
 
     /// The value of the first run of decimal digits in `text` ("Error: line=12: IN" gives 12);
     /// 1 when it holds none. A run beyond the int range saturates.
@@ -46,7 +48,7 @@ public:
     [[nodiscard]] static std::u16string ExpandTab(std::u16string_view text, int w);
 
 private:
-    int lang_ = 0;
+    Language lang_ = Language::Japanese;
     int templateKazu_ = 0; // template requests of the process
 };
 

@@ -137,7 +137,7 @@ int TBasicData::CopySrcLinesOfPrg(int i) {
 
 int TBasicData::CkPrgNameDouble() {
     const int n = std::min(PrgKazuInFile, kPrgSlots);
-    const Language lang = LanguageOfEngFlag(Lang);
+    const Language lang = Lang;
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const std::u16string &name = PrgName.Get(i);

@@ -30,8 +30,8 @@ public:
     /// the language and the load offset from the main window.
     void Reset();
 
-    void SetLang(int flag) { Lang = FlagOf(LanguageOfEngFlag(flag)); }
-    [[nodiscard]] int GetLang() const { return Lang; }
+    void SetLang(Language language) { Lang = language; }
+    [[nodiscard]] Language GetLang() const { return Lang; }
 
     /// The program count; below 1 it also notes a "Prg Error" line in the main list (uncounted).
     int GetPrgKazuInFile();
@@ -109,7 +109,7 @@ private:
     [[nodiscard]] static const std::u16string &RowOutOfRange(int k);
     void ClearLinesAndPrgs();
 
-    int Lang = 0;
+    Language Lang = Language::Japanese;
     TextRows SrcLine{u"SrcLine", kLineRows, kRowChars};
     TextRows SrcLineCopy{u"SrcLineCopy", kLineRows, kRowChars};
     int LineKazu_ = 0;

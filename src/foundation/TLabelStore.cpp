@@ -57,7 +57,7 @@ int VisitLabelLines(int prg, int room, HasLabel hasLabel, Visit visit) {
 } // namespace
 
 void TLabelStore::ResetMsgAndLang() {
-    LsEngFlag = FlagOf(LanguageOfEngFlag(BDG.GetLang()));
+    LsEngFlag = BDG.GetLang();
     LineKazu = Current<MainFormHost>().GetPreparedLineCount();
     MainMsgList.clear();
     SubMsgList.clear();

@@ -29,8 +29,8 @@ public:
     void Reset();
     void ResetAfterAssemble() { Reset(); }
 
-    [[nodiscard]] int GetLang() const { return LsEngFlag; }
-    void SetLang(int flag) { LsEngFlag = FlagOf(LanguageOfEngFlag(flag)); }
+    [[nodiscard]] Language GetLang() const { return LsEngFlag; }
+    void SetLang(Language language) { LsEngFlag = language; }
     [[nodiscard]] int GetLineKazu() const { return LineKazu; }
 
     [[nodiscard]] int GetLabelKazu() const { return LabelKazu.Get(kTotalEntry); }
@@ -78,7 +78,7 @@ private:
     [[nodiscard]] static bool CsHasLabel(int line);
 
     int LineKazu = 0;
-    int LsEngFlag = 0;
+    Language LsEngFlag = Language::Japanese;
     CheckedTable<int> LabelKazu{u"LabelKazu", kPrgEntries};
     TextRows LabelName{u"LabelName", kRows, kNameChars};
     CheckedTable<int> LabelLine{u"LabelLine", kRows};

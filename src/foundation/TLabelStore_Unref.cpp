@@ -18,9 +18,8 @@ int TLabelStore::DspUnrefLabel(int i) {
         if (!IsLabelHead(LineLabel.Mozi(line, 0)) || LineRefKazu.Get(line) != 0)
             continue;
         const std::u16string &name = LineLabel.Get(line);
-        SubMsgList.push_back(
-            explain::Fill(unref_texts::kUnrefLabel.Pick(LanguageOfEngFlag(GetLang())),
-                          {{u'k', IntToU16(line + 1)}, {u'x', name}}));
+        SubMsgList.push_back(explain::Fill(unref_texts::kUnrefLabel.Pick(GetLang()),
+                                           {{u'k', IntToU16(line + 1)}, {u'x', name}}));
         Count(MsgKind::Warning);
     }
     return 0;

@@ -54,7 +54,7 @@ int TPrgTable::CkPrgNameUnique() {
                 continue;
             const std::u16string p = IntToU16(ra.Line + 1);
             const std::u16string q = IntToU16(rb.Line + 1);
-            const Language lang = LanguageOfEngFlag(CS.GetLang());
+            const Language lang = CS.GetLang();
             const std::u16string dup(store_texts::kDupPrgNameAppend.Pick(lang));
             if (lang == Language::English) {
                 const std::u16string nr(store_texts::kProgramNrEng);

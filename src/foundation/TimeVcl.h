@@ -50,7 +50,9 @@ public:
     /// other value selects 0.
     void SetTimeFunction(int kind) { TimeFunction = kind >= 0 && kind <= 2 ? kind : 0; }
     [[nodiscard]] int GetTimeFunction() const { return TimeFunction; }
-    void SetLang(int lang) { Lang = FlagOf(LanguageOfEngFlag(lang)); }
+    void SetLang(Language language) { Lang = language; }
+    /// The flag as a number: any non-zero value is English.
+    void SetLang(int lang) { Lang = LanguageOfEngFlag(lang); }
 
     [[nodiscard]] static std::int64_t DetTimeDiff_QPC(std::int64_t a, std::int64_t b);
     [[nodiscard]] static std::int64_t DetTimeDiff_Chrono(std::int64_t a, std::int64_t b);
@@ -60,7 +62,7 @@ public:
     [[nodiscard]] static std::u16string GetTimeDiffStr_Clock(int a, int b);
 
     int TimeFunction = 0;
-    int Lang = 1; ///< no text of the stopwatch depends on it
+    Language Lang = Language::English; ///< no text of the stopwatch depends on it
     std::array<int, kStampKazu> StampClock{};
     std::array<std::int64_t, kStampKazu> StampChrono{};
     std::array<std::int64_t, kStampKazu> StampQPC{};

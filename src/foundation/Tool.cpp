@@ -14,7 +14,7 @@ Tool::~Tool() {
 }
 
 void Tool::Reset() {
-    EngFlag = FlagOf(LanguageOfEngFlag(BDG.GetLang()));
+    EngFlag = BDG.GetLang();
     NewCount = 0;
     ErrKazu = WarnKazu = NoteKazu = MemoKazu = 0;
     MainMsgList.clear();
@@ -29,7 +29,7 @@ std::u16string Tool::QuoteStr(std::u16string_view text) {
 }
 
 std::u16string Tool::GetZenKakuPosMsg(int n, std::u16string_view token) const {
-    if (LanguageOfEngFlag(EngFlag) == Language::English) {
+    if (EngFlag == Language::English) {
         const char16_t *suffix = n == 1 ? u"st " : n == 2 ? u"nd " : n == 3 ? u"rd " : u"th ";
         return u"It is the " + IntToU16(n) + suffix + u"character in " + QuoteStr(token) + u".";
     }

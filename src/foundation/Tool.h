@@ -92,7 +92,7 @@ public:
     static inline const std::u16string MsgWarnLineEng = u"Warning: line=";
     static inline const std::u16string MsgNoteLineEng = u"Note: line=";
 
-    int EngFlag = 0; ///< an English flag (`LanguageOfEngFlag`); set by Reset from the settings.
+    Language EngFlag = Language::Japanese; ///< set by Reset from the settings
     std::vector<std::u16string> MainMsgList;
     std::vector<std::u16string> SubMsgList; ///< long runs of one kind; the report limits them
     // The four counters stay together: the report sums and clears them as one group.

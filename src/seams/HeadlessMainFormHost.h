@@ -12,7 +12,7 @@ namespace orvanta {
 
 class HeadlessMainFormHost : public MainFormHost {
 public:
-    int GetLang() const override { return lang; }
+    Language GetLang() const override { return lang; }
     const std::vector<std::u16string> &GetMemoLines() const override { return memoLines; }
     int GetMemoLineCount() const override { return static_cast<int>(memoLines.size()); }
     int GetBinCodeOffset() const override { return binCodeOffset; }
@@ -20,7 +20,7 @@ public:
     std::u16string GetFileNameMF() const override { return fileName; }
     int GetPreparedLineCount() const override { return static_cast<int>(mslNtab.size()); }
     /// No window object takes the language; GetLang answers `lang`.
-    void setLanguage(int /*language*/) override {}
+    void setLanguage(Language /*language*/) override {}
     // Source road (file reading)
     const std::vector<std::u16string> &GetMslNtab() const override { return mslNtab; }
     int GetFileInGuard() const override { return FileInGuard; }
@@ -32,7 +32,7 @@ public:
     int GetDSShokikaIndex() const override { return dsShokikaIndex; }
     int GetDSShokikaValue() const override { return dsShokikaValue; }
 
-    int lang = 1;
+    Language lang = Language::English;
     std::vector<std::u16string> memoLines;
     int binCodeOffset = 0;
     int stackTopSP = stack_top::kAddress;

@@ -32,7 +32,7 @@ public:
     void DspRegGR(int /*n*/, int /*value*/) override {}
     void DspRegPR(int /*value*/) override {}
     void DspRegSP(int /*value*/) override {}
-    void DspRegFlags(int /*of*/, int /*sf*/, int /*zf*/, int /*engFlag*/) override {}
+    void DspRegFlags(int /*of*/, int /*sf*/, int /*zf*/, Language /*engFlag*/) override {}
     void DspRegAll(const RegSnapshot & /*regs*/) override {}
     void DspWordAtMryRow(int /*value*/, int /*row*/) override {}
     void DspWordAtStackRow(int /*value*/, int /*row*/) override {}
@@ -57,7 +57,7 @@ public:
     // IN and OUT windows
     /// The input window closed without OK: an empty input.
     [[nodiscard]] std::u16string ShowInForm(const std::u16string & /*preset*/,
-                                            int /*lang*/) override {
+                                            Language /*lang*/) override {
         return {};
     }
     void ShowOutForm(const std::u16string & /*text*/) override {}

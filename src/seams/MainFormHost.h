@@ -2,6 +2,8 @@
 // The values the core reads from the main window. The Qt window implements this; a program
 // without a window installs HeadlessMainFormHost and sets its fields.
 
+#include "platform/Text.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,8 +13,8 @@ namespace orvanta {
 class MainFormHost {
 public:
     virtual ~MainFormHost() = default;
-    /// The user interface's language flag (`LanguageOf`).
-    [[nodiscard]] virtual int GetLang() const = 0;
+    /// The user interface's language.
+    [[nodiscard]] virtual Language GetLang() const = 0;
     /// The editor's lines as typed.
     [[nodiscard]] virtual const std::vector<std::u16string> &GetMemoLines() const = 0;
     [[nodiscard]] virtual int GetMemoLineCount() const = 0;
@@ -32,8 +34,8 @@ public:
     [[nodiscard]] virtual std::u16string GetFileNameMF() const = 0;
     /// Line count of the prepared source list (the editor's lines after preparation).
     [[nodiscard]] virtual int GetPreparedLineCount() const = 0;
-    /// Sets the main-window object's language flag (`FlagOf`).
-    virtual void setLanguage(int lang) = 0;
+    /// Sets the main-window object's language.
+    virtual void setLanguage(Language lang) = 0;
 
     // Source road (file reading)
     /// The prepared source list file reading consumes (on the first-paint road the editor's

@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ServiceSlot.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,7 @@ struct EscGate {
 };
 
 /// A machine's registers as the register grid shows them all at once, with the machine's
-/// message language (non-zero English).
+/// message language.
 struct RegSnapshot {
     int PR = 0;
     std::array<int, 8> GR{};
@@ -42,7 +43,7 @@ struct RegSnapshot {
     int SF = 0;
     int ZF = 0;
     int SP = 0;
-    int EngFlag = 0;
+    Language EngFlag = Language::Japanese;
 };
 
 /// The main window's view routines an assembly or a run start calls (they only redraw).
@@ -89,8 +90,8 @@ public:
     virtual void DspRegGR(int n, int value) = 0;
     virtual void DspRegPR(int value) = 0;
     virtual void DspRegSP(int value) = 0;
-    /// The flag row in the machine's message language (`engFlag` non-zero: English).
-    virtual void DspRegFlags(int of, int sf, int zf, int engFlag) = 0;
+    /// The flag row in the machine's message language.
+    virtual void DspRegFlags(int of, int sf, int zf, Language engFlag) = 0;
     /// Every row of the register grid at once, from a machine about to go.
     virtual void DspRegAll(const RegSnapshot &regs) = 0;
     /// One word into a row of the memory grid (row = address).
@@ -137,9 +138,10 @@ public:
 
     // IN and OUT windows
     /// The modal input window of the IN macro, its edit preset with `preset` and its texts in
-    /// language `lang` (0 Japanese, 1 English); the text accepted with OK, or "" when the window
-    /// was closed any other way.
-    [[nodiscard]] virtual std::u16string ShowInForm(const std::u16string &preset, int lang) = 0;
+    /// language `lang`; the text accepted with OK, or "" when the window was closed any other
+    /// way.
+    [[nodiscard]] virtual std::u16string ShowInForm(const std::u16string &preset,
+                                                    Language lang) = 0;
     /// The modal output window of the OUT macro showing `text`; returns when it is closed.
     virtual void ShowOutForm(const std::u16string &text) = 0;
 

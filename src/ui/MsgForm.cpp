@@ -17,7 +17,7 @@ RunHost &RunHostNow() {
 
 /// The footer follows the assembler's language, as the notices' callers do not.
 Language Lang() {
-    return LanguageOfEngFlag(BDG.GetLang());
+    return BDG.GetLang();
 }
 
 constexpr int kWhite = 0xFFFFFF;

@@ -152,7 +152,7 @@ void TMForm::CreateMainForm() {
 }
 
 void TMForm::ApplyLangAndLayouts() {
-    LangTool.SetLang(Lang);
+    LangTool.SetLang(LanguageOfEngFlag(Lang));
     if (LanguageOf(Lang) == Language::English)
         OnMenuItemENUClick();
     else
@@ -182,7 +182,7 @@ void TMForm::DeleteSrcBufs() {
 // ---- showing and painting ---------------------------------------------------------------------
 
 void TMForm::OnFormShow() {
-    LangTool.SetLang(Lang);
+    LangTool.SetLang(LanguageOfEngFlag(Lang));
     ToolVcl.SetLang(Lang);
     TimeVcl.SetLang(Lang);
     // The stopwatch starts on the high-resolution clock whatever the settings restored, as the
@@ -191,9 +191,9 @@ void TMForm::OnFormShow() {
     // The assembler options stay as the settings left them: compact assembly included.
     TakePrgOut.ResetLang();
     BD.SetOffsetPointFromMainForm();
-    CS.SetLang(Lang);
+    CS.SetLang(LanguageOfEngFlag(Lang));
     CS.MainMsgList.clear();
-    LS.SetLang(Lang);
+    LS.SetLang(LanguageOfEngFlag(Lang));
     LS.MainMsgList.clear();
     LS.SubMsgList.clear();
     PrgTable.SetOffsetPoints();

@@ -17,9 +17,9 @@ class TMFormHost : public MainFormHost {
 public:
     explicit TMFormHost(TMForm &form) : form_(form) {}
 
-    /// The controller's language flag (`LanguageOf`); its one home.
-    int GetLang() const override { return lang_; }
-    void setLanguage(int lang) override { lang_ = lang; }
+    /// The controller's language; its one home.
+    Language GetLang() const override { return lang_; }
+    void setLanguage(Language lang) override { lang_ = lang; }
     const std::vector<std::u16string> &GetMemoLines() const override;
     int GetMemoLineCount() const override;
     int GetBinCodeOffset() const override { return binCodeOffset_; }
@@ -36,7 +36,7 @@ public:
 
 private:
     TMForm &form_;
-    int lang_ = 0;
+    Language lang_ = Language::Japanese;
     int binCodeOffset_ = 0;
     int stackTopSP_ = stack_top::kAddress;
 };

@@ -143,18 +143,18 @@ int TMFormRunHost::GetSpeedTrackBarPosition() const {
     return form_.SpeedTrackBar.Position();
 }
 
-std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, int lang) {
+std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, Language lang) {
     const FastRunAnswer answer(kRunWindow);
-    return orvanta::ShowInForm(preset, lang);
+    return orvanta::ShowInForm(preset, FlagOf(lang));
 }
 
 void TMFormRunHost::ShowOutForm(const std::u16string &text) {
     const FastRunAnswer answer(kRunWindow);
-    orvanta::ShowOutForm(text, ToolVcl.GetLang());
+    orvanta::ShowOutForm(text, FlagOf(ToolVcl.GetLang()));
 }
 
 void TMFormRunHost::ShowInReminder(const std::u16string &text, const std::u16string &label) {
-    orvanta::ShowInReminder(text, label, ToolVcl.GetLang());
+    orvanta::ShowInReminder(text, label, FlagOf(ToolVcl.GetLang()));
 }
 
 void TMFormRunHost::Beep() {

@@ -39,7 +39,7 @@ public:
     void DspRegGR(int n, int value) override;
     void DspRegPR(int value) override;
     void DspRegSP(int value) override;
-    void DspRegFlags(int of, int sf, int zf, int engFlag) override;
+    void DspRegFlags(int of, int sf, int zf, Language engFlag) override;
     void DspRegAll(const RegSnapshot &regs) override;
     void DspWordAtMryRow(int value, int row) override;
     void DspWordAtStackRow(int value, int row) override;
@@ -62,7 +62,7 @@ public:
     void SelectRegRow(int r) override;
     int JumpToMsgLine(int col, int row) override;
     [[nodiscard]] int GetSpeedTrackBarPosition() const override;
-    [[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, int lang) override;
+    [[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, Language lang) override;
     void ShowOutForm(const std::u16string &text) override;
     void ShowInReminder(const std::u16string &text, const std::u16string &label) override;
     void Beep() override;

@@ -18,8 +18,8 @@ void TMFormRunHost::DspRegSP(int value) {
     form_.DspRegSP(value);
 }
 
-void TMFormRunHost::DspRegFlags(int of, int sf, int zf, int engFlag) {
-    form_.DspRegFlags(of, sf, zf, engFlag);
+void TMFormRunHost::DspRegFlags(int of, int sf, int zf, Language engFlag) {
+    form_.DspRegFlags(of, sf, zf, FlagOf(engFlag));
 }
 
 void TMFormRunHost::DspRegAll(const RegSnapshot &regs) {

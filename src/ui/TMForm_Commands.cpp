@@ -167,7 +167,7 @@ void TMForm::StartTimeMachineCommand() {
         // With the box up its run is there, only handed to the box; without it there is no run
         // to go back in, and a button that does nothing would leave the learner guessing.
         if (!TMCtrlBoxForm.Visible()) {
-            const Language lang = LanguageOf(MainForm.getLanguage());
+            const Language lang = MainForm.getLanguage();
             Host().ShowOwnedBox(std::u16string(texts::kTimeMachineNoRun.Pick(lang)),
                                 std::u16string(texts::kTimeMachineNoRunCaption.Pick(lang)),
                                 BoxIcon::Information);

@@ -32,13 +32,13 @@ void TMForm::SetLanguageFlags(int lang) {
     LangStep(u"CToolVcl::SetLang");
     TimeVcl.SetLang(lang);
     LangStep(u"TimeVcl::SetLang");
-    LangTool.SetLang(lang);
+    LangTool.SetLang(LanguageOfEngFlag(lang));
     LangStep(u"LangTool::SetLang");
     TakePrgOut.SetEngFlag(lang);
     LangStep(u"TakePrgOut::SetEngFlag");
-    CS.SetLang(lang);
+    CS.SetLang(LanguageOfEngFlag(lang));
     LangStep(u"CorrectScode::SetLang");
-    BD.SetLang(lang);
+    BD.SetLang(LanguageOfEngFlag(lang));
     LangStep(u"TBasicData::SetLang");
     BDG.SetLang(lang);
     LangStep(u"BDG::SetLang");

@@ -111,7 +111,7 @@ int TMainForm::ClickMsgErrorStrGridMF(int col, int row) {
         return -1;
     const std::u16string s = MForm->MsgErrorStrGrid.Cell(col, row);
     // The tag must stand where a report line puts it, not further right in an explanation.
-    if (LanguageOf(getLanguage()) == Language::English) {
+    if (getLanguage() == Language::English) {
         const std::size_t p = PlaceOf(s, u": line=");
         if (p < 5 || p > 12)
             return 0;

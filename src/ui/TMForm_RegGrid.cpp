@@ -118,7 +118,7 @@ void TMForm::DspRegAll(const RegSnapshot &regs) {
     DspRegPR(regs.PR);
     for (int n = 0; n < kGRKazu; ++n)
         DspRegGRRow(n, regs.GR[static_cast<std::size_t>(n)]);
-    DspRegFlags(regs.OF, regs.SF, regs.ZF, regs.EngFlag);
+    DspRegFlags(regs.OF, regs.SF, regs.ZF, FlagOf(regs.EngFlag));
     DspRegSP(regs.SP);
 }
 

@@ -67,12 +67,8 @@ void TMainForm::Reset() {
     ResetMachineSettings();
 }
 
-int TMainForm::getLanguage() const {
-    const int lang = Current<MainFormHost>().GetLang();
-    if (lang == FlagOf(Language::Japanese) || lang == FlagOf(Language::English))
-        return lang;
-    ReportInternalError(u"Error of else!\nLanguage=" + IntToU16(lang) + u"\ngetLanguage()");
-    return 0;
+Language TMainForm::getLanguage() const {
+    return Current<MainFormHost>().GetLang();
 }
 
 void TMainForm::SetMFormCaption(const std::u16string &text, const std::u16string &path) {
@@ -131,7 +127,7 @@ void TMainForm::SetRunTime(int msec) {
 }
 
 std::u16string TMainForm::GetRunTimeText(int msec) const {
-    const Language lang = LanguageOf(getLanguage());
+    const Language lang = getLanguage();
     if (msec <= 0)
         return std::u16string(texts::kOneMsecOrLess.Pick(lang));
     if (msec < 1000)
@@ -144,7 +140,7 @@ std::u16string TMainForm::GetRunTimeText(int msec) const {
 }
 
 void TMainForm::DspEndOfRun(int msec) {
-    SetMFormCaptionCOMET2(std::u16string(texts::kEndOfRun.Pick(LanguageOf(getLanguage()))),
+    SetMFormCaptionCOMET2(std::u16string(texts::kEndOfRun.Pick(getLanguage())),
                           GetRunTimeText(msec));
 }
 
@@ -215,7 +211,7 @@ int TMainForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string
 
 int TMainForm::DspStackAreaOverMsg(std::u16string_view where) {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
-    const Language lang = LanguageOf(getLanguage());
+    const Language lang = getLanguage();
     const std::u16string text =
         std::u16string(texts::kStackOverHead.Pick(lang)) + HexToU16(comet2::kStackLimit, 4) + u"=" +
         IntToU16(comet2::kStackLimit) + std::u16string(texts::kStackOverMid.Pick(lang)) +

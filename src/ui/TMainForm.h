@@ -44,8 +44,8 @@ public:
     int StepPressKazu = 0;
     int EscStopFlag = 0; ///< set by the Esc key or the stop button during a fast run
 
-    /// The interface language's flag (`FlagOf`); another stored value gives Japanese's.
-    [[nodiscard]] int getLanguage() const override;
+    /// The interface language.
+    [[nodiscard]] Language getLanguage() const override;
     /// The current source file name as the caption setters hold it.
     [[nodiscard]] std::u16string GetFileNameMF() const override { return FileNameMF; }
     std::u16string FileNameMF;
@@ -322,8 +322,10 @@ public:
     int ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
                          int interval) override;
 
-    /// 0 and 1 stored; another value stores 0 after the correction message.
+    /// The flag as a number: 0 and 1 stored; another value stores 0 after the correction
+    /// message.
     void setLanguage(int lang);
+    void setLanguage(Language lang);
     [[nodiscard]] static std::u16string GetSpecialFolderPath(int csidl);
     void SetSelectedSelMode(int mode) { SelectedSelMode = mode; }
     [[nodiscard]] int GetSelectedSelMode() const { return SelectedSelMode; }

@@ -35,7 +35,7 @@ bool RefuseRewriteUnlessPaused(const JaEn &refusal) {
         return false;
     if (PausedStepControlsOpen(*MForm))
         return true;
-    const Language lang = LanguageOf(MainForm.getLanguage());
+    const Language lang = MainForm.getLanguage();
     Host().ShowOwnedBox(std::u16string(refusal.Pick(lang)),
                         std::u16string(texts::kRewriteRefusedCaption.Pick(lang)),
                         BoxIcon::Information);
@@ -117,7 +117,7 @@ void TMainForm::StartTimeMachine() {
         (void)ShowTMCtrlBox();
         return;
     }
-    const Language lang = LanguageOf(getLanguage());
+    const Language lang = getLanguage();
     Host().ShowOwnedBox(std::u16string(texts::kTimeMachineOff.Pick(lang)),
                         std::u16string(texts::kTimeMachineOffCaption.Pick(lang)),
                         BoxIcon::Information);

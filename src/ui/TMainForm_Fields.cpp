@@ -43,6 +43,10 @@ void TMainForm::setLanguage(int lang) {
                                            std::u16string(texts::kSetLanguageTail));
         lang = 0;
     }
+    setLanguage(LanguageOf(lang));
+}
+
+void TMainForm::setLanguage(Language lang) {
     Current<MainFormHost>().setLanguage(lang);
 }
 

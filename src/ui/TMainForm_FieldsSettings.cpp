@@ -76,8 +76,7 @@ void TMainForm::ReadSettingsAtIniFile() {
     if (MForm != nullptr)
         MForm->SpeedTrackBar.SetPosition(position);
     InMacroText = ini.ReadString(u"InOutMacro", u"IN_EditText", u"Orvanta");
-    const std::u16string sample =
-        Pick(LanguageOf(getLanguage()), texts::kSampleJpn, texts::kSampleEnu);
+    const std::u16string sample = Pick(getLanguage(), texts::kSampleJpn, texts::kSampleEnu);
     LastFileName = ini.ReadString(u"Last", u"FileName", TMForm::CurrentDir() + sample);
     SetMryDspStyle(static_cast<unsigned>(ini.ReadInteger(keys::kMryDspStyle)));
     ReadTraceBoxes(ini, MForm);

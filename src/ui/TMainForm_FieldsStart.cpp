@@ -115,8 +115,8 @@ void TMainForm::InitFields() {
     OsFlag = 1;
     RunMode = 0;
     BusyFlag = kBusy;
-    LastFileName = TMForm::CurrentDir() +
-                   Pick(LanguageOf(getLanguage()), texts::kInitFieldsJpn, texts::kSampleEnu);
+    LastFileName =
+        TMForm::CurrentDir() + Pick(getLanguage(), texts::kInitFieldsJpn, texts::kSampleEnu);
     CaptionText = texts::kStartCaption;
     if (MForm != nullptr)
         MForm->Caption = CaptionText;

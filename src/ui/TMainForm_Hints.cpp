@@ -65,7 +65,7 @@ void TMainForm::HintMemoMF(char mode) {
     default:
         return;
     }
-    MForm->Memo.SetHint(std::u16string(hint->Pick(LanguageOf(getLanguage()))));
+    MForm->Memo.SetHint(std::u16string(hint->Pick(getLanguage())));
 }
 
 void TMainForm::HintMryBBMF(char mode) {
@@ -96,14 +96,14 @@ void TMainForm::MryStrGridMouseMove(int col) {
     const JaEn &hint =
         inTable ? texts::kMryColumn.at(static_cast<std::size_t>(col)) : texts::kMryOtherColumn;
     // The same text again changes nothing: a move within a column costs no redraw.
-    MForm->MryStrGrid.SetHint(std::u16string(hint.Pick(LanguageOf(getLanguage()))));
+    MForm->MryStrGrid.SetHint(std::u16string(hint.Pick(getLanguage())));
 }
 
 void TMainForm::DspRunFastHintWindow(int kind, THintWindow &hintWindow) {
     if (MForm == nullptr)
         return;
-    const std::u16string text{(kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice)
-                                  .Pick(LanguageOf(getLanguage()))};
+    const std::u16string text{
+        (kind == 1 ? texts::kRunFastNotice : texts::kRunFastestNotice).Pick(getLanguage())};
     // The notice keeps its size where its text fits and grows where a language's text needs
     // more room in the screen's font: taller first, wider only for a word that cannot wrap.
     const TRect needs = hintWindow.CalcHintRect(kNoticeWidth, text);

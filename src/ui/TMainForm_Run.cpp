@@ -106,9 +106,8 @@ void TMainForm::uTimerTimerExe() {
     const int t = StampRunEnd();
     Host().Beep();
     if (AtWork == run_state::kTerminating) {
-        SetMFormCaption(
-            Pick(LanguageOf(getLanguage()), u" COMET2  強制終了 ", u" The comet2 is terminated. "),
-            GetRunTimeText(t));
+        SetMFormCaption(Pick(getLanguage(), u" COMET2  強制終了 ", u" The comet2 is terminated. "),
+                        GetRunTimeText(t));
         EndRunIdle();
         return;
     }
@@ -118,9 +117,8 @@ void TMainForm::uTimerTimerExe() {
     if (result == -99)
         SetMFormCaption(u"実行中止", GetRunTimeText(t));
     else
-        SetMFormCaptionCOMET2(
-            Pick(LanguageOf(getLanguage()), u"実行終了 ", u"End of the programme!"),
-            GetRunTimeText(t));
+        SetMFormCaptionCOMET2(Pick(getLanguage(), u"実行終了 ", u"End of the programme!"),
+                              GetRunTimeText(t));
     SetLastMinStackPointer(GetMinStackPointer());
     if (mm)
         mm.reset();
@@ -242,9 +240,8 @@ void TMainForm::KExitExe() {
     Host().SetTimerEnabled(HostTimer::uTimer, false);
     Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
     Host().Beep();
-    SetMFormCaptionCOMET2(
-        Pick(LanguageOf(getLanguage()), u"強制終了 ", u"Termination of the comet2"),
-        GetRunTimeText(t));
+    SetMFormCaptionCOMET2(Pick(getLanguage(), u"強制終了 ", u"Termination of the comet2"),
+                          GetRunTimeText(t));
     SetLastMinStackPointer(GetMinStackPointer());
     if (mm)
         mm.reset();

@@ -122,7 +122,7 @@ void TMainForm::RunFastLoopAction(bool fastest) {
         Host().SetStateLabel(u"");
         if (EndedByProgramOrUser(*this)) {
             const std::u16string r = MainForm.GetRunSpanText();
-            const bool eng = LanguageOf(getLanguage()) == Language::English;
+            const bool eng = getLanguage() == Language::English;
             std::u16string text;
             std::u16string caption;
             if (eng) {

@@ -85,7 +85,7 @@ void TRollBackSetteiForm::BuildDesign() {
 }
 
 void TRollBackSetteiForm::FormShow() {
-    lang = LanguageOfEngFlag(BDG.GetLang());
+    lang = BDG.GetLang();
     ShowRbSettei();
     SetOnCaptionLook();
     const Texts &t = TextsOf(lang);

@@ -123,7 +123,7 @@ int TTMCtrlBoxForm::ClearStepKazuLabels() {
 }
 
 int TTMCtrlBoxForm::SetTMCtrlBoxCaptions() {
-    lang = LanguageOf(MainForm.getLanguage());
+    lang = MainForm.getLanguage();
     ApplyTexts(TextsOf(lang));
     TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     return 0;

@@ -85,11 +85,11 @@ TEST_F(Comet2Machine, ConstructionShowsTheRegisterPanelAndDestructionHandsOver) 
 }
 
 TEST_F(Comet2Machine, LanguageIsFixedWhenTheMachineIsMade) {
-    form.lang = 0;
+    form.lang = Language::Japanese;
     comet2 &m = Make();
-    form.lang = 1;
-    EXPECT_EQ(m.GetEngFlag(), 0);
-    EXPECT_EQ(Make().GetEngFlag(), 1);
+    form.lang = Language::English;
+    EXPECT_EQ(m.GetEngFlag(), Language::Japanese);
+    EXPECT_EQ(Make().GetEngFlag(), Language::English);
 }
 
 TEST_F(Comet2Machine, RegisterFieldCheckByOpCode) {

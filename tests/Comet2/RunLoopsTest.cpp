@@ -191,7 +191,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         comet2 &m = Make();
         Load(m, 0, c.words);
         m.SP = 65536; // only POP reads it
@@ -269,7 +269,7 @@ TEST_F(RunLoopsTest, RetAtDepthZeroEndsWithTheEndOfRunCaption) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         MainForm.FileNameMF = u"sum.cas"; // the name the last caption showed
         comet2 &m = Make();
         Load(m, 0, {0x8100});
@@ -334,7 +334,7 @@ TEST_F(RunLoopsTest, EscAtTheFifthPumpStopsAfterTheCurrentInstruction) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         comet2 &m = Make();
         Load(m, 0, {0x6400, 0});
         host.pumpCount = 0;

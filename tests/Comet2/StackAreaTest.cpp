@@ -52,7 +52,7 @@ TEST_F(RunLoopsTest, PushingStopsWhenTheLowestSpReaches65085) {
 }
 
 TEST_F(RunLoopsTest, StackOverflowBoxInTheInterfaceLanguage) {
-    form.lang = 0;
+    form.lang = Language::Japanese;
     MainForm.ResetMinStackPointer(65086);
     EXPECT_EQ(MainForm.SetMinStackPointer(65085, u"CALL, mRunJf"), 1);
     const auto boxes = Of(Kind::OwnedBox);
@@ -148,7 +148,7 @@ TEST_F(RunLoopsTest, StackAccessOutsideTheAreaStopsLikeARefusedRet) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         comet2 &m = Make();
         Load(m, 0, c.words);
         m.SP = c.sp;

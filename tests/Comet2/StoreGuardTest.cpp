@@ -54,7 +54,7 @@ TEST_F(RunLoopsTest, FastRunWarnsAtTheFirstStoreBeyondTheAreaAndRefusesMissingAd
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         comet2 &m = Make();
         // ST GR1,6000 / ST GR1,6001 / ST GR1,6800 / RET
         Load(m, 0, {0x1110, 6000, 0x1110, 6001, 0x1110, 6800, 0x8100});

@@ -46,7 +46,7 @@ TEST_F(SvcTimerTest, UndefinedNumbersNoteTwicePerRunKindThenNever) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first);
         comet2::ResetSvcNoteKazu();
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         host.Clear();
         comet2 &m = Machine(5);
         const auto before = m.memory;

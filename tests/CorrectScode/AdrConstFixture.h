@@ -20,8 +20,8 @@ constexpr int kJa = 0;
 constexpr int kEn = 1;
 
 inline void UseLang(int lang) {
-    CS.SetLang(lang);
-    CS.EngFlag = lang;
+    CS.SetLang(LanguageOf(lang));
+    CS.EngFlag = LanguageOf(lang);
 }
 
 namespace backend {

@@ -77,7 +77,7 @@ TEST_F(CorrectScodeTablesTest, ResetClearsTablesButKeepsProgramLines) {
     CS.SetWordKazu(3, 2);
     CS.SetOprndCommaFlag(1);
     CS.AddMsg(u"old");
-    host.lang = 0;
+    host.lang = Language::Japanese;
     host.memoLines = {u"A", u"B", u"C"};
     CS.Reset();
     EXPECT_EQ(CS.GetPrgKazuInFile(), 0);
@@ -88,7 +88,7 @@ TEST_F(CorrectScodeTablesTest, ResetClearsTablesButKeepsProgramLines) {
     EXPECT_EQ(CS.GetOprndCommaFlag(), -1);
     EXPECT_EQ(CS.GetOprndNextFlag(), -1);
     EXPECT_TRUE(CS.MainMsgList.empty());
-    EXPECT_EQ(CS.GetLang(), 0);
+    EXPECT_EQ(CS.GetLang(), Language::Japanese);
     EXPECT_EQ(CS.SrcLineKazu, 3);
     EXPECT_EQ(CS.GetStartLine(0), 2); // program 0 before the frames are known: no report
     EXPECT_FALSE(Boxes().HasInternalErrors());

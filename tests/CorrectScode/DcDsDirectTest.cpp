@@ -14,8 +14,8 @@ using Lines = std::vector<std::u16string>;
 class DcDsDirectTest : public StoreTest {
 protected:
     DcDsDirectTest() {
-        CS.SetLang(1);
-        CS.EngFlag = 1;
+        CS.SetLang(Language::English);
+        CS.EngFlag = Language::English;
     }
 
     /// Source rows from line 0 with their op codes; one program from line 0 to the last row,
@@ -124,7 +124,7 @@ TEST_F(DcDsDirectTest, ProgramSizeCountsCodeDcDsAndLiterals) {
     for (const SizeCase &c : cases) {
         SCOPED_TRACE(c.name);
         ResetStores();
-        CS.SetLang(1);
+        CS.SetLang(Language::English);
         const int n = static_cast<int>(c.code.size());
         for (int k = 0; k < n; ++k) {
             CS.SetOpCodeStr(k, c.code[static_cast<std::size_t>(k)].first);
@@ -150,7 +150,7 @@ TEST_F(DcDsDirectTest, ReservedWordsBeyondSixteenBits) {
     EXPECT_EQ(CS.CkMaxMemoryLimit(6800, 4), 0);
     EXPECT_EQ(CS.CkMaxMemoryLimit(65536, 4), 2);
     CS.MainMsgList.clear();
-    CS.SetLang(0);
+    CS.SetLang(Language::Japanese);
     EXPECT_EQ(CS.CkMaxMemoryLimit(65537, 4), 1);
     EXPECT_EQ(CS.MainMsgList,
               (Lines{U("エラー： 5 行目： "), U("    必要な全メモリ数は 65537 個です。 "),

@@ -17,8 +17,8 @@ constexpr int kEn = 1;
 /// An empty CS writing in `lang`; `toolFlag` is the Tool flag the ordinal position text follows.
 void FreshCs(int lang, int toolFlag) {
     CS.Reset();
-    CS.SetLang(lang);
-    CS.EngFlag = toolFlag;
+    CS.SetLang(LanguageOf(lang));
+    CS.EngFlag = LanguageOf(toolFlag);
 }
 
 struct ShuruiCase {

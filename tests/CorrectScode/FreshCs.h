@@ -16,8 +16,8 @@ constexpr int kEn = 1;
 /// CS reset, writing its texts and its messages in `lang` (kJa or kEn).
 inline void FreshCs(int lang) {
     CS.Reset();
-    CS.SetLang(lang);
-    CS.EngFlag = lang;
+    CS.SetLang(LanguageOf(lang));
+    CS.EngFlag = LanguageOf(lang);
 }
 
 } // namespace orvanta::test

@@ -86,7 +86,7 @@ TEST_F(HandlersRegTest, RegisterFormLeavesItsTextForTheDisplay) {
 TEST_F(HandlersRegTest, RegisterFormWithoutDisplayEntryStillAssembles) {
     // The display list may hold fewer entries than lines; the words do not depend on it.
     CS.Reset();
-    CS.SetLang(1);
+    CS.SetLang(Language::English);
     SrcLineList.FillBlanks(1);
     CS.SetOpCodeStr(1, u"LD");
     CS.SetOprndStr(1, 0, u"GR1,GR2");

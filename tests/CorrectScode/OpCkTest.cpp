@@ -55,7 +55,7 @@ TEST_F(OpCkTest, DcDsBlockIsPassedOverAndBlankLinesStaySilent) {
 TEST_F(OpCkTest, ProgramWhoseStartFollowsItsEndIsNotDispatched) {
     SrcLineList.Clear();
     CS.Reset();
-    CS.SetLang(1);
+    CS.SetLang(Language::English);
     CS.SetPrgKazuInFile(1);
     CS.SetStartLine(3, 0);
     CS.SetEndLine(1, 0);
@@ -120,7 +120,7 @@ TEST_F(OpCkTest, UnknownOpCodeWithFullWidthLetterIsExplained) {
     // line is set by hand: the report, then the note on the full-width letter.
     SrcLineList.Clear();
     CS.Reset();
-    CS.SetLang(1);
+    CS.SetLang(Language::English);
     CS.SetPrgKazuInFile(1);
     CS.SetStartLine(0, 0);
     CS.SetEndLine(2, 0);

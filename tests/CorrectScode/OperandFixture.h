@@ -29,8 +29,8 @@ inline void SetAdrLabel(bool defined) {
 }
 
 inline void SetLang(int lang) {
-    CS.SetLang(lang);
-    CS.EngFlag = lang;
+    CS.SetLang(LanguageOf(lang));
+    CS.EngFlag = LanguageOf(lang);
 }
 
 /// Line n := op code, operand field and slots 1 to 4 (missing slots empty).

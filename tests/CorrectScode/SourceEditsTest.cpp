@@ -162,7 +162,7 @@ TEST_F(SourceEditsTest, BadlyClosedLiteralIsOneErrorOfTheSplit) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         ResetStores();
-        CS.SetLang(c.lang);
+        CS.SetLang(LanguageOf(c.lang));
         SetProgram({u"MAIN START", c.row, u" RET", u" END"});
         CS.EditOprndField(0, BD);
         CS.ExtractOprndField(0, BD);

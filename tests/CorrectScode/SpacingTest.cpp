@@ -63,7 +63,7 @@ protected:
 private:
     int savedFlag_ = 0;
     int savedPrgKazu_ = 0;
-    int savedUiLang_ = 1;
+    Language savedUiLang_ = Language::English;
 };
 
 struct NopCase {

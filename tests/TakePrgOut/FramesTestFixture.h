@@ -46,8 +46,8 @@ protected:
     /// Every checker and the window speak one language.
     static void SetLang(int lang) {
         TakePrgOut.SetEngFlag(lang);
-        CS.SetLang(lang);
-        BD.SetLang(lang);
+        CS.SetLang(LanguageOf(lang));
+        BD.SetLang(LanguageOf(lang));
         ToolVcl.SetLang(lang);
     }
 
@@ -65,7 +65,7 @@ protected:
     }
 
 private:
-    int savedToolVclLang_;
+    Language savedToolVclLang_;
 };
 
 } // namespace orvanta::test

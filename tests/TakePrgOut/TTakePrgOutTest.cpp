@@ -16,7 +16,7 @@ TEST_F(TTakePrgOutTest, ResetTakesTheSettingsLanguageAndEmptiesTheLineTable) {
     TakePrgOut.SrcLineKazu = 4;
     BDG.SetLang(0);
     TakePrgOut.Reset();
-    EXPECT_EQ(TakePrgOut.GetEngFlag(), 0);
+    EXPECT_EQ(TakePrgOut.GetEngFlag(), Language::Japanese);
     EXPECT_EQ(TakePrgOut.GetLineTab(3), u"");
     EXPECT_EQ(TakePrgOut.GetLineTabKazu(), 0);
     EXPECT_TRUE(TakePrgOut.MainMsgList.empty());
@@ -32,8 +32,8 @@ TEST_F(TTakePrgOutTest, OwnLanguageFlagIsSeparateFromTheToolFlag) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.arg);
         TakePrgOut.SetEngFlag(c.arg);
-        EXPECT_EQ(TakePrgOut.GetEngFlag(), c.flag);
-        EXPECT_EQ(TakePrgOut.EngFlag, 1);
+        EXPECT_EQ(TakePrgOut.GetEngFlag(), LanguageOf(c.flag));
+        EXPECT_EQ(TakePrgOut.EngFlag, Language::English);
     }
 }
 

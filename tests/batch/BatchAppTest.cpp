@@ -167,7 +167,7 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
             continue;
         }
         const BatchOptions &o = *p.options;
-        EXPECT_EQ(o.lang, c.lang);
+        EXPECT_EQ(o.lang, LanguageOf(c.lang));
         EXPECT_EQ(o.offset, c.offset);
         EXPECT_EQ(o.run, c.run);
         EXPECT_EQ(o.regs, c.regs);

@@ -27,7 +27,7 @@ TEST(HelpExample, GettingStartedProgramAssemblesRunsAndPrintsHello) {
         const std::string program = FirstPreBlock(test::ReadBytes(test::ProjectDir() / page));
         ASSERT_FALSE(program.empty());
         BatchOptions options;
-        options.lang = lang;
+        options.lang = LanguageOf(lang);
         options.run = true;
         options.regs = true;
         options.maxSteps = 1'000'000; // an example made endless by a fault ends, not hangs

@@ -31,7 +31,7 @@ TEST(Samples, AssembleWithoutFindingsAndRunToTheirEnd) {
         ASSERT_TRUE(source.Ok());
         EXPECT_EQ(source.format.encoding, SourceEncoding::Utf8);
         BatchOptions options;
-        options.lang = c.lang;
+        options.lang = LanguageOf(c.lang);
         options.run = true;
         options.file = path;
         const BatchOutcome outcome = RunBatch(options, source.lines, noInput);

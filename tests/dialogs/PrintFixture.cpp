@@ -76,7 +76,7 @@ PrintTest::~PrintTest() = default;
 void PrintTest::SetLang(int lang) {
     form->SetLang(lang);
     MainForm.setLanguage(lang);
-    LangTool.SetLang(lang);
+    LangTool.SetLang(LanguageOf(lang));
 }
 
 std::vector<std::u16string> PrintTest::Texts(int page) const {

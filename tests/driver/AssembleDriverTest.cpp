@@ -162,7 +162,7 @@ TEST_F(DriverTest, AutoStepStartArmsTheClockAtTheLoadOffset) {
          {Case{0, false, 1, u"COMET2 is running. "}, Case{10, true, 0, u"演算実行中 "}}) {
         SCOPED_TRACE(c.offset);
         runHost.Clear();
-        host.lang = c.lang;
+        host.lang = LanguageOf(c.lang);
         BDG.SetLang(c.lang);
         runHost.mryCheckBoxChecked = c.follow;
         SetOffset(c.offset);

@@ -297,8 +297,8 @@ TEST_F(AssembleReportTest, DriverLanguageIsTheSettingsAtConstruction) {
     BDG.SetLang(0);
     AssembleDriver driver;
     BDG.SetLang(1);
-    EXPECT_EQ(driver.GetEngFlag(), 0);
-    EXPECT_EQ(driver.EngFlag, 0);
+    EXPECT_EQ(driver.GetEngFlag(), Language::Japanese);
+    EXPECT_EQ(driver.EngFlag, Language::Japanese);
     RaiseOnCS(0);
     driver.DspAsmOkReport();
     EXPECT_EQ(view.captions.back().status, U("アセンブル成功！   "));

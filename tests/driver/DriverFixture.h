@@ -29,7 +29,7 @@ protected:
         : savedSettings_(BDG), savedTime_(TimeVcl), hostScope_(host), viewScope_(view),
           runHostScope_(runHost), randomScope_(random), clockScope_(clock) {
         MainForm.Reset(); // the window's choices go to this host
-        host.lang = 1;
+        host.lang = Language::English;
         BDG.SetLang(1);
         AssembleDriver::ErrReportKazuEng = AssembleDriver::ErrReportKazuJpn = 0;
         AssembleDriver::OkReportKazuEng = AssembleDriver::OkReportKazuJpn = 0;

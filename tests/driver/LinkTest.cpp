@@ -123,7 +123,7 @@ TEST_F(PlacementTest, ProgramsInUseFollowEachOtherFromTheLoadOffset) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ResetStores();
-        BD.SetLang(c.lang);
+        BD.SetLang(LanguageOf(c.lang));
         BDG.SetCompactAssembleFlag(c.compact);
         BD.SetBinCodeOffsetPoint(c.offset);
         const int n = static_cast<int>(c.sizes.size());
@@ -208,7 +208,7 @@ TEST_F(PlacementTest, EveryUnreferencedLabelOfAProgramIsOneWarning) {
         SCOPED_TRACE(c.name);
         LS.Reset();
         LS.Tool::Reset();
-        LS.SetLang(c.lang);
+        LS.SetLang(LanguageOf(c.lang));
         LS.SetLineLabelName(0, u"MAIN");
         LS.SetLabelRefKazu(0, 1);
         LS.SetLineLabelName(1, u"A"); // referenced

@@ -30,7 +30,7 @@ class LinkerTest : public ::testing::Test {
 protected:
     LinkerTest() : savedSettings_(BDG) {
         MainForm.Reset();
-        form.lang = 1;
+        form.lang = Language::English;
         BDG.SetLang(1);
     }
     ~LinkerTest() override {

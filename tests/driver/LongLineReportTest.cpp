@@ -94,7 +94,7 @@ TEST_F(DriverTest, EveryCutLineHasItsOwnNoteHeadedByItsLine) {
 }
 
 TEST_F(DriverTest, AJapaneseReportNamesEachCutLineToo) {
-    host.lang = 0;
+    host.lang = Language::Japanese;
     BDG.SetLang(0);
     SetEditorLines(host, Source(kLongLd, kLongRet, u"\tDC\t'XY'"));
     AssembleDriver driver;

@@ -40,7 +40,7 @@ protected:
         ToolVcl.SetLang(savedLang_);
         AppInfo.ClearSpecMsgKazu();
     }
-    int savedLang_ = ToolVcl.GetLang();
+    Language savedLang_ = ToolVcl.GetLang();
 };
 
 TEST_F(AddMsgSpecOfCASL2, FollowsTheInterfaceLanguageNotTheChecker) {
@@ -59,9 +59,10 @@ TEST_F(AddMsgSpecOfCASL2, FollowsTheInterfaceLanguageNotTheChecker) {
         AppInfo.ClearSpecMsgKazu();
         ToolVcl.SetLang(c.uiLang);
         Tool checker;
-        checker.EngFlag = c.checkerLang;
-        const std::u16string head = checker.EngFlag != 0 ? Tool::HeadEng(MsgKind::Error, 2)
-                                                         : Tool::HeadJpn(MsgKind::Error, 2);
+        checker.EngFlag = LanguageOf(c.checkerLang);
+        const std::u16string head = checker.EngFlag != Language::Japanese
+                                        ? Tool::HeadEng(MsgKind::Error, 2)
+                                        : Tool::HeadJpn(MsgKind::Error, 2);
         checker.AddMsg(head);
         checker.Count(MsgKind::Error);
         AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, checker);
@@ -103,13 +104,13 @@ TEST(AppInfo, KeepsVersionAndRightsLine) {
 
 TEST(CToolVcl, StartsJapaneseAndStoresZeroOrOne) {
     CToolVcl tv;
-    EXPECT_EQ(tv.GetLang(), 0);
+    EXPECT_EQ(tv.GetLang(), Language::Japanese);
     tv.SetLang(1);
-    EXPECT_EQ(tv.GetLang(), 1);
+    EXPECT_EQ(tv.GetLang(), Language::English);
     tv.SetLang(0);
-    EXPECT_EQ(tv.GetLang(), 0);
+    EXPECT_EQ(tv.GetLang(), Language::Japanese);
     tv.SetLang(7);
-    EXPECT_EQ(tv.GetLang(), 1);
+    EXPECT_EQ(tv.GetLang(), Language::English);
 }
 
 } // namespace

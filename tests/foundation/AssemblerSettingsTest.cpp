@@ -7,7 +7,7 @@ namespace {
 
 TEST(AssemblerSettings, StartValues) {
     const TAssemblerSettings s;
-    EXPECT_EQ(s.GetLang(), 1);
+    EXPECT_EQ(s.GetLang(), Language::English);
     EXPECT_EQ(s.GetPrgKazuInFile(), 0);
     EXPECT_EQ(s.GetMaxNoRefLabelWarnKazuAtDsp(), 3);
     EXPECT_EQ(s.GetGR1SpaceCommaErrorFlag(), 0);
@@ -23,7 +23,7 @@ TEST(AssemblerSettings, SetLangStoresZeroOrOne) {
     for (const auto &[given, stored] : kCases) {
         SCOPED_TRACE(given);
         s.SetLang(given);
-        EXPECT_EQ(s.GetLang(), stored);
+        EXPECT_EQ(s.GetLang(), LanguageOf(stored));
     }
 }
 
@@ -58,7 +58,7 @@ TEST(AssemblerSettings, ResetKeepsEverySetting) {
     s.SetMaxNoRefLabelWarnKazuAtDsp(99);
     s.SetCompactAssembleFlag(1);
     s.Reset();
-    EXPECT_EQ(s.GetLang(), 0);
+    EXPECT_EQ(s.GetLang(), Language::Japanese);
     EXPECT_EQ(s.GetPrgKazuInFile(), 4);
     EXPECT_EQ(s.GetMaxNoRefLabelWarnKazuAtDsp(), 99);
     EXPECT_EQ(s.GetCompactAssembleFlag(), 1);

@@ -40,9 +40,9 @@ TEST(LangToolGetDateTimeStr, FormatsWithoutLeadingZerosInBothLanguages) {
     t.tm_min = 5;
     t.tm_sec = 3;
     TLangTool lt;
-    lt.SetLang(1);
+    lt.SetLang(Language::English);
     EXPECT_EQ(lt.FormatDateTime(t, u"x.txt"), u"2026-12-9  16:5:3 x.txt");
-    lt.SetLang(0);
+    lt.SetLang(Language::Japanese);
     EXPECT_EQ(lt.FormatDateTime(t, u"x.txt"), test::U("2026年 12月 9日  16時5分3秒 x.txt"));
 }
 
@@ -60,7 +60,7 @@ TEST(LangToolGetDateTimeStr, ReadsTheLocalTimeOfTheWallClock) {
     clock.wall = std::chrono::seconds(when) + std::chrono::milliseconds(999);
     ScopedService<Clock> scoped(clock);
     TLangTool lt;
-    lt.SetLang(1);
+    lt.SetLang(Language::English);
     EXPECT_EQ(lt.GetDateTimeStr(u"Page 1"), u"2026-12-9  16:5:3 Page 1");
 }
 
@@ -113,7 +113,7 @@ const std::vector<std::u16string> kTemplate = {
 
 TEST(LangToolGetNewFileTemplate, TipsOnTheFirstRequestAndEveryThirdAfter) {
     TLangTool lt;
-    lt.SetLang(1);
+    lt.SetLang(Language::English);
     std::vector<std::u16string> memo{u"old text"};
     const bool kTips[] = {true, false, false, true, false, false, true};
     for (std::size_t r = 0; r < std::size(kTips); ++r) {
@@ -126,7 +126,7 @@ TEST(LangToolGetNewFileTemplate, TipsOnTheFirstRequestAndEveryThirdAfter) {
 
 TEST(LangToolGetNewFileTemplate, TipsInTheToolsLanguage) {
     TLangTool eng;
-    eng.SetLang(1);
+    eng.SetLang(Language::English);
     std::vector<std::u16string> memo;
     eng.GetNewFileTemplate(memo, u"");
     EXPECT_EQ(std::vector<std::u16string>(memo.begin() + 13, memo.end()),
@@ -177,7 +177,7 @@ TEST(LangToolExpandTab, MeasuresEachTabByItsIndexInTheText) {
 
 TEST(LangTool, GlobalStartsJapanese) {
     const TLangTool fresh;
-    EXPECT_EQ(fresh.GetLang(), 0);
+    EXPECT_EQ(fresh.GetLang(), Language::Japanese);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST_F(TBasicDataTest, ResetAndConstructionGiveTheirOwnStartValues) {
     EXPECT_EQ(fresh->GetFileInKazu(), 0);
     EXPECT_EQ(fresh->GetZenLabelKazu(), 0);
 
-    host.lang = 0;
+    host.lang = Language::Japanese;
     host.binCodeOffset = 10;
     host.setLanguageCalls.clear();
     BD.SetPSc4(5, u" LD GR1,A");
@@ -33,8 +33,8 @@ TEST_F(TBasicDataTest, ResetAndConstructionGiveTheirOwnStartValues) {
     EXPECT_EQ(BD.GetStartLine(2), 0);
     EXPECT_TRUE(BD.MainMsgList.empty());
     EXPECT_EQ(BD.ErrKazu, 0);
-    EXPECT_EQ(BD.GetLang(), 0);
-    EXPECT_EQ(host.setLanguageCalls, std::vector<int>{0});
+    EXPECT_EQ(BD.GetLang(), Language::Japanese);
+    EXPECT_EQ(host.setLanguageCalls, std::vector<Language>{Language::Japanese});
     EXPECT_EQ(BD.GetBinCodeOffsetPoint(), 10);
 }
 
@@ -102,7 +102,7 @@ TEST_F(TBasicDataTest, CkPrgNameDoubleReportsTheFirstPairByRecordLines) {
         SCOPED_TRACE(c.name);
         ResetStores();
         SetFrames({{0, 4}, {5, 18}, {19, 25}});
-        BD.SetLang(c.lang);
+        BD.SetLang(LanguageOf(c.lang));
         for (int i = 0; i < 3; ++i)
             BD.SetPrgName(i, c.names[static_cast<std::size_t>(i)]);
         EXPECT_EQ(BD.CkPrgNameDouble(), c.result);

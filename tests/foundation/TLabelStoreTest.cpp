@@ -95,7 +95,7 @@ TEST_F(TLabelStoreTest, ResetsEmptyTheTablesAndListsButLeaveTheCounters) {
     EXPECT_TRUE(LS.SubMsgList.empty());
     EXPECT_EQ(LS.WarnKazu, 1);
     EXPECT_EQ(LS.GetLineKazu(), 12);
-    EXPECT_EQ(LS.GetLang(), 0);
+    EXPECT_EQ(LS.GetLang(), Language::Japanese);
 }
 
 TEST_F(TLabelStoreTest, LineLabelCharactersCanBeSetAndCut) {

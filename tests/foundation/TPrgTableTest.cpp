@@ -102,7 +102,7 @@ TEST_F(TPrgTableTest, CkPrgNameUniqueReportsOnTheTableAndCountsOnCS) {
         SCOPED_TRACE(c.name);
         ResetStores();
         SetFrames({{0, 2}, {3, 6}, {7, 9}});
-        CS.SetLang(c.lang);
+        CS.SetLang(LanguageOf(c.lang));
         for (int i = 0; i < 3; ++i)
             PrgTable.SetPrgNameH(i, c.names[static_cast<std::size_t>(i)]);
         EXPECT_EQ(PrgTable.CkPrgNameUnique(), c.result);

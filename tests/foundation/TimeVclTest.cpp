@@ -140,9 +140,9 @@ TEST_F(TimeVclTest, SetTimeFunctionKeepsOnlyKnownKinds) {
         EXPECT_EQ(tv_.GetTimeFunction(), kept);
     }
     tv_.SetLang(5);
-    EXPECT_EQ(tv_.Lang, 1);
+    EXPECT_EQ(tv_.Lang, Language::English);
     tv_.SetLang(0);
-    EXPECT_EQ(tv_.Lang, 0);
+    EXPECT_EQ(tv_.Lang, Language::Japanese);
 }
 
 TEST_F(TimeVclTest, ImpossibleKindIsAnInternalErrorAndFallsBackToProcessTime) {
@@ -165,7 +165,7 @@ TEST_F(TimeVclTest, ImpossibleKindIsAnInternalErrorAndFallsBackToProcessTime) {
 TEST(TimeVcl, GlobalStartsWithKindZeroAndEnglish) {
     const TTimeVcl fresh;
     EXPECT_EQ(fresh.GetTimeFunction(), 0);
-    EXPECT_EQ(fresh.Lang, 1);
+    EXPECT_EQ(fresh.Lang, Language::English);
     EXPECT_EQ(fresh.StampQPC[TTimeVcl::ReadFileStart], 0);
 }
 

@@ -76,9 +76,9 @@ TEST(ToolGetZenKakuPosMsg, NamesThePositionInBothLanguages) {
     Tool tool;
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.n);
-        tool.EngFlag = 1;
+        tool.EngFlag = Language::English;
         EXPECT_EQ(tool.GetZenKakuPosMsg(c.n, u"LD１"), test::U(c.eng));
-        tool.EngFlag = 0;
+        tool.EngFlag = Language::Japanese;
         EXPECT_EQ(tool.GetZenKakuPosMsg(c.n, u"LD１"), test::U(c.jpn));
     }
 }
@@ -146,7 +146,7 @@ TEST(ToolHead, PicksTheLanguageAndEndsBeforeTheSubject) {
 class ToolReset : public ::testing::Test {
 protected:
     void TearDown() override { BDG.SetLang(savedLang_); }
-    int savedLang_ = BDG.GetLang();
+    Language savedLang_ = BDG.GetLang();
 };
 
 TEST_F(ToolReset, EmptiesListsAndCountersFollowsSettingsAndKeepsSrcLineKazu) {
@@ -154,7 +154,7 @@ TEST_F(ToolReset, EmptiesListsAndCountersFollowsSettingsAndKeepsSrcLineKazu) {
         SCOPED_TRACE(lang);
         BDG.SetLang(lang);
         Tool tool;
-        tool.EngFlag = 1 - lang;
+        tool.EngFlag = LanguageOf(1 - lang);
         tool.SrcLineKazu = 42;
         tool.Count(MsgKind::Error);
         tool.Count(MsgKind::Warning);
@@ -168,7 +168,7 @@ TEST_F(ToolReset, EmptiesListsAndCountersFollowsSettingsAndKeepsSrcLineKazu) {
         EXPECT_EQ(tool.MemoKazu, 2);
 
         tool.Reset();
-        EXPECT_EQ(tool.EngFlag, lang);
+        EXPECT_EQ(tool.EngFlag, LanguageOf(lang));
         EXPECT_EQ(tool.ErrKazu + tool.WarnKazu + tool.NoteKazu + tool.MemoKazu, 0);
         EXPECT_TRUE(tool.MainMsgList.empty());
         EXPECT_TRUE(tool.SubMsgList.empty());

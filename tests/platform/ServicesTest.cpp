@@ -10,11 +10,11 @@ namespace {
 
 TEST(ServiceSlot, ScopedServiceInstallsAndRestores) {
     FakeMainFormHost host;
-    host.lang = 0;
+    host.lang = Language::Japanese;
     {
         ScopedService<MainFormHost> scoped(host);
         EXPECT_EQ(&Current<MainFormHost>(), &host);
-        EXPECT_EQ(Current<MainFormHost>().GetLang(), 0);
+        EXPECT_EQ(Current<MainFormHost>().GetLang(), Language::Japanese);
     }
     EXPECT_NE(&Current<MainFormHost>(), &host);
 }

@@ -9,9 +9,9 @@ namespace orvanta {
 
 class FakeMainFormHost : public HeadlessMainFormHost {
 public:
-    void setLanguage(int language) override { setLanguageCalls.push_back(language); }
+    void setLanguage(Language language) override { setLanguageCalls.push_back(language); }
 
-    std::vector<int> setLanguageCalls; ///< every setLanguage argument, in order
+    std::vector<Language> setLanguageCalls; ///< every setLanguage argument, in order
 };
 
 } // namespace orvanta

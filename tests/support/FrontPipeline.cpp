@@ -54,7 +54,7 @@ void ResetForPass() {
 FrontPipeline::FrontPipeline(bool english)
     : savedSettings_(BDG), hostScope_(host), viewScope_(view), randomScope_(random),
       clockScope_(clock) {
-    host.lang = english ? 1 : 0;
+    host.lang = english ? Language::English : Language::Japanese;
     BDG.SetLang(host.lang);
 }
 

@@ -58,8 +58,8 @@ void ScriptedRunHost::DspRegSP(int value) {
     Record(Kind::RegSP, {}, {}, value);
 }
 
-void ScriptedRunHost::DspRegFlags(int of, int sf, int zf, int engFlag) {
-    Record(Kind::RegFlags, engFlag != 0 ? u"1" : u"0", {}, of, sf, zf);
+void ScriptedRunHost::DspRegFlags(int of, int sf, int zf, Language engFlag) {
+    Record(Kind::RegFlags, engFlag == Language::English ? u"1" : u"0", {}, of, sf, zf);
 }
 
 void ScriptedRunHost::DspRegAll(const RegSnapshot &regs) {
@@ -97,8 +97,8 @@ void ScriptedRunHost::SetClockLabel(const std::u16string &text, int colour) {
 }
 
 // IN and OUT windows
-std::u16string ScriptedRunHost::ShowInForm(const std::u16string &preset, int lang) {
-    Record(Kind::InForm, preset, {}, lang);
+std::u16string ScriptedRunHost::ShowInForm(const std::u16string &preset, Language lang) {
+    Record(Kind::InForm, preset, {}, FlagOf(lang));
     if (inAnswers.empty())
         return {};
     std::u16string text = std::move(inAnswers.front());

@@ -72,7 +72,7 @@ public:
     void DspRegGR(int n, int value) override;
     void DspRegPR(int value) override;
     void DspRegSP(int value) override;
-    void DspRegFlags(int of, int sf, int zf, int engFlag) override;
+    void DspRegFlags(int of, int sf, int zf, Language engFlag) override;
     void DspRegAll(const RegSnapshot &regs) override;
     /// The snapshots DspRegAll was given, in order.
     std::vector<RegSnapshot> regSnapshots;
@@ -88,7 +88,7 @@ public:
     [[nodiscard]] std::vector<std::pair<AsmView, int>> AsmViews() const;
     // IN and OUT windows
     /// Answers with the next of `inAnswers`; "" (closed without OK) when none is left.
-    std::u16string ShowInForm(const std::u16string &preset, int lang) override;
+    std::u16string ShowInForm(const std::u16string &preset, Language lang) override;
     void ShowOutForm(const std::u16string &text) override;
 
     /// Calls the tick handler of an enabled timer, as the window's message loop would; false when

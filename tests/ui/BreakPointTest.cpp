@@ -81,7 +81,7 @@ TEST_F(RunControlTest, TheNoticeClosesByItsTimerOrByOk) {
         std::string footer;
         std::string hint;
     };
-    const int saved = BDG.GetLang();
+    const Language saved = BDG.GetLang();
     for (const Case &c : {Case{1, "This message box closes automatically. **",
                                "This message box closes automatically. *"},
                           Case{0, "自動的に閉じます。", "自動的に閉じます。"}}) {

@@ -283,14 +283,14 @@ TEST_F(LanguageTest, TheSwitchRunsItsStepsInOrderAndSetsEveryLanguageFlag) {
             want.insert(want.end(), {u"SetControlsCaptionJPN", u"SetCaptionsJPN"});
         EXPECT_EQ(trace, want);
         EXPECT_EQ(f.Lang, lang);
-        EXPECT_EQ(MainForm.getLanguage(), lang);
-        EXPECT_EQ(ToolVcl.GetLang(), lang);
-        EXPECT_EQ(TimeVcl.Lang, lang);
-        EXPECT_EQ(LangTool.GetLang(), lang);
-        EXPECT_EQ(TakePrgOut.GetEngFlag(), lang);
-        EXPECT_EQ(CS.GetLang(), lang);
-        EXPECT_EQ(BD.GetLang(), lang);
-        EXPECT_EQ(BDG.GetLang(), lang);
+        EXPECT_EQ(MainForm.getLanguage(), LanguageOf(lang));
+        EXPECT_EQ(ToolVcl.GetLang(), LanguageOf(lang));
+        EXPECT_EQ(TimeVcl.Lang, LanguageOf(lang));
+        EXPECT_EQ(LangTool.GetLang(), LanguageOf(lang));
+        EXPECT_EQ(TakePrgOut.GetEngFlag(), LanguageOf(lang));
+        EXPECT_EQ(CS.GetLang(), LanguageOf(lang));
+        EXPECT_EQ(BD.GetLang(), LanguageOf(lang));
+        EXPECT_EQ(BDG.GetLang(), LanguageOf(lang));
     }
 }
 

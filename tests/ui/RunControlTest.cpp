@@ -133,7 +133,7 @@ TEST_F(RunControlTest, KillEndsARunningProgramInTheInterfaceLanguageAndNothingWh
     };
     for (const Case &c : {Case{1, "Termination of the comet2"}, Case{0, "強制終了 "}}) {
         SCOPED_TRACE(c.caption);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         host.Clear();
         words = {0x6400, 0}; // JUMP 0: runs until ended
         window.RunAutoStepActionExecute();

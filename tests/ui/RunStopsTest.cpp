@@ -113,7 +113,7 @@ TEST_F(RunControlTest, ExitEndsTheProgramWithItsNoticeBox) {
     };
     for (const Case &c : cases) {
         host.Clear();
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         words = {0x8800};
         window.RunAutoStepActionExecute();
         ASSERT_EQ(MainForm.mm->RunTimer(), -1);
@@ -140,7 +140,7 @@ TEST_F(RunControlTest, FastRunsShowTheirNoticeOnlyAfterAnEnd) {
     };
     host.onPump = [this](int) { clock.steady += std::chrono::milliseconds(1); };
     for (const Case &c : cases) {
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         MsgForm.FormCreate();
         words = {0x0000, 0x8100};
         host.SetMryCell(0, 6600, u"BkP");

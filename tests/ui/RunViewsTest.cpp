@@ -44,7 +44,7 @@ TEST_F(RunControlTest, TheRetEndSpeaksTheMachinesLanguage) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.notice);
-        form.lang = c.lang;
+        form.lang = LanguageOf(c.lang);
         clock.steady = Clock::Duration{0};
         words = {0x8100};
         window.RunAutoStepActionExecute();

@@ -115,7 +115,7 @@ TEST_F(SettingsFileStartTest, OnlyTheExactJapaneseCodeGivesAJapaneseWindow) {
     TemporarySettingsFile ini("[MForm]\nLang=日本語\n");
     StartAndClose([](TMForm &f) {
         EXPECT_EQ(f.GetLang(), 1);
-        EXPECT_EQ(MainForm.getLanguage(), 1);
+        EXPECT_EQ(MainForm.getLanguage(), Language::English);
         EXPECT_EQ(f.MenuItemENU.Checked(), true);
     });
     EXPECT_EQ(Parsed(ini).ReadString(u"MForm", u"Lang", u""), u"ENU");

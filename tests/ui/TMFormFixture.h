@@ -82,11 +82,11 @@ private:
     TAssemblerSettings savedBDG_ = BDG;
     TLangTool savedLangTool_ = LangTool;
     CToolVcl savedToolVcl_ = ToolVcl;
-    int savedTimeLang_ = TimeVcl.Lang;
+    Language savedTimeLang_ = TimeVcl.Lang;
     int savedTimeFunction_ = TimeVcl.GetTimeFunction();
-    int savedTpoLang_ = TakePrgOut.GetEngFlag();
-    int savedCsLang_ = CS.GetLang();
-    int savedBdLang_ = BD.GetLang();
+    Language savedTpoLang_ = TakePrgOut.GetEngFlag();
+    Language savedCsLang_ = CS.GetLang();
+    Language savedBdLang_ = BD.GetLang();
     ScopedService<RunHost> hostSlot_{host};
     MemorySettingsFile file_{store};
     ScopedService<SettingsFile> storeSlot_{file_};

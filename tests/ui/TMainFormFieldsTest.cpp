@@ -34,7 +34,7 @@ TEST_F(TMainFormFieldsTest, AnOutOfRangeLanguageBecomesJapaneseWithAWarning) {
         MainForm.setLanguage(1 - c.stored);
         host.Clear();
         MainForm.setLanguage(c.lang);
-        EXPECT_EQ(MainForm.getLanguage(), c.stored) << c.lang;
+        EXPECT_EQ(MainForm.getLanguage(), LanguageOf(c.stored)) << c.lang;
         const auto dialogs = host.CallsOf(Kind::PlainDialog);
         if (c.message.empty()) {
             EXPECT_TRUE(dialogs.empty()) << c.lang;
@@ -136,9 +136,10 @@ TEST_F(TMainFormFieldsTest, TheLanguageSwitchSetsEveryTextMakerAndTicksOneItem) 
             f.OnMenuItemENUClick();
         else
             f.OnMenuItemJPNClick();
-        const int flags[] = {f.GetLang(),  MainForm.getLanguage(), ToolVcl.GetLang(),
-                             TimeVcl.Lang, LangTool.GetLang(),     TakePrgOut.GetEngFlag(),
-                             CS.GetLang(), BD.GetLang(),           BDG.GetLang()};
+        const int flags[] = {
+            f.GetLang(),          FlagOf(MainForm.getLanguage()), FlagOf(ToolVcl.GetLang()),
+            FlagOf(TimeVcl.Lang), FlagOf(LangTool.GetLang()),     FlagOf(TakePrgOut.GetEngFlag()),
+            FlagOf(CS.GetLang()), FlagOf(BD.GetLang()),           FlagOf(BDG.GetLang())};
         for (int flag : flags)
             EXPECT_EQ(flag, lang);
         EXPECT_EQ(f.MenuItemENU.Checked(), lang == 1);

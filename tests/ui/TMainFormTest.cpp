@@ -58,9 +58,9 @@ TEST_F(MainFormTest, RunTimeTextInBothLanguages) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.ms);
-        form.lang = 1;
+        form.lang = Language::English;
         EXPECT_EQ(MainForm.GetRunTimeText(c.ms), c.english);
-        form.lang = 0;
+        form.lang = Language::Japanese;
         EXPECT_EQ(MainForm.GetRunTimeText(c.ms), c.japanese);
     }
 }
@@ -100,7 +100,7 @@ TEST_F(MainFormTest, ClockFrequencyOfAFastRun) {
 }
 
 TEST_F(MainFormTest, EndOfRunCaptionAndStoredRunTime) {
-    form.lang = 0;
+    form.lang = Language::Japanese;
     MainForm.DspEndOfRun(1500);
     MainForm.SetRunTime(-4);
     const auto captions = host.CallsOf(Kind::Caption);

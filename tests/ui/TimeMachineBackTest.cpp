@@ -231,7 +231,7 @@ TEST_F(TimeMachineTest, AnEmptyHistorySaysSoAndStillCountsThePress) {
     for (const Row &row : rows) {
         SCOPED_TRACE(row.lang);
         host.Clear();
-        form.lang = row.lang;
+        form.lang = LanguageOf(row.lang);
         Source({"MAIN\tSTART", "\tLAD\tGR1,1", "\tRET", "\tEND"});
         StartPaused();
         MainForm.ShowTMCtrlBox();

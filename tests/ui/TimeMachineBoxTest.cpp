@@ -66,7 +66,7 @@ TEST_F(TimeMachineTest, CaptionsFollowTheLanguageAndTheBoxSitsOverTheAddressWind
     StartPaused();
     for (const Row &row : rows) {
         SCOPED_TRACE(row.lang);
-        form.lang = row.lang;
+        form.lang = LanguageOf(row.lang);
         MainForm.ShowTMCtrlBox();
         const TTMCtrlBoxForm &box = TMCtrlBoxForm;
         EXPECT_EQ(box.Caption(), U(row.caption));

@@ -185,7 +185,7 @@ TEST_F(TimeMachineTest, AnOpCodeWithoutRecordStopsTheTimeMachineNotTheRun) {
     for (const Row &row : rows) {
         SCOPED_TRACE(row.lang);
         host.Clear();
-        form.lang = row.lang;
+        form.lang = LanguageOf(row.lang);
         BDG.SetLang(row.lang);
         Source({"MAIN\tSTART", "\tLAD\tGR1,1", "\tLAD\tGR2,2", "\tDC\t#8800", "\tEND"});
         StartPaused();

@@ -106,7 +106,7 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
         } else if (a == "--lang") {
             if (!hasValue || (args[i + 1] != "ja" && args[i + 1] != "en"))
                 return Refuse("--lang takes ja or en");
-            o.lang = args[++i] == "en" ? 1 : 0;
+            o.lang = args[++i] == "en" ? Language::English : Language::Japanese;
         } else if (a == "--offset") {
             if (!hasValue || (args[i + 1] != "0" && args[i + 1] != "5" && args[i + 1] != "10"))
                 return Refuse("--offset takes 0, 5 or 10");

@@ -4,6 +4,7 @@
 // texts the program prints. main() only supplies the reader and stdin and writes the streams.
 
 #include "platform/SourceFile.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ enum class BatchExit : int {
 
 /// What the command line asks for.
 struct BatchOptions {
-    int lang = 1;      ///< 0 Japanese, 1 English
+    Language lang = Language::English;
     int offset = 0;    ///< load offset: 0, 5 or 10
     bool run = false;  ///< run the program to its end after assembling it
     bool regs = false; ///< print the registers

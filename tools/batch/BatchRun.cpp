@@ -67,7 +67,7 @@ public:
         }
         boxes_.texts.push_back(text);
     }
-    std::u16string ShowInForm(const std::u16string & /*preset*/, int /*lang*/) override {
+    std::u16string ShowInForm(const std::u16string & /*preset*/, Language /*lang*/) override {
         std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
         if (line) {
             // The machine keeps the head of a long line; the learner should know the rest
@@ -278,12 +278,10 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
     (void)TimeVcl.SetReadFileStart();
     const SourceReadResult source = readSource(parsed.options->file);
     if (!source.Ok())
-        return {
-            BatchExit::BadCommand,
-            {},
-            "orvanta-batch: cannot read '" + parsed.options->file + "': " +
-                U16ToUtf8(SourceFileReason(source.error, LanguageOfEngFlag(parsed.options->lang))) +
-                "\n"};
+        return {BatchExit::BadCommand,
+                {},
+                "orvanta-batch: cannot read '" + parsed.options->file +
+                    "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
     return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault);
 }
 

@@ -99,7 +99,7 @@ void TReWriteMryForm::SetCaptionsAndHints() {
 // ---- handlers ----------------------------------------------------------------------------------
 
 void TReWriteMryForm::FormCreate() {
-    lang_ = LanguageOf(MainForm.getLanguage());
+    lang_ = MainForm.getLanguage();
     Memo1.SetLines({});
     SetLabelText(ReadyLabel, texts::kPreparing, kClRed);
     SetLabelText(ResultMsgLabel, texts::kCutNote, kClRed);

@@ -94,7 +94,7 @@ void TReWriteRegValForm::SetCaptions(Language lang) {
 // ---- handlers ----------------------------------------------------------------------------------
 
 void TReWriteRegValForm::FormCreate() {
-    lang_ = LanguageOf(MainForm.getLanguage());
+    lang_ = MainForm.getLanguage();
     Memo1.SetLines({texts::Guide(lang_).begin(), texts::Guide(lang_).end()});
     ResultMsgLabel.SetCaption(u"");
     SafeMsgLabel.SetCaption(u"");
