@@ -229,17 +229,13 @@ int comet2::ClockEndAtExit() {
     RunOwner().SetMFormCaptionCOMET2(u"EXIT による 実行終了 ", RunOwner().GetRunTimeText(t));
     RunOwner().TurnNoRedAtRet(u'e', u"ClockEndAtExit");
     HideTMCtrlBox();
-    if (EngFlag == Language::English) {
-        Host().ShowSystemBox(
-            u"The end of the programme.\nEXIT is a depricated opcode of CASL.\nThe "
-            u"present CASL2 uses RET in place of EXIT.\nmT357788Z",
-            u"The end of the programme", BoxIcon::Information);
-    } else {
-        Host().ShowSystemBox(
-            u"プログラムは終端に達しました。\nただし、EXIT "
-            u"は過去のCASLの命令です。\n現在のCASL2では、RET　命令を使います。\nmT357788Z",
-            u"実行 終了", BoxIcon::Information);
-    }
+    Host().ShowSystemBox(
+        Pick(EngFlag,
+             u"プログラムは終端に達しました。\nただし、EXIT "
+             u"は過去のCASLの命令です。\n現在のCASL2では、RET　命令を使います。\nmT357788Z",
+             u"The end of the programme.\nEXIT is a depricated opcode of CASL.\nThe "
+             u"present CASL2 uses RET in place of EXIT.\nmT357788Z"),
+        Pick(EngFlag, u"実行 終了", u"The end of the programme"), BoxIcon::Information);
     return -1;
 }
 

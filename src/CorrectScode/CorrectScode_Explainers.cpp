@@ -107,14 +107,11 @@ int CorrectScode::DetZenKakuMojiShurui(std::u16string_view field, int n, int /*c
     const std::u16string pos = IntToU16(p);
     const std::u16string c(1, text[hit.index]);
     const std::u16string q = QuoteStr(text);
-    if (lang == Language::English) {
-        AddMsg(HeadEng(MsgKind::Note, n) + MsgColonEng + q);
-    } else if (hit.kind == ZenKind::Space) {
-        AddMsg(HeadJpn(MsgKind::Note, n) + q);
-    } else {
-        AddMsg(HeadJpn(MsgKind::Note, n) +
-               explain::Fill(explain::kShuruiHeadLetterJa, {{u'q', q}, {u'c', c}}));
-    }
+    // The Japanese head of a letter names it; a space has nothing to show.
+    AddMsg(HeadBefore(lang, MsgKind::Note, n) +
+           (lang == Language::English || hit.kind == ZenKind::Space
+                ? q
+                : explain::Fill(explain::kShuruiHeadLetterJa, {{u'q', q}, {u'c', c}})));
     // The ordinal text follows the Tool language flag, which may differ from the CS flag.
     const std::u16string ordinal =
         lang == Language::English ? GetZenKakuPosMsg(p, text) : std::u16string();
@@ -163,11 +160,7 @@ int CorrectScode::DetPeriod(std::u16string_view field, int n, std::u16string_vie
     const int e = dot == std::u16string::npos ? 0 : static_cast<int>(dot) + 1;
 
     const Language lang = GetLang();
-    if (lang == Language::English) {
-        AddMsg(HeadEng(MsgKind::Note, n) + MsgColonEng + QuoteStr(f));
-    } else {
-        AddMsg(HeadJpn(MsgKind::Note, n) + std::u16string(f));
-    }
+    AddMsg(HeadBefore(lang, MsgKind::Note, n) + Pick(lang, f, QuoteStr(f)));
     explain::AddLines(MainMsgList, explain::kPeriodLines.Pick(lang),
                       {{u'f', f}, {u'e', IntToU16(e)}});
     Count(MsgKind::Note);

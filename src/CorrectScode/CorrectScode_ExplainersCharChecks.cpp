@@ -53,11 +53,8 @@ int CorrectScode::CkLowerCaseMozi(std::u16string_view text, int n) {
         return 0;
 
     const Language lang = GetLang();
-    if (lang == Language::English) {
-        AddMsg(HeadEng(MsgKind::Error, n) + MsgColonEng + std::u16string(t));
-    } else {
-        AddMsg(HeadJpn(MsgKind::Error, n) + explain::Fill(explain::kLowerHeadJa, {{u't', t}}));
-    }
+    AddMsg(HeadBefore(lang, MsgKind::Error, n) +
+           Pick(lang, explain::Fill(explain::kLowerHeadJa, {{u't', t}}), t));
     const std::u16string c(1, *lower);
     explain::AddLines(MainMsgList, explain::kLowerLines.Pick(lang), {{u't', t}, {u'c', c}});
     // The caller decides whether this is its error and counts it together with its own lines.
@@ -74,12 +71,9 @@ int CorrectScode::CkHexMozi(std::u16string_view text, int /*prg*/, int k, int h)
     const int line = GetDcLine(k);
     const std::u16string &stored = GetOprndDc(k, h);
     const Language lang = GetLang();
-    if (lang == Language::English) {
-        AddMsg(HeadEng(MsgKind::Error, line) + MsgColonEng + MsgConstEng + IntToU16(h + 1) +
-               MsgColonEng + stored);
-    } else {
-        AddMsg(HeadJpn(MsgKind::Error, line) + IntToU16(h + 1) + MsgConstJpn + stored);
-    }
+    const std::u16string nr = IntToU16(h + 1);
+    AddMsg(HeadBefore(lang, MsgKind::Error, line) +
+           Pick(lang, nr + MsgConstJpn, MsgConstEng + nr + MsgColonEng) + stored);
     explain::AddLines(MainMsgList, explain::kHexMoziLines.Pick(lang), {});
     Count(MsgKind::Error);
 

@@ -41,16 +41,12 @@ void ReportMissingOperand(CorrectScode &cs, int n, std::u16string_view m) {
         ReportInternalError(u"Error of else!\nmissing operand text of " + std::u16string(m));
         return;
     }
-    if (cs.GetLang() == Language::English) {
-        std::u16string head = Tool::HeadEng(MsgKind::Error, n);
-        if (t->enSubject)
-            head += Tool::MsgColonEng + std::u16string(m);
-        cs.AddMsg(head);
-        cs.AddMsg(std::u16string(t->en));
-    } else {
-        cs.AddMsg(Tool::HeadJpn(MsgKind::Error, n));
-        cs.AddMsg(std::u16string(t->ja));
-    }
+    const Language lang = cs.GetLang();
+    std::u16string head = Tool::Head(lang, MsgKind::Error, n);
+    if (lang == Language::English && t->enSubject)
+        head += Tool::MsgColonEng + std::u16string(m);
+    cs.AddMsg(head);
+    cs.AddMsg(Pick(lang, t->ja, t->en));
     cs.Count(MsgKind::Error);
 }
 

@@ -12,9 +12,8 @@ namespace operand {
 
 void WriteTo(std::vector<std::u16string> &list, Language lang, const Msg &msg, int n,
              std::initializer_list<explain::Mark> marks) {
-    std::u16string head;
+    std::u16string head = Tool::Head(lang, msg.kind, n);
     if (lang == Language::English) {
-        head = Tool::HeadEng(msg.kind, n);
         switch (msg.en) {
         case EnHead::Plain:
             break;
@@ -29,7 +28,7 @@ void WriteTo(std::vector<std::u16string> &list, Language lang, const Msg &msg, i
             break;
         }
     } else {
-        head = Tool::HeadJpn(msg.kind, n) + explain::Fill(msg.subjectJa, marks);
+        head += explain::Fill(msg.subjectJa, marks);
     }
     list.push_back(std::move(head));
     explain::AddLines(list, msg.lines.Pick(lang), marks, true);

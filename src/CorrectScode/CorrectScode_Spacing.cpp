@@ -57,11 +57,8 @@ int CorrectScode::CkNopSemiColonError(int i) {
         if (op == explain::kNoOperandOps.end())
             continue;
 
-        if (lang == Language::English) {
-            AddMsg(HeadEng(MsgKind::Error, ln) + MsgColonEng + std::u16string(row));
-        } else {
-            AddMsg(HeadJpn(MsgKind::Error, ln) + MsgColonJpn + std::u16string(row));
-        }
+        AddMsg(Head(lang, MsgKind::Error, ln) + Pick(lang, MsgColonJpn, MsgColonEng) +
+               std::u16string(row));
         explain::AddLines(MainMsgList, explain::kNopSemiLines.Pick(lang),
                           {{u'o', op->op}, {u'p', op->pattern}, {u'g', op->good}});
         AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, MainMsgList);
