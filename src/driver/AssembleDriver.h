@@ -134,7 +134,7 @@ public:
     void DspAsmOkReport();
 
     /// The status suffix of the caption from which of warnings, notes, memos were gathered.
-    [[nodiscard]] std::u16string StatusSuffix(bool english) const;
+    [[nodiscard]] std::u16string StatusSuffix(Language lang) const;
 
     static inline const std::u16string kErrCountJpn = u" 個の エラー があるので修正が必要です。 ";
 
@@ -146,7 +146,7 @@ public:
     static inline int OkReportKazuJpn = 0;
 
 private:
-    void AddCountLines(bool english);
+    void AddCountLines(Language lang);
     /// Seeds and draws; true (after one more draw) when r mod 2 equals k mod `cycle`.
     [[nodiscard]] static bool HintDue(int k, int cycle);
 

@@ -79,20 +79,18 @@ int AssembleDriver::GatherMsgs() {
     return 0;
 }
 
-void AssembleDriver::AddCountLines(bool english) {
-    const int lang = english ? 1 : 0;
+void AssembleDriver::AddCountLines(Language lang) {
     const std::pair<int, const JaEn *> counts[] = {
         {WarnKazu, &rt::kWarnings}, {NoteKazu, &rt::kNotes}, {MemoKazu, &rt::kMemos}};
     for (const auto &[n, text] : counts) {
         if (n <= 0)
             continue;
-        AddMsg(english ? std::u16string(text->Pick(lang)) + IntToU16(n)
-                       : IntToU16(n) + std::u16string(text->Pick(lang)));
+        AddMsg(lang == Language::English ? std::u16string(text->Pick(lang)) + IntToU16(n)
+                                         : IntToU16(n) + std::u16string(text->Pick(lang)));
     }
 }
 
-std::u16string AssembleDriver::StatusSuffix(bool english) const {
-    const int lang = english ? 1 : 0;
+std::u16string AssembleDriver::StatusSuffix(Language lang) const {
     std::u16string suffix;
     if (WarnKazu > 0)
         suffix += rt::kWarnWord.Pick(lang);
@@ -121,7 +119,7 @@ void AssembleDriver::DspAsmErrReportEng(const std::u16string & /*unused*/) {
     AddMsg(u"");
     AddMsg(IntToU16(ErrKazu) + std::u16string(ErrKazu == 1 ? rt::kOneErrorEng : rt::kErrorsEng));
     AddMsg(u"");
-    AddCountLines(true);
+    AddCountLines(Language::English);
     AddMsg(std::u16string(rt::kCorrectAndAgain.en));
     AddMsg(TimingLine());
     if (HintDue(++ErrReportKazuEng, 15)) {
@@ -134,7 +132,8 @@ void AssembleDriver::DspAsmErrReportEng(const std::u16string & /*unused*/) {
     WriteMsgsToStrGrid(ReportGrid::MsgErrorStrGrid);
     // Only an assembly without errors may claim success; otherwise the empty caption stays.
     if (ErrKazu == 0) {
-        view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.en), StatusSuffix(true));
+        view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.en),
+                                  StatusSuffix(Language::English));
     }
     WriteMsgsToStrGrid(ReportGrid::MsgStrGrid);
     view.ClearSelOfStrGrid(ReportGrid::MsgStrGrid);
@@ -146,7 +145,7 @@ void AssembleDriver::DspAsmErrReportJpn(const std::u16string &countText) {
     AddMsg(u"");
     AddMsg(std::u16string(rt::kErrCountHeadJpn) + IntToU16(ErrKazu) + countText);
     AddMsg(u"");
-    AddCountLines(false);
+    AddCountLines(Language::Japanese);
     TimeVcl.SetAssembleEndTime();
     AddMsg(std::u16string(rt::kCorrectAndAgain.ja));
     AddMsg(TimingLine());
@@ -159,7 +158,8 @@ void AssembleDriver::DspAsmErrReportJpn(const std::u16string &countText) {
     view.SetMFormCaptionCASL2(u"", u"");
     WriteMsgsToStrGrid(ReportGrid::MsgErrorStrGrid);
     if (ErrKazu == 0) {
-        view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.ja), StatusSuffix(false));
+        view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.ja),
+                                  StatusSuffix(Language::Japanese));
     }
     WriteMsgsToStrGrid(ReportGrid::MsgStrGrid);
     view.ClearSelOfStrGrid(ReportGrid::MsgStrGrid);
@@ -169,13 +169,13 @@ void AssembleDriver::DspAsmOkReportEng(const std::u16string & /*unused*/) {
     TimeVcl.SetAssembleEndTime();
     GatherMsgs();
     AddMsg(u"");
-    AddCountLines(true);
+    AddCountLines(Language::English);
     if (HintDue(++OkReportKazuEng, 15)) {
         AddMsg(std::u16string(rt::kOkHint1.en) + std::u16string(rt::kOkHint2.en));
     }
     ReportView &view = Current<ReportView>();
     view.SetMFormCaptionCASL2(u"", u"");
-    view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.en), StatusSuffix(true));
+    view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.en), StatusSuffix(Language::English));
     WriteMsgsToStrGrid(ReportGrid::MsgStrGrid);
     view.ClearSelOfStrGrid(ReportGrid::MsgStrGrid);
 }
@@ -184,14 +184,14 @@ void AssembleDriver::DspAsmOkReportJpn(const std::u16string & /*unused*/) {
     TimeVcl.SetAssembleEndTime();
     GatherMsgs();
     AddMsg(u"");
-    AddCountLines(false);
+    AddCountLines(Language::Japanese);
     if (HintDue(++OkReportKazuJpn, 11)) {
         AddMsg(u"");
         AddMsg(std::u16string(rt::kOkHint1.ja) + std::u16string(rt::kOkHint2.ja));
     }
     ReportView &view = Current<ReportView>();
     view.SetMFormCaptionCASL2(u"", u"");
-    view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.ja), StatusSuffix(false));
+    view.SetMFormCaptionCASL2(std::u16string(rt::kAssembled.ja), StatusSuffix(Language::Japanese));
     WriteMsgsToStrGrid(ReportGrid::MsgStrGrid);
     view.ClearSelOfStrGrid(ReportGrid::MsgStrGrid);
 }
