@@ -46,16 +46,16 @@ namespace orvanta {
     return c == u'+' || c == u'-';
 }
 
-/// The language of what a learner reads. Settings and the objects that share it keep it as
-/// the integer flag, 1 for English.
+/// The language of what a learner reads. The settings file stores it as text and a few setters
+/// take it as the integer flag, 1 for English; everything else passes a Language.
 enum class Language : int { Japanese = 0, English = 1 };
 
 /// The language a stored flag names: 1 English, any other value Japanese.
 [[nodiscard]] constexpr Language LanguageOf(int flag) {
     return flag == 1 ? Language::English : Language::Japanese;
 }
-/// The language of an English flag, which any value but 0 sets: the assembler's objects and the
-/// tools normalise what they are given so.
+/// The language of an English flag, which any value but 0 sets: the settings' and the tools'
+/// setters read a number so.
 [[nodiscard]] constexpr Language LanguageOfEngFlag(int engFlag) {
     return engFlag != 0 ? Language::English : Language::Japanese;
 }
@@ -71,10 +71,6 @@ template <typename T> struct Bilingual {
     T en;
     [[nodiscard]] constexpr const T &Pick(Language language) const {
         return language == Language::English ? en : ja;
-    }
-    /// The pick by an English flag (`LanguageOfEngFlag`), for the callers that still hold one.
-    [[nodiscard]] constexpr const T &Pick(int engFlag) const {
-        return Pick(LanguageOfEngFlag(engFlag));
     }
 };
 

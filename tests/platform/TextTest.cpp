@@ -254,7 +254,8 @@ TEST(LanguageFlags, StoredFlagsConvertAtTheirBordersAndPickTheirText) {
         SCOPED_TRACE(c.flag);
         EXPECT_EQ(LanguageOf(c.flag), c.window);
         EXPECT_EQ(LanguageOfEngFlag(c.flag), c.engFlag);
-        EXPECT_EQ(text.Pick(c.flag), c.engFlag == Language::English ? u"English" : u"日本語");
+        EXPECT_EQ(text.Pick(LanguageOfEngFlag(c.flag)),
+                  c.engFlag == Language::English ? u"English" : u"日本語");
     }
     EXPECT_EQ(FlagOf(Language::Japanese), 0);
     EXPECT_EQ(FlagOf(Language::English), 1);
