@@ -21,7 +21,9 @@ public:
     };
     static const Texts &TextsOf(Language lang);
 
-    explicit TOutForm1(int lang);
+    explicit TOutForm1(Language language);
+    /// The window in the language of a stored flag (`LanguageOf`: 1 English, else Japanese).
+    explicit TOutForm1(int flag) : TOutForm1(LanguageOf(flag)) {}
     ~TOutForm1() override { Destroy(); }
     TOutForm1(const TOutForm1 &) = delete;
     TOutForm1 &operator=(const TOutForm1 &) = delete;
@@ -47,6 +49,8 @@ public:
 
 /// The output window made in `lang`, placed over the main window, shown modally with `text`
 /// and freed.
+void ShowOutForm(const std::u16string &text, Language lang);
+/// The same, in the language of a stored flag (`LanguageOf`).
 void ShowOutForm(const std::u16string &text, int lang);
 
 } // namespace orvanta
