@@ -132,7 +132,7 @@ TEST_F(EffAdrTest, TheShowCommandsGiveTheWindowsLanguageAndThePaintShowsItAgain)
         forms.TakeEvents();
         c.press();
         EXPECT_TRUE(Eff().Visible());
-        EXPECT_EQ(Eff().LangFlag(), 1);
+        EXPECT_EQ(Eff().LangFlag(), Language::English);
         EXPECT_EQ(forms.TakeEvents().front(),
                   (ScriptedFormHost::Event{ScriptedFormHost::Kind::Shown, u"EffAdrCntForm"}));
     }
