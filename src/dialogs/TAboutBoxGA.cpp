@@ -26,7 +26,7 @@ TAboutBoxGA::TAboutBoxGA() : TAboutBoxFrame(u"AboutBoxGA", kWidth, kHeight) {
 }
 
 void TAboutBoxGA::OnCreateForm() {
-    Lang = BDG.GetLang();
+    Lang = LanguageOfEngFlag(BDG.GetLang());
     SetCaptionByLang();
 }
 

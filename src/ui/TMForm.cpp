@@ -95,7 +95,7 @@ TComponent *TMForm::FindComponent(std::u16string_view name) const {
 void TMForm::OnFormCreate() {
     SetPanelSizeAtStart();
     SetRegPanelSizeAtStart();
-    Lang = 0;
+    Lang = Language::Japanese;
     RecentList = std::make_unique<RecentFileList>(PopupMenu2, Lang);
     Printer = nullptr;
     CreateSrcBufs();
@@ -139,11 +139,11 @@ void TMForm::SetRegPanelSizeAtStart() {
 }
 
 void TMForm::CreateMainForm() {
-    MainForm.setLanguage(Lang);
+    MainForm.setLanguage(FlagOf(Lang));
     MainForm.MakeStartLists();
     MainForm.FormCreate();
     ReadIniFile();
-    MainForm.setLanguage(Lang);
+    MainForm.setLanguage(FlagOf(Lang));
     MainForm.SetMoziKazuOrientedFindFlag(1);
     MainForm.AsmErrKazu = ErrorKazu;
     MainForm.OsFlag = 1;
@@ -152,8 +152,8 @@ void TMForm::CreateMainForm() {
 }
 
 void TMForm::ApplyLangAndLayouts() {
-    LangTool.SetLang(Lang);
-    if (LanguageOf(Lang) == Language::English)
+    LangTool.SetLang(FlagOf(Lang));
+    if (Lang == Language::English)
         OnMenuItemENUClick();
     else
         OnMenuItemJPNClick();
@@ -182,18 +182,18 @@ void TMForm::DeleteSrcBufs() {
 // ---- showing and painting ---------------------------------------------------------------------
 
 void TMForm::OnFormShow() {
-    LangTool.SetLang(Lang);
-    ToolVcl.SetLang(Lang);
-    TimeVcl.SetLang(Lang);
+    LangTool.SetLang(FlagOf(Lang));
+    ToolVcl.SetLang(FlagOf(Lang));
+    TimeVcl.SetLang(FlagOf(Lang));
     // The stopwatch starts on the high-resolution clock whatever the settings restored, as the
     // tick of its menu item says.
     TimeVcl.SetTimeFunction(0);
     // The assembler options stay as the settings left them: compact assembly included.
     TakePrgOut.ResetLang();
     BD.SetOffsetPointFromMainForm();
-    CS.SetLang(Lang);
+    CS.SetLang(FlagOf(Lang));
     CS.MainMsgList.clear();
-    LS.SetLang(Lang);
+    LS.SetLang(FlagOf(Lang));
     LS.MainMsgList.clear();
     LS.SubMsgList.clear();
     PrgTable.SetOffsetPoints();

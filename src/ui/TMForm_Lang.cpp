@@ -23,33 +23,33 @@ void TMForm::LangStep(std::u16string_view step) {
         OnLangSwitchStep(step);
 }
 
-void TMForm::SetLanguageFlags(int lang) {
+void TMForm::SetLanguageFlags(Language lang) {
     SetLang(lang);
     LangStep(u"TMForm::SetLang");
-    MainForm.setLanguage(lang);
+    MainForm.setLanguage(FlagOf(lang));
     LangStep(u"setLanguage");
-    ToolVcl.SetLang(lang);
+    ToolVcl.SetLang(FlagOf(lang));
     LangStep(u"CToolVcl::SetLang");
-    TimeVcl.SetLang(lang);
+    TimeVcl.SetLang(FlagOf(lang));
     LangStep(u"TimeVcl::SetLang");
-    LangTool.SetLang(lang);
+    LangTool.SetLang(FlagOf(lang));
     LangStep(u"LangTool::SetLang");
-    TakePrgOut.SetEngFlag(lang);
+    TakePrgOut.SetEngFlag(FlagOf(lang));
     LangStep(u"TakePrgOut::SetEngFlag");
-    CS.SetLang(lang);
+    CS.SetLang(FlagOf(lang));
     LangStep(u"CorrectScode::SetLang");
-    BD.SetLang(lang);
+    BD.SetLang(FlagOf(lang));
     LangStep(u"TBasicData::SetLang");
-    BDG.SetLang(lang);
+    BDG.SetLang(FlagOf(lang));
     LangStep(u"BDG::SetLang");
 }
 
-void TMForm::SwitchLanguage(int lang) {
+void TMForm::SwitchLanguage(Language lang) {
     SetLanguageFlags(lang);
-    MenuItemJPN.SetChecked(LanguageOf(lang) == Language::Japanese);
-    MenuItemENU.SetChecked(LanguageOf(lang) == Language::English);
+    MenuItemJPN.SetChecked(lang == Language::Japanese);
+    MenuItemENU.SetChecked(lang == Language::English);
     LangStep(u"Checked");
-    if (LanguageOf(lang) == Language::English) {
+    if (lang == Language::English) {
         SetCaptionsENU();
         LangStep(u"SetCaptionsENU");
         SetControlsCaptionENU();
@@ -61,7 +61,7 @@ void TMForm::SwitchLanguage(int lang) {
         LangStep(u"SetCaptionsJPN");
     }
     // The toolkit's own texts (a box's buttons, the editor's context menu) follow.
-    Current<PlatformTexts>().SetLanguage(LanguageOfEngFlag(lang));
+    Current<PlatformTexts>().SetLanguage(lang);
     // The effective-address window follows at once, not at its next paint, keeping the paused
     // machine's address and word.
     if (EffAdrCntForm != nullptr)
@@ -69,11 +69,11 @@ void TMForm::SwitchLanguage(int lang) {
 }
 
 void TMForm::OnMenuItemJPNClick() {
-    SwitchLanguage(0);
+    SwitchLanguage(Language::Japanese);
 }
 
 void TMForm::OnMenuItemENUClick() {
-    SwitchLanguage(1);
+    SwitchLanguage(Language::English);
 }
 
 } // namespace orvanta

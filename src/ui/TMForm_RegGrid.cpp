@@ -96,7 +96,10 @@ void TMForm::DspRegGRRow(int n, int value) {
 }
 
 void TMForm::DspRegFlags(int of, int sf, int zf, int engFlag) {
-    const Language lang = LanguageOfEngFlag(engFlag);
+    DspRegFlags(of, sf, zf, LanguageOfEngFlag(engFlag));
+}
+
+void TMForm::DspRegFlags(int of, int sf, int zf, Language lang) {
     std::u16string text(FlagText(kOF.Pick(lang), of));
     text += FlagText(kSF.Pick(lang), sf);
     text += FlagText(kZF.Pick(lang), zf);

@@ -282,7 +282,7 @@ TEST_F(LanguageTest, TheSwitchRunsItsStepsInOrderAndSetsEveryLanguageFlag) {
         else
             want.insert(want.end(), {u"SetControlsCaptionJPN", u"SetCaptionsJPN"});
         EXPECT_EQ(trace, want);
-        EXPECT_EQ(f.Lang, lang);
+        EXPECT_EQ(FlagOf(f.Lang), lang);
         EXPECT_EQ(MainForm.getLanguage(), lang);
         EXPECT_EQ(ToolVcl.GetLang(), lang);
         EXPECT_EQ(TimeVcl.Lang, lang);

@@ -136,9 +136,9 @@ TEST_F(TMainFormFieldsTest, TheLanguageSwitchSetsEveryTextMakerAndTicksOneItem) 
             f.OnMenuItemENUClick();
         else
             f.OnMenuItemJPNClick();
-        const int flags[] = {f.GetLang(),  MainForm.getLanguage(), ToolVcl.GetLang(),
-                             TimeVcl.Lang, LangTool.GetLang(),     TakePrgOut.GetEngFlag(),
-                             CS.GetLang(), BD.GetLang(),           BDG.GetLang()};
+        const int flags[] = {FlagOf(f.GetLang()), MainForm.getLanguage(), ToolVcl.GetLang(),
+                             TimeVcl.Lang,        LangTool.GetLang(),     TakePrgOut.GetEngFlag(),
+                             CS.GetLang(),        BD.GetLang(),           BDG.GetLang()};
         for (int flag : flags)
             EXPECT_EQ(flag, lang);
         EXPECT_EQ(f.MenuItemENU.Checked(), lang == 1);
