@@ -26,7 +26,7 @@ constexpr int kNewFileMode = 9;
 /// The save question of File New and of the template; false when the user cancelled it, or
 /// answered Yes and then cancelled the save (or it failed), which cancels the command.
 bool AskSaveBeforeNewText(TMForm &form, const JaEn &caption) {
-    const Language lang = LanguageOf(form.Lang);
+    const Language lang = form.Lang;
     return form.AskToSaveText(texts::kAskSaveAtNew.Pick(lang), caption.Pick(lang),
                               MsgBoxKind::Question);
 }
@@ -87,7 +87,7 @@ void TMForm::FileNew1ActionExecute() {
         return;
     SetMemoLinesUnmodified({});
     const std::u16string name = CurrentDir() + std::u16string(texts::kSrcFolder) +
-                                std::u16string(texts::kUntitled.Pick(LanguageOf(Lang)));
+                                std::u16string(texts::kUntitled.Pick(Lang));
     MainForm.FileNew();
     (void)SetFileNameAtPresent(name);
     SetCaptionWithFileName(u"", u"");

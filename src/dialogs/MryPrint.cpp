@@ -99,10 +99,10 @@ bool GoOnWithRows(const TMForm &form, MryPrintKind kind, const MryRows &rows) {
     const int e = MainForm.GetMaxDefinedMemory();
     switch (kind) {
     case MryPrintKind::AllCells:
-        return e <= kAskAllAbove || AskManyPages(LanguageOf(form.GetLang()), e + kAreaMargin, true);
+        return e <= kAskAllAbove || AskManyPages(form.GetLang(), e + kAreaMargin, true);
     case MryPrintKind::SelectedCells: {
         const int r = rows.last - rows.first + 5;
-        return r <= kAskSelectionAbove || AskManyPages(LanguageOf(form.GetLang()), r, false);
+        return r <= kAskSelectionAbove || AskManyPages(form.GetLang(), r, false);
     }
     case MryPrintKind::AdrRange:
         return rows.first <= rows.last;
@@ -142,8 +142,7 @@ std::vector<std::u16string> TextsOf(const TMForm &form, const std::u16string &he
 
 void PrintMry(TMForm &form, MryPrintKind kind, int from, int to) {
     const bool range = kind == MryPrintKind::AdrRange;
-    const texts::MryVariant &t =
-        range ? texts::kMryRange : texts::kMryAll.Pick(LanguageOf(form.GetLang()));
+    const texts::MryVariant &t = range ? texts::kMryRange : texts::kMryAll.Pick(form.GetLang());
     PrinterJob &job = Current<PrinterJob>();
     form.Printer = &job;
     TPrintFrame frame(job, kMryX);

@@ -7,7 +7,8 @@
 
 namespace orvanta {
 
-RecentFileList::RecentFileList(TPopupMenu &dropDown, int lang) : dropDown_(dropDown), lang_(lang) {}
+RecentFileList::RecentFileList(TPopupMenu &dropDown, Language lang)
+    : dropDown_(dropDown), lang_(lang) {}
 
 void RecentFileList::SetCapacity(int capacity) {
     if (capacity < 0)

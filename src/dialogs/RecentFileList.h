@@ -3,6 +3,8 @@
 // closes. Its one live task is taking the older form of the list, [DropDownMenuItem], into the
 // open button's drop-down at start-up.
 
+#include "platform/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ public:
     };
 
     /// `dropDown` is the open button's drop-down; `lang` the window's language at creation.
-    RecentFileList(TPopupMenu &dropDown, int lang);
+    RecentFileList(TPopupMenu &dropDown, Language lang);
 
     /// Empties the entries; every non-empty [DropDownMenuItem] "i" (i over the drop-down's items)
     /// becomes the caption of the next item, which is shown, and an entry.
@@ -30,7 +32,7 @@ public:
     void SetCapacity(int capacity);
     [[nodiscard]] int Capacity() const { return capacity_; }
     [[nodiscard]] const std::vector<Entry> &Entries() const { return entries_; }
-    [[nodiscard]] int Lang() const { return lang_; }
+    [[nodiscard]] Language Lang() const { return lang_; }
 
     static constexpr int kDefaultCapacity = 5;
     static constexpr int kMaxCapacity = 10;
@@ -40,7 +42,7 @@ private:
     std::u16string currentName_;
     int number_ = 0;
     std::vector<Entry> entries_;
-    int lang_ = 0;
+    Language lang_ = Language::Japanese;
     int capacity_ = kDefaultCapacity;
 };
 

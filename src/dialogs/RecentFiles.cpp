@@ -135,7 +135,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
             std::u16string(texts::kRecentMissing.Pick(getLanguage())));
         RemoveRecentFileAtIniFile(k);
     } else if (error.Failed()) {
-        ShowSourceReadFailure(name, error, FlagOf(getLanguage()));
+        ShowSourceReadFailure(name, error, getLanguage());
     }
     if (MForm == nullptr || error.Failed()) {
         AtWork = run_state::kIdle;

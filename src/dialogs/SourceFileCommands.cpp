@@ -53,15 +53,14 @@ FileDialogRequest SourceFileRequest(const std::u16string &currentFile, std::u16s
 }
 
 SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
-                             SourceFormat &format, int lang) {
+                             SourceFormat &format, Language lang) {
     SourceFileError error = SourceFile::Write(path, lines, format);
     if (error.fault == SourceFileFault::Unencodable) {
-        const Language language = LanguageOfEngFlag(lang);
         if (Current<MessageBox>().Show(
-                path + u"\n" + SourceFileReason(error, language) +
-                    std::u16string(file_texts::kAskUtf8Instead.Pick(language)),
-                std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(language)),
-                MsgBoxKind::Question, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+                path + u"\n" + SourceFileReason(error, lang) +
+                    std::u16string(file_texts::kAskUtf8Instead.Pick(lang)),
+                std::u16string(file_texts::kAskUtf8InsteadCaption.Pick(lang)), MsgBoxKind::Question,
+                MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
             return SourceWrite::Declined;
         SourceFormat utf8 = format;
         utf8.encoding = SourceEncoding::Utf8;
@@ -72,14 +71,15 @@ SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::
     }
     if (!error.Failed())
         return SourceWrite::Written;
-    (void)Current<MessageBox>().Show(SourceWriteFailureText(path, error, LanguageOfEngFlag(lang)),
+    (void)Current<MessageBox>().Show(SourceWriteFailureText(path, error, lang),
                                      std::u16string(kAppTitle), MsgBoxKind::Error,
                                      MsgBoxButtons::Ok);
     return SourceWrite::Failed;
 }
 
-void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang) {
-    (void)Current<MessageBox>().Show(SourceReadFailureText(path, error, LanguageOfEngFlag(lang)),
+void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error,
+                           Language lang) {
+    (void)Current<MessageBox>().Show(SourceReadFailureText(path, error, lang),
                                      std::u16string(kAppTitle), MsgBoxKind::Error,
                                      MsgBoxButtons::Ok);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/SourceFile.h"
+#include "platform/Text.h"
 
 #include <string>
 #include <string_view>
@@ -40,9 +41,9 @@ enum class SourceWrite {
 /// lossily: the learner is asked (in language `lang`) whether the file goes to UTF-8 instead, and
 /// only a Yes writes it so and makes `format` UTF-8. A failure is shown with the reason.
 SourceWrite WriteSourceLines(const std::u16string &path, const std::vector<std::u16string> &lines,
-                             SourceFormat &format, int lang);
+                             SourceFormat &format, Language lang);
 /// Shows why the file at `path` was not read as a source text.
-void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, int lang);
+void ShowSourceReadFailure(const std::u16string &path, const SourceFileError &error, Language lang);
 
 /// The window ready for another text: the editor panel at least `EditPanelWidth` wide, no
 /// message-and-warning panel, the error and message grids blank, no breakpoint.

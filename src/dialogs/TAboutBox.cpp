@@ -38,7 +38,7 @@ TAboutBox::TAboutBox() : TAboutBoxFrame(u"AboutBox", kWidth, kHeight) {
 
 void TAboutBox::OnFormCreate() {
     MailFlag = 0;
-    Lang = FlagOf(BDG.GetLang());
+    Lang = BDG.GetLang();
     ShowVersionAndRights();
 }
 
@@ -51,7 +51,7 @@ void TAboutBox::OKButtonClick() {
 }
 
 void TAboutBox::OnLabelOrvantaClick() {
-    (void)OpenSupportPage(BoxLanguage());
+    (void)OpenSupportPage(Lang);
     CloseOk();
 }
 
@@ -67,7 +67,7 @@ void TAboutBox::OnCopyrightLabelClick() {
     if (MailFlag == 0) {
         MailFlag = 1;
         // The desktop answers opened or not; not opened counts as the code 0.
-        if (!OpenMail(std::u16string(texts::kMailSubject.Pick(BoxLanguage())) +
+        if (!OpenMail(std::u16string(texts::kMailSubject.Pick(Lang)) +
                       std::u16string(texts::kMailBody)))
             (void)ShowMessage(std::u16string(texts::kMailerFailedHead) + IntToU16(0) +
                                   std::u16string(texts::kMailerFailedTail),

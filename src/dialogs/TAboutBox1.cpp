@@ -43,8 +43,8 @@ TAboutBox1::TAboutBox1() : TAboutBoxFrame(u"AboutBox1", kWidth, kHeight) {
 }
 
 void TAboutBox1::FormCreate() {
-    Lang = MForm != nullptr ? MForm->GetLang() : 0;
-    const Language lang = BoxLanguage();
+    Lang = MForm != nullptr ? MForm->GetLang() : Language::Japanese;
+    const Language lang = Lang;
     AuthorLabel.SetHint(std::u16string(texts::kAuthorLabelHint.Pick(lang)));
     VersionLabel.SetHint(std::u16string(texts::kVersionLabelHint.Pick(lang)));
     SetCaptionByLang();
@@ -76,7 +76,7 @@ void TAboutBox1::VersionLabelMouseLeave() {
 
 void TAboutBox1::VersionLabelClick() {
     // A page that does not open is not reported: the box closes in every case.
-    (void)OpenSupportPage(BoxLanguage());
+    (void)OpenSupportPage(Lang);
     CloseOk();
 }
 
@@ -89,7 +89,7 @@ void TAboutBox1::AuthorLabelMouseLeave() {
 }
 
 void TAboutBox1::AuthorLabelClick() {
-    (void)OpenMail(std::u16string(texts::kMailSubject1.Pick(BoxLanguage())));
+    (void)OpenMail(std::u16string(texts::kMailSubject1.Pick(Lang)));
     CloseOk();
 }
 

@@ -48,7 +48,7 @@ void TAboutBoxFrame::ShowVersionAndRights() {
 }
 
 void TAboutBoxFrame::SetCaptionByLang() {
-    SetCaption(std::u16string(texts::kCaption.Pick(BoxLanguage())));
+    SetCaption(std::u16string(texts::kCaption.Pick(Lang)));
 }
 
 bool TAboutBoxFrame::OpenSupportPage(Language lang) {

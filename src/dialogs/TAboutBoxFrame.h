@@ -23,8 +23,8 @@ public:
     TLabel CopyrightLabel{u"CopyrightLabel"};
     TButton OKButton{u"OKButton"};
 
-    /// The box's language as an English flag (`LanguageOfEngFlag`).
-    int Lang = 0;
+    /// The box's language, taken at creation.
+    Language Lang = Language::Japanese;
 
     // Colours of the boxes' labels (BGR).
     static constexpr int kMaroon = 0x000080;
@@ -41,8 +41,6 @@ protected:
     void ShowVersionAndRights();
     /// The window's caption in the box's language.
     void SetCaptionByLang();
-    /// The language `Lang` names.
-    [[nodiscard]] Language BoxLanguage() const { return LanguageOfEngFlag(Lang); }
     /// The support page of a language through the shell; its answer.
     bool OpenSupportPage(Language lang);
     /// "mailto:" + the authors' address + "?Subject=" + subject (+ what follows), through the

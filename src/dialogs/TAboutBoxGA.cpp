@@ -26,7 +26,7 @@ TAboutBoxGA::TAboutBoxGA() : TAboutBoxFrame(u"AboutBoxGA", kWidth, kHeight) {
 }
 
 void TAboutBoxGA::OnCreateForm() {
-    Lang = FlagOf(BDG.GetLang());
+    Lang = BDG.GetLang();
     SetCaptionByLang();
 }
 

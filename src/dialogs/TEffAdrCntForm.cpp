@@ -129,10 +129,9 @@ void TEffAdrCntForm::ClearEffAdrInBox() {
 
 void TEffAdrCntForm::ApplyLang() {
     shownLang_ = lang_;
-    const Language lang = LanguageOfEngFlag(lang_);
     for (const eff_adr_texts::Entry &e : eff_adr_texts::Entries()) {
-        const auto caption = std::u16string(e.caption.Pick(lang));
-        const auto hint = std::u16string(e.hint.Pick(lang));
+        const auto caption = std::u16string(e.caption.Pick(lang_));
+        const auto hint = std::u16string(e.hint.Pick(lang_));
         if (e.name.empty()) {
             SetCaption(caption);
             SetHint(hint);
@@ -151,15 +150,16 @@ void TEffAdrCntForm::ApplyLang() {
 }
 
 void TEffAdrCntForm::FormCreate() {
-    lang_ = FlagOf(BDG.GetLang());
+    lang_ = BDG.GetLang();
     ApplyLang();
     ReadIniFile();
 }
 
 void TEffAdrCntForm::FormPaint() {
-    if (lang_ == FlagOf(BDG.GetLang()) && shownLang_ == lang_)
+    const Language assemblerLang = BDG.GetLang();
+    if (lang_ == assemblerLang && shownLang_ == lang_)
         return;
-    lang_ = FlagOf(BDG.GetLang());
+    lang_ = assemblerLang;
     ApplyLang();
 }
 

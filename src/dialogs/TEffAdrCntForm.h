@@ -12,6 +12,7 @@
 #include "platform/components/TLabel.h"
 #include "platform/components/TStatusBar.h"
 
+#include <optional>
 #include <string>
 
 namespace orvanta {
@@ -30,10 +31,9 @@ public:
     void DspValAtEffAdrInBox(int value);
     /// Empties the fields (a one-word instruction is next).
     void ClearEffAdrInBox();
-    /// The language of the captions as an English flag (`LanguageOfEngFlag`), before a show
-    /// command shows it.
-    void SetLangFlag(int flag) { lang_ = FlagOf(LanguageOfEngFlag(flag)); }
-    [[nodiscard]] int LangFlag() const { return lang_; }
+    /// The language of the captions, before a show command shows it.
+    void SetLangFlag(Language lang) { lang_ = lang; }
+    [[nodiscard]] Language LangFlag() const { return lang_; }
 
     // Handlers
     /// The assembler's language, its captions and hints, then the place from the settings.
@@ -82,9 +82,9 @@ private:
     /// placeholders until the machine first fills them, and then keep what it showed.
     void ApplyLang();
 
-    int lang_ = 0;
-    /// The language the captions show now.
-    int shownLang_ = -1;
+    Language lang_ = Language::Japanese;
+    /// The language the captions show now; none before the first.
+    std::optional<Language> shownLang_;
     /// The machine has filled the fields (or cleared them for a one-word instruction).
     bool filled_ = false;
 };

@@ -98,19 +98,19 @@ void TMryOffsetForm::SelectControllerChoices() {
 }
 
 void TMryOffsetForm::FormCreate() {
-    Lang = FlagOf(MainForm.getLanguage());
+    Lang = MainForm.getLanguage();
     SelectControllerChoices();
     SetHelpContext(texts::kHelpContext);
 }
 
 void TMryOffsetForm::SetHints() {
-    const Language lang = LanguageOf(Lang);
+    const Language lang = Lang;
     SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.Pick(lang));
     SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.Pick(lang));
 }
 
 void TMryOffsetForm::FormActivate() {
-    if (LanguageOf(Lang) == Language::English) {
+    if (Lang == Language::English) {
         SetCaption(std::u16string(texts::kCaption.en));
         BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption.en));
         BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems.en));
@@ -118,7 +118,7 @@ void TMryOffsetForm::FormActivate() {
         StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption.en));
         StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems.en));
     }
-    Label1.SetCaption(std::u16string(texts::kLabel1.Pick(LanguageOf(Lang))));
+    Label1.SetCaption(std::u16string(texts::kLabel1.Pick(Lang)));
     SetHints();
     SelectControllerChoices();
 }
@@ -157,7 +157,7 @@ void TMryOffsetForm::WriteIniFile() {
 }
 
 void TMryOffsetForm::HelpBitBtnClick() {
-    if (LanguageOf(Lang) == Language::English) {
+    if (Lang == Language::English) {
         Current<HelpService>().ShowContext(texts::kHelpContext);
     } else {
         Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeyword));

@@ -4,6 +4,7 @@
 // closes, the choices it shows are stored in the settings file and handed to the controller; they
 // take effect at the next assembly.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
@@ -45,8 +46,8 @@ public:
     TButton HelpBitBtn{u"HelpBitBtn"};
     TStatusBar StatusBar1{u"StatusBar1"};
 
-    /// The language flag (`LanguageOf`); taken at creation.
-    int Lang = 0;
+    /// The window's language, taken at creation.
+    Language Lang = Language::Japanese;
 
 private:
     void SelectControllerChoices();

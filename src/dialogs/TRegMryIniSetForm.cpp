@@ -134,7 +134,7 @@ TRegMryIniSetForm::~TRegMryIniSetForm() {
 // ---- creation and activation --------------------------------------------------------------------
 
 void TRegMryIniSetForm::OnFormCreate() {
-    Lang = MForm != nullptr ? MForm->GetLang() : 0;
+    Lang = MForm != nullptr ? MForm->GetLang() : Language::Japanese;
     iVal_MryValEdit = iVal_DSmValEdit = iVal_RegValEdit = 0;
     for (Area &a : Areas())
         a.record = MainForm.*a.controllerRecord;
@@ -144,7 +144,7 @@ void TRegMryIniSetForm::OnFormCreate() {
 }
 
 void TRegMryIniSetForm::SetTexts() {
-    const Language lang = LanguageOf(Lang);
+    const Language lang = Lang;
     SetCaption(std::u16string(texts::kCaption.Pick(lang)));
     if (lang == Language::English) {
         ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption.en));
@@ -232,7 +232,7 @@ bool TRegMryIniSetForm::ReEditValStr(TEdit &edit) {
 
 void TRegMryIniSetForm::OkBitBtnClick() {
     ApplyBitBtnClick();
-    const Language lang = LanguageOf(Lang);
+    const Language lang = Lang;
     std::size_t g = 0;
     for (Area &a : Areas()) {
         const std::u16string_view caption = texts::kGroupCaptions.at(g++);

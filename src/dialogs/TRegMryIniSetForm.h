@@ -5,6 +5,7 @@
 // the controller; a typed value reaches the controller only through OK.
 
 #include "dialogs/ReEditValStr.h"
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TEdit.h"
 #include "platform/components/TForm.h"
@@ -71,8 +72,8 @@ public:
     TButton HelpBitBtn{u"HelpBitBtn"};
     TStatusBar StatusBar1{u"StatusBar1"};
 
-    /// The language flag (`LanguageOf`); taken at creation.
-    int Lang = 0;
+    /// The window's language, taken at creation.
+    Language Lang = Language::Japanese;
     /// The dialog's copies of the controller's records: memory, DS areas, registers.
     EditData MryEditData, DSmEditData, RegEditData;
     /// The words last read from the three edits (the iVal keys).

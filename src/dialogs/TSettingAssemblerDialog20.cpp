@@ -151,7 +151,7 @@ void TSettingAssemblerDialog20::SetTexts(Language lang) {
 void TSettingAssemblerDialog20::FormShow() {
     CheckBoxMaxNoRefLabelWarnKazuAtDsp.SetChecked(true);
     ReadIniFile();
-    SetTexts(LanguageOf(MForm != nullptr ? MForm->GetLang() : 0));
+    SetTexts(MForm != nullptr ? MForm->GetLang() : Language::Japanese);
     // The grammar options start every showing at their defaults; the stored keys wait for OK.
     const std::array<TCheckBox *, 6> boxes = Boxes();
     for (std::size_t i = 0; i < 3; ++i) {

@@ -64,7 +64,7 @@ TStyleSetForm::~TStyleSetForm() {
 }
 
 void TStyleSetForm::FormCreate() {
-    Lang = MForm != nullptr ? MForm->GetLang() : 0;
+    Lang = MForm != nullptr ? MForm->GetLang() : Language::Japanese;
 }
 
 void TStyleSetForm::FormShow() {
@@ -77,7 +77,7 @@ void TStyleSetForm::FormShow() {
         MainForm.SetDspStyleFlag(iStyleFlag);
         MryDspStyleRadioGroup.SetItemIndex(ini->ReadInteger(settings_keys::kMryDspStyle));
     }
-    if (LanguageOf(Lang) == Language::English) {
+    if (Lang == Language::English) {
         MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption.en));
         AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption.en));
         CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption.en));

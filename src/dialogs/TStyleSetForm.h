@@ -3,6 +3,7 @@
 // memory, register and stack grids. The choice is stored and applied at once; Apply also
 // assembles again so that the memory grid shows the program in the new style.
 
+#include "platform/Text.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
@@ -47,8 +48,8 @@ public:
     TLabel MsgLabel{u"MsgLabel"};
     TStatusBar StatusBar1{u"StatusBar1"};
 
-    /// The language flag (`LanguageOf`); taken at creation.
-    int Lang = 0;
+    /// The window's language, taken at creation.
+    Language Lang = Language::Japanese;
     /// [DspStyle] "StyleFlag" as the show read it.
     int iStyleFlag = -1;
 

@@ -17,14 +17,13 @@
 namespace orvanta {
 
 PageHelpService WindowHelpPages() {
-    return PageHelpService(
-        [] { return MForm != nullptr ? LanguageOf(MForm->GetLang()) : Language::Japanese; },
-        [] { return TMForm::CurrentDir(); });
+    return PageHelpService([] { return MForm != nullptr ? MForm->GetLang() : Language::Japanese; },
+                           [] { return TMForm::CurrentDir(); });
 }
 
 std::u16string SupportPage(Language lang) {
-    const std::u16string named =
-        Utf8ToU16(lang == Language::English ? ORVANTA_SUPPORT_PAGE_EN : ORVANTA_SUPPORT_PAGE_JA);
+    const std::u16string named = Utf8ToU16(
+        Bilingual<std::string_view>{ORVANTA_SUPPORT_PAGE_JA, ORVANTA_SUPPORT_PAGE_EN}.Pick(lang));
     if (!named.empty())
         return named;
     return u"file://" + TMForm::CurrentDir() + u"/" + HelpPages::ContentsPath(lang);

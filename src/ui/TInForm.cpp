@@ -33,7 +33,7 @@ std::u16string Count(std::size_t n) {
 
 } // namespace
 
-TInForm::TInForm(int language) : TForm(u"InForm"), lang(LanguageOf(language)) {
+TInForm::TInForm(Language language) : TForm(u"InForm"), lang(language) {
     Register({&MsgLabel1, &InEdit, &Label1, &WMojiKazuLabel, &OkButton, &HelpButton, &StatusBar1});
     Design(kPlaces);
     SetCaption(TextsOf(Language::Japanese).Caption);
@@ -115,7 +115,7 @@ void TInForm::HelpButtonClick() {
     Current<HelpService>().ShowContext(kHelpContext);
 }
 
-std::u16string ShowInForm(const std::u16string &preset, int lang) {
+std::u16string ShowInForm(const std::u16string &preset, Language lang) {
     TInForm window(lang);
     window.Create();
     window.SetPreset(preset);
@@ -125,7 +125,7 @@ std::u16string ShowInForm(const std::u16string &preset, int lang) {
     return text;
 }
 
-void ShowInReminder(const std::u16string &text, const std::u16string &label, int lang) {
+void ShowInReminder(const std::u16string &text, const std::u16string &label, Language lang) {
     TInForm window(lang);
     window.Create();
     window.OkButton.SetEnabled(false);

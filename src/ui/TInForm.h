@@ -26,9 +26,8 @@ public:
     /// The texts of a language.
     static const Texts &TextsOf(Language lang);
 
-    /// The window in the language of the flag `lang` (`LanguageOf`); `FormCreate` runs at its first
-    /// showing.
-    explicit TInForm(int lang);
+    /// The window in `language`; `FormCreate` runs at its first showing.
+    explicit TInForm(Language language);
     ~TInForm() override { Destroy(); }
     TInForm(const TInForm &) = delete;
     TInForm &operator=(const TInForm &) = delete;
@@ -68,9 +67,9 @@ private:
 
 /// The input window made in `lang`, placed over the main window, shown modally with `preset`
 /// and freed; the accepted text.
-[[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, int lang);
+[[nodiscard]] std::u16string ShowInForm(const std::u16string &preset, Language lang);
 /// The input window shown as a reminder of an IN gone back over: `text` in the edit, OK and
 /// Help closed, `label` in blue; nothing is accepted.
-void ShowInReminder(const std::u16string &text, const std::u16string &label, int lang);
+void ShowInReminder(const std::u16string &text, const std::u16string &label, Language lang);
 
 } // namespace orvanta

@@ -95,7 +95,7 @@ TComponent *TMForm::FindComponent(std::u16string_view name) const {
 void TMForm::OnFormCreate() {
     SetPanelSizeAtStart();
     SetRegPanelSizeAtStart();
-    Lang = 0;
+    Lang = Language::Japanese;
     RecentList = std::make_unique<RecentFileList>(PopupMenu2, Lang);
     Printer = nullptr;
     CreateSrcBufs();
@@ -152,8 +152,8 @@ void TMForm::CreateMainForm() {
 }
 
 void TMForm::ApplyLangAndLayouts() {
-    LangTool.SetLang(LanguageOfEngFlag(Lang));
-    if (LanguageOf(Lang) == Language::English)
+    LangTool.SetLang(Lang);
+    if (Lang == Language::English)
         OnMenuItemENUClick();
     else
         OnMenuItemJPNClick();
@@ -182,7 +182,7 @@ void TMForm::DeleteSrcBufs() {
 // ---- showing and painting ---------------------------------------------------------------------
 
 void TMForm::OnFormShow() {
-    LangTool.SetLang(LanguageOfEngFlag(Lang));
+    LangTool.SetLang(Lang);
     ToolVcl.SetLang(Lang);
     TimeVcl.SetLang(Lang);
     // The stopwatch starts on the high-resolution clock whatever the settings restored, as the
@@ -191,9 +191,9 @@ void TMForm::OnFormShow() {
     // The assembler options stay as the settings left them: compact assembly included.
     TakePrgOut.ResetLang();
     BD.SetOffsetPointFromMainForm();
-    CS.SetLang(LanguageOfEngFlag(Lang));
+    CS.SetLang(Lang);
     CS.MainMsgList.clear();
-    LS.SetLang(LanguageOfEngFlag(Lang));
+    LS.SetLang(Lang);
     LS.MainMsgList.clear();
     LS.SubMsgList.clear();
     PrgTable.SetOffsetPoints();

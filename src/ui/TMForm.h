@@ -155,10 +155,10 @@ public:
     [[nodiscard]] int GetLineKazu() const { return LineKazu; }
     void SetSavedCaretPos(TCaretPos p) { SavedCaretPos = p; }
     [[nodiscard]] TCaretPos GetSavedCaretPos() const { return SavedCaretPos; }
-    [[nodiscard]] int GetLang() const { return Lang; }
-    void SetLang(int lang) { Lang = lang; }
-    [[nodiscard]] int GetConsoleLang() const { return ConsoleLang; }
-    void SetConsoleLang(int lang) { ConsoleLang = lang; }
+    [[nodiscard]] Language GetLang() const { return Lang; }
+    void SetLang(Language lang) { Lang = lang; }
+    [[nodiscard]] Language GetConsoleLang() const { return ConsoleLang; }
+    void SetConsoleLang(Language lang) { ConsoleLang = lang; }
     [[nodiscard]] int GetAutoAssembleFlag() const { return AutoAssembleFlag; }
     void SetAutoAssembleFlag(int flag) { AutoAssembleFlag = flag; }
     [[nodiscard]] std::u16string GetFileNameAtPresent() const { return FileNameAtPresent; }
@@ -181,8 +181,8 @@ public:
     void SetFormRunMode(int mode);
 
     // ---- fields other parts share ------------------------------------------------------------
-    int Lang = 0;        ///< UI language flag (`LanguageOf`)
-    int ConsoleLang = 1; ///< language of the console messages
+    Language Lang = Language::Japanese;       ///< the interface's language
+    Language ConsoleLang = Language::English; ///< language of the console messages
     int ErrorKazu = 0;
     TCaretPos SavedCaretPos;
     int LineKazu = 0;
@@ -378,6 +378,8 @@ public:
     void DspRegPR(int value);
     void DspRegGR(int n, int value);
     void DspRegGRRow(int n, int value);
+    void DspRegFlags(int of, int sf, int zf, Language lang);
+    /// The flag row by the machine's English flag (`LanguageOfEngFlag`: any value but 0).
     void DspRegFlags(int of, int sf, int zf, int engFlag);
     void DspRegSP(int value);
     void DspRegAll(const RegSnapshot &regs);
@@ -746,9 +748,9 @@ private:
     void DesignLayout();
     void DesignCtrlPanel();
     void DesignPrinting();
-    void SetLanguageFlags(int lang);
+    void SetLanguageFlags(Language lang);
     /// The language switch's steps 1 to 11 for `lang`, each reported to OnLangSwitchStep.
-    void SwitchLanguage(int lang);
+    void SwitchLanguage(Language lang);
     /// The design's hints and the texts of the captions no Japanese setter writes.
     void DesignLanguageTexts();
     void LangStep(std::u16string_view step);

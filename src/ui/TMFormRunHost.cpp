@@ -145,16 +145,16 @@ int TMFormRunHost::GetSpeedTrackBarPosition() const {
 
 std::u16string TMFormRunHost::ShowInForm(const std::u16string &preset, Language lang) {
     const FastRunAnswer answer(kRunWindow);
-    return orvanta::ShowInForm(preset, FlagOf(lang));
+    return orvanta::ShowInForm(preset, lang);
 }
 
 void TMFormRunHost::ShowOutForm(const std::u16string &text) {
     const FastRunAnswer answer(kRunWindow);
-    orvanta::ShowOutForm(text, FlagOf(ToolVcl.GetLang()));
+    orvanta::ShowOutForm(text, ToolVcl.GetLang());
 }
 
 void TMFormRunHost::ShowInReminder(const std::u16string &text, const std::u16string &label) {
-    orvanta::ShowInReminder(text, label, FlagOf(ToolVcl.GetLang()));
+    orvanta::ShowInReminder(text, label, ToolVcl.GetLang());
 }
 
 void TMFormRunHost::Beep() {

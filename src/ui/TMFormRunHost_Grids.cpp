@@ -19,7 +19,7 @@ void TMFormRunHost::DspRegSP(int value) {
 }
 
 void TMFormRunHost::DspRegFlags(int of, int sf, int zf, Language engFlag) {
-    form_.DspRegFlags(of, sf, zf, FlagOf(engFlag));
+    form_.DspRegFlags(of, sf, zf, engFlag);
 }
 
 void TMFormRunHost::DspRegAll(const RegSnapshot &regs) {

@@ -72,7 +72,7 @@ int TMForm::AssembleOnFirstPaint() {
         JumpToFirstMsgLine(MsgErrorStrGrid);
     } else {
         MainForm.DspMryView();
-        SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(LanguageOf(Lang))), kRed);
+        SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(Lang)), kRed);
     }
     Memo.SetReadOnly(false);
     SetFormRunMode(0);
@@ -106,7 +106,7 @@ bool TMForm::SaveAndAssemble() {
         JumpToFirstMsgLine(MsgErrorStrGrid);
     } else {
         MainForm.DspMryView();
-        SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(LanguageOf(Lang))), kRed);
+        SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(Lang)), kRed);
         SetCaptionWithFileName(u"", u"");
         SetCaretPos(SavedCaretPos);
         JumpToFirstMsgLine(MsgStrGrid);

@@ -81,7 +81,7 @@ void TMForm::OnFormDestroy() {
 
 void TMForm::AskCloseWhileRunning(bool &CanClose) {
     if (MainForm.AtWork >= 5 && KExitToolButton.Enabled()) {
-        if (Ask(texts::kAskCloseRunning, LanguageOf(Lang)) != MsgBoxAnswer::Yes) {
+        if (Ask(texts::kAskCloseRunning, Lang) != MsgBoxAnswer::Yes) {
             CanClose = false;
             return;
         }
@@ -96,7 +96,7 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
 bool TMForm::AskSaveChangesAtClose() {
     // A Yes saves as the Save command does: a text without a file gets one through Save As,
     // and cancelling that keeps the window open with the text, as cancelling the question does.
-    const Language lang = LanguageOf(Lang);
+    const Language lang = Lang;
     return AskToSaveText(texts::kAskSaveChanges.Pick(lang), texts::kAskCaption.Pick(lang),
                          MsgBoxKind::Question);
 }

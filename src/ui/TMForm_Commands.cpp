@@ -75,8 +75,8 @@ void TMForm::RunOneStepActionExecute() {
         KExitActionExecute();
         return;
     }
-    (void)SetStateLabel({std::u16string(texts::kOneStepLabel.Pick(LanguageOf(Lang))), true, kRed,
-                         kBlack, kStepBlink});
+    (void)SetStateLabel(
+        {std::u16string(texts::kOneStepLabel.Pick(Lang)), true, kRed, kBlack, kStepBlink});
     SetFormRunMode(2);
 }
 
@@ -106,8 +106,8 @@ void TMForm::RunFastActionExecute() {
     if (GetFormRunMode() >= 2)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel({std::u16string(texts::kFastRunLabel.Pick(LanguageOf(Lang))), true,
-                             kRed, kGreen, kFastBlink});
+        (void)SetStateLabel(
+            {std::u16string(texts::kFastRunLabel.Pick(Lang)), true, kRed, kGreen, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.RunFastExe();
@@ -120,8 +120,8 @@ void TMForm::RunRiskyFastMenuItemClick() {
     if (GetFormRunMode() >= 2 || Minimized)
         return;
     if (AssembleForRun()) {
-        (void)SetStateLabel({std::u16string(texts::kFastestRunLabel.Pick(LanguageOf(Lang))), true,
-                             kRed, kYellow, kFastBlink});
+        (void)SetStateLabel(
+            {std::u16string(texts::kFastestRunLabel.Pick(Lang)), true, kRed, kYellow, kFastBlink});
         EnableFileItems(false);
         SetFormRunMode(4);
         MainForm.SetInPastFlag(0);

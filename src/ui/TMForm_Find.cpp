@@ -49,7 +49,7 @@ void ShowSearchDialog(TMForm &form, bool replace) {
     TFindReplaceForm &dialog = form.FindReplaceDialog();
     if (const std::u16string sought = SoughtFromSelection(form.Memo); !sought.empty())
         dialog.FindEdit.SetText(sought);
-    dialog.ShowFor(replace, LanguageOf(form.Lang), !form.Memo.ReadOnly());
+    dialog.ShowFor(replace, form.Lang, !form.Memo.ReadOnly());
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void TMForm::FindNextInEditor() {
     const int from = options.down ? Memo.SelStart() + Memo.SelLength() : Memo.SelStart();
     const int at = FindInText(Memo.Text(), sought, from, options);
     if (at < 0) {
-        ShowNotFound(sought, LanguageOf(Lang));
+        ShowNotFound(sought, Lang);
         return;
     }
     Memo.SetSelection(at, static_cast<int>(sought.size()), !options.down);
@@ -118,12 +118,12 @@ void TMForm::ReplaceAllInEditor() {
     const std::u16string replaced =
         ReplaceAllInText(Memo.Text(), sought, dialog.ReplaceEdit.Text(), dialog.Options(), count);
     if (count == 0) {
-        ShowNotFound(sought, LanguageOf(Lang));
+        ShowNotFound(sought, Lang);
         return;
     }
     Memo.EditLines(SplitMemoText(replaced), 0, 0);
     FileSaveToolButton.SetOwnEnabled(true);
-    const Language lang = LanguageOf(Lang);
+    const Language lang = Lang;
     (void)ShowMessage(std::u16string(texts::kReplacedHead.Pick(lang)) + Digits(count) +
                       std::u16string(texts::kReplacedTail.Pick(lang)));
 }

@@ -168,12 +168,11 @@ void TMForm::OnMsgErrorStrGridMouseUp(const TGridMouse &e) {
 
 void TMForm::OnMsgStrGridMouseDown(const TGridMouse & /*e*/) {
     Copytheselectedmessagesonclick1.SetCaption(
-        Pick(LanguageOf(Lang), u"コピーする", u"Copy the selected messages on click"));
+        Pick(Lang, u"コピーする", u"Copy the selected messages on click"));
 }
 
 void TMForm::OnMsgErrorStrGridMouseDown(const TGridMouse & /*e*/) {
-    MenuItem_0.SetCaption(
-        Pick(LanguageOf(Lang), u"コピーする", u"Copy the selected messages on click"));
+    MenuItem_0.SetCaption(Pick(Lang, u"コピーする", u"Copy the selected messages on click"));
 }
 
 void TMForm::OnCopytheselectedmessagesonclick1Click() {
@@ -205,7 +204,7 @@ void TMForm::OnMsgStrGridOpenButtonClick() {
 // ---- the register grid -------------------------------------------------------------------------
 
 void TMForm::OnRegAStrGridMouseMove(const TGridMouse &e) {
-    if (LanguageOf(Lang) == Language::Japanese)
+    if (Lang == Language::Japanese)
         DspRegStrGridHint1(e.Col, e.Row);
     else
         DspRegStrGridHint2(e.Col, e.Row);

@@ -39,12 +39,12 @@ void TMForm::OnMenuItemHelpJPNClick() {
 }
 
 void TMForm::OnlineHelpMenuItemClick() {
-    (void)OpenOrTellWhy(SupportPage(LanguageOf(Lang)), true, LanguageOf(Lang));
+    (void)OpenOrTellWhy(SupportPage(Lang), true, Lang);
 }
 
 void TMForm::MenuItemHtmlHelpClick() {
     (void)OpenOrTellWhy(u"file://" + CurrentDir() + u"/" + HelpPages::LanguageChooserPath(), false,
-                        LanguageOf(Lang));
+                        Lang);
 }
 
 } // namespace orvanta

@@ -23,7 +23,7 @@ void TMForm::LangStep(std::u16string_view step) {
         OnLangSwitchStep(step);
 }
 
-void TMForm::SetLanguageFlags(int lang) {
+void TMForm::SetLanguageFlags(Language lang) {
     SetLang(lang);
     LangStep(u"TMForm::SetLang");
     MainForm.setLanguage(lang);
@@ -32,24 +32,24 @@ void TMForm::SetLanguageFlags(int lang) {
     LangStep(u"CToolVcl::SetLang");
     TimeVcl.SetLang(lang);
     LangStep(u"TimeVcl::SetLang");
-    LangTool.SetLang(LanguageOfEngFlag(lang));
+    LangTool.SetLang(lang);
     LangStep(u"LangTool::SetLang");
     TakePrgOut.SetEngFlag(lang);
     LangStep(u"TakePrgOut::SetEngFlag");
-    CS.SetLang(LanguageOfEngFlag(lang));
+    CS.SetLang(lang);
     LangStep(u"CorrectScode::SetLang");
-    BD.SetLang(LanguageOfEngFlag(lang));
+    BD.SetLang(lang);
     LangStep(u"TBasicData::SetLang");
     BDG.SetLang(lang);
     LangStep(u"BDG::SetLang");
 }
 
-void TMForm::SwitchLanguage(int lang) {
+void TMForm::SwitchLanguage(Language lang) {
     SetLanguageFlags(lang);
-    MenuItemJPN.SetChecked(LanguageOf(lang) == Language::Japanese);
-    MenuItemENU.SetChecked(LanguageOf(lang) == Language::English);
+    MenuItemJPN.SetChecked(lang == Language::Japanese);
+    MenuItemENU.SetChecked(lang == Language::English);
     LangStep(u"Checked");
-    if (LanguageOf(lang) == Language::English) {
+    if (lang == Language::English) {
         SetCaptionsENU();
         LangStep(u"SetCaptionsENU");
         SetControlsCaptionENU();
@@ -61,7 +61,7 @@ void TMForm::SwitchLanguage(int lang) {
         LangStep(u"SetCaptionsJPN");
     }
     // The toolkit's own texts (a box's buttons, the editor's context menu) follow.
-    Current<PlatformTexts>().SetLanguage(LanguageOfEngFlag(lang));
+    Current<PlatformTexts>().SetLanguage(lang);
     // The effective-address window follows at once, not at its next paint, keeping the paused
     // machine's address and word.
     if (EffAdrCntForm != nullptr)
@@ -69,11 +69,11 @@ void TMForm::SwitchLanguage(int lang) {
 }
 
 void TMForm::OnMenuItemJPNClick() {
-    SwitchLanguage(0);
+    SwitchLanguage(Language::Japanese);
 }
 
 void TMForm::OnMenuItemENUClick() {
-    SwitchLanguage(1);
+    SwitchLanguage(Language::English);
 }
 
 } // namespace orvanta

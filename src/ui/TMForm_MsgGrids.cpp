@@ -96,10 +96,9 @@ int TMForm::JumpToMsgLine(TStringGrid &grid, int col, int row) {
     const std::u16string s = grid.Cell(col, row);
     if (s.empty())
         return -1;
-    const bool english = LanguageOf(GetLang()) == Language::English;
-    const std::u16string_view tag = english ? u": line=" : u" 行目：";
-    const std::u16string_view error = english ? u"Error:" : u"エラー";
-    const std::u16string_view warning = english ? u"Warning:" : u"警告：";
+    const std::u16string tag = Pick(Lang, u" 行目：", u": line=");
+    const std::u16string error = Pick(Lang, u"エラー", u"Error:");
+    const std::u16string warning = Pick(Lang, u"警告：", u"Warning:");
     if (s.find(tag) == std::u16string::npos ||
         (s.find(error) == std::u16string::npos && s.find(warning) == std::u16string::npos))
         return -1;

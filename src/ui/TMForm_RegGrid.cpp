@@ -96,7 +96,10 @@ void TMForm::DspRegGRRow(int n, int value) {
 }
 
 void TMForm::DspRegFlags(int of, int sf, int zf, int engFlag) {
-    const Language lang = LanguageOfEngFlag(engFlag);
+    DspRegFlags(of, sf, zf, LanguageOfEngFlag(engFlag));
+}
+
+void TMForm::DspRegFlags(int of, int sf, int zf, Language lang) {
     std::u16string text(FlagText(kOF.Pick(lang), of));
     text += FlagText(kSF.Pick(lang), sf);
     text += FlagText(kZF.Pick(lang), zf);
@@ -118,7 +121,7 @@ void TMForm::DspRegAll(const RegSnapshot &regs) {
     DspRegPR(regs.PR);
     for (int n = 0; n < kGRKazu; ++n)
         DspRegGRRow(n, regs.GR[static_cast<std::size_t>(n)]);
-    DspRegFlags(regs.OF, regs.SF, regs.ZF, FlagOf(regs.EngFlag));
+    DspRegFlags(regs.OF, regs.SF, regs.ZF, regs.EngFlag);
     DspRegSP(regs.SP);
 }
 

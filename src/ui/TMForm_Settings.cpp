@@ -58,10 +58,12 @@ void TMForm::ReadLangAtIniFile() {
     ConsoleLang =
         OneOf(console, std::array<std::u16string_view, 3>{u"JPN(Console)", u"日本語(Console)",
                                                           u"Japanese(Console)"})
-            ? 0
-            : 1;
+            ? Language::Japanese
+            : Language::English;
     const std::u16string lang = ini->ReadString(u"MForm", u"Lang", fallback);
-    Lang = OneOf(lang, std::array<std::u16string_view, 3>{u"JPN", u"日本語", u"Japanese"}) ? 0 : 1;
+    Lang = OneOf(lang, std::array<std::u16string_view, 3>{u"JPN", u"日本語", u"Japanese"})
+               ? Language::Japanese
+               : Language::English;
     ini->UpdateFile();
 }
 
@@ -69,9 +71,10 @@ int TMForm::ReadIniFile() {
     SettingsMoments().emplace_back(u"S4");
     const auto ini = OpenSettings();
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
-    Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? 0 : 1;
+    Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? Language::Japanese
+                                                                  : Language::English;
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
-    const std::u16string sample = Pick(LanguageOf(Lang), texts::kSampleJpn, texts::kSampleEnu);
+    const std::u16string sample = Pick(Lang, texts::kSampleJpn, texts::kSampleEnu);
     (void)SetFileNameAtPresent(
         ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
     if (RecentList != nullptr)
@@ -97,7 +100,7 @@ int TMForm::WriteIniFile() {
     const auto ini = OpenSettings();
     ini->WriteBool(u"MForm", u"Memo", GetEditorChoice() != 0);
     ini->WriteString(u"File", u"FilenameAtPresent", FileNameAtPresent);
-    ini->WriteString(u"MForm", u"Lang", LanguageOf(Lang) == Language::English ? u"ENU" : u"JPN");
+    ini->WriteString(u"MForm", u"Lang", Pick(Lang, u"JPN", u"ENU"));
     ini->WriteBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked",
                    AutoAssembleFlag != 0);
     ini->WriteBool(u"Assembler", u"bGR1SpaceCommaErrorFlag", BDG.GetGR1SpaceCommaErrorFlag() != 0);
@@ -114,10 +117,9 @@ int TMForm::WriteIniFile() {
 void TMForm::WriteLangAtIniFile() {
     SettingsMoments().emplace_back(u"D2");
     const auto ini = OpenSettings();
-    ini->WriteString(u"MForm", u"Lang", LanguageOf(Lang) == Language::English ? u"ENU" : u"JPN");
+    ini->WriteString(u"MForm", u"Lang", Pick(Lang, u"JPN", u"ENU"));
     ini->WriteString(u"System", u"Lang(Console)",
-                     LanguageOf(ConsoleLang) == Language::English ? u"ENU(Console)"
-                                                                  : u"JPN(Console)");
+                     Pick(ConsoleLang, u"JPN(Console)", u"ENU(Console)"));
     ini->UpdateFile();
 }
 

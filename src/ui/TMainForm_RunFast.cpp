@@ -122,20 +122,18 @@ void TMainForm::RunFastLoopAction(bool fastest) {
         Host().SetStateLabel(u"");
         if (EndedByProgramOrUser(*this)) {
             const std::u16string r = MainForm.GetRunSpanText();
-            const bool eng = getLanguage() == Language::English;
-            std::u16string text;
-            std::u16string caption;
-            if (eng) {
-                text = (fastest ? u"The program has safely come to an end\nin "
-                                : u"The program has come to an end\nin ") +
-                       r + u".";
-                caption = u"End of the program";
-            } else {
-                text = (fastest ? u"「リスク付き最速実行」 は 正常 に終了しました。\n"
-                                : u"「高速実行」 は 終了しました。\n") +
-                       r + u" *\nメモリとレジスタの内容を確認してください。";
-                caption = fastest ? u"リスク付き最速実行\u3000終了" : u"高速実行 終了";
-            }
+            const Language lang = getLanguage();
+            const std::u16string text =
+                Pick(lang,
+                     (fastest ? u"「リスク付き最速実行」 は 正常 に終了しました。\n"
+                              : u"「高速実行」 は 終了しました。\n") +
+                         r + u" *\nメモリとレジスタの内容を確認してください。",
+                     (fastest ? u"The program has safely come to an end\nin "
+                              : u"The program has come to an end\nin ") +
+                         r + u".");
+            const std::u16string caption =
+                Pick(lang, fastest ? u"リスク付き最速実行\u3000終了" : u"高速実行 終了",
+                     u"End of the program");
             MsgForm.ShowAutoCloseMsg(text, caption, 5000);
         }
     }

@@ -27,7 +27,7 @@ constexpr TDesignPlace kPlaces[] = {
 
 } // namespace
 
-TOutForm1::TOutForm1(int language) : TForm(u"OutForm1"), lang(LanguageOf(language)) {
+TOutForm1::TOutForm1(Language language) : TForm(u"OutForm1"), lang(language) {
     Register({&MemoOut, &OutNoteLabel, &MsgLabel1, &OkButton1, &HelpButton1, &OutStatusBar1});
     Design(kPlaces);
     SetCaption(u"Orvanta's COMET2     OUT マクロ命令 による出力");
@@ -70,7 +70,7 @@ void TOutForm1::HelpButton1Click() {
     Current<HelpService>().ShowContext(kHelpContext);
 }
 
-void ShowOutForm(const std::u16string &text, int lang) {
+void ShowOutForm(const std::u16string &text, Language lang) {
     TOutForm1 window(lang);
     window.Create();
     window.SetOutText(text);

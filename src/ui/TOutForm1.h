@@ -21,7 +21,7 @@ public:
     };
     static const Texts &TextsOf(Language lang);
 
-    explicit TOutForm1(int lang);
+    explicit TOutForm1(Language language);
     ~TOutForm1() override { Destroy(); }
     TOutForm1(const TOutForm1 &) = delete;
     TOutForm1 &operator=(const TOutForm1 &) = delete;
@@ -47,6 +47,6 @@ public:
 
 /// The output window made in `lang`, placed over the main window, shown modally with `text`
 /// and freed.
-void ShowOutForm(const std::u16string &text, int lang);
+void ShowOutForm(const std::u16string &text, Language lang);
 
 } // namespace orvanta

@@ -51,7 +51,7 @@ protected:
 
     /// The window's, the controller's and the assembler's language.
     void SetLang(int lang) {
-        form->SetLang(lang);
+        form->SetLang(LanguageOf(lang));
         MainForm.setLanguage(lang);
         BDG.SetLang(lang);
     }

@@ -74,7 +74,7 @@ PrintTest::PrintTest() {
 PrintTest::~PrintTest() = default;
 
 void PrintTest::SetLang(int lang) {
-    form->SetLang(lang);
+    form->SetLang(LanguageOf(lang));
     MainForm.setLanguage(lang);
     LangTool.SetLang(LanguageOf(lang));
 }

@@ -71,7 +71,7 @@ TEST_F(SettingsFileFaultsTest, AFileTheProgramCannotUseAsItIsIsReadSafelyAndKept
     const Case kCases[] = {
         {"ReadOnly", "[MForm]\nLang=ENU\n[MemoPanel]\nWidth=321\n", 0444,
          [](TMForm &f) {
-             EXPECT_EQ(f.GetLang(), 1);
+             EXPECT_EQ(f.GetLang(), Language::English);
              EXPECT_EQ(f.EditPanel.Width(), 321);
          },
          [](const std::string &before, const std::string &after) { EXPECT_EQ(after, before); },
@@ -83,7 +83,7 @@ TEST_F(SettingsFileFaultsTest, AFileTheProgramCannotUseAsItIsIsReadSafelyAndKept
              "[Memo->Font]\r\nSize=20\r\n",
          0644,
          [](TMForm &f) {
-             EXPECT_EQ(f.GetLang(), 1);
+             EXPECT_EQ(f.GetLang(), Language::English);
              EXPECT_EQ(f.Memo.Font().Size, 20);
          },
          [](const std::string &before, const std::string &after) {

@@ -128,11 +128,11 @@ TEST_F(EffAdrTest, TheShowCommandsGiveTheWindowsLanguageAndThePaintShowsItAgain)
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         (void)Eff().Close();
-        Eff().SetLangFlag(0);
+        Eff().SetLangFlag(Language::Japanese);
         forms.TakeEvents();
         c.press();
         EXPECT_TRUE(Eff().Visible());
-        EXPECT_EQ(Eff().LangFlag(), 1);
+        EXPECT_EQ(Eff().LangFlag(), Language::English);
         EXPECT_EQ(forms.TakeEvents().front(),
                   (ScriptedFormHost::Event{ScriptedFormHost::Kind::Shown, u"EffAdrCntForm"}));
     }

@@ -273,7 +273,7 @@ TEST(QtFindResultWindow, HeadingsStayWholeAndALongPathIsElidedWithItsWholeTextAs
     for (const ResultCase &c : cases) {
         SCOPED_TRACE(c.name);
         (void)test::WithWindow([&c](TMForm &form, QtMainWindow &window) {
-            form.SetLang(c.lang);
+            form.SetLang(LanguageOf(c.lang));
             QtFormHost host;
             ScopedService<FormHost> slot(host);
             host.SetOwner(&window);

@@ -196,7 +196,7 @@ protected:
 };
 
 TEST_F(QtInFormTest, TypingStopsAt256ButALongerPresetReachesOkWhole) {
-    TInForm in(1);
+    TInForm in(Language::English);
     in.Create();
     in.SetPreset(std::u16string(300, u'x'));
     bool acted = false;

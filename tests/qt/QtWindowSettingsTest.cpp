@@ -37,7 +37,7 @@ TEST(QtWindowSettings, TheSpeedTheEditorsWidthAndTheLanguageAreThereAgainAtTheNe
     int width = 0;
 
     const int first = WithWindow([&width](TMForm &form, QtMainWindow &window) {
-        ASSERT_EQ(form.GetLang(), 0);
+        ASSERT_EQ(form.GetLang(), Language::Japanese);
         auto *speed = window.findChild<QtTrackBar *>(QStringLiteral("SpeedTrackBar"));
         auto *splitter = window.findChild<QtSplitterBar *>(QStringLiteral("MemoMrySplitter"));
         auto *panel = window.findChild<QWidget *>(QStringLiteral("EditPanel"));
@@ -55,7 +55,7 @@ TEST(QtWindowSettings, TheSpeedTheEditorsWidthAndTheLanguageAreThereAgainAtTheNe
     ASSERT_EQ(first, 0);
 
     const int second = WithWindow([width](TMForm &form, QtMainWindow &window) {
-        EXPECT_EQ(form.GetLang(), 1);
+        EXPECT_EQ(form.GetLang(), Language::English);
         EXPECT_TRUE(window.findChild<QAction *>(QStringLiteral("MenuItemENU"))->isChecked());
         EXPECT_EQ(window.findChild<QtTrackBar *>(QStringLiteral("SpeedTrackBar"))->value(), 8);
         EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("EditPanel"))->width(), width);

@@ -292,7 +292,7 @@ TEST(QtWindow, TheLanguageItemsShowWhichLanguageIsOn) {
         EXPECT_TRUE(japanese->isChecked());
         english->trigger();
         english->trigger(); // a second click on the checked item leaves it checked
-        EXPECT_EQ(form.GetLang(), 1);
+        EXPECT_EQ(form.GetLang(), Language::English);
         EXPECT_TRUE(english->isChecked());
         EXPECT_FALSE(japanese->isChecked());
     });

@@ -83,12 +83,12 @@ TEST_F(GridTest, APressOnTheMemoryGridSelectsTheRowAndAReleaseMarksTheBreakPoint
 }
 
 TEST_F(GridTest, APressOnAMessageGridNamesTheCopyItemInTheWindowsLanguage) {
-    f.SetLang(1);
+    f.SetLang(Language::English);
     f.MsgStrGrid.OnMouseDown(At(1, 0));
     f.MsgErrorStrGrid.OnMouseDown(At(1, 0));
     EXPECT_EQ(f.Copytheselectedmessagesonclick1.Caption(), u"Copy the selected messages on click");
     EXPECT_EQ(f.MenuItem_0.Caption(), u"Copy the selected messages on click");
-    f.SetLang(0);
+    f.SetLang(Language::Japanese);
     f.MsgStrGrid.OnMouseDown(At(1, 0));
     f.MsgErrorStrGrid.OnMouseDown(At(1, 0, TMouseButton::mbRight));
     EXPECT_EQ(f.Copytheselectedmessagesonclick1.Caption(), U("コピーする"));

@@ -282,7 +282,7 @@ TEST_F(LanguageTest, TheSwitchRunsItsStepsInOrderAndSetsEveryLanguageFlag) {
         else
             want.insert(want.end(), {u"SetControlsCaptionJPN", u"SetCaptionsJPN"});
         EXPECT_EQ(trace, want);
-        EXPECT_EQ(f.Lang, lang);
+        EXPECT_EQ(f.Lang, LanguageOf(lang));
         EXPECT_EQ(MainForm.getLanguage(), LanguageOf(lang));
         EXPECT_EQ(ToolVcl.GetLang(), LanguageOf(lang));
         EXPECT_EQ(TimeVcl.Lang, LanguageOf(lang));

@@ -105,14 +105,14 @@ TEST_F(MsgGridsTest, TheJumpFindsErrorsAndWarningsOfTheWindowsLanguage) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        f.SetLang(c.lang);
+        f.SetLang(LanguageOf(c.lang));
         f.Memo.SetSelection(0, 0);
         f.MsgErrorStrGrid.SetCell(1, 1, c.text);
         EXPECT_EQ(f.JumpToMsgLine(f.MsgErrorStrGrid, 1, 1), c.result);
         EXPECT_EQ(SelectedLine(), c.line);
     }
     // A row beyond the grid reads its last row.
-    f.SetLang(1);
+    f.SetLang(Language::English);
     f.MsgErrorStrGrid.SetCell(1, 49, u"Error: line=9:  X");
     EXPECT_EQ(f.JumpToMsgLine(f.MsgErrorStrGrid, 1, 80), 0);
     EXPECT_EQ(SelectedLine(), 9);
@@ -191,7 +191,7 @@ TEST_F(MsgGridsTest, AfterF4TheFirstReportedLineIsSelectedInTheWindowsLanguage) 
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
         c.english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
-        f.SetLang(c.windowEnglish ? 1 : 0);
+        f.SetLang(c.windowEnglish ? Language::English : Language::Japanese);
         std::vector<std::u16string> lines = {u"MAIN\tSTART"};
         for (int n = 2; n < c.errorLine; ++n)
             lines.push_back(u"\tLD\tGR1,A");

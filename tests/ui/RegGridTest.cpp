@@ -157,7 +157,7 @@ TEST_F(RegGridTest, TheHintUnderTheMouseFollowsTheCell) {
         SCOPED_TRACE(c.name);
         for (int lang : {0, 1}) {
             f.RegAStrGrid.SetHint(before);
-            f.SetLang(lang);
+            f.SetLang(LanguageOf(lang));
             f.RegAStrGrid.OnMouseMove(TGridMouse{TMouseButton::mbLeft, ssNone, 0, 0, c.col, c.row});
             EXPECT_EQ(f.RegAStrGrid.Hint(), lang == 0 ? c.japanese : c.english) << lang;
         }

@@ -181,13 +181,13 @@ TEST_F(RunWindowsTest, TheInWindowsCounterTextsAndHelpFollowItsLanguage) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.counter);
-        TInForm in(c.lang);
+        TInForm in(LanguageOf(c.lang));
         in.Create();
         in.InEdit.ReportText(c.text);
         c.byMouse ? in.InEditMouseUp() : in.InEditKeyUp();
         EXPECT_EQ(in.WMojiKazuLabel.Caption(), U(c.counter));
     }
-    TInForm en(1);
+    TInForm en(Language::English);
     en.Create();
     EXPECT_EQ(en.Caption(), u"COMET2: Input call by IN macro instruction.");
     EXPECT_EQ(en.OkButton.Caption(), u"Input");
@@ -199,7 +199,7 @@ TEST_F(RunWindowsTest, TheInWindowsCounterTextsAndHelpFollowItsLanguage) {
     EXPECT_EQ(en.InEdit.SelStart(), 0);
     EXPECT_EQ(en.InEdit.SelLength(), 5);
 
-    TOutForm1 outJa(0);
+    TOutForm1 outJa(Language::Japanese);
     outJa.Create();
     EXPECT_EQ(outJa.Caption(), U("Orvanta's COMET2     OUT マクロ命令 による出力"));
     EXPECT_EQ(outJa.MemoOut.Hint(), U("OS からの出力命令による出力"));
@@ -229,7 +229,7 @@ TEST_F(RunWindowsTest, TheReminderOfAnInGoneBackOverCannotBeSent) {
                           (void)in.PressKey(vkReturn); // OK is closed: Enter sends nothing
                           EXPECT_EQ(in.GetInText(), u"");
                       })});
-    ShowInReminder(u"ABC", u"only back", 0);
+    ShowInReminder(u"ABC", u"only back", Language::Japanese);
     EXPECT_TRUE(seen);
 }
 

@@ -114,7 +114,7 @@ TEST_F(SettingsFileStartTest, OnlyTheExactJapaneseCodeGivesAJapaneseWindow) {
     SetLocale(u"ja_JP.UTF-8");
     TemporarySettingsFile ini("[MForm]\nLang=日本語\n");
     StartAndClose([](TMForm &f) {
-        EXPECT_EQ(f.GetLang(), 1);
+        EXPECT_EQ(f.GetLang(), Language::English);
         EXPECT_EQ(MainForm.getLanguage(), Language::English);
         EXPECT_EQ(f.MenuItemENU.Checked(), true);
     });
@@ -186,7 +186,7 @@ TEST_F(SettingsFileStartTest, GarbageGivesTheDefaultsAndStaysInTheFile) {
         garbage += static_cast<char>(random() & 0xFFu);
     TemporarySettingsFile ini(garbage);
     StartAndClose([](TMForm &f) {
-        EXPECT_EQ(f.GetLang(), 1);
+        EXPECT_EQ(f.GetLang(), Language::English);
         EXPECT_EQ(f.SpeedTrackBar.Position(), 5);
         EXPECT_EQ(f.EditPanel.Width(), 500);
         EXPECT_EQ(MainForm.GetInMacroText(), u"Orvanta");
@@ -269,7 +269,7 @@ TEST_F(SettingsFileStartTest, AProgramThatCannotWriteItsFolderStartsWithTheSetti
 
         StartAndClose([&c](TMForm &f) {
             EXPECT_EQ(f.Memo.Font().Size, c.fontSize);
-            EXPECT_EQ(f.GetLang(), c.users ? 1 : 0);
+            EXPECT_EQ(f.GetLang(), c.users ? Language::English : Language::Japanese);
         });
 
         EXPECT_EQ(ini.Path(), ini.Folder() / "cfg" / "Orvanta" / "orvanta.ini");

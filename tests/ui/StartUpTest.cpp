@@ -197,12 +197,12 @@ TEST_F(StartUpTest, TheLocaleChoosesTheLanguageAndTheConsoleStaysEnglish) {
         MainForm.Destruct();
         SetLocale(c.locale);
         TMForm &f = Create();
-        EXPECT_EQ(f.GetLang(), c.lang) << U16ToUtf8(c.locale);
+        EXPECT_EQ(f.GetLang(), LanguageOf(c.lang)) << U16ToUtf8(c.locale);
         EXPECT_EQ(MainForm.getLanguage(), LanguageOf(c.lang)) << U16ToUtf8(c.locale);
         EXPECT_EQ(BDG.GetLang(), LanguageOf(c.lang)) << U16ToUtf8(c.locale);
         EXPECT_EQ(f.MenuItemJPN.Checked(), c.lang == 0);
         EXPECT_EQ(f.MenuItemENU.Checked(), c.lang == 1);
-        EXPECT_EQ(f.GetConsoleLang(), 1) << U16ToUtf8(c.locale);
+        EXPECT_EQ(f.GetConsoleLang(), Language::English) << U16ToUtf8(c.locale);
     }
 }
 

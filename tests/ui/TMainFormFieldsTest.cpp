@@ -137,7 +137,7 @@ TEST_F(TMainFormFieldsTest, TheLanguageSwitchSetsEveryTextMakerAndTicksOneItem) 
         else
             f.OnMenuItemJPNClick();
         const int flags[] = {
-            f.GetLang(),          FlagOf(MainForm.getLanguage()), FlagOf(ToolVcl.GetLang()),
+            FlagOf(f.GetLang()),  FlagOf(MainForm.getLanguage()), FlagOf(ToolVcl.GetLang()),
             FlagOf(TimeVcl.Lang), FlagOf(LangTool.GetLang()),     FlagOf(TakePrgOut.GetEngFlag()),
             FlagOf(CS.GetLang()), FlagOf(BD.GetLang()),           FlagOf(BDG.GetLang())};
         for (int flag : flags)
