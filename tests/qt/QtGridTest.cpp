@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <utility>
 
 namespace orvanta {
@@ -237,6 +238,75 @@ int RightmostInk(const QImage &picture, const QRect &cell) {
             if (picture.pixelColor(x, y) != background)
                 return x;
     return -1;
+}
+
+/// The first and the last row of the shown part of `cell` in `picture` where something other than
+/// the cell's background is drawn, counted from the cell's top; {-1, -1} for a blank cell.
+std::pair<int, int> InkRows(const QImage &picture, const QRect &wholeCell) {
+    const QRect cell = wholeCell & picture.rect(); // the part the view shows
+    const QColor background = picture.pixelColor(cell.topLeft());
+    int first = -1;
+    int last = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (picture.pixelColor(x, y) != background) {
+                if (first < 0)
+                    first = y - cell.top();
+                last = y - cell.top();
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(QtWindowGrids, TheSelectedRowsTextStandsAtTheHeightOfEveryOtherRows) {
+    for (const QSize size : {QSize(1024, 700), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        (void)test::WithWindow([size](TMForm &form, QtMainWindow &window) {
+            auto *view = window.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
+            ASSERT_NE(view, nullptr);
+            window.resize(size);
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            form.SpeedTrackBar.SetPosition(0); // only the clocks fired here
+            form.Memo.SetLines({u"MAIN\tSTART", u"\tLAD\tGR1,1", u"\tLAD\tGR2,2", u"\tLAD\tGR3,3",
+                                u"\tRET", u"\tEND"});
+            ASSERT_TRUE(form.RunAutoStepAction.Execute());
+            ASSERT_TRUE(form.uTimer.Fire());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            // The first selected row, and the first row under the selection (an instruction
+            // of two words selects two rows).
+            const int row = form.MryStrGrid.Selection().Top;
+            const int under = form.MryStrGrid.Selection().Bottom + 1;
+            ASSERT_GE(row, 0);
+            const QImage picture = view->viewport()->grab().toImage();
+            // The words in figures (address, hexadecimal, decimal, binary): the same height of
+            // ink in the selected row and in the row under it, wherever the view shows them.
+            int compared = 0;
+            for (int col = 0; col < form.MryStrGrid.ColCount(); ++col) {
+                const std::u16string &selected = form.MryStrGrid.Cell(col, row);
+                const std::u16string &below = form.MryStrGrid.Cell(col, under);
+                const auto figures = [](const std::u16string &text) {
+                    return text.size() > 4 &&
+                           text.find_first_not_of(u"0123456789ABCDEF#:+- ") == std::u16string::npos;
+                };
+                if (!figures(selected) || !figures(below))
+                    continue;
+                const auto ink = InkRows(picture, view->visualRect(view->model()->index(row, col)));
+                const auto inkBelow =
+                    InkRows(picture, view->visualRect(view->model()->index(under, col)));
+                if (ink.first < 0)
+                    continue; // out of the view
+                ++compared;
+                EXPECT_LE(std::abs(ink.first - inkBelow.first), 1) << "top, column " << col;
+                EXPECT_LE(std::abs(ink.second - inkBelow.second), 1) << "foot, column " << col;
+            }
+            EXPECT_GE(compared, 1);
+            form.KExitActionExecute();
+        });
+    }
 }
 
 TEST(QtWindowGrids, ExecutionCountsStandRightAlignedWhateverTheirValue) {

@@ -3,6 +3,7 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QAbstractItemView>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -14,8 +15,9 @@ namespace orvanta {
 
 namespace {
 
-/// The model's canvas on a cell of the view: a text is placed by its top edge, as the window's
-/// painters give it, so its baseline lies one ascent lower.
+/// The model's canvas on a cell of the view: a text is placed by the top of a box as high as its
+/// font's size, which the window's painters centre in the cell; Qt's line box (taller in many
+/// fonts) is centred on that box, so the text stands where the view's own texts stand.
 class CellCanvas : public TCanvas {
 public:
     CellCanvas(QtCellPictures::Cell &cell, const QtGridCellDelegate::Fonts &fonts)
@@ -27,7 +29,7 @@ public:
     }
     void TextOut(int x, int y, const std::u16string &text) override {
         const QtGridCellDelegate::Fonts::Entry &font = fonts_.Of(Font);
-        cell_.Text(font.font, ColorFromBgr(Font.Color), QPointF(x, y + font.ascent),
+        cell_.Text(font.font, ColorFromBgr(Font.Color), QPointF(x, y + font.baseline),
                    ToQString(text));
     }
 
@@ -48,7 +50,9 @@ const QtGridCellDelegate::Fonts::Entry &QtGridCellDelegate::Fonts::Of(const TFon
     // The model's painter names one font for a grid: it is looked up once, not at every cell.
     if (!made || model != last.model || base != last.base) {
         const QFont font = FontFromModel(model, base);
-        last = Entry{model, base, font, QFontMetrics(font).ascent()};
+        const QFontMetrics metrics(font);
+        const int size = QFontInfo(font).pixelSize();
+        last = Entry{model, base, font, (size + metrics.ascent() - metrics.descent()) / 2};
         made = true;
     }
     return last;

@@ -32,13 +32,14 @@ public:
     /// indents and the grid line).
     [[nodiscard]] static int ColumnWidthFor(int textWidth);
 
-    /// The Qt font of the model's painter, with its ascent, made once for as long as it stays.
+    /// The Qt font of the model's painter, with the depth of its baseline below the top the
+    /// painter gives a text, made once for as long as it stays.
     struct Fonts {
         struct Entry {
             TFont model;
             QFont base;
             QFont font;
-            int ascent = 0;
+            int baseline = 0;
         };
         QFont base;
         [[nodiscard]] const Entry &Of(const TFont &model) const;
