@@ -9,6 +9,8 @@
 #   shot NAME             saves the whole screen as build/shots/NAME.png
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
 #   type_program TEXT     replaces the editor's text by TEXT, typed line by line
+#   desktop_language L    the desktop's language (ja or en) for the next start
+#   $count_down           a short counting loop to assemble, step and roll back
 #   stop_orvanta          ends the program
 # Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side;
 # SHOT_PROGRAM names a program to run instead of building the release one.
@@ -62,6 +64,14 @@ new_run_dir() {
     fi
 }
 settings() { next_settings=$1; }
+
+# The desktop's language for the next start: ja (Japanese) or en (English).
+desktop_language() {
+    if [[ $1 == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
+}
+
+# A short loop that counts GR1 down from 3: a run to step through, pause and roll back.
+count_down=$'MAIN\tSTART\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tRET\n\tEND'
 
 window_id() { xdotool search --onlyvisible --name "Orvanta" 2>/dev/null | head -1; }
 

@@ -176,6 +176,8 @@ public:
     int DecodeAtPR(int address);
     /// 2 or 1: the length of the instruction whose first word is at `address`.
     [[nodiscard]] int GetWordKazuOfOp(int address) const;
+    /// 2 or 1: the length of an instruction by its op code (the first word's high byte).
+    [[nodiscard]] static int WordKazuOfOpCode(int op);
     /// Whether r and x are acceptable for the op code at PR (fields above 7 only where unused).
     [[nodiscard]] bool CkRegFieldOfOp(int r, int x) const;
     /// PR moves to the second word; AdrEf := (adr + GR[x]) mod 65536 (adr alone when x is 0).

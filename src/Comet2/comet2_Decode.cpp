@@ -55,8 +55,11 @@ int comet2::DecodeAtPR(int address) {
 }
 
 int comet2::GetWordKazuOfOp(int address) const {
-    return kWordKazuOfOp[static_cast<std::size_t>(
-        (Unsigned16(WordForDecode(*this, address)) >> 8))];
+    return WordKazuOfOpCode(Unsigned16(WordForDecode(*this, address)) >> 8);
+}
+
+int comet2::WordKazuOfOpCode(int op) {
+    return kWordKazuOfOp[static_cast<std::size_t>(op & 0xFF)];
 }
 
 bool comet2::CkRegFieldOfOp(int r, int x) const {

@@ -44,11 +44,10 @@ TAboutBox1::TAboutBox1() : TAboutBoxFrame(u"AboutBox1", kWidth, kHeight) {
 
 void TAboutBox1::FormCreate() {
     Lang = MForm != nullptr ? MForm->GetLang() : Language::Japanese;
-    const Language lang = Lang;
-    AuthorLabel.SetHint(std::u16string(texts::kAuthorLabelHint.Pick(lang)));
-    VersionLabel.SetHint(std::u16string(texts::kVersionLabelHint.Pick(lang)));
+    AuthorLabel.SetHint(std::u16string(texts::kAuthorLabelHint.Pick(Lang)));
+    VersionLabel.SetHint(std::u16string(texts::kVersionLabelHint.Pick(Lang)));
     SetCaptionByLang();
-    if (lang == Language::English)
+    if (Lang == Language::English)
         AuthorLabel.SetCaption(std::u16string(texts::kAuthor));
     ShowVersionAndRights();
 }

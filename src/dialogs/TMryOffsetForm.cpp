@@ -104,9 +104,8 @@ void TMryOffsetForm::FormCreate() {
 }
 
 void TMryOffsetForm::SetHints() {
-    const Language lang = Lang;
-    SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.Pick(lang));
-    SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.Pick(lang));
+    SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.Pick(Lang));
+    SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.Pick(Lang));
 }
 
 void TMryOffsetForm::FormActivate() {

@@ -144,9 +144,8 @@ void TRegMryIniSetForm::OnFormCreate() {
 }
 
 void TRegMryIniSetForm::SetTexts() {
-    const Language lang = Lang;
-    SetCaption(std::u16string(texts::kCaption.Pick(lang)));
-    if (lang == Language::English) {
+    SetCaption(std::u16string(texts::kCaption.Pick(Lang)));
+    if (Lang == Language::English) {
         ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption.en));
         std::size_t g = 0;
         for (Area &a : Areas()) {
@@ -154,21 +153,21 @@ void TRegMryIniSetForm::SetTexts() {
             a.group.SetItems({items.begin(), items.end()});
         }
     }
-    OkBitBtn.SetHint(std::u16string(texts::kOkHint.Pick(lang)));
-    CancelBitBtn.SetHint(std::u16string(texts::kCancelHint.Pick(lang)));
+    OkBitBtn.SetHint(std::u16string(texts::kOkHint.Pick(Lang)));
+    CancelBitBtn.SetHint(std::u16string(texts::kCancelHint.Pick(Lang)));
     ApplyBitBtn.SetHint(std::u16string(texts::kApplyHint));
     std::size_t g = 0;
     for (Area &a : Areas()) {
-        a.group.SetHint(std::u16string(texts::kGroupHints.at(g).Pick(lang)));
-        a.edit.SetHint(std::u16string(texts::kEditHints.at(g).Pick(lang)));
+        a.group.SetHint(std::u16string(texts::kGroupHints.at(g).Pick(Lang)));
+        a.edit.SetHint(std::u16string(texts::kEditHints.at(g).Pick(Lang)));
         for (int i = 0; i < 5; ++i) {
             const auto item = static_cast<std::size_t>(i);
-            a.group.SetItemHint(i, std::u16string(texts::kItemHints.at(g).at(item).Pick(lang)));
+            a.group.SetItemHint(i, std::u16string(texts::kItemHints.at(g).at(item).Pick(Lang)));
         }
         ++g;
     }
     const std::span<const std::u16string_view> memo =
-        JaEnLines{texts::kMsgMemoJpn, texts::kMsgMemoEng}.Pick(lang);
+        JaEnLines{texts::kMsgMemoJpn, texts::kMsgMemoEng}.Pick(Lang);
     MsgMemo.SetLines({memo.begin(), memo.end()});
 }
 
@@ -232,7 +231,6 @@ bool TRegMryIniSetForm::ReEditValStr(TEdit &edit) {
 
 void TRegMryIniSetForm::OkBitBtnClick() {
     ApplyBitBtnClick();
-    const Language lang = Lang;
     std::size_t g = 0;
     for (Area &a : Areas()) {
         const std::u16string_view caption = texts::kGroupCaptions.at(g++);
@@ -242,7 +240,7 @@ void TRegMryIniSetForm::OkBitBtnClick() {
                                         std::u16string(texts::kConfirmCorrected) + a.record.text +
                                         std::u16string(texts::kConfirmArrow) + ReEdit.typed +
                                         std::u16string(texts::kConfirmTail);
-        if (Current<MessageBox>().Show(question, std::u16string(texts::kConfirmTitle.Pick(lang)),
+        if (Current<MessageBox>().Show(question, std::u16string(texts::kConfirmTitle.Pick(Lang)),
                                        MsgBoxKind::Question,
                                        MsgBoxButtons::OkCancel) == MsgBoxAnswer::Cancel)
             return; // the learner types again; nothing is taken

@@ -137,7 +137,6 @@ int TBasicData::CopySrcLinesOfPrg(int i) {
 
 int TBasicData::CkPrgNameDouble() {
     const int n = std::min(PrgKazuInFile, kPrgSlots);
-    const Language lang = Lang;
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const std::u16string &name = PrgName.Get(i);
@@ -146,7 +145,7 @@ int TBasicData::CkPrgNameDouble() {
             for (const int k : {i, j}) {
                 const std::u16string line = IntToU16(PrgTable.GetRecord(k).Line + 1);
                 const std::u16string nr = IntToU16(k + 1);
-                if (lang == Language::English) {
+                if (Lang == Language::English) {
                     AddMsg(MsgErrEng + MsgLineEng + line + MsgColonEng +
                            std::u16string(store_texts::kProgramNrEng) + nr + u": " + name);
                 } else {
@@ -154,8 +153,8 @@ int TBasicData::CkPrgNameDouble() {
                            std::u16string(store_texts::kProgramNameJpn) + name);
                 }
             }
-            AddIndented(store_texts::kDupPrgName.Pick(lang));
-            if (lang == Language::English)
+            AddIndented(store_texts::kDupPrgName.Pick(Lang));
+            if (Lang == Language::English)
                 AddIndented(store_texts::kUniqueInFileEng);
             Count(MsgKind::Error);
             return 1;

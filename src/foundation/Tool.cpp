@@ -75,42 +75,27 @@ void Tool::Count(MsgKind kind) {
     }
 }
 
+namespace {
+
+/// The word that heads a finding of each kind, in MsgKind's order, in both languages.
+const Bilingual<const std::u16string *> &HeadWordOf(MsgKind kind) {
+    static const std::array<Bilingual<const std::u16string *>, 4> kWords = {{
+        {&Tool::MsgErrJpn, &Tool::MsgErrEng},
+        {&Tool::MsgWarnJpn, &Tool::MsgWarnEng},
+        {&Tool::MsgNoteJpn, &Tool::MsgNoteEng},
+        {&Tool::MsgMemoHeadJpn, &Tool::MsgMemoHeadEng},
+    }};
+    return kWords[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
 std::u16string Tool::HeadEng(MsgKind kind, int lineIndex) {
-    const std::u16string *prefix = &MsgErrEng;
-    switch (kind) {
-    case MsgKind::Error:
-        prefix = &MsgErrEng;
-        break;
-    case MsgKind::Warning:
-        prefix = &MsgWarnEng;
-        break;
-    case MsgKind::Note:
-        prefix = &MsgNoteEng;
-        break;
-    case MsgKind::Memo:
-        prefix = &MsgMemoHeadEng;
-        break;
-    }
-    return *prefix + MsgLineEng + IntToU16(lineIndex + 1);
+    return *HeadWordOf(kind).en + MsgLineEng + IntToU16(lineIndex + 1);
 }
 
 std::u16string Tool::HeadJpn(MsgKind kind, int lineIndex) {
-    const std::u16string *prefix = &MsgErrJpn;
-    switch (kind) {
-    case MsgKind::Error:
-        prefix = &MsgErrJpn;
-        break;
-    case MsgKind::Warning:
-        prefix = &MsgWarnJpn;
-        break;
-    case MsgKind::Note:
-        prefix = &MsgNoteJpn;
-        break;
-    case MsgKind::Memo:
-        prefix = &MsgMemoHeadJpn;
-        break;
-    }
-    return *prefix + IntToU16(lineIndex + 1) + MsgLineJpn;
+    return *HeadWordOf(kind).ja + IntToU16(lineIndex + 1) + MsgLineJpn;
 }
 
 void Tool::CopyMsgToStrGrid(ReportGrid grid, int firstRow) const {

@@ -51,32 +51,6 @@ std::u16string LabelText(int row, int count, int &cursor) {
     return text;
 }
 
-/// The op codes whose instruction takes a second word.
-bool TakesTwoWords(int op) {
-    switch (op >> 4) {
-    case 0x1:
-        return op <= 0x12;
-    case 0x2:
-        return op <= 0x23;
-    case 0x3:
-        return op <= 0x32;
-    case 0x4:
-        return op <= 0x41;
-    case 0x5:
-        return op <= 0x53;
-    case 0x6:
-        return op <= 0x66;
-    case 0x7:
-        return op == 0x70;
-    case 0x8:
-        return op == 0x80;
-    case 0xF:
-        return op == 0xF0;
-    default:
-        return false;
-    }
-}
-
 /// The font's size in points at 96 dots per inch, rounded as the window's fonts are.
 int FontSizeInPoints(const TFont &font) {
     if (font.Size > 0)
@@ -150,7 +124,7 @@ void SelectMryRowsOfInstr(const comet2 &machine, int address) {
     if (MForm == nullptr)
         return;
     const int op = (machine.GetMryValAtAdr(address) >> 8) & 0xFF;
-    const int last = TakesTwoWords(op) ? address + 1 : address;
+    const int last = comet2::WordKazuOfOpCode(op) == 2 ? address + 1 : address;
     MForm->MryStrGrid.SetSelection({1, address, 7, last});
 }
 

@@ -96,8 +96,7 @@ void TMForm::AskCloseWhileRunning(bool &CanClose) {
 bool TMForm::AskSaveChangesAtClose() {
     // A Yes saves as the Save command does: a text without a file gets one through Save As,
     // and cancelling that keeps the window open with the text, as cancelling the question does.
-    const Language lang = Lang;
-    return AskToSaveText(texts::kAskSaveChanges.Pick(lang), texts::kAskCaption.Pick(lang),
+    return AskToSaveText(texts::kAskSaveChanges.Pick(Lang), texts::kAskCaption.Pick(Lang),
                          MsgBoxKind::Question);
 }
 

@@ -123,9 +123,8 @@ void TMForm::ReplaceAllInEditor() {
     }
     Memo.EditLines(SplitMemoText(replaced), 0, 0);
     FileSaveToolButton.SetOwnEnabled(true);
-    const Language lang = Lang;
-    (void)ShowMessage(std::u16string(texts::kReplacedHead.Pick(lang)) + Digits(count) +
-                      std::u16string(texts::kReplacedTail.Pick(lang)));
+    (void)ShowMessage(std::u16string(texts::kReplacedHead.Pick(Lang)) + Digits(count) +
+                      std::u16string(texts::kReplacedTail.Pick(Lang)));
 }
 
 } // namespace orvanta

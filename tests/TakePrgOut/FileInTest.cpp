@@ -24,6 +24,15 @@ protected:
         TakePrgOut.SetEngFlag(lang);
         TakePrgOut.SrcLineKazu = BD.SrcLineKazu = 0;
     }
+    /// Reads `line` as line 2 of a three-line program, prepared as the Assemble action prepares
+    /// the editor's lines.
+    void ReadPreparedLine(const std::u16string &line, int lang) {
+        ResetStores();
+        const Lines editor = {u"MAIN\tSTART", line, u"\tEND"};
+        SetSource(PrepareSrcLines(editor), 3, lang);
+        host.memoLines = editor;
+        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+    }
 };
 
 TEST_F(FileInTest, ReadsUpTo330LinesAndRefusesMore) {
@@ -146,11 +155,7 @@ TEST_F(FileInTest, NotesWhereTheAssembleCommandCutALine) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ResetStores();
-        const Lines editor = {u"MAIN\tSTART", c.editorLine, u"\tEND"};
-        SetSource(PrepareSrcLines(editor), 3, c.lang);
-        host.memoLines = editor;
-        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+        ReadPreparedLine(c.editorLine, c.lang);
         EXPECT_EQ(TakePrgOut.MainMsgList, c.msgs);
         EXPECT_EQ(TakePrgOut.NoteKazu, c.msgs.empty() ? 0 : 1);
         EXPECT_EQ(TakePrgOut.GetLineTab(1), host.mslNtab[1]);
@@ -180,11 +185,7 @@ TEST_F(FileInTest, TheCutNoteSpeaksOfACharacterConstantOnlyWhereOneWasCut) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        ResetStores();
-        const Lines editor = {u"MAIN\tSTART", c.editorLine, u"\tEND"};
-        SetSource(PrepareSrcLines(editor), 3, c.lang);
-        host.memoLines = editor;
-        EXPECT_EQ(FileIn(TakePrgOut, BD), 0);
+        ReadPreparedLine(c.editorLine, c.lang);
         const std::u16string length = IntToU16(static_cast<long long>(c.editorLine.size()));
         Lines expected;
         if (c.lang == 1) {

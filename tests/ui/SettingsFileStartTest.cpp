@@ -53,6 +53,14 @@ protected:
         ASSERT_NE(MainForm.mm, nullptr);
     }
 
+    /// The settings paths of a program installed in `folder`/bin, a folder it may not write,
+    /// with the user's configuration in `folder`/cfg. (The superuser may write every folder:
+    /// whether the program's may be written is the choice's to be told.)
+    [[nodiscard]] static SettingsPaths InstalledPaths(const fs::path &folder) {
+        return ChooseSettingsPaths(folder / "bin" / "orvanta", {(folder / "cfg").string(), "/root"},
+                                   [](const fs::path &) { return false; });
+    }
+
     [[nodiscard]] static MemorySettingsStore Parsed(const TemporarySettingsFile &ini) {
         return MemorySettingsStore::FromFileBytes(ini.Bytes());
     }
@@ -225,13 +233,7 @@ TEST_F(SettingsFileStartTest, KeysAnotherProgramWritesWhileTheWindowIsOpenAreKep
 }
 
 TEST_F(SettingsFileStartTest, AnInstalledProgramKeepsItsSettingsInTheUsersConfiguration) {
-    const TemporarySettingsFile ini(
-        [](const fs::path &folder) {
-            return ChooseSettingsPaths(folder / "bin" / "orvanta",
-                                       {(folder / "cfg").string(), "/root"},
-                                       [](const fs::path &) { return false; });
-        },
-        std::nullopt);
+    const TemporarySettingsFile ini(InstalledPaths, std::nullopt);
     StartAndClose();
     EXPECT_EQ(ini.Path(), ini.Folder() / "cfg" / "Orvanta" / "orvanta.ini");
     EXPECT_EQ(Parsed(ini).ReadString(u"System", u"Lang(Console)", u""), u"ENU(Console)");
@@ -251,15 +253,7 @@ TEST_F(SettingsFileStartTest, AProgramThatCannotWriteItsFolderStartsWithTheSetti
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        const TemporarySettingsFile ini(
-            [](const fs::path &folder) {
-                // The superuser may write every folder: whether the program's may be written is
-                // the choice's to be told.
-                return ChooseSettingsPaths(folder / "bin" / "orvanta",
-                                           {(folder / "cfg").string(), "/root"},
-                                           [](const fs::path &) { return false; });
-            },
-            std::nullopt);
+        const TemporarySettingsFile ini(InstalledPaths, std::nullopt);
         if (c.users) {
             fs::create_directories(ini.Path().parent_path());
             WriteBytes(ini.Path(), *c.users);

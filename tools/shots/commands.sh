@@ -1,14 +1,13 @@
 # The window's commands at 1024x700 and at a large size, in English and in Japanese: the memory
 # view after F4 with its red label, the executing line during Auto Step, the Run menu with its
 # keys, and the error grid beside the editor.
-good=$'MAIN\tSTART\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tRET\n\tEND'
 bad=$'MAIN\tSTART\n\tLAD\tGR9,1\n\tRET\n\tEND'
 
 for lang in en ja; do
-    if [[ $lang == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
+    desktop_language "$lang"
     for size in 1024x700 1600x1000; do
         start_orvanta "$size"
-        type_program "$good"
+        type_program "$count_down"
         keys F4
         shot "commands-$lang-$size-memory-view"
         keys F5

@@ -5,7 +5,7 @@
 steps=$'MAIN\tSTART\n\tLAD\tGR2,1\n\tLD\tGR1,DATA,GR2\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tRET\nDATA\tDC\t3,2\n\tEND'
 
 for lang in en ja; do
-    if [[ $lang == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
+    desktop_language "$lang"
     for size in 1024x700 1600x1000; do
         start_orvanta "$size"
         type_program "$steps"

@@ -4,7 +4,6 @@
 # run, its settings dialog, and a long hint in the second status bar.
 inout=$'MAIN\tSTART\n\tIN\tBUF,LEN\n\tOUT\tBUF,LEN\n\tRET\nBUF\tDS\t256\nLEN\tDS\t1\n\tEND'
 long=$'MAIN\tSTART\n\tLAD\tGR1,0\nL\tLAD\tGR1,1,GR1\n\tJUMP\tL\n\tRET\n\tEND'
-count=$'MAIN\tSTART\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tRET\n\tEND'
 
 # Keys to whatever window has the keyboard now (a dialog of the program).
 focused_keys() {
@@ -13,7 +12,7 @@ focused_keys() {
 }
 
 for lang in en ja; do
-    if [[ $lang == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
+    desktop_language "$lang"
     for size in 1024x700 1600x1000; do
         start_orvanta "$size"
         type_program "$inout"
@@ -39,7 +38,7 @@ for lang in en ja; do
         stop_orvanta
 
         start_orvanta "$size"
-        type_program "$count"
+        type_program "$count_down"
         keys F5
         sleep 0.5
         keys F6

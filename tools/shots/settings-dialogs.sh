@@ -21,7 +21,7 @@ open_dialog() { # menus to the right of the first, item key, picture name
 }
 star=$'[RegMryIniSetForm]\nMrySetRadioGroup=3\nMryValEdit->Text=#1234\nRegSetRadioGroup=2\n'
 for lang in ja en; do
-    if [[ $lang == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
+    desktop_language "$lang"
     settings "$star"
     start_orvanta 1024x700
     open_dialog 4 i "settings-dialogs-$lang-initial-values"

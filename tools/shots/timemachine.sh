@@ -2,7 +2,6 @@
 # a paused run beside the effective-address window, the window after Esc has closed the box (One
 # Step open, Run again closed), the box with the address window dragged to the screen's bottom
 # (the box stays on the screen), and the note Roll Back gives once the run has ended.
-count=$'MAIN\tSTART\n\tLAD\tGR1,3\n\tLAD\tGR2,1\nL\tSUBA\tGR1,GR2\n\tJNZ\tL\n\tRET\n\tEND'
 
 # The window of the effective-address box, found by its caption in either language.
 eff_window() {
@@ -16,10 +15,10 @@ open_box() {
 }
 
 for lang in en ja; do
-    if [[ $lang == ja ]]; then export LC_ALL=ja_JP.UTF-8; else export LC_ALL=C.UTF-8; fi
+    desktop_language "$lang"
     for size in 1024x700 1600x1000; do
         start_orvanta "$size"
-        type_program "$count"
+        type_program "$count_down"
         keys F5
         sleep 0.5
         keys F6
