@@ -1,7 +1,7 @@
 # The roll-back control box in English and in Japanese, at 1024x700 and at the whole screen: over
 # a paused run beside the effective-address window, the window after Esc has closed the box (One
 # Step open, Run again closed), the box with the address window dragged to the screen's bottom
-# (the box stays on the screen), and the note Roll Back gives once the run has ended.
+# (the box stays on the screen), and the note Roll Back gives once the run has ended, then Esc.
 
 # The window of the effective-address box, found by its caption in either language.
 eff_window() {
@@ -43,6 +43,9 @@ for lang in en ja; do
         sleep 0.5
         open_box
         shot "timemachine-$lang-$size-after-end"
+        xdotool key Escape
+        sleep 0.5
+        shot "timemachine-$lang-$size-note-closed"
         stop_orvanta
     done
 done
