@@ -450,7 +450,7 @@ std::size_t Count(const std::string &text, std::string_view part) {
     return n;
 }
 
-// The machine keeps 256 characters of an IN line; a longer line is said once on stderr, when
+// The machine keeps 256 UTF-16 units of an IN line; a longer line is said once on stderr, when
 // it is read, whether or not later lines are long too.
 TEST(BatchRun, AnInLineOverTheLimitIsCutAndSaidOnce) {
     const struct {
@@ -539,6 +539,45 @@ TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
         << outcome.err;
     EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
     EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
+}
+
+} // namespace
+} // namespace orvanta::batch
+
+namespace orvanta::batch {
+namespace {
+
+std::string Repeat(std::string_view part, std::size_t n) {
+    std::string all;
+    for (std::size_t i = 0; i < n; ++i)
+        all += part;
+    return all;
+}
+
+// IN keeps 256 UTF-16 units, and never half of a character of two.
+TEST(BatchRun, CutToWhatInKeepsNeverSplitsACharacterOfTwoUnits) {
+    const struct {
+        const char *name;
+        std::u16string line;
+        bool cut;
+        std::u16string kept;
+    } cases[] = {
+        {"Short", u"abc", false, u"abc"},
+        {"ExactlyKept", std::u16string(256, u'x'), false, std::u16string(256, u'x')},
+        {"Longer", std::u16string(300, u'x'), true, std::u16string(256, u'x')},
+        {"PairAcrossTheCut", u"A" + Utf8ToU16(Repeat("\U0001F600", 300)), true,
+         u"A" + Utf8ToU16(Repeat("\U0001F600", 127))},
+        {"PairEndingAtTheCut", Utf8ToU16(Repeat("\U0001F600", 200)), true,
+         Utf8ToU16(Repeat("\U0001F600", 128))},
+        {"LoneFirstHalfAtTheCut", std::u16string(255, u'x') + u"\xD83Dy", true,
+         std::u16string(255, u'x') + u"\xD83D"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string line = c.line;
+        EXPECT_EQ(CutToWhatInKeeps(line), c.cut);
+        EXPECT_EQ(line, c.kept);
+    }
 }
 
 } // namespace

@@ -176,8 +176,9 @@ const std::string kOkLine =
 const std::string kWriteFailed = "orvanta-batch: cannot write to standard output (";
 const std::string kLost = "); what was printed there is lost";
 constexpr std::string_view kInLineCutLine =
-    "orvanta-batch: IN keeps 256 characters of a line; a longer input line was cut after its "
-    "256th character, and so is every later one";
+    "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
+    "split a character of two units, such as an emoji); a longer input line was cut there and "
+    "the rest of it skipped, and so is every later one";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
                               "GR6=#0000 GR7=#0000 ";
 
@@ -380,12 +381,20 @@ const EndToEndCase kCases[] = {
      .exit = 4,
      .bothInOrder = {kOkLine, "Warning(s): 1", "Hi",
                      "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
-    // The machine keeps 256 characters of an IN line; the learner is told the rest was cut.
+    // The machine keeps 256 UTF-16 units of an IN line; the learner is told the rest was cut.
     {.name = "LongInLineIsCutAndSaid",
      .fixture = "inout",
      .args = {"--run"},
      .input = std::string(300, 'x') + "\n",
      .out = std::string(256, 'x') + "\n",
+     .err = {{kOkLine, std::string(kInLineCutLine)}}},
+    // IN keeps 256 UTF-16 units: an emoji takes two, and one the cut would halve is left out
+    // whole rather than printed as U+FFFD.
+    {.name = "LongInLineKeepsWholeCharacters",
+     .fixture = "inout",
+     .args = {"--run"},
+     .input = "A" + Times("\U0001F600", 300) + "\n",
+     .out = "A" + Times("\U0001F600", 127) + "\n",
      .err = {{kOkLine, std::string(kInLineCutLine)}}},
     // A text that cannot reach stdout is not a success: the learner hears why, and a script
     // gets its own exit code.

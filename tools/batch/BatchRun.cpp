@@ -72,7 +72,7 @@ public:
         if (line) {
             // The machine keeps the head of a long line; the learner should know the rest
             // never reached the program.
-            if (line->size() > static_cast<std::size_t>(comet2::kInOutMaxMozi))
+            if (CutToWhatInKeeps(*line))
                 SayOnce(inLineCutSaid_, kInLineCut);
             return std::move(*line);
         }
@@ -183,6 +183,20 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 }
 
 } // namespace
+
+bool CutToWhatInKeeps(std::u16string &line) {
+    auto keep = static_cast<std::size_t>(comet2::kInOutMaxMozi);
+    if (line.size() <= keep)
+        return false;
+    // A character of two units stays whole: its first half alone would print as U+FFFD.
+    const auto inRange = [](char16_t unit, char16_t first, char16_t last) {
+        return unit >= first && unit <= last;
+    };
+    if (inRange(line[keep - 1], 0xD800, 0xDBFF) && inRange(line[keep], 0xDC00, 0xDFFF))
+        --keep;
+    line.resize(keep);
+    return true;
+}
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
                       const LineSource &input, const TextSink &outSink, const TextSink &errSink,
