@@ -1,6 +1,7 @@
 // orvanta-batch: assembles (and runs) one source file headlessly; see BatchApp.h.
 
 #include "BatchApp.h"
+#include "InLineReader.h"
 
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
@@ -14,14 +15,15 @@
 
 namespace {
 
-// The next line of standard input without its LF or CR LF; none at the end.
-std::optional<std::u16string> ReadStdinLine() {
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return orvanta::Utf8ToU16(line);
+// Bytes of standard input as they come; 0 at its end or when it cannot be read.
+std::size_t ReadStdin(char *buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return 0;
+    }
 }
 
 // A standard stream the shell closed gets /dev/null opened for reading in its place: the
@@ -69,7 +71,8 @@ int main(int argc, char **argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    const orvanta::batch::LineSource input = ReadStdinLine;
+    orvanta::batch::InLineReader stdinLines(ReadStdin);
+    const orvanta::batch::LineSource input = [&stdinLines] { return stdinLines.Next(); };
     Stdout stdOut;
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
     // shown, not obeyed, while a pipe or a file gets the bytes the program wrote.
