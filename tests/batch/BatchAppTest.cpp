@@ -518,30 +518,39 @@ TEST(BatchRun, TheReportIsSaidBeforeTheRunStarts) {
 }
 
 // Once stdout has failed, an endless program that prints is ended, not left running unseen:
-// nothing more goes to the sink, no Esc box is told and the exit says the text was lost.
+// nothing more goes to the sink, no Esc box is told and the exit says the text was lost. It
+// ends right after the OUT whose text was lost, also when the step limit is near enough to have
+// set the gate's next look itself: the steps are those that ran, and the limit says nothing.
 TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
     const std::vector<std::u16string> lines = {u"MAIN\tSTART",   u"L\tOUT\tBUF,LEN", u"\tJUMP\tL",
                                                u"BUF\tDC\t'Hi'", u"LEN\tDC\t2",      u"\tEND"};
-    int writes = 0;
-    const TextSink sink = [&](std::string_view) { ++writes; };
-    const WriteFault fault = [&]() -> std::optional<std::string> {
-        if (writes < 3)
-            return std::nullopt;
-        return "No space left on device";
-    };
-    BatchOptions options;
-    options.run = true;
-    options.regs = true;
-    options.maxSteps = 10'000; // were the fault not obeyed, the run would end here
+    // Were the fault not obeyed, the run would end at the limit.
+    for (const std::int64_t limit : {30, 1000, 1024, 1025, 10'000}) {
+        SCOPED_TRACE(limit);
+        int writes = 0;
+        const TextSink sink = [&](std::string_view) { ++writes; };
+        const WriteFault fault = [&]() -> std::optional<std::string> {
+            if (writes < 3)
+                return std::nullopt;
+            return "No space left on device";
+        };
+        BatchOptions options;
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = limit;
 
-    const BatchOutcome outcome = RunBatch(options, lines, nullptr, sink, {}, fault);
+        const BatchOutcome outcome = RunBatch(options, lines, nullptr, sink, {}, fault);
 
-    EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
-    EXPECT_EQ(writes, 3);
-    EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine("No space left on device")))
-        << outcome.err;
-    EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
-    EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
+        EXPECT_EQ(writes, 3);
+        // The START word, then rounds of eight whose fifth is the OUT's SVC: the third is
+        // instruction 22.
+        EXPECT_TRUE(outcome.out.ends_with(" steps=22\n")) << outcome.out;
+        EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine("No space left on device")))
+            << outcome.err;
+        EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
+    }
 }
 
 } // namespace

@@ -265,6 +265,21 @@ const EndToEndCase kCases[] = {
      .errHead = {kOkLine},
      .errTail = {"Warning(s): 1", kWriteFailed + "No space left on device" + kLost},
      .stdoutTo = Stdout::FullDisk},
+    // Under a step limit the gate would first look at when the limit is reached, the failed
+    // write still ends the run at its OUT (the 16th line of 256 characters overflows a buffer of
+    // 4 KiB at instruction 126): the limit never says a word.
+    {.name = "WideOutEndsAtAFullDiskBeforeTheStepLimit",
+     .fixture = "outwide",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 5,
+     .errTail = {"Warning(s): 1", kWriteFailed + "No space left on device" + kLost},
+     .stdoutTo = Stdout::FullDisk},
+    {.name = "WideOutEndsAtAClosedStdoutBeforeTheStepLimit",
+     .fixture = "outwide",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 5,
+     .errTail = {"Warning(s): 1", kWriteFailed + "Bad file descriptor" + kLost},
+     .stdoutTo = Stdout::Closed},
     // Nothing to print, nothing lost.
     {.name = "NothingToPrintToAClosedStdout",
      .fixture = "single",

@@ -1,5 +1,5 @@
 // The built orvanta-batch program at the ends of its streams: a huge or endless IN line fed
-// through a pipe.
+// through a pipe, and a reader of stdout that goes away.
 #include "BatchExe.h"
 
 #include "support/TestSupport.h"
@@ -199,6 +199,19 @@ TEST(BatchStreams, AnEndlessOrHugeInLineHoldsNoMoreMemoryThanAShortOne) {
             << "peak KiB: " << normal.maxRssKiB << " with the short line, " << fed.maxRssKiB
             << " with the long one";
     }
+}
+
+// A reader of stdout that goes away ends the program as it ends any filter on a pipe: by
+// SIGPIPE, without a word on stderr and without running on.
+TEST(BatchStreams, AReaderThatGoesAwayEndsTheRunBySigpipe) {
+    const MeasuredRun run =
+        RunFed({"--run", "--max-steps", "1000000", Fixture("endlessout")}, Feed{}, true);
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
+    EXPECT_EQ(WTERMSIG(run.status), SIGPIPE);
+    const std::vector<std::string> said = Lines(run.err);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), kOkLine);
+    EXPECT_EQ(said.back(), "Warning(s): 1") << run.err;
 }
 
 } // namespace

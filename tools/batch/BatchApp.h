@@ -130,7 +130,7 @@ struct BatchOutcome {
 /// output never piles up). With `errSink` the report of the assembly goes there as the run
 /// starts, and the notes of IN when they happen; without one all of it goes into
 /// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT,
-/// the run ends at the gate's next look (nothing more can be seen of it), WriteFailedLine
+/// the run ends before its next instruction (nothing more can be seen of it), WriteFailedLine
 /// closes stderr and the exit is WriteFailed.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,

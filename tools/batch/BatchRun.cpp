@@ -89,11 +89,14 @@ public:
             return;
         }
         outSink_(U16ToUtf8(text) + "\n");
-        // Nobody can see the run any more: it ends as the Esc key would end it.
+        // Nobody can see the run any more: it ends as the Esc key would end it, before its next
+        // instruction, whatever look the step limit has set the gate for.
         if (outFault_)
             writeFault = outFault_();
-        if (writeFault)
+        if (writeFault) {
             MainForm.EscStopFlag = 1;
+            MainForm.ShortenEscCountdown(1);
+        }
     }
     // The window shows its hint as a fast run starts: the report is complete then, and an
     // endless run would otherwise keep it back until its end.
@@ -252,10 +255,11 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         outcome.exit = BatchExit::Refused;
     } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
         outcome.out = runHost.out;
-        // A run the limit ended counts the pass it stopped at, which did not run.
+        // A run the gate ended (the step limit, a failed write) counts the pass it stopped at,
+        // which did not run.
         std::optional<std::int64_t> steps;
         if (options.run)
-            steps = runHost.stepLimitHit ? *options.maxSteps : m->ExecKazu;
+            steps = m->GetLastRunEnd() == comet2::RunEnd::Esc ? m->ExecKazu - 1 : m->ExecKazu;
         if (options.regs)
             outcome.out += FormatRegs(Snapshot(*m, steps)) + "\n";
         if (options.dump)
