@@ -1,5 +1,5 @@
 // The built orvanta-batch program at the ends of its streams: a huge or endless IN line fed
-// through a pipe, and a reader of stdout that goes away.
+// through a pipe, a reader of stdout that goes away, and stderr on a terminal.
 #include "BatchExe.h"
 
 #include "support/TestSupport.h"
@@ -212,6 +212,42 @@ TEST(BatchStreams, AReaderThatGoesAwayEndsTheRunBySigpipe) {
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front(), kOkLine);
     EXPECT_EQ(said.back(), "Warning(s): 1") << run.err;
+}
+
+// Neither a file name nor a source line the report quotes may drive the learner's terminal:
+// there stderr shows control characters as OUT texts do; a file gets the bytes as they are.
+TEST(BatchStreams, MessagesShowControlCharactersOnATerminal) {
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("orvanta-batch-names-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string missing = (dir / "no\x1b]0;title\x07.casl").string();
+    const std::string source = (dir / "esc.casl").string();
+    std::ofstream(source, std::ios::binary)
+        << "MAIN\tSTART\n\tLD\tGR1,A\x1b[2J\n\tRET\nA\tDC\t5\n\tEND\n";
+    const struct {
+        const char *name;
+        std::string file;
+        int exit;
+        std::string shown;   // on the terminal
+        std::string written; // in a file
+    } cases[] = {
+        {"FileNameOfARefusal", missing, 3,
+         "orvanta-batch: cannot read '" + dir.string() +
+             "/no^[]0;title^G.casl': There is no file at this path.\n",
+         "orvanta-batch: cannot read '" + missing + "': There is no file at this path.\n"},
+        {"SourceTextInTheReport", source, 1, "'A^[[2J'", "'A\x1b[2J'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExeRun terminal = RunOnTerminal({c.file});
+        EXPECT_EQ(terminal.exit, c.exit);
+        EXPECT_NE(terminal.out.find(c.shown), std::string::npos) << terminal.out;
+        EXPECT_EQ(terminal.out.find_first_of("\x1b\x07"), std::string::npos) << terminal.out;
+        const ExeRun file = RunExe({c.file});
+        EXPECT_EQ(file.exit, c.exit);
+        EXPECT_NE(file.err.find(c.written), std::string::npos) << file.err;
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -80,8 +80,14 @@ int main(int argc, char **argv) {
     const orvanta::batch::TextSink out = [terminal, &stdOut](std::string_view text) {
         stdOut.Write(terminal ? orvanta::batch::ShowControls(text) : std::string(text));
     };
+    // So does stderr, which quotes what the learner's files and command line hold: a file name,
+    // a source line in the report.
+    const bool errTerminal = ::isatty(STDERR_FILENO) != 0;
+    const auto toErr = [errTerminal](std::string_view text) {
+        std::cerr << (errTerminal ? orvanta::batch::ShowControls(text) : std::string(text));
+    };
     // A notice of the run is seen when it happens, not only after an endless run has ended.
-    const orvanta::batch::TextSink err = [](std::string_view text) { std::cerr << text; };
+    const orvanta::batch::TextSink err = toErr;
     const orvanta::batch::WriteFault outFault = [&stdOut] { return stdOut.Fault(); };
     const orvanta::batch::BatchOutcome outcome =
         orvanta::batch::BatchMain(args, orvanta::SourceFile::ReadNative, input, out, err, outFault);
@@ -89,7 +95,7 @@ int main(int argc, char **argv) {
     const bool faultSaid = code == orvanta::batch::BatchExit::WriteFailed;
     stdOut.Write(outcome.out);
     stdOut.Flush();
-    std::cerr << outcome.err;
+    toErr(outcome.err);
     // A buffered text may fail only now, at the last flush: it is as lost as one that failed
     // during the run.
     if (const std::optional<std::string> fault = stdOut.Fault(); fault && !faultSaid) {
