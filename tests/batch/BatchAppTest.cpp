@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -450,7 +451,7 @@ std::size_t Count(const std::string &text, std::string_view part) {
     return n;
 }
 
-// The machine keeps 256 characters of an IN line; a longer line is said once on stderr, when
+// The machine keeps 256 UTF-16 units of an IN line; a longer line is said once on stderr, when
 // it is read, whether or not later lines are long too.
 TEST(BatchRun, AnInLineOverTheLimitIsCutAndSaidOnce) {
     const struct {
@@ -515,30 +516,78 @@ TEST(BatchRun, TheReportIsSaidBeforeTheRunStarts) {
 }
 
 // Once stdout has failed, an endless program that prints is ended, not left running unseen:
-// nothing more goes to the sink, no Esc box is told and the exit says the text was lost.
+// nothing more goes to the sink, no Esc box is told and the exit says the text was lost. It
+// ends right after the OUT whose text was lost, also when the step limit is near enough to have
+// set the gate's next look itself: the steps are those that ran, and the limit says nothing.
 TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
     const std::vector<std::u16string> lines = {u"MAIN\tSTART",   u"L\tOUT\tBUF,LEN", u"\tJUMP\tL",
                                                u"BUF\tDC\t'Hi'", u"LEN\tDC\t2",      u"\tEND"};
-    int writes = 0;
-    const TextSink sink = [&](std::string_view) { ++writes; };
-    const WriteFault fault = [&]() -> std::optional<std::string> {
-        if (writes < 3)
-            return std::nullopt;
-        return "No space left on device";
+    // Were the fault not obeyed, the run would end at the limit.
+    for (const std::int64_t limit : {30, 1000, 1024, 1025, 10'000}) {
+        SCOPED_TRACE(limit);
+        int writes = 0;
+        const TextSink sink = [&](std::string_view) { ++writes; };
+        const WriteFault fault = [&]() -> std::optional<std::string> {
+            if (writes < 3)
+                return std::nullopt;
+            return "No space left on device";
+        };
+        BatchOptions options;
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = limit;
+
+        const BatchOutcome outcome = RunBatch(options, lines, nullptr, sink, {}, fault);
+
+        EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
+        EXPECT_EQ(writes, 3);
+        // The START word, then rounds of eight whose fifth is the OUT's SVC: the third is
+        // instruction 22.
+        EXPECT_TRUE(outcome.out.ends_with(" steps=22\n")) << outcome.out;
+        EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine("No space left on device")))
+            << outcome.err;
+        EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
+    }
+}
+
+} // namespace
+} // namespace orvanta::batch
+
+namespace orvanta::batch {
+namespace {
+
+std::string Repeat(std::string_view part, std::size_t n) {
+    std::string all;
+    for (std::size_t i = 0; i < n; ++i)
+        all += part;
+    return all;
+}
+
+// IN keeps 256 UTF-16 units, and never half of a character of two.
+TEST(BatchRun, CutToWhatInKeepsNeverSplitsACharacterOfTwoUnits) {
+    const struct {
+        const char *name;
+        std::u16string line;
+        bool cut;
+        std::u16string kept;
+    } cases[] = {
+        {"Short", u"abc", false, u"abc"},
+        {"ExactlyKept", std::u16string(256, u'x'), false, std::u16string(256, u'x')},
+        {"Longer", std::u16string(300, u'x'), true, std::u16string(256, u'x')},
+        {"PairAcrossTheCut", u"A" + Utf8ToU16(Repeat("\U0001F600", 300)), true,
+         u"A" + Utf8ToU16(Repeat("\U0001F600", 127))},
+        {"PairEndingAtTheCut", Utf8ToU16(Repeat("\U0001F600", 200)), true,
+         Utf8ToU16(Repeat("\U0001F600", 128))},
+        {"LoneFirstHalfAtTheCut", std::u16string(255, u'x') + u"\xD83Dy", true,
+         std::u16string(255, u'x') + u"\xD83D"},
     };
-    BatchOptions options;
-    options.run = true;
-    options.regs = true;
-    options.maxSteps = 10'000; // were the fault not obeyed, the run would end here
-
-    const BatchOutcome outcome = RunBatch(options, lines, nullptr, sink, {}, fault);
-
-    EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
-    EXPECT_EQ(writes, 3);
-    EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine("No space left on device")))
-        << outcome.err;
-    EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
-    EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string line = c.line;
+        EXPECT_EQ(CutToWhatInKeeps(line), c.cut);
+        EXPECT_EQ(line, c.kept);
+    }
 }
 
 } // namespace

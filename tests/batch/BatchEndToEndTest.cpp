@@ -1,21 +1,16 @@
 // The built orvanta-batch program on the source files of tests/data: what it prints on stdout
 // and stderr and how it exits, as a learner running it from a shell would see it. Span times in
 // the reports are masked as T.
+#include "BatchExe.h"
+
 #include "support/TestSupport.h"
 
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,143 +19,6 @@ namespace orvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ExeRun {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quote(const std::string &text) {
-    std::string q = "'";
-    for (const char c : text)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// How the shell hands stdout to the program.
-enum class Stdout {
-    File,     // a file the test reads back into ExeRun::out
-    WithErr,  // that file, and stderr into it too (2>&1): the order a learner's screen shows
-    FullDisk, // /dev/full: every write fails with "No space left on device"
-    Closed,   // >&-: no stdout at all
-};
-
-// Runs the program with the arguments, `input` on stdin (none: stdin is empty).
-ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "",
-              Stdout stdoutTo = Stdout::File) {
-    // CTest runs the tests of this file in parallel processes: each run has its own folder.
-    static int runs = 0;
-    const fs::path dir =
-        fs::path(::testing::TempDir()) /
-        ("orvanta-batch-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-    fs::create_directories(dir);
-    const fs::path in = dir / "stdin.txt";
-    const fs::path out = dir / "stdout.txt";
-    const fs::path err = dir / "stderr.txt";
-    std::ofstream(in, std::ios::binary) << input;
-    std::string command = Quote(ORVANTA_BATCH_EXE);
-    for (const std::string &a : args)
-        command += " " + Quote(a);
-    command += " < " + Quote(in.string());
-    switch (stdoutTo) {
-    case Stdout::File:
-        command += " > " + Quote(out.string()) + " 2> " + Quote(err.string());
-        break;
-    case Stdout::WithErr:
-        command += " > " + Quote(out.string()) + " 2>&1";
-        break;
-    case Stdout::FullDisk:
-        command += " > /dev/full 2> " + Quote(err.string());
-        break;
-    case Stdout::Closed:
-        command += " >&- 2> " + Quote(err.string());
-        break;
-    }
-    const int status = std::system(command.c_str());
-    ExeRun run;
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    fs::remove_all(dir);
-    return run;
-}
-
-// Runs the program with stdin, stdout and stderr on a new pseudo-terminal in raw mode (an LF
-// stays an LF) and returns all the terminal received; stdin gives nothing.
-ExeRun RunOnTerminal(const std::vector<std::string> &args) {
-    std::vector<std::string> argv = {ORVANTA_BATCH_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char *> argp;
-    for (std::string &a : argv)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
-    int terminal = -1;
-    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
-    if (pid == 0) {
-        termios mode{};
-        ::tcgetattr(STDOUT_FILENO, &mode);
-        ::cfmakeraw(&mode);
-        ::tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
-        ::execv(argp[0], argp.data());
-        ::_exit(127);
-    }
-    ExeRun run;
-    if (pid < 0)
-        return run;
-    char buffer[4096];
-    // The read fails (EIO) once the program has exited and the terminal is drained.
-    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
-        run.out.append(buffer, static_cast<std::size_t>(n));
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::close(terminal);
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// Runs the program with its stdout read through a pipe; stdin and stderr are empty.
-ExeRun RunThroughPipe(const std::vector<std::string> &args) {
-    std::string command = Quote(ORVANTA_BATCH_EXE);
-    for (const std::string &a : args)
-        command += " " + Quote(a);
-    command += " </dev/null 2>/dev/null";
-    ExeRun run;
-    FILE *pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Fixture(const char *name) {
-    return std::string(ORVANTA_BATCH_DATA_DIR) + "/" + name + ".casl";
-}
-
-// A span text of the stopwatch ("0 micro sec ", "12 msec", "1.5 sec") becomes T.
-std::string MaskSpans(const std::string &text) {
-    static const std::regex span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
-    return std::regex_replace(text, span, "T");
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::istringstream s(text);
-    for (std::string line; std::getline(s, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // A pattern line: "...X" matches a line ending with X, "X..." one beginning with X, else equal.
 bool Matches(const std::string &line, const std::string &pattern) {
@@ -171,22 +29,10 @@ bool Matches(const std::string &line, const std::string &pattern) {
     return line == pattern;
 }
 
-const std::string kOkLine =
-    "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) Time,  ";
 const std::string kWriteFailed = "orvanta-batch: cannot write to standard output (";
 const std::string kLost = "); what was printed there is lost";
-constexpr std::string_view kInLineCutLine =
-    "orvanta-batch: IN keeps 256 characters of a line; a longer input line was cut after its "
-    "256th character, and so is every later one";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
                               "GR6=#0000 GR7=#0000 ";
-
-std::string Times(const std::string &text, int n) {
-    std::string all;
-    for (int i = 0; i < n; ++i)
-        all += text;
-    return all;
-}
 
 struct EndToEndCase {
     const char *name = "";
@@ -380,12 +226,20 @@ const EndToEndCase kCases[] = {
      .exit = 4,
      .bothInOrder = {kOkLine, "Warning(s): 1", "Hi",
                      "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
-    // The machine keeps 256 characters of an IN line; the learner is told the rest was cut.
+    // The machine keeps 256 UTF-16 units of an IN line; the learner is told the rest was cut.
     {.name = "LongInLineIsCutAndSaid",
      .fixture = "inout",
      .args = {"--run"},
      .input = std::string(300, 'x') + "\n",
      .out = std::string(256, 'x') + "\n",
+     .err = {{kOkLine, std::string(kInLineCutLine)}}},
+    // IN keeps 256 UTF-16 units: an emoji takes two, and one the cut would halve is left out
+    // whole rather than printed as U+FFFD.
+    {.name = "LongInLineKeepsWholeCharacters",
+     .fixture = "inout",
+     .args = {"--run"},
+     .input = "A" + Times("\U0001F600", 300) + "\n",
+     .out = "A" + Times("\U0001F600", 127) + "\n",
      .err = {{kOkLine, std::string(kInLineCutLine)}}},
     // A text that cannot reach stdout is not a success: the learner hears why, and a script
     // gets its own exit code.
@@ -411,6 +265,21 @@ const EndToEndCase kCases[] = {
      .errHead = {kOkLine},
      .errTail = {"Warning(s): 1", kWriteFailed + "No space left on device" + kLost},
      .stdoutTo = Stdout::FullDisk},
+    // Under a step limit the gate would first look at when the limit is reached, the failed
+    // write still ends the run at its OUT (the 16th line of 256 characters overflows a buffer of
+    // 4 KiB at instruction 126): the limit never says a word.
+    {.name = "WideOutEndsAtAFullDiskBeforeTheStepLimit",
+     .fixture = "outwide",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 5,
+     .errTail = {"Warning(s): 1", kWriteFailed + "No space left on device" + kLost},
+     .stdoutTo = Stdout::FullDisk},
+    {.name = "WideOutEndsAtAClosedStdoutBeforeTheStepLimit",
+     .fixture = "outwide",
+     .args = {"--run", "--max-steps", "1000"},
+     .exit = 5,
+     .errTail = {"Warning(s): 1", kWriteFailed + "Bad file descriptor" + kLost},
+     .stdoutTo = Stdout::Closed},
     // Nothing to print, nothing lost.
     {.name = "NothingToPrintToAClosedStdout",
      .fixture = "single",

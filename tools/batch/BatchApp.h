@@ -97,10 +97,16 @@ inline constexpr std::string_view kInPastEnd =
     "orvanta-batch: IN read past the end of the input; this and every later IN reads an empty "
     "line (length 0)\n";
 
-/// Said once on stderr when IN reads a line longer than the machine keeps (256 characters).
+/// Cuts an input line to what IN keeps: its first 256 UTF-16 units, or 255 when the 256th is
+/// the first half of a character of two units (outside the Basic Multilingual Plane, an emoji).
+/// True when the line was longer.
+[[nodiscard]] bool CutToWhatInKeeps(std::u16string &line);
+
+/// Said once on stderr when IN reads a line longer than the machine keeps.
 inline constexpr std::string_view kInLineCut =
-    "orvanta-batch: IN keeps 256 characters of a line; a longer input line was cut after its "
-    "256th character, and so is every later one\n";
+    "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
+    "split a character of two units, such as an emoji); a longer input line was cut there and "
+    "the rest of it skipped, and so is every later one\n";
 
 /// The stderr line when stdout could not be written; `reason` as the system says it.
 [[nodiscard]] std::string WriteFailedLine(std::string_view reason);
@@ -124,7 +130,7 @@ struct BatchOutcome {
 /// output never piles up). With `errSink` the report of the assembly goes there as the run
 /// starts, and the notes of IN when they happen; without one all of it goes into
 /// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT,
-/// the run ends at the gate's next look (nothing more can be seen of it), WriteFailedLine
+/// the run ends before its next instruction (nothing more can be seen of it), WriteFailedLine
 /// closes stderr and the exit is WriteFailed.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,

@@ -72,7 +72,7 @@ public:
         if (line) {
             // The machine keeps the head of a long line; the learner should know the rest
             // never reached the program.
-            if (line->size() > static_cast<std::size_t>(comet2::kInOutMaxMozi))
+            if (CutToWhatInKeeps(*line))
                 SayOnce(inLineCutSaid_, kInLineCut);
             return std::move(*line);
         }
@@ -89,11 +89,14 @@ public:
             return;
         }
         outSink_(U16ToUtf8(text) + "\n");
-        // Nobody can see the run any more: it ends as the Esc key would end it.
+        // Nobody can see the run any more: it ends as the Esc key would end it, before its next
+        // instruction, whatever look the step limit has set the gate for.
         if (outFault_)
             writeFault = outFault_();
-        if (writeFault)
+        if (writeFault) {
             MainForm.EscStopFlag = 1;
+            MainForm.ShortenEscCountdown(1);
+        }
     }
     // The window shows its hint as a fast run starts: the report is complete then, and an
     // endless run would otherwise keep it back until its end.
@@ -184,6 +187,20 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 
 } // namespace
 
+bool CutToWhatInKeeps(std::u16string &line) {
+    auto keep = static_cast<std::size_t>(comet2::kInOutMaxMozi);
+    if (line.size() <= keep)
+        return false;
+    // A character of two units stays whole: its first half alone would print as U+FFFD.
+    const auto inRange = [](char16_t unit, char16_t first, char16_t last) {
+        return unit >= first && unit <= last;
+    };
+    if (inRange(line[keep - 1], 0xD800, 0xDBFF) && inRange(line[keep], 0xDC00, 0xDFFF))
+        --keep;
+    line.resize(keep);
+    return true;
+}
+
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
                       const LineSource &input, const TextSink &outSink, const TextSink &errSink,
                       const WriteFault &outFault) {
@@ -238,10 +255,11 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         outcome.exit = BatchExit::Refused;
     } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
         outcome.out = runHost.out;
-        // A run the limit ended counts the pass it stopped at, which did not run.
+        // A run the gate ended (the step limit, a failed write) counts the pass it stopped at,
+        // which did not run.
         std::optional<std::int64_t> steps;
         if (options.run)
-            steps = runHost.stepLimitHit ? *options.maxSteps : m->ExecKazu;
+            steps = m->GetLastRunEnd() == comet2::RunEnd::Esc ? m->ExecKazu - 1 : m->ExecKazu;
         if (options.regs)
             outcome.out += FormatRegs(Snapshot(*m, steps)) + "\n";
         if (options.dump)

@@ -1,6 +1,7 @@
 // orvanta-batch: assembles (and runs) one source file headlessly; see BatchApp.h.
 
 #include "BatchApp.h"
+#include "InLineReader.h"
 
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
@@ -14,14 +15,15 @@
 
 namespace {
 
-// The next line of standard input without its LF or CR LF; none at the end.
-std::optional<std::u16string> ReadStdinLine() {
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return orvanta::Utf8ToU16(line);
+// Bytes of standard input as they come; 0 at its end or when it cannot be read.
+std::size_t ReadStdin(char *buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return 0;
+    }
 }
 
 // A standard stream the shell closed gets /dev/null opened for reading in its place: the
@@ -69,7 +71,8 @@ int main(int argc, char **argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    const orvanta::batch::LineSource input = ReadStdinLine;
+    orvanta::batch::InLineReader stdinLines(ReadStdin);
+    const orvanta::batch::LineSource input = [&stdinLines] { return stdinLines.Next(); };
     Stdout stdOut;
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
     // shown, not obeyed, while a pipe or a file gets the bytes the program wrote.
@@ -77,8 +80,14 @@ int main(int argc, char **argv) {
     const orvanta::batch::TextSink out = [terminal, &stdOut](std::string_view text) {
         stdOut.Write(terminal ? orvanta::batch::ShowControls(text) : std::string(text));
     };
+    // So does stderr, which quotes what the learner's files and command line hold: a file name,
+    // a source line in the report.
+    const bool errTerminal = ::isatty(STDERR_FILENO) != 0;
+    const auto toErr = [errTerminal](std::string_view text) {
+        std::cerr << (errTerminal ? orvanta::batch::ShowControls(text) : std::string(text));
+    };
     // A notice of the run is seen when it happens, not only after an endless run has ended.
-    const orvanta::batch::TextSink err = [](std::string_view text) { std::cerr << text; };
+    const orvanta::batch::TextSink err = toErr;
     const orvanta::batch::WriteFault outFault = [&stdOut] { return stdOut.Fault(); };
     const orvanta::batch::BatchOutcome outcome =
         orvanta::batch::BatchMain(args, orvanta::SourceFile::ReadNative, input, out, err, outFault);
@@ -86,7 +95,7 @@ int main(int argc, char **argv) {
     const bool faultSaid = code == orvanta::batch::BatchExit::WriteFailed;
     stdOut.Write(outcome.out);
     stdOut.Flush();
-    std::cerr << outcome.err;
+    toErr(outcome.err);
     // A buffered text may fail only now, at the last flush: it is as lost as one that failed
     // during the run.
     if (const std::optional<std::string> fault = stdOut.Fault(); fault && !faultSaid) {

@@ -1,0 +1,149 @@
+#include "BatchExe.h"
+
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace orvanta::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string &text) {
+    std::string q = "'";
+    for (const char c : text)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+} // namespace
+
+ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, Stdout stdoutTo) {
+    // CTest runs the end-to-end tests in parallel processes: each run has its own folder.
+    static int runs = 0;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) /
+        ("orvanta-batch-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    fs::create_directories(dir);
+    const fs::path in = dir / "stdin.txt";
+    const fs::path out = dir / "stdout.txt";
+    const fs::path err = dir / "stderr.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command = Quote(ORVANTA_BATCH_EXE);
+    for (const std::string &a : args)
+        command += " " + Quote(a);
+    command += " < " + Quote(in.string());
+    switch (stdoutTo) {
+    case Stdout::File:
+        command += " > " + Quote(out.string()) + " 2> " + Quote(err.string());
+        break;
+    case Stdout::WithErr:
+        command += " > " + Quote(out.string()) + " 2>&1";
+        break;
+    case Stdout::FullDisk:
+        command += " > /dev/full 2> " + Quote(err.string());
+        break;
+    case Stdout::Closed:
+        command += " >&- 2> " + Quote(err.string());
+        break;
+    }
+    const int status = std::system(command.c_str());
+    ExeRun run;
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    fs::remove_all(dir);
+    return run;
+}
+
+ExeRun RunOnTerminal(const std::vector<std::string> &args) {
+    std::vector<std::string> argv = {ORVANTA_BATCH_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char *> argp;
+    for (std::string &a : argv)
+        argp.push_back(a.data());
+    argp.push_back(nullptr);
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        termios mode{};
+        ::tcgetattr(STDOUT_FILENO, &mode);
+        ::cfmakeraw(&mode);
+        ::tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
+        ::execv(argp[0], argp.data());
+        ::_exit(127);
+    }
+    ExeRun run;
+    if (pid < 0)
+        return run;
+    char buffer[4096];
+    // The read fails (EIO) once the program has exited and the terminal is drained.
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+ExeRun RunThroughPipe(const std::vector<std::string> &args) {
+    std::string command = Quote(ORVANTA_BATCH_EXE);
+    for (const std::string &a : args)
+        command += " " + Quote(a);
+    command += " </dev/null 2>/dev/null";
+    ExeRun run;
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Fixture(const char *name) {
+    return std::string(ORVANTA_BATCH_DATA_DIR) + "/" + name + ".casl";
+}
+
+std::string MaskSpans(const std::string &text) {
+    static const std::regex span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
+    return std::regex_replace(text, span, "T");
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream s(text);
+    for (std::string line; std::getline(s, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Times(const std::string &text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace orvanta::test

@@ -1,0 +1,59 @@
+#pragma once
+// The built orvanta-batch program run as a learner runs it from a shell, for the end-to-end
+// tests: on the source files of tests/data, with stdin, stdout and stderr as the test sets them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::test {
+
+/// How a run of the program ended and what it printed.
+struct ExeRun {
+    int exit = -1; ///< the exit code; -1 when a signal ended the program
+    std::string out;
+    std::string err;
+};
+
+/// How the shell hands stdout to the program.
+enum class Stdout {
+    File,     ///< a file the test reads back into ExeRun::out
+    WithErr,  ///< that file, and stderr into it too (2>&1): the order a learner's screen shows
+    FullDisk, ///< /dev/full: every write fails with "No space left on device"
+    Closed,   ///< >&-: no stdout at all
+};
+
+/// Runs the program with the arguments, `input` on stdin (none: stdin is empty).
+ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "",
+              Stdout stdoutTo = Stdout::File);
+
+/// Runs the program with stdin, stdout and stderr on a new pseudo-terminal in raw mode (an LF
+/// stays an LF) and returns all the terminal received; stdin gives nothing.
+ExeRun RunOnTerminal(const std::vector<std::string> &args);
+
+/// Runs the program with its stdout read through a pipe; stdin and stderr are empty.
+ExeRun RunThroughPipe(const std::vector<std::string> &args);
+
+/// The path of tests/data/NAME.casl.
+std::string Fixture(const char *name);
+
+/// A span text of the stopwatch ("0 micro sec ", "12 msec", "1.5 sec") becomes T.
+std::string MaskSpans(const std::string &text);
+
+/// The lines of `text` without their ends.
+std::vector<std::string> Lines(const std::string &text);
+
+/// `text` `n` times.
+std::string Times(const std::string &text, int n);
+
+/// The report's line for a source that assembles, its spans masked.
+inline const std::string kOkLine =
+    "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) Time,  ";
+
+/// The note of an IN line cut to what IN keeps.
+inline constexpr std::string_view kInLineCutLine =
+    "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
+    "split a character of two units, such as an emoji); a longer input line was cut there and "
+    "the rest of it skipped, and so is every later one";
+
+} // namespace orvanta::test
