@@ -13,8 +13,8 @@ protected:
 
     static inline const std::filesystem::path kPath = "/home/u/.config/Orvanta/orvanta.ini";
     MemorySettingsDisk disk;
-    bool japanese = false;
-    IniSettingsFile file{kPath, disk, [this] { return japanese; }};
+    Language language = Language::English;
+    IniSettingsFile file{kPath, disk, [this] { return language; }};
     ScopedService<SettingsFile> slot{file};
 };
 
@@ -59,19 +59,21 @@ TEST_F(IniSettingsFileTest, AFirstUpdateFileWithoutAFileMakesAnEmptyOne) {
 
 TEST_F(IniSettingsFileTest, TheFirstFailedWriteOfARunIsShownInTheUsersLanguageAndLaterOnesAreNot) {
     struct Case {
-        bool japanese;
+        Language language;
         std::u16string text;
     };
     const Case kCases[] = {
-        {false, u"The settings file cannot be written:\n/home/u/.config/Orvanta/orvanta.ini\n"
-                u"No space left on device"},
-        {true, test::U("設定ファイルに書き込めません：\n/home/u/.config/Orvanta/orvanta.ini\n"
-                       "No space left on device")},
+        {Language::English,
+         u"The settings file cannot be written:\n/home/u/.config/Orvanta/orvanta.ini\n"
+         u"No space left on device"},
+        {Language::Japanese,
+         test::U("設定ファイルに書き込めません：\n/home/u/.config/Orvanta/orvanta.ini\n"
+                 "No space left on device")},
     };
     for (const Case &c : kCases) {
-        SCOPED_TRACE(c.japanese);
-        japanese = c.japanese;
-        IniSettingsFile run(kPath, disk, [this] { return japanese; });
+        SCOPED_TRACE(FlagOf(c.language));
+        language = c.language;
+        IniSettingsFile run(kPath, disk, [this] { return language; });
         ScopedService<SettingsFile> runSlot(run);
         OnDisk() = "[MForm]\nLang=JPN\n";
         disk.writeFailure = u"No space left on device";
@@ -143,7 +145,8 @@ TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWri
             disk.files[kBeside] = *c.beside;
         if (c.besideUnreadable)
             disk.unreadable.insert(kBeside);
-        IniSettingsFile file(SettingsPaths{kUsers, kBeside}, disk, [] { return false; });
+        IniSettingsFile file(SettingsPaths{kUsers, kBeside}, disk,
+                             [] { return Language::English; });
         ScopedService<SettingsFile> slot(file);
 
         {
