@@ -50,12 +50,13 @@ private:
     bool failureShown_ = false;
 };
 
-/// The box of a failed write: "The settings file cannot be written:\n" + path + "\n" + reason,
-/// or its Japanese twin.
+/// The box of a failed write: "The settings file cannot be written:\n" + path + "\n" + reason +
+/// ".", or its Japanese twin ending with "。"; a reason that ends with a full stop gets no second.
 [[nodiscard]] std::u16string CannotWriteSettingsText(Language language, const std::u16string &path,
                                                      const std::u16string &reason);
 /// The box of a file that cannot be read: "The settings file cannot be read:\n" + path + "\n" +
-/// reason, then that it stays as it is and this run's settings are not saved; or in Japanese.
+/// reason + "." as above, then that it stays as it is and this run's settings are not saved; or
+/// in Japanese.
 [[nodiscard]] std::u16string CannotReadSettingsText(Language language, const std::u16string &path,
                                                     const std::u16string &reason);
 

@@ -65,10 +65,10 @@ TEST_F(IniSettingsFileTest, TheFirstFailedWriteOfARunIsShownInTheUsersLanguageAn
     const Case kCases[] = {
         {Language::English,
          u"The settings file cannot be written:\n/home/u/.config/Orvanta/orvanta.ini\n"
-         u"No space left on device"},
+         u"No space left on device."},
         {Language::Japanese,
          test::U("設定ファイルに書き込めません：\n/home/u/.config/Orvanta/orvanta.ini\n"
-                 "No space left on device")},
+                 "No space left on device。")},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(FlagOf(c.language));
@@ -108,9 +108,44 @@ TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritt
     const auto boxes = test::Boxes().TakeCalls();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"The settings file cannot be read:\n"
-                             u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied\n"
+                             u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied.\n"
                              u"The file is left as it is, and the settings of this run are not "
                              u"saved.");
+}
+
+TEST(SettingsFileBoxes, TheReasonLineEndsWithTheBoxsFullStopAndNeverWithTwo) {
+    using BoxText = std::u16string (*)(Language, const std::u16string &, const std::u16string &);
+    struct Case {
+        const char *name;
+        BoxText text;
+        Language language;
+        std::u16string reason;
+        const char *box;
+    };
+    const Case kCases[] = {
+        {"WriteEnglish", CannotWriteSettingsText, Language::English, u"No space left on device",
+         "The settings file cannot be written:\n/u/orvanta.ini\nNo space left on device."},
+        {"WriteJapanese", CannotWriteSettingsText, Language::Japanese, u"No space left on device",
+         "設定ファイルに書き込めません：\n/u/orvanta.ini\nNo space left on device。"},
+        {"ReadEnglish", CannotReadSettingsText, Language::English, u"Permission denied",
+         "The settings file cannot be read:\n/u/orvanta.ini\nPermission denied.\n"
+         "The file is left as it is, and the settings of this run are not saved."},
+        {"ReadJapanese", CannotReadSettingsText, Language::Japanese, u"Permission denied",
+         "設定ファイルを読み込めません：\n/u/orvanta.ini\nPermission denied。\n"
+         "ファイルはそのまま残し、今回の設定は保存しません。"},
+        {"AStopAlreadyThere", CannotReadSettingsText, Language::English, u"The disk is gone.",
+         "The settings file cannot be read:\n/u/orvanta.ini\nThe disk is gone.\n"
+         "The file is left as it is, and the settings of this run are not saved."},
+        {"AnEnglishStopInAJapaneseBox", CannotWriteSettingsText, Language::Japanese,
+         u"The disk is gone.", "設定ファイルに書き込めません：\n/u/orvanta.ini\nThe disk is gone."},
+        {"AJapaneseStopAlreadyThere", CannotWriteSettingsText, Language::Japanese,
+         test::U("ディスクがありません。"),
+         "設定ファイルに書き込めません：\n/u/orvanta.ini\nディスクがありません。"},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text(c.language, u"/u/orvanta.ini", c.reason), test::U(c.box));
+    }
 }
 
 TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWritten) {
@@ -126,7 +161,7 @@ TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWri
         std::u16string box; ///< empty: none
     };
     const std::u16string unreadBox = u"The settings file cannot be read:\n/usr/bin/orvanta.ini\n"
-                                     u"Permission denied\nThe file is left as it is, and the "
+                                     u"Permission denied.\nThe file is left as it is, and the "
                                      u"settings of this run are not saved.";
     const Case kCases[] = {
         {"only beside the program", none, "[MForm]\nLang=JPN\n", false, u"JPN",
