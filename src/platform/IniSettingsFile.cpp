@@ -31,8 +31,8 @@ private:
 } // namespace
 
 IniSettingsFile::IniSettingsFile(SettingsPaths paths, SettingsDisk &disk,
-                                 std::function<bool()> japanese)
-    : paths_(std::move(paths)), disk_(disk), japanese_(std::move(japanese)) {}
+                                 std::function<Language()> language)
+    : paths_(std::move(paths)), disk_(disk), language_(std::move(language)) {}
 
 std::unique_ptr<SettingsStore> IniSettingsFile::Open() {
     // Asked at every access: the first write creates the settings file, and from then on it
@@ -65,8 +65,8 @@ void IniSettingsFile::ReportFailure(FailureText text, const std::filesystem::pat
                                     const std::u16string &reason) {
     if (std::exchange(failureShown_, true))
         return;
-    const bool japanese = japanese_ && japanese_();
-    (void)Current<MessageBox>().Show(text(japanese, Utf8ToU16(path.string()), reason), u"Orvanta",
+    const Language language = language_ ? language_() : Language::English;
+    (void)Current<MessageBox>().Show(text(language, Utf8ToU16(path.string()), reason), u"Orvanta",
                                      MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 

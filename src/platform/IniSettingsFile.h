@@ -9,6 +9,7 @@
 #include "platform/SettingsDisk.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsLocation.h"
+#include "platform/Text.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,8 +26,8 @@ public:
         std::u16string reason;
     };
 
-    /// `japanese` says, when a failure is shown, whether its box speaks Japanese.
-    IniSettingsFile(SettingsPaths paths, SettingsDisk &disk, std::function<bool()> japanese);
+    /// `language` says, when a failure is shown, the language its box speaks.
+    IniSettingsFile(SettingsPaths paths, SettingsDisk &disk, std::function<Language()> language);
 
     std::unique_ptr<SettingsStore> Open() override;
     /// The file written.
@@ -38,24 +39,25 @@ public:
     void Save(const MemorySettingsStore &content, const std::optional<Unread> &unread);
 
 private:
-    using FailureText = std::u16string (*)(bool japanese, const std::u16string &path,
+    using FailureText = std::u16string (*)(Language language, const std::u16string &path,
                                            const std::u16string &reason);
     void ReportFailure(FailureText text, const std::filesystem::path &path,
                        const std::u16string &reason);
 
     SettingsPaths paths_;
     SettingsDisk &disk_;
-    std::function<bool()> japanese_;
+    std::function<Language()> language_;
     bool failureShown_ = false;
 };
 
-/// The box of a failed write: "The settings file cannot be written:\n" + path + "\n" + reason,
-/// or its Japanese twin.
-[[nodiscard]] std::u16string CannotWriteSettingsText(bool japanese, const std::u16string &path,
+/// The box of a failed write: "The settings file cannot be written:\n" + path + "\n" + reason +
+/// ".", or its Japanese twin ending with "。"; a reason that ends with a full stop gets no second.
+[[nodiscard]] std::u16string CannotWriteSettingsText(Language language, const std::u16string &path,
                                                      const std::u16string &reason);
 /// The box of a file that cannot be read: "The settings file cannot be read:\n" + path + "\n" +
-/// reason, then that it stays as it is and this run's settings are not saved; or in Japanese.
-[[nodiscard]] std::u16string CannotReadSettingsText(bool japanese, const std::u16string &path,
+/// reason + "." as above, then that it stays as it is and this run's settings are not saved; or
+/// in Japanese.
+[[nodiscard]] std::u16string CannotReadSettingsText(Language language, const std::u16string &path,
                                                     const std::u16string &reason);
 
 } // namespace orvanta

@@ -379,8 +379,6 @@ public:
     void DspRegGR(int n, int value);
     void DspRegGRRow(int n, int value);
     void DspRegFlags(int of, int sf, int zf, Language lang);
-    /// The flag row by the machine's English flag (`LanguageOfEngFlag`: any value but 0).
-    void DspRegFlags(int of, int sf, int zf, int engFlag);
     void DspRegSP(int value);
     void DspRegAll(const RegSnapshot &regs);
     /// The register grid's hint for the cell under the mouse (the interface in Japanese, in

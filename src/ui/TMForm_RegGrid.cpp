@@ -95,10 +95,6 @@ void TMForm::DspRegGRRow(int n, int value) {
     RegAStrGrid.SetCell(RegIdx.BinCol, row, GetBinStrOfStyle(value));
 }
 
-void TMForm::DspRegFlags(int of, int sf, int zf, int engFlag) {
-    DspRegFlags(of, sf, zf, LanguageOfEngFlag(engFlag));
-}
-
 void TMForm::DspRegFlags(int of, int sf, int zf, Language lang) {
     std::u16string text(FlagText(kOF.Pick(lang), of));
     text += FlagText(kSF.Pick(lang), sf);

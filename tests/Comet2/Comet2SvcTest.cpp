@@ -150,14 +150,14 @@ TEST_F(Comet2Svc, InStoresLengthThenCharacters) {
 }
 
 TEST_F(Comet2Svc, InProposesTheLastTextInTheInterfaceLanguage) {
-    ToolVcl.SetLang(0);
+    ToolVcl.SetLang(Language::Japanese);
     comet2 &m = Make();
     m.GR[1] = 300;
     m.GR[2] = 299;
     host.inAnswers = {u"ABC", u"x"};
     (void)m.svc5f0(comet2::kSvcIn);
     (void)m.svc5f0(comet2::kSvcIn);
-    ToolVcl.SetLang(1);
+    ToolVcl.SetLang(Language::English);
 
     const auto windows = host.CallsOf(Kind::InForm);
     ASSERT_EQ(windows.size(), 2u);

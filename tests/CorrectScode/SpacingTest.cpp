@@ -34,7 +34,7 @@ protected:
         savedPrgKazu_ = BDG.GetPrgKazuInFile();
         savedUiLang_ = ToolVcl.GetLang();
         BDG.SetPrgKazuInFile(1);
-        ToolVcl.SetLang(1);
+        ToolVcl.SetLang(Language::English);
     }
     void TearDown() override {
         BDG.SetRetSemiColonErrorFlag(savedFlag_);

@@ -63,7 +63,7 @@ TEST_F(CopyLinesToBDTest, SourceWithoutTextIsOneError) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         ResetStores();
-        TakePrgOut.SetEngFlag(c.lang);
+        TakePrgOut.SetEngFlag(LanguageOf(c.lang));
         SetLineTab(c.rows);
         EXPECT_EQ(TakePrgOut.CopyLinesToBD(BD), 1);
         EXPECT_EQ(TakePrgOut.ErrKazu, 1);

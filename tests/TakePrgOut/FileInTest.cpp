@@ -21,7 +21,7 @@ protected:
         host.mslNtab = prepared;
         host.memoLines.assign(static_cast<std::size_t>(editorLines), u"");
         host.FileInGuard = 0;
-        TakePrgOut.SetEngFlag(lang);
+        TakePrgOut.SetEngFlag(LanguageOf(lang));
         TakePrgOut.SrcLineKazu = BD.SrcLineKazu = 0;
     }
     /// Reads `line` as line 2 of a three-line program, prepared as the Assemble action prepares

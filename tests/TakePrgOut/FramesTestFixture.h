@@ -45,10 +45,10 @@ protected:
 
     /// Every checker and the window speak one language.
     static void SetLang(int lang) {
-        TakePrgOut.SetEngFlag(lang);
+        TakePrgOut.SetEngFlag(LanguageOf(lang));
         CS.SetLang(LanguageOf(lang));
         BD.SetLang(LanguageOf(lang));
-        ToolVcl.SetLang(lang);
+        ToolVcl.SetLang(LanguageOf(lang));
     }
 
     /// The frame steps of a pass up to the publishing of the frames; false when a step stopped

@@ -14,7 +14,7 @@ TEST_F(TTakePrgOutTest, ResetTakesTheSettingsLanguageAndEmptiesTheLineTable) {
     TakePrgOut.SetLineTabKazu(4);
     TakePrgOut.AddMsg(u"old");
     TakePrgOut.SrcLineKazu = 4;
-    BDG.SetLang(0);
+    BDG.SetLang(Language::Japanese);
     TakePrgOut.Reset();
     EXPECT_EQ(TakePrgOut.GetEngFlag(), Language::Japanese);
     EXPECT_EQ(TakePrgOut.GetLineTab(3), u"");

@@ -22,7 +22,7 @@ void LoadSource(const Lines &rows) {
 
 void FreshChecker(int lang) {
     TakePrgOut.Reset();
-    TakePrgOut.SetEngFlag(lang);
+    TakePrgOut.SetEngFlag(LanguageOf(lang));
 }
 
 const Lines kRuleEnglish = {

@@ -52,8 +52,8 @@ protected:
     /// The window's, the controller's and the assembler's language.
     void SetLang(int lang) {
         form->SetLang(LanguageOf(lang));
-        MainForm.setLanguage(lang);
-        BDG.SetLang(lang);
+        MainForm.setLanguage(LanguageOf(lang));
+        BDG.SetLang(LanguageOf(lang));
     }
 
     TMenuItem &Item(std::u16string_view name) { return form->MenuItemOf(name); }
@@ -191,7 +191,7 @@ TEST_F(AboutBoxesTest, EachLinkHandsItsAddressToTheShellAndClosesTheBox) {
     const std::u16string jaIndex = u"file:///home/user/w/Help_html/ja/index.html";
     const std::u16string jaSubject = U("ここを直すともっと良くなる！ Orvanta");
     const std::u16string body = U("&body=次のような不具合ありました。");
-    const auto toEnglish = [this](TForm &) { BDG.SetLang(1); };
+    const auto toEnglish = [this](TForm &) { BDG.SetLang(Language::English); };
     const LinkCase cases[] = {
         {"Box1VersionEnglish",
          1,

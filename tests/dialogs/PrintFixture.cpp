@@ -75,7 +75,7 @@ PrintTest::~PrintTest() = default;
 
 void PrintTest::SetLang(int lang) {
     form->SetLang(LanguageOf(lang));
-    MainForm.setLanguage(lang);
+    MainForm.setLanguage(LanguageOf(lang));
     LangTool.SetLang(LanguageOf(lang));
 }
 

@@ -203,7 +203,7 @@ TEST_F(ReWriteRegTest, RestoreAllReturnsToTheOpeningStateAfterTheBoxReactivatedT
 TEST_F(ReWriteRegTest, ResultTextsAndHintsAreTheSameInBothLanguages) {
     for (const int lang : {0, 1}) {
         SCOPED_TRACE(lang);
-        MainForm.setLanguage(lang);
+        MainForm.setLanguage(LanguageOf(lang));
         R d;
         d.Create();
         d.Show();

@@ -76,7 +76,7 @@ TEST_F(SettingsFileFaultsTest, AFileTheProgramCannotUseAsItIsIsReadSafelyAndKept
          },
          [](const std::string &before, const std::string &after) { EXPECT_EQ(after, before); },
          [](const std::u16string &path) {
-             return CannotWriteSettingsText(false, path, u"The file is read-only");
+             return CannotWriteSettingsText(Language::English, path, u"The file is read-only");
          }},
         {"LinesInOtherEncodings",
          sjisComment + "[MForm]\r\nLang=ENU\r\n\xFF\xFE\x01 binary\0line\r\n"s +
@@ -125,7 +125,8 @@ TEST_F(SettingsFileFaultsTest, AFileTheProgramCannotUseAsItIsIsReadSafelyAndKept
         {"Over8MiB", tooLarge, 0644, [](TMForm &f) { EXPECT_EQ(f.Memo.Font().Size, 14); },
          [](const std::string &before, const std::string &after) { EXPECT_EQ(after, before); },
          [](const std::u16string &path) {
-             return CannotReadSettingsText(false, path, u"The file is larger than 8 MiB");
+             return CannotReadSettingsText(Language::English, path,
+                                           u"The file is larger than 8 MiB");
          }},
     };
     for (const Case &c : kCases) {

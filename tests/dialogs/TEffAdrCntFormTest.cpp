@@ -94,7 +94,7 @@ TEST_F(EffAdrTest, ASwitchWhilePausedShowsTheOtherLanguageAtOnceAndKeepsTheMachi
 
 TEST_F(EffAdrTest, BeforeAnyRunItsPaintTakesTheAssemblersLanguageWithItsPlaceholders) {
     EXPECT_EQ(Eff().ByLabelAdrLabel.Caption(), u"Address(Label) + GRx");
-    BDG.SetLang(0); // the assembler's language, changed behind the window
+    BDG.SetLang(Language::Japanese); // the assembler's language, changed behind the window
     EXPECT_EQ(Eff().HexLabel.Caption(), u"Hexadecimal");
     Eff().Paint();
     EXPECT_EQ(Eff().HexLabel.Caption(), U("１６進数"));

@@ -163,7 +163,7 @@ TEST_F(DriverTest, AutoStepStartArmsTheClockAtTheLoadOffset) {
         SCOPED_TRACE(c.offset);
         runHost.Clear();
         host.lang = LanguageOf(c.lang);
-        BDG.SetLang(c.lang);
+        BDG.SetLang(LanguageOf(c.lang));
         runHost.mryCheckBoxChecked = c.follow;
         SetOffset(c.offset);
         SetSource(kSingle);

@@ -203,7 +203,7 @@ TEST_F(AssembleReportTest, HintsOfTheOtherReports) {
         random.Push(0);
         AssembleDriver::OkReportKazuEng = AssembleDriver::OkReportKazuJpn = 0;
         AssembleDriver::ErrReportKazuJpn = 0;
-        BDG.SetLang(c.lang);
+        BDG.SetLang(LanguageOf(c.lang));
         AssembleDriver driver;
         if (c.ok) {
             driver.DspAsmOkReport();
@@ -259,7 +259,7 @@ TEST_F(AssembleReportTest, StatusCaptionNamesTheKindsFoundAndOnlyWithoutErrors) 
         SCOPED_TRACE(c.name);
         view.Clear();
         RaiseOnCS(c.counts[0], c.counts[1], c.counts[2], c.counts[3]);
-        BDG.SetLang(c.lang);
+        BDG.SetLang(LanguageOf(c.lang));
         AssembleDriver driver;
         if (c.ok) {
             driver.DspAsmOkReport();
@@ -294,9 +294,9 @@ TEST_F(AssembleReportTest, GridShowsExactlyTheLatestReport) {
 }
 
 TEST_F(AssembleReportTest, DriverLanguageIsTheSettingsAtConstruction) {
-    BDG.SetLang(0);
+    BDG.SetLang(Language::Japanese);
     AssembleDriver driver;
-    BDG.SetLang(1);
+    BDG.SetLang(Language::English);
     EXPECT_EQ(driver.GetEngFlag(), Language::Japanese);
     EXPECT_EQ(driver.EngFlag, Language::Japanese);
     RaiseOnCS(0);

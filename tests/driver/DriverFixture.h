@@ -30,7 +30,7 @@ protected:
           runHostScope_(runHost), randomScope_(random), clockScope_(clock) {
         MainForm.Reset(); // the window's choices go to this host
         host.lang = Language::English;
-        BDG.SetLang(1);
+        BDG.SetLang(Language::English);
         AssembleDriver::ErrReportKazuEng = AssembleDriver::ErrReportKazuJpn = 0;
         AssembleDriver::OkReportKazuEng = AssembleDriver::OkReportKazuJpn = 0;
     }

@@ -31,7 +31,7 @@ protected:
     LinkerTest() : savedSettings_(BDG) {
         MainForm.Reset();
         form.lang = Language::English;
-        BDG.SetLang(1);
+        BDG.SetLang(Language::English);
     }
     ~LinkerTest() override {
         // The machine reports to the window when it goes, so it goes while the services live.

@@ -95,7 +95,7 @@ TEST_F(DriverTest, EveryCutLineHasItsOwnNoteHeadedByItsLine) {
 
 TEST_F(DriverTest, AJapaneseReportNamesEachCutLineToo) {
     host.lang = Language::Japanese;
-    BDG.SetLang(0);
+    BDG.SetLang(Language::Japanese);
     SetEditorLines(host, Source(kLongLd, kLongRet, u"\tDC\t'XY'"));
     AssembleDriver driver;
     ASSERT_EQ(driver.Assemble(), 0);

@@ -57,7 +57,7 @@ TEST_F(AddMsgSpecOfCASL2, FollowsTheInterfaceLanguageNotTheChecker) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         AppInfo.ClearSpecMsgKazu();
-        ToolVcl.SetLang(c.uiLang);
+        ToolVcl.SetLang(LanguageOf(c.uiLang));
         Tool checker;
         checker.EngFlag = LanguageOf(c.checkerLang);
         const std::u16string head = checker.EngFlag != Language::Japanese
@@ -77,7 +77,7 @@ TEST_F(AddMsgSpecOfCASL2, FollowsTheInterfaceLanguageNotTheChecker) {
 }
 
 TEST_F(AddMsgSpecOfCASL2, OncePerPassWhateverTheListAndAgainAfterThePassReset) {
-    ToolVcl.SetLang(1);
+    ToolVcl.SetLang(Language::English);
     std::vector<std::u16string> first;
     std::vector<std::u16string> second;
     AddMsg_SpecOfCASL2(AppInfo.SpecMsgKazu, first);

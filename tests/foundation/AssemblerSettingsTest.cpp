@@ -53,7 +53,7 @@ TEST(AssemblerSettings, FlagSettersKeepTheLowByte) {
 
 TEST(AssemblerSettings, ResetKeepsEverySetting) {
     TAssemblerSettings s;
-    s.SetLang(0);
+    s.SetLang(Language::Japanese);
     s.SetPrgKazuInFile(4);
     s.SetMaxNoRefLabelWarnKazuAtDsp(99);
     s.SetCompactAssembleFlag(1);

@@ -72,7 +72,7 @@ TEST_F(ToClipboardTest, AnEmptySelectionOrARefusedClipboardSaysSoInTheToolsLangu
         SCOPED_TRACE(c.name);
         (void)clipboard.SetText(u"before");
         clipboard.fail = c.refused;
-        tool.SetLang(c.lang);
+        tool.SetLang(LanguageOf(c.lang));
         TStringGrid grid(u"MsgStrGrid");
         FillCells(grid);
         grid.SetSelection(c.refused ? TGridRect{0, 0, 1, 0} : TGridRect{2, 0, 1, 0});
@@ -108,7 +108,7 @@ TEST(CToolVclCaret, ShowsLineAndColumnFromOneInPanelOneOnly) {
         bar.SetPanelText(0, u"zero");
         bar.SetPanelText(2, u"two");
         CToolVcl tool;
-        tool.SetLang(c.lang);
+        tool.SetLang(LanguageOf(c.lang));
         tool.DspCaretPos(memo, bar);
         EXPECT_EQ(bar.PanelText(1), c.text);
         EXPECT_EQ(bar.PanelText(0), u"zero");
@@ -120,7 +120,7 @@ TEST(CToolVclCaret, TheCaretOfASelectionMadeUpwardsIsItsStart) {
     TMemo memo(u"Memo");
     memo.SetLines({u"abc", u"def", u"ghi"});
     CToolVcl tool;
-    tool.SetLang(1);
+    tool.SetLang(Language::English);
     TStatusBar bar(u"StatusBar1");
     bar.SetPanelCount(3);
     memo.SetSelection(1, 7, true);

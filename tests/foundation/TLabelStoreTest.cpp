@@ -87,7 +87,7 @@ TEST_F(TLabelStoreTest, ResetsEmptyTheTablesAndListsButLeaveTheCounters) {
     LS.SubMsgList.push_back(u"Warning: line=2: A: Unreferenced Label");
     LS.WarnKazu = 1;
     host.mslNtab.assign(12, u"");
-    BDG.SetLang(0);
+    BDG.SetLang(Language::Japanese);
     LS.Reset();
     EXPECT_EQ(LS.GetLabelKazu(), 0);
     EXPECT_EQ(LS.GetLabelName(0), u"");

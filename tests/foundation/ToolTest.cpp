@@ -150,11 +150,13 @@ protected:
 };
 
 TEST_F(ToolReset, EmptiesListsAndCountersFollowsSettingsAndKeepsSrcLineKazu) {
-    for (const int lang : {0, 1}) {
-        SCOPED_TRACE(lang);
+    const std::pair<Language, Language> kLanguages[] = {{Language::Japanese, Language::English},
+                                                        {Language::English, Language::Japanese}};
+    for (const auto &[lang, other] : kLanguages) {
+        SCOPED_TRACE(FlagOf(lang));
         BDG.SetLang(lang);
         Tool tool;
-        tool.EngFlag = LanguageOf(1 - lang);
+        tool.EngFlag = other;
         tool.SrcLineKazu = 42;
         tool.Count(MsgKind::Error);
         tool.Count(MsgKind::Warning);
@@ -168,7 +170,7 @@ TEST_F(ToolReset, EmptiesListsAndCountersFollowsSettingsAndKeepsSrcLineKazu) {
         EXPECT_EQ(tool.MemoKazu, 2);
 
         tool.Reset();
-        EXPECT_EQ(tool.EngFlag, LanguageOf(lang));
+        EXPECT_EQ(tool.EngFlag, lang);
         EXPECT_EQ(tool.ErrKazu + tool.WarnKazu + tool.NoteKazu + tool.MemoKazu, 0);
         EXPECT_TRUE(tool.MainMsgList.empty());
         EXPECT_TRUE(tool.SubMsgList.empty());

@@ -13,8 +13,8 @@ protected:
 
     static inline const std::filesystem::path kPath = "/home/u/.config/Orvanta/orvanta.ini";
     MemorySettingsDisk disk;
-    bool japanese = false;
-    IniSettingsFile file{kPath, disk, [this] { return japanese; }};
+    Language language = Language::English;
+    IniSettingsFile file{kPath, disk, [this] { return language; }};
     ScopedService<SettingsFile> slot{file};
 };
 
@@ -59,19 +59,21 @@ TEST_F(IniSettingsFileTest, AFirstUpdateFileWithoutAFileMakesAnEmptyOne) {
 
 TEST_F(IniSettingsFileTest, TheFirstFailedWriteOfARunIsShownInTheUsersLanguageAndLaterOnesAreNot) {
     struct Case {
-        bool japanese;
+        Language language;
         std::u16string text;
     };
     const Case kCases[] = {
-        {false, u"The settings file cannot be written:\n/home/u/.config/Orvanta/orvanta.ini\n"
-                u"No space left on device"},
-        {true, test::U("設定ファイルに書き込めません：\n/home/u/.config/Orvanta/orvanta.ini\n"
-                       "No space left on device")},
+        {Language::English,
+         u"The settings file cannot be written:\n/home/u/.config/Orvanta/orvanta.ini\n"
+         u"No space left on device."},
+        {Language::Japanese,
+         test::U("設定ファイルに書き込めません：\n/home/u/.config/Orvanta/orvanta.ini\n"
+                 "No space left on device。")},
     };
     for (const Case &c : kCases) {
-        SCOPED_TRACE(c.japanese);
-        japanese = c.japanese;
-        IniSettingsFile run(kPath, disk, [this] { return japanese; });
+        SCOPED_TRACE(FlagOf(c.language));
+        language = c.language;
+        IniSettingsFile run(kPath, disk, [this] { return language; });
         ScopedService<SettingsFile> runSlot(run);
         OnDisk() = "[MForm]\nLang=JPN\n";
         disk.writeFailure = u"No space left on device";
@@ -106,9 +108,44 @@ TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritt
     const auto boxes = test::Boxes().TakeCalls();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"The settings file cannot be read:\n"
-                             u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied\n"
+                             u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied.\n"
                              u"The file is left as it is, and the settings of this run are not "
                              u"saved.");
+}
+
+TEST(SettingsFileBoxes, TheReasonLineEndsWithTheBoxsFullStopAndNeverWithTwo) {
+    using BoxText = std::u16string (*)(Language, const std::u16string &, const std::u16string &);
+    struct Case {
+        const char *name;
+        BoxText text;
+        Language language;
+        std::u16string reason;
+        const char *box;
+    };
+    const Case kCases[] = {
+        {"WriteEnglish", CannotWriteSettingsText, Language::English, u"No space left on device",
+         "The settings file cannot be written:\n/u/orvanta.ini\nNo space left on device."},
+        {"WriteJapanese", CannotWriteSettingsText, Language::Japanese, u"No space left on device",
+         "設定ファイルに書き込めません：\n/u/orvanta.ini\nNo space left on device。"},
+        {"ReadEnglish", CannotReadSettingsText, Language::English, u"Permission denied",
+         "The settings file cannot be read:\n/u/orvanta.ini\nPermission denied.\n"
+         "The file is left as it is, and the settings of this run are not saved."},
+        {"ReadJapanese", CannotReadSettingsText, Language::Japanese, u"Permission denied",
+         "設定ファイルを読み込めません：\n/u/orvanta.ini\nPermission denied。\n"
+         "ファイルはそのまま残し、今回の設定は保存しません。"},
+        {"AStopAlreadyThere", CannotReadSettingsText, Language::English, u"The disk is gone.",
+         "The settings file cannot be read:\n/u/orvanta.ini\nThe disk is gone.\n"
+         "The file is left as it is, and the settings of this run are not saved."},
+        {"AnEnglishStopInAJapaneseBox", CannotWriteSettingsText, Language::Japanese,
+         u"The disk is gone.", "設定ファイルに書き込めません：\n/u/orvanta.ini\nThe disk is gone."},
+        {"AJapaneseStopAlreadyThere", CannotWriteSettingsText, Language::Japanese,
+         test::U("ディスクがありません。"),
+         "設定ファイルに書き込めません：\n/u/orvanta.ini\nディスクがありません。"},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text(c.language, u"/u/orvanta.ini", c.reason), test::U(c.box));
+    }
 }
 
 TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWritten) {
@@ -124,7 +161,7 @@ TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWri
         std::u16string box; ///< empty: none
     };
     const std::u16string unreadBox = u"The settings file cannot be read:\n/usr/bin/orvanta.ini\n"
-                                     u"Permission denied\nThe file is left as it is, and the "
+                                     u"Permission denied.\nThe file is left as it is, and the "
                                      u"settings of this run are not saved.";
     const Case kCases[] = {
         {"only beside the program", none, "[MForm]\nLang=JPN\n", false, u"JPN",
@@ -143,7 +180,8 @@ TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWri
             disk.files[kBeside] = *c.beside;
         if (c.besideUnreadable)
             disk.unreadable.insert(kBeside);
-        IniSettingsFile file(SettingsPaths{kUsers, kBeside}, disk, [] { return false; });
+        IniSettingsFile file(SettingsPaths{kUsers, kBeside}, disk,
+                             [] { return Language::English; });
         ScopedService<SettingsFile> slot(file);
 
         {

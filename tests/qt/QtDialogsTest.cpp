@@ -109,12 +109,13 @@ TEST_F(QtDialogsTest, TheRollBackBoxShowsEveryCaptionWholeInBothLanguages) {
     QtFormHost boxHost; // gone before the box: its window leaves while the labels' models live
     boxHost.SetOwner(&owner);
     QtFormView &view = boxHost.ViewOf(box);
-    for (const int lang : {0, 1}) {
+    for (const Language lang : {Language::Japanese, Language::English}) {
         MainForm.setLanguage(lang);
         (void)box.SetTMCtrlBoxCaptions();
         QApplication::processEvents();
         for (const char *name : {"MsgLabel", "TimeGoesLabel", "OneClockLabel"}) {
-            SCOPED_TRACE(std::string(name) + (lang == 1 ? " in English" : " in Japanese"));
+            SCOPED_TRACE(std::string(name) +
+                         (lang == Language::English ? " in English" : " in Japanese"));
             const auto *label = view.findChild<QLabel *>(QString::fromLatin1(name));
             ASSERT_NE(label, nullptr);
             ASSERT_FALSE(label->text().isEmpty());
@@ -122,7 +123,7 @@ TEST_F(QtDialogsTest, TheRollBackBoxShowsEveryCaptionWholeInBothLanguages) {
             EXPECT_LE(label->sizeHint().height(), label->height());
         }
     }
-    MainForm.setLanguage(0);
+    MainForm.setLanguage(Language::Japanese);
 }
 
 TEST_F(QtDialogsTest, EnterAppliesAndEscClosesTheMemoryDialog) {

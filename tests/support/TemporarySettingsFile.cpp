@@ -49,7 +49,10 @@ TemporarySettingsFile::TemporarySettingsFile(std::optional<std::string_view> con
 TemporarySettingsFile::TemporarySettingsFile(
     const std::function<SettingsPaths(const fs::path &folder)> &place,
     std::optional<std::string_view> content)
-    : file_(place(folder_.Path()), disk_, [] { return TMForm::GetLangByLocale() == u"JPN"; }),
+    : file_(place(folder_.Path()), disk_,
+            [] {
+                return TMForm::GetLangByLocale() == u"JPN" ? Language::Japanese : Language::English;
+            }),
       slot_(file_) {
     if (content)
         WriteBytes(file_.Path(), *content);

@@ -85,7 +85,7 @@ TEST_F(RunControlTest, TheNoticeClosesByItsTimerOrByOk) {
     for (const Case &c : {Case{1, "This message box closes automatically. **",
                                "This message box closes automatically. *"},
                           Case{0, "自動的に閉じます。", "自動的に閉じます。"}}) {
-        BDG.SetLang(c.lang);
+        BDG.SetLang(LanguageOf(c.lang));
         MsgForm.FormCreate();
         EXPECT_EQ(MsgForm.OkBitBtn.Hint(), U(c.hint));
         EXPECT_EQ(MsgForm.ShowAutoCloseMsg(u"text", u"caption", 5000), 0);

@@ -135,7 +135,7 @@ TEST_F(MsgGridsTest, AClickOnAnErrorRowSelectsItsLineAndGivesTheEditorTheFocus) 
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        MainForm.setLanguage(c.lang);
+        MainForm.setLanguage(LanguageOf(c.lang));
         f.Memo.SetSelection(0, 0);
         f.MryStrGrid.SetFocus();
         f.MsgErrorStrGrid.SetCell(1, 4, c.text);

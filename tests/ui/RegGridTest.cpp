@@ -71,20 +71,25 @@ TEST_F(RegGridTest, EachRowWriterShowsItsForm) {
 TEST_F(RegGridTest, TheFlagRowSpeaksTheMachinesLanguage) {
     struct Case {
         const char *name;
-        int of, sf, zf, eng;
+        int of, sf, zf;
+        Language lang;
         std::u16string text;
         std::u16string bits;
     };
     const Case kCases[] = {
-        {"English", 0, 1, 0, 1, u"UnderF:  -  :  NonZ:", u" OVF 0: SF 1:  ZF 0:"},
-        {"EnglishSet", 1, 0, 1, 1, u"OverFl:  +  :  Zero:", u" OVF 1: SF 0:  ZF 1:"},
-        {"Japanese", 1, 0, 1, 0, U("   ☆ :   正:  ゼロ:"), u" OVF 1: SF 0:  ZF 1:"},
-        {"JapaneseClear", 0, 1, 0, 0, U("   ○ :   負:  NonZ:"), u" OVF 0: SF 1:  ZF 0:"},
-        {"AnyNonZeroIsSet", 2, 3, 4, 5, u"OverFl:  -  :  Zero:", u" OVF 1: SF 1:  ZF 1:"},
+        {"English", 0, 1, 0, Language::English, u"UnderF:  -  :  NonZ:", u" OVF 0: SF 1:  ZF 0:"},
+        {"EnglishSet", 1, 0, 1, Language::English, u"OverFl:  +  :  Zero:",
+         u" OVF 1: SF 0:  ZF 1:"},
+        {"Japanese", 1, 0, 1, Language::Japanese, U("   ☆ :   正:  ゼロ:"),
+         u" OVF 1: SF 0:  ZF 1:"},
+        {"JapaneseClear", 0, 1, 0, Language::Japanese, U("   ○ :   負:  NonZ:"),
+         u" OVF 0: SF 1:  ZF 0:"},
+        {"AnyNonZeroIsSet", 2, 3, 4, Language::English, u"OverFl:  -  :  Zero:",
+         u" OVF 1: SF 1:  ZF 1:"},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
-        f.DspRegFlags(c.of, c.sf, c.zf, c.eng);
+        f.DspRegFlags(c.of, c.sf, c.zf, c.lang);
         EXPECT_EQ(Reg(4, 9), c.text);
         EXPECT_EQ(Reg(5, 9), c.bits);
     }

@@ -19,7 +19,7 @@ namespace {
 class RunDriverTest : public RunControlTest {
 protected:
     RunDriverTest() : savedSettings_(BDG), viewScope_(view), randomScope_(random) {
-        BDG.SetLang(1);
+        BDG.SetLang(Language::English);
         InstallRunActions(MainForm);
     }
     ~RunDriverTest() override { BDG = savedSettings_; }

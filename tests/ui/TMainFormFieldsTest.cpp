@@ -16,25 +16,27 @@ class TMainFormFieldsTest : public TMFormTest {};
 TEST_F(TMainFormFieldsTest, AnOutOfRangeLanguageBecomesJapaneseWithAWarning) {
     struct Case {
         int lang;
-        int stored;
+        Language stored;
         std::u16string message;
     };
     const Case cases[] = {
-        {2, 0,
+        {2, Language::Japanese,
          u"Warnig at setLanguage(int) in Caption!\nArgument of lang = 2\nThe argument was "
          u"corrected to be zero as Japanese!"},
-        {-1, 0,
+        {-1, Language::Japanese,
          u"Warnig at setLanguage(int) in Caption!\nArgument of lang = -1\nThe argument was "
          u"corrected to be zero as Japanese!"},
-        {1, 1, u""},
-        {0, 0, u""},
+        {1, Language::English, u""},
+        {0, Language::Japanese, u""},
     };
     Create();
     for (const Case &c : cases) {
-        MainForm.setLanguage(1 - c.stored);
+        // From the other language, so that what the call stores shows.
+        MainForm.setLanguage(c.stored == Language::English ? Language::Japanese
+                                                           : Language::English);
         host.Clear();
         MainForm.setLanguage(c.lang);
-        EXPECT_EQ(MainForm.getLanguage(), LanguageOf(c.stored)) << c.lang;
+        EXPECT_EQ(MainForm.getLanguage(), c.stored) << c.lang;
         const auto dialogs = host.CallsOf(Kind::PlainDialog);
         if (c.message.empty()) {
             EXPECT_TRUE(dialogs.empty()) << c.lang;

@@ -250,7 +250,7 @@ TEST_F(RbSetteiTest, OkSavesTheChoiceCancelNothing) {
     dlg.HelpBitBtn.Click();
     EXPECT_EQ(help.calls, (std::vector<RecordingHelpService::Call>{
                               {RecordingHelpService::Kind::Context, u"", 74}}));
-    BDG.SetLang(0);
+    BDG.SetLang(Language::Japanese);
     dlg.FormShow();
     EXPECT_EQ(dlg.Caption(), U("ロールバック機能の設定"));
 }

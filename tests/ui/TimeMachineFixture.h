@@ -23,7 +23,7 @@ namespace orvanta::test {
 class TimeMachineTest : public RunControlTest {
 protected:
     TimeMachineTest() : savedSettings_(BDG), viewScope_(view), randomScope_(random) {
-        BDG.SetLang(1);
+        BDG.SetLang(Language::English);
         InstallRunActions(MainForm);
         MainForm.InstallTimeMachine();
         MainForm.SetRBonFlag(1);

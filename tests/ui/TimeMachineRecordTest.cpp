@@ -186,7 +186,7 @@ TEST_F(TimeMachineTest, AnOpCodeWithoutRecordStopsTheTimeMachineNotTheRun) {
         SCOPED_TRACE(row.lang);
         host.Clear();
         form.lang = LanguageOf(row.lang);
-        BDG.SetLang(row.lang);
+        BDG.SetLang(LanguageOf(row.lang));
         Source({"MAIN\tSTART", "\tLAD\tGR1,1", "\tLAD\tGR2,2", "\tDC\t#8800", "\tEND"});
         StartPaused();
         Step(3); // NOP in front, LAD, LAD

@@ -37,8 +37,9 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     QtPlatformTexts platformTexts;
     ScopedService<PlatformTexts> platformTextsService(platformTexts);
     LocalSettingsDisk disk;
-    IniSettingsFile settings(SettingsFilePaths(), disk,
-                             [] { return TMForm::GetLangByLocale() == u"JPN"; });
+    IniSettingsFile settings(SettingsFilePaths(), disk, [] {
+        return TMForm::GetLangByLocale() == u"JPN" ? Language::Japanese : Language::English;
+    });
     ScopedService<SettingsFile> settingsService(settings);
     QtPrinterJob printer;
     ScopedService<PrinterJob> printerService(printer);
