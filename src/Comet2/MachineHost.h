@@ -21,9 +21,12 @@ namespace orvanta {
 class comet2;
 
 /// The values of MachineHost::AtWork the window and the machine set and test. The ranges stay
-/// as they are: 4 and below means no run is under way, 5 and above that one is.
+/// as they are: kReadyAtMost and below means no run is under way, above it one is (or a file
+/// action or an assembly).
 namespace run_state {
 inline constexpr int kIdle = 1;        ///< no assembly and no run under way
+inline constexpr int kReadyAtMost = 4; ///< the highest state a run's start or File New accepts
+inline constexpr int kFileAction = 7;  ///< the controller's File New or opening a recent file
 inline constexpr int kAssembling = 11; ///< the assembler is working
 inline constexpr int kClockRun = 12;   ///< a clocked run from its start, or its IN on the clock
 inline constexpr int kStepPaused = 13; ///< a clocked run paused: One Step presses drive it
@@ -32,18 +35,45 @@ inline constexpr int kTerminating = 26;     ///< the learner's forced stop ends 
 inline constexpr int kFastRun = 28;         ///< a fast or fastest run
 } // namespace run_state
 
-/// The values of MachineHost::RunMode, AtWork's companion, that mean one thing for sure. 0 and
-/// 1 (set at the start, on a new or opened file, after a refused pass, a forced stop or a fast
-/// run) and the limits 4 and 7 the run actions test are left as numbers.
+/// The values of MachineHost::RunMode, AtWork's companion, and the limits the run starts test.
 namespace run_mode {
+inline constexpr int kAtRest = 0;      ///< nothing done yet, or a fast run has ended
+inline constexpr int kActionDone = 1;  ///< a file action or a forced stop has finished, or
+                                       ///< reading the file stopped an assembly
 inline constexpr int kRunEnded = 3;    ///< a clocked run has ended
 inline constexpr int kAssembled = 4;   ///< an assembly has finished
 inline constexpr int kStepping = 8;    ///< a clocked run paused, stepped or resumed after a pause
 inline constexpr int kAutoStep = 9;    ///< a clocked run started from its beginning
+inline constexpr int kFileAction = 9;  ///< a file action under way: the code of kAutoStep
 inline constexpr int kTerminated = 10; ///< the learner has forced the clocked run to stop
 inline constexpr int kAssembling = 11; ///< the assembler is working
 inline constexpr int kFastRun = 13;    ///< a fast or fastest run
+inline constexpr int kAutoStepStartAtMost = 4; ///< the highest code an auto-step start accepts
+inline constexpr int kFastRunStartAtMost = 7;  ///< the highest code a fast run's start accepts
 } // namespace run_mode
+
+/// The values of MachineHost::OsFlag: who runs within the machine.
+namespace os_flag {
+inline constexpr int kUserProgram = 1; ///< the user's program runs
+inline constexpr int kInOnClock = 15;  ///< an IN transfer moves one character per clock
+inline constexpr int kInByStep = 16;   ///< an IN transfer begun while paused: one per step
+} // namespace os_flag
+
+/// The values of MachineHost::BusyFlag. Only the memory grid's clicks test it.
+namespace busy_flag {
+inline constexpr int kReady = 1; ///< the controller is ready
+inline constexpr int kBusy = 29; ///< an action or a clocked run is busy: grid clicks are ignored
+} // namespace busy_flag
+
+/// The values of MachineHost::MFormRunMode, the window's own view of the run. 1 is never set;
+/// the window's commands refuse from kRunFrom up (TMForm::RunUnderWay).
+namespace form_run_mode {
+inline constexpr int kIdle = 0;     ///< no run, also after an assembly
+inline constexpr int kRunFrom = 2;  ///< the lowest mode of a run under way
+inline constexpr int kStepping = 2; ///< one step, paused, or resumed after a pause
+inline constexpr int kAutoStep = 3; ///< an auto-step run from its start
+inline constexpr int kFastRun = 4;  ///< a fast or fastest run
+} // namespace form_run_mode
 
 class MachineHost {
 public:
@@ -53,11 +83,11 @@ public:
     MachineHost &operator=(const MachineHost &) = delete;
 
     // ---- the run state ---------------------------------------------------------------------
-    int AtWork = run_state::kIdle; ///< run state: one of run_state
-    int OsFlag = 1;                ///< who runs: 1 the user program, 15/16 an IN transfer
-    int BusyFlag = 1;              ///< 29 while an action or a clocked run is busy
-    int RunMode = 0;               ///< companion code of AtWork (run_mode)
-    int MFormRunMode = 0; ///< the window's: 0 idle, 2 step or paused, 3 auto step, 4 fast run
+    int AtWork = run_state::kIdle;           ///< run state: one of run_state
+    int OsFlag = os_flag::kUserProgram;      ///< who runs: one of os_flag
+    int BusyFlag = busy_flag::kReady;        ///< one of busy_flag
+    int RunMode = run_mode::kAtRest;         ///< companion code of AtWork: one of run_mode
+    int MFormRunMode = form_run_mode::kIdle; ///< the window's run mode: one of form_run_mode
     int BreakPointRow = -1;
     std::int64_t StepClockKazu = 0; ///< clocks of the run; a fastest run passes 2^31 quickly
     std::uint8_t TMStoppedFlag = 0; ///< the time machine has stopped itself in this run
@@ -68,6 +98,17 @@ public:
     [[nodiscard]] int GetRunState() const { return AtWork; }
     [[nodiscard]] int GetOsFlag() const { return OsFlag; }
     [[nodiscard]] bool FastRunInProgress() const { return AtWork == run_state::kFastRun; }
+    /// No run, file action or assembly under way: a run's start and File New may begin.
+    [[nodiscard]] bool ReadyForRun() const { return AtWork <= run_state::kReadyAtMost; }
+    /// A clocked run is under way, running or paused: the forced end has something to end.
+    [[nodiscard]] bool ClockedRunUnderWay() const {
+        return AtWork == run_state::kClockRun || AtWork == run_state::kStepPaused ||
+               AtWork == run_state::kClockRunResumed;
+    }
+    /// An IN transfer moves the typed text into memory, on the clock or by steps.
+    [[nodiscard]] bool InTransferUnderWay() const {
+        return OsFlag == os_flag::kInOnClock || OsFlag == os_flag::kInByStep;
+    }
     [[nodiscard]] int GetBreakPointRow() const { return BreakPointRow; }
     [[nodiscard]] std::int64_t GetStepClockKazu() const { return StepClockKazu; }
     void SetStepClockKazu(std::int64_t n) { StepClockKazu = n; }

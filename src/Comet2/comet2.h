@@ -281,7 +281,7 @@ public:
     void DealStOutOfAreaMsg(std::u16string_view tag);
     /// The clock run's closing dialog after a refused store. 99.
     int MsgTimerDisabled(std::u16string_view tag);
-    /// Store guard of the clock run (EA >= 6800): refuses, AtWork 1, -999.
+    /// Store guard of the clock run (EA >= 6800): refuses, AtWork run_state::kIdle, -999.
     int st511(int address);
     /// Store guard of the fast runs (EA >= max_memory_inFile): -999 refused at 6800 and above;
     /// 99 after the first warning (store done); 0 silently (store done).

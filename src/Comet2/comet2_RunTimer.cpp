@@ -112,7 +112,7 @@ int comet2::ClockExecute(int a, int word) {
         svc5f0Timer(AdrEf);
         if ((RunOwner().AtWork == run_state::kClockRun ||
              RunOwner().AtWork == run_state::kClockRunResumed) &&
-            RunOwner().OsFlag == 1)
+            RunOwner().OsFlag == os_flag::kUserProgram)
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         PR = a + 2;
         return 0;
@@ -219,7 +219,7 @@ int comet2::ClockEndAtRet() {
     HideTMCtrlBox();
     RunOwner().ShowAutoCloseMsg(text, Pick(lang, u"実行 終了", u"End of the program"), 5000);
     Host().ReadWriteRecentFileAtIniFile();
-    RunOwner().MFormRunMode = 0;
+    RunOwner().MFormRunMode = form_run_mode::kIdle;
     return -1;
 }
 

@@ -39,14 +39,14 @@ int comet2::svc5f0Timer(int adrEf) {
     InLenDone = 0;
     InNextAdr = GR[1] & 0xFFFF;
     switch (RunOwner().AtWork) {
-    case 12:
-    case 19:
-        RunOwner().OsFlag = 15;
+    case run_state::kClockRun:
+    case run_state::kClockRunResumed:
+        RunOwner().OsFlag = os_flag::kInOnClock;
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().SetTimerEnabled(HostTimer::uIN_Timer, true);
         return 0;
-    case 13:
-        RunOwner().OsFlag = 16;
+    case run_state::kStepPaused:
+        RunOwner().OsFlag = os_flag::kInByStep;
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
         return 0;
@@ -59,7 +59,7 @@ int comet2::svc5f0Timer(int adrEf) {
 }
 
 void comet2::SvcInOneClock() {
-    RunOwner().OsFlag = 15;
+    RunOwner().OsFlag = os_flag::kInOnClock;
     if (Host().IsMryCheckBoxChecked() && InNextAdr - 2 >= 0)
         Host().DspAsmView(AsmView::ScrollMryStrGridToRow, InNextAdr - 2);
     if (InLenDone == 0) {
@@ -70,7 +70,7 @@ void comet2::SvcInOneClock() {
         return;
     }
     if (InMoziIndex >= InMoziKazu) {
-        RunOwner().OsFlag = 1;
+        RunOwner().OsFlag = os_flag::kUserProgram;
         InLenDone = 0;
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
         if (RunOwner().AtWork != run_state::kStepPaused)

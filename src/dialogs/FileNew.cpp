@@ -20,9 +20,6 @@ namespace texts = file_texts;
 
 namespace {
 
-constexpr int kNewFileBusy = 7;
-constexpr int kNewFileMode = 9;
-
 /// The save question of File New and of the template; false when the user cancelled it, or
 /// answered Yes and then cancelled the save (or it failed), which cancels the command.
 bool AskSaveBeforeNewText(TMForm &form, const JaEn &caption) {
@@ -81,7 +78,7 @@ std::u16string TemplatePath() {
 } // namespace
 
 void TMForm::FileNew1ActionExecute() {
-    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
+    if (!RunAutoStepToolButton.Enabled() || RunUnderWay())
         return;
     if (!AskSaveBeforeNewText(*this, texts::kAskSaveAtNewCaption))
         return;
@@ -98,10 +95,10 @@ void TMForm::FileNew1ActionExecute() {
 void TMainForm::FileNew() {
     if (AskKExitWhileRunning() == -1 || AskSaveModifiedText() != 0)
         return;
-    if (AtWork > 4)
+    if (!ReadyForRun())
         return;
-    AtWork = kNewFileBusy;
-    RunMode = kNewFileMode;
+    AtWork = run_state::kFileAction;
+    RunMode = run_mode::kFileAction;
     if (MForm != nullptr) {
         ClearViewsForNewText(*this, *MForm);
         MForm->SetMemoLinesUnmodified({});
@@ -111,11 +108,11 @@ void TMainForm::FileNew() {
         MForm->StatusBar2.SetSimpleText(u" " + LastFileName);
     SetMFormCaptionCASL2(u"", u"");
     AtWork = run_state::kIdle;
-    RunMode = 1;
+    RunMode = run_mode::kActionDone;
 }
 
 void TMForm::OnFileNewTemplateToolButtonClick() {
-    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() >= 2)
+    if (!RunAutoStepToolButton.Enabled() || RunUnderWay())
         return;
     if (!AskSaveBeforeNewText(*this, texts::kAskSaveAtTemplateCaption))
         return;

@@ -74,7 +74,7 @@ void TMForm::FocusMemoAtStart() {
 void TMForm::OnFileOpenMenuItemClick() {
     if (!RunAutoStepToolButton.Enabled())
         return;
-    if (GetFormRunMode() >= 2) {
+    if (RunUnderWay()) {
         Current<RunHost>().ShowPlainDialog(std::u16string(command_texts::kOpenWhileRunning));
         return;
     }

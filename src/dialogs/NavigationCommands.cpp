@@ -42,7 +42,7 @@ void TMForm::MoveToMryValActionExecute() {
 }
 
 void TMForm::SearchFindAFileInFilesActionExecute() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     ShowFindFilenameForm();
 }

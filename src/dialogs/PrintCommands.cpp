@@ -23,12 +23,12 @@ constexpr int kImageIndex = 66;
 
 /// The memory printouts wait while a program runs or a job prints.
 bool MryPrintRefused(const TMForm &form) {
-    return form.GetFormRunMode() >= 2 || form.PrintingNow();
+    return form.RunUnderWay() || form.PrintingNow();
 }
 
 /// After a printout the editor is writable again unless a program runs.
 void MemoWritableWhenIdle(TMForm &form) {
-    if (form.GetFormRunMode() < 2)
+    if (!form.RunUnderWay())
         form.Memo.SetReadOnly(false);
 }
 

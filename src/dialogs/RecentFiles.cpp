@@ -22,10 +22,6 @@ namespace texts = file_texts;
 
 namespace {
 
-constexpr int kRecentOpenBusy = 7;
-constexpr int kRecentOpenMode = 9;
-constexpr int kBusy = 29;
-
 /// The drop-down shows `list` from its first item on; the items beyond it are hidden and closed.
 /// Item i's stored name is entry i (a list longer than the drop-down keeps the rest in the file
 /// only).
@@ -124,8 +120,8 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     path.clear();
     if (AskKExitWhileRunning() == -1 || AskSaveModifiedText() != 0)
         return;
-    AtWork = kRecentOpenBusy;
-    RunMode = kRecentOpenMode;
+    AtWork = run_state::kFileAction;
+    RunMode = run_mode::kFileAction;
     const std::u16string name = TrimPath(ToolVcl.GetSlot(k));
     SourceFormat format;
     const SourceFileError error =
@@ -139,7 +135,7 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     }
     if (MForm == nullptr || error.Failed()) {
         AtWork = run_state::kIdle;
-        RunMode = 1;
+        RunMode = run_mode::kActionDone;
         return;
     }
     TMForm &f = *MForm;
@@ -152,12 +148,12 @@ void TMainForm::OpenRecentFile(std::u16string &path, int k) {
     SetMFormCaptionCASL2(u"", u"");
     ClearViewsForNewText(*this, f);
     f.ClearSelOfStrGrid(f.MryStrGrid);
-    BusyFlag = kBusy;
+    BusyFlag = busy_flag::kBusy;
     ReadWriteRecentFileAtIniFile(*this, name);
     (void)f.SetFileNameAtPresent(name);
     f.StateLabel.SetCaption(u"");
     AtWork = run_state::kIdle;
-    RunMode = 1;
+    RunMode = run_mode::kActionDone;
     path = name;
 }
 

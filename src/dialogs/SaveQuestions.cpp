@@ -13,11 +13,6 @@ namespace texts = file_texts;
 
 namespace {
 
-// The run states of a program under way: auto step, paused, one step at a time.
-constexpr int kAutoStepRunning = 12;
-constexpr int kStepping = 13;
-constexpr int kAutoStepPaused = 19;
-
 MsgBoxAnswer AskYesNo(const JaEn &text, const JaEn &caption, Language lang, MsgBoxKind kind) {
     return Current<MessageBox>().Show(std::u16string(text.Pick(lang)),
                                       std::u16string(caption.Pick(lang)), kind,
@@ -29,7 +24,7 @@ MsgBoxAnswer AskYesNo(const JaEn &text, const JaEn &caption, Language lang, MsgB
 int TMainForm::AskKExitWhileRunning() {
     // Only a program under way has anything to end: a machine left by an assembly or by a
     // finished fast run holds no run, and its forced end would drop the editor's changes.
-    if (AtWork != kAutoStepRunning && AtWork != kStepping && AtWork != kAutoStepPaused)
+    if (!ClockedRunUnderWay())
         return 0;
     if (AskYesNo(texts::kAskKExit, texts::kAskKExitCaption, getLanguage(), MsgBoxKind::Plain) !=
         MsgBoxAnswer::Yes)

@@ -53,13 +53,13 @@ int TMainForm::AllLineUpperCase() {
 }
 
 void TMForm::AllLineUpperCaseActionExecute() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     MainForm.AllLineUpperCaseActionExecute();
 }
 
 void TMForm::ALineUpperCaseActionExecute() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     MainForm.ALineUpperCaseActionExecute();
 }

@@ -97,7 +97,7 @@ void TStyleSetForm::WriteAndApply() {
 
 void TStyleSetForm::AppliedBitBtnClick() {
     WriteAndApply();
-    MainForm.BusyFlag = 1;
+    MainForm.BusyFlag = busy_flag::kReady;
     if (MForm != nullptr)
         MForm->AssembleActionExecute();
     if (MainForm.AsmErrKazu != 0) {
@@ -105,12 +105,12 @@ void TStyleSetForm::AppliedBitBtnClick() {
     } else {
         MainForm.DspMryView();
     }
-    MainForm.BusyFlag = 1;
+    MainForm.BusyFlag = busy_flag::kReady;
 }
 
 void TStyleSetForm::OkBitBtnClick() {
     WriteAndApply();
-    MainForm.BusyFlag = 1;
+    MainForm.BusyFlag = busy_flag::kReady;
     SetModalResult(TModalResult::mrOk);
 }
 
@@ -150,7 +150,7 @@ int ShowStyleSetForm() {
 }
 
 void TMForm::OnStyleMenuItemClick() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     (void)ShowStyleSetForm();
 }

@@ -32,7 +32,7 @@ public:
     // Each resets the assembler objects, replaces the run owner's `mm` with a new machine and runs
     // the pass until it stops answering kPassAgain. 0 on success, 9999 when the source has errors
     // (the new machine stays in the run owner's `mm` then; the report is in the grids).
-    /// Assemble only; BusyFlag := 1 on success.
+    /// Assemble only; the controller ready (busy_flag::kReady) on success.
     int Assemble();
     /// Assemble, then arm the clock-driven run: PR := load offset, AdrEf := word at offset + 1,
     /// clock count 0, uTimer on.

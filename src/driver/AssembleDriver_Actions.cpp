@@ -45,7 +45,7 @@ int AssembleDriver::StartAction() {
 int AssembleDriver::Assemble() {
     if (StartAction() == kPassRefused)
         return kPassRefused;
-    RunOwner().BusyFlag = 1;
+    RunOwner().BusyFlag = busy_flag::kReady;
     LS.ResetAfterAssemble();
     return kPassOk;
 }

@@ -178,7 +178,7 @@ int AssembleDriver::PassSteps() {
         LS.ResetAfterAssemble();
         MachineHost &owner = RunOwner();
         owner.AtWork = run_state::kIdle;
-        owner.RunMode = 1;
+        owner.RunMode = run_mode::kActionDone;
         TimeVcl.SetAssembleEndTime();
         return kPassRefused;
     }

@@ -146,9 +146,9 @@ void TMForm::CreateMainForm() {
     MainForm.setLanguage(Lang);
     MainForm.SetMoziKazuOrientedFindFlag(1);
     MainForm.AsmErrKazu = ErrorKazu;
-    MainForm.OsFlag = 1;
-    MainForm.BusyFlag = 1;
-    SetFormRunMode(0);
+    MainForm.OsFlag = os_flag::kUserProgram;
+    MainForm.BusyFlag = busy_flag::kReady;
+    SetFormRunMode(form_run_mode::kIdle);
 }
 
 void TMForm::ApplyLangAndLayouts() {
@@ -226,6 +226,10 @@ int TMForm::GetFormRunMode() const {
 
 void TMForm::SetFormRunMode(int mode) {
     MainForm.MFormRunMode = mode;
+}
+
+bool TMForm::RunUnderWay() const {
+    return GetFormRunMode() >= form_run_mode::kRunFrom;
 }
 
 int TMForm::SetFileNameAtPresent(const std::u16string &path) {

@@ -176,9 +176,12 @@ public:
     int ShowSettingAssemblerDialog();
     /// Selects editor line n (from 1) from its first non-blank character to its end.
     void SelectMemoLine(int n);
-    /// The window's run mode (its one home is the controller's field).
+    /// The window's run mode, one of form_run_mode (its one home is the controller's field).
     [[nodiscard]] int GetFormRunMode() const;
     void SetFormRunMode(int mode);
+    /// A run of the window is under way (one step or paused, auto step, a fast run): the
+    /// commands that would disturb it refuse.
+    [[nodiscard]] bool RunUnderWay() const;
 
     // ---- fields other parts share ------------------------------------------------------------
     Language Lang = Language::Japanese;       ///< the interface's language

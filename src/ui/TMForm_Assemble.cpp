@@ -39,7 +39,7 @@ std::u16string JoinLines(const std::vector<std::u16string> &lines) {
 } // namespace
 
 int TMForm::AssembleByDriver() {
-    MainForm.BusyFlag = 29;
+    MainForm.BusyFlag = busy_flag::kBusy;
     MainForm.AtWork = run_state::kAssembling;
     MainForm.RunMode = run_mode::kAssembling;
     Memo.SetSelection(Memo.SelStart(), 0);
@@ -48,17 +48,17 @@ int TMForm::AssembleByDriver() {
     // The driver lives for this one action; success or failure shows in ErrorKazu and the grids.
     if (MainForm.RunActions.assemble)
         MainForm.RunActions.assemble();
-    MainForm.BusyFlag = 1;
+    MainForm.BusyFlag = busy_flag::kReady;
     MainForm.AtWork = run_state::kIdle;
     MainForm.RunMode = run_mode::kAssembled;
     return 0;
 }
 
 int TMForm::AssembleOnFirstPaint() {
-    if (GetFormRunMode() > 0)
+    if (GetFormRunMode() > form_run_mode::kIdle)
         return -1;
     ErrorKazu = 0;
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
     Memo.SetReadOnly(true);
     // The lines exactly as they stand: no saving and no preparation on this road.
     SrcStrList = Memo.Lines();
@@ -68,14 +68,14 @@ int TMForm::AssembleOnFirstPaint() {
     if (ErrorKazu != 0) {
         MainForm.DspErrorView();
         SetLabel(StateLabel, u"", kBlack);
-        MainForm.BusyFlag = 1;
+        MainForm.BusyFlag = busy_flag::kReady;
         JumpToFirstMsgLine(MsgErrorStrGrid);
     } else {
         MainForm.DspMryView();
         SetLabel(StateLabel, std::u16string(texts::kAssembled.Pick(Lang)), kRed);
     }
     Memo.SetReadOnly(false);
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
     return 0;
 }
 
@@ -84,9 +84,9 @@ void TMForm::AssembleActionExecute() {
 }
 
 bool TMForm::SaveAndAssemble() {
-    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() > 1)
+    if (!RunAutoStepToolButton.Enabled() || RunUnderWay())
         return false;
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
     SavedCaretPos = GetCaretPos();
     (void)TimeVcl.SetReadFileStart();
     if (!FileSaveActionExecute())
@@ -101,7 +101,7 @@ bool TMForm::SaveAndAssemble() {
     if (ErrorKazu != 0) {
         MainForm.DspErrorView();
         SetLabel(StateLabel, u"", kBlack);
-        MainForm.BusyFlag = 1;
+        MainForm.BusyFlag = busy_flag::kReady;
         SetCaretPos(SavedCaretPos);
         JumpToFirstMsgLine(MsgErrorStrGrid);
     } else {
@@ -115,17 +115,17 @@ bool TMForm::SaveAndAssemble() {
     Memo.SetReadOnly(false);
     Memo.SetModified(false);
     MainForm.AtWork = run_state::kIdle;
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
     return true;
 }
 
 bool TMForm::AssembleForRun() {
-    if (!RunAutoStepToolButton.Enabled() || GetFormRunMode() > 1)
+    if (!RunAutoStepToolButton.Enabled() || RunUnderWay())
         return false;
     if (!SaveAndAssemble())
         return false;
     if (ErrorKazu > 0) {
-        SetFormRunMode(0);
+        SetFormRunMode(form_run_mode::kIdle);
         return false;
     }
     return true;

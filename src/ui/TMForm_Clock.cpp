@@ -88,7 +88,7 @@ int TMForm::RestoreTimers() {
 int TMForm::ResumeStepAfterTMBox() {
     MainForm.AtWork = run_state::kStepPaused;
     MainForm.RunMode = run_mode::kStepping;
-    SetFormRunMode(2);
+    SetFormRunMode(form_run_mode::kStepping);
     (void)RestoreTimers();
     TFont font = StateLabel.Font();
     font.Color = 0;

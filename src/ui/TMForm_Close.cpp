@@ -80,7 +80,7 @@ void TMForm::OnFormDestroy() {
 }
 
 void TMForm::AskCloseWhileRunning(bool &CanClose) {
-    if (MainForm.AtWork >= 5 && KExitToolButton.Enabled()) {
+    if (!MainForm.ReadyForRun() && KExitToolButton.Enabled()) {
         if (Ask(texts::kAskCloseRunning, Lang) != MsgBoxAnswer::Yes) {
             CanClose = false;
             return;

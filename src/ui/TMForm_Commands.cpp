@@ -51,7 +51,7 @@ void TMForm::RestoreAtRunEnd() {
 }
 
 void TMForm::RunAutoStepActionExecute() {
-    if (GetFormRunMode() > 1 || !AssembleForRun())
+    if (RunUnderWay() || !AssembleForRun())
         return;
     EnableFileItems(false);
     for (TComponent *c : std::initializer_list<TComponent *>{
@@ -63,28 +63,28 @@ void TMForm::RunAutoStepActionExecute() {
     StateLabel.SetCaption(u"");
     MainForm.SetRunStart();
     MainForm.RunAutoStepActionExecute();
-    SetFormRunMode(3);
+    SetFormRunMode(form_run_mode::kAutoStep);
     Memo.SetModified(false);
 }
 
 void TMForm::RunOneStepActionExecute() {
-    SetFormRunMode(2);
+    SetFormRunMode(form_run_mode::kStepping);
     MainForm.RunOneStepActionExecute();
-    if (GetFormRunMode() < 2) {
+    if (!RunUnderWay()) {
         // The program ended within this step: the window as after a forced end.
         KExitActionExecute();
         return;
     }
     (void)SetStateLabel(
         {std::u16string(texts::kOneStepLabel.Pick(Lang)), true, kRed, kBlack, kStepBlink});
-    SetFormRunMode(2);
+    SetFormRunMode(form_run_mode::kStepping);
 }
 
 void TMForm::RunAutoStepAgainActionExecute() {
     MainForm.RunAutoStepAgainActionExecute();
     StateTimer.SetEnabled(false);
     StateLabel.SetCaption(u"");
-    SetFormRunMode(2);
+    SetFormRunMode(form_run_mode::kStepping);
 }
 
 void TMForm::KExitActionExecute() {
@@ -93,23 +93,23 @@ void TMForm::KExitActionExecute() {
     StateLabel.SetCaption(u"");
     Memo.SetReadOnly(false);
     RestoreAtRunEnd();
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
     Memo.SetModified(false);
 }
 
 void TMForm::KExitMenuItemClick() {
     KExitActionExecute();
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
 }
 
 void TMForm::RunFastActionExecute() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     if (AssembleForRun()) {
         (void)SetStateLabel(
             {std::u16string(texts::kFastRunLabel.Pick(Lang)), true, kRed, kGreen, kFastBlink});
         EnableFileItems(false);
-        SetFormRunMode(4);
+        SetFormRunMode(form_run_mode::kFastRun);
         MainForm.RunFastExe();
         EndOfFastRun();
     }
@@ -117,13 +117,13 @@ void TMForm::RunFastActionExecute() {
 }
 
 void TMForm::RunRiskyFastMenuItemClick() {
-    if (GetFormRunMode() >= 2 || Minimized)
+    if (RunUnderWay() || Minimized)
         return;
     if (AssembleForRun()) {
         (void)SetStateLabel(
             {std::u16string(texts::kFastestRunLabel.Pick(Lang)), true, kRed, kYellow, kFastBlink});
         EnableFileItems(false);
-        SetFormRunMode(4);
+        SetFormRunMode(form_run_mode::kFastRun);
         MainForm.SetInPastFlag(0);
         MainForm.RunFastWithRisk();
         EndOfFastRun();
@@ -143,7 +143,7 @@ void TMForm::EndOfFastRun() {
          std::initializer_list<TComponent *>{&DspEffAdrCntFormMenuItem, &EffAdrCntBitBtn,
                                              &RollBackToolButton, &ClockCtrlBoxMenuItem})
         c->SetEnabled(true);
-    SetFormRunMode(0);
+    SetFormRunMode(form_run_mode::kIdle);
 }
 
 void TMForm::OnHaultToolButtonClick() {
@@ -192,7 +192,7 @@ void TMForm::RollBackBitBtnClick() {
 }
 
 void TMForm::OnClockCtrlBoxSetteiMenuItemClick() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     (void)ShowRollBackSetteiForm();
 }

@@ -26,7 +26,7 @@ void TMForm::OnMemoKeyUp(int key, int shift) {
 }
 
 void TMForm::OnCommentMenuItemClick() {
-    if (GetFormRunMode() >= 2)
+    if (RunUnderWay())
         return;
     if (ToggleCommentOfSelection())
         ToolVcl.DspCaretPos(Memo, StatusBar1);

@@ -48,9 +48,9 @@ TMainForm::~TMainForm() {
 void TMainForm::Reset() {
     mm.reset();
     AtWork = run_state::kIdle;
-    OsFlag = 1;
-    BusyFlag = 1;
-    RunMode = 0;
+    OsFlag = os_flag::kUserProgram;
+    BusyFlag = busy_flag::kReady;
+    RunMode = run_mode::kAtRest;
     StepPressKazu = 0;
     StepClockKazu = 0;
     EscStopFlag = 0;

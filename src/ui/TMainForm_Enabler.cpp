@@ -106,7 +106,7 @@ void TMainForm::DisableAtRunStart() {
 }
 
 bool TMainForm::CkMryStrGridClickable() const {
-    if (BusyFlag == 29 || MForm == nullptr)
+    if (BusyFlag == busy_flag::kBusy || MForm == nullptr)
         return false;
     const TMForm &f = *MForm;
     for (const TComponent *c : std::initializer_list<const TComponent *>{

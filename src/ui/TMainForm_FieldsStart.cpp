@@ -17,7 +17,6 @@ namespace texts = mform_texts;
 namespace {
 
 constexpr int kTopStackPointer = comet2::kStackTop;
-constexpr int kBusy = 29;
 
 } // namespace
 
@@ -25,7 +24,7 @@ void TMainForm::Construct() {
     Reset();
     AsmErrKazu = 0;
     InMacroText.clear();
-    MFormRunMode = 0;
+    MFormRunMode = form_run_mode::kIdle;
     InPastFlag = 0;
     CaptionText.clear();
     LastFileName.clear();
@@ -112,9 +111,9 @@ void TMainForm::InitFields() {
     ResetMinStackPointer(kTopStackPointer);
     SetLastMinStackPointer(kTopStackPointer);
     AtWork = run_state::kIdle;
-    OsFlag = 1;
-    RunMode = 0;
-    BusyFlag = kBusy;
+    OsFlag = os_flag::kUserProgram;
+    RunMode = run_mode::kAtRest;
+    BusyFlag = busy_flag::kBusy;
     LastFileName =
         TMForm::CurrentDir() + Pick(getLanguage(), texts::kInitFieldsJpn, texts::kSampleEnu);
     CaptionText = texts::kStartCaption;

@@ -36,7 +36,7 @@ void HideTMCtrlBoxOfEndedRun(const TMainForm &form) {
 void TMainForm::ResetRunControl() {
     AsmErrKazu = 0;
     InMacroText.clear();
-    MFormRunMode = 0;
+    MFormRunMode = form_run_mode::kIdle;
     bRBonFlag = 0;
     InPastFlag = 0;
     MenuButtonItemEnabler(u'i', u"ResetRunControl");
@@ -48,12 +48,12 @@ void TMainForm::ResetRunControl() {
 }
 
 void TMainForm::RunAutoStep() {
-    if (!(AtWork <= 4 && RunMode <= 4))
+    if (!ReadyForRun() || RunMode > run_mode::kAutoStepStartAtMost)
         return;
     AtWork = run_state::kClockRun;
-    OsFlag = 1;
+    OsFlag = os_flag::kUserProgram;
     RunMode = run_mode::kAutoStep;
-    BusyFlag = 29;
+    BusyFlag = busy_flag::kBusy;
     StepPressKazu = 0;
     Host().ClearEditorSelection();
     Host().SetEditorReadOnly(true);
@@ -68,7 +68,7 @@ void TMainForm::RunAutoStep() {
     if (AsmErrKazu != 0) {
         DspErrorView();
         EditorWritable();
-        BusyFlag = 1;
+        BusyFlag = busy_flag::kReady;
         JumpToFirstMsgLine();
         MenuButtonItemEnabler(u'i', u"RunAutoStep");
         EnableAtRunEnd();
@@ -92,7 +92,7 @@ void TMainForm::JumpToFirstMsgLine() {
 void TMainForm::EndRunIdle() {
     AtWork = run_state::kIdle;
     RunMode = run_mode::kRunEnded;
-    BusyFlag = 1;
+    BusyFlag = busy_flag::kReady;
     EditorWritable();
 }
 
@@ -111,7 +111,7 @@ void TMainForm::uTimerTimerExe() {
         EndRunIdle();
         return;
     }
-    if (OsFlag != 1)
+    if (OsFlag != os_flag::kUserProgram)
         return; // the clock went to an IN transfer
     // A stop is no success: it keeps the stop caption a step press would show.
     if (result == -99)
@@ -126,7 +126,7 @@ void TMainForm::uTimerTimerExe() {
         Host().ShowPlainDialog(u"m should have been non NULL!\nuTimerTimerExe  89229CDC");
     HideTMCtrlBoxOfEndedRun(*this);
     EndRunIdle();
-    MFormRunMode = 0;
+    MFormRunMode = form_run_mode::kIdle;
     MenuButtonItemEnabler(u'i', u"uTimerTimerExe");
     if (MForm != nullptr)
         MForm->RestoreAtRunEnd();
@@ -141,11 +141,11 @@ void TMainForm::StepJExecute() {
     Host().DspAsmView(AsmView::MsgWarnPanelHeight, 3);
     AtWork = run_state::kStepPaused;
     RunMode = run_mode::kStepping;
-    BusyFlag = 1;
+    BusyFlag = busy_flag::kReady;
     Host().SetEditorReadOnly(true);
     Host().SetHintModes('2', '2');
     MenuButtonItemEnabler(u't', u"StepJExecute");
-    if (OsFlag == 15 || OsFlag == 16) {
+    if (InTransferUnderWay()) {
         if (!mm)
             return;
         mm->SvcInOneClock();
@@ -154,7 +154,7 @@ void TMainForm::StepJExecute() {
             k == 1 ? u"OS：ステップ実行 <- 停止" : u"OS： " + IntToU16(k) + u" ステップ実行", u"");
         return;
     }
-    if (OsFlag != 1) {
+    if (OsFlag != os_flag::kUserProgram) {
         Host().ShowPlainDialog(u"Unknown Error!\nMainForm->StepJExecute().\nRunOneStep2MF"
                                u"1DC7B734 - 7096F39E7F75");
         return;
@@ -174,7 +174,7 @@ void TMainForm::StepJExecute() {
 
 void TMainForm::AfterStepClock(int result) {
     if (result == 0) {
-        BusyFlag = 1;
+        BusyFlag = busy_flag::kReady;
         return;
     }
     if (result != -1 && result != -99)
@@ -190,9 +190,9 @@ void TMainForm::AfterStepClock(int result) {
         Host().Beep(); // a press that ends the program sets no end caption
     else
         SetMFormCaption(u"実行中止", u"");
-    BusyFlag = 1;
+    BusyFlag = busy_flag::kReady;
     EditorWritable();
-    MFormRunMode = 0;
+    MFormRunMode = form_run_mode::kIdle;
     MenuButtonItemEnabler(u'i', u"StepJExecute");
 }
 
@@ -201,14 +201,14 @@ void TMainForm::RunAgain() {
         return;
     SetMFormCaption(u"連続実行再開", u"");
     Host().SetEditorReadOnly(true);
-    BusyFlag = 29;
+    BusyFlag = busy_flag::kBusy;
     StepPressKazu = 0;
     Host().SetHintModes('2', '3');
     MenuButtonItemEnabler(u'a', u"RunAgain");
-    if (OsFlag == 1) {
+    if (OsFlag == os_flag::kUserProgram) {
         Host().SetTimerEnabled(HostTimer::uTimer, true);
         AtWork = run_state::kClockRunResumed;
-    } else if (OsFlag == 15 || OsFlag == 16) {
+    } else if (InTransferUnderWay()) {
         Host().SetTimerEnabled(HostTimer::uIN_Timer, true);
         AtWork = run_state::kClockRun;
     } else {
@@ -231,8 +231,7 @@ void TMainForm::RunFastExe() {
 }
 
 void TMainForm::KExitExe() {
-    if (!(AtWork == run_state::kClockRun || AtWork == run_state::kStepPaused ||
-          AtWork == run_state::kClockRunResumed))
+    if (!ClockedRunUnderWay())
         return;
     AtWork = run_state::kTerminating;
     RunMode = run_mode::kTerminated;
@@ -249,10 +248,10 @@ void TMainForm::KExitExe() {
         Host().ShowPlainDialog(u"Warning: NULL==mm\nThe *mm should have been non NULL.\nKExitExe(),"
                                u"KExitExe FC162AA9");
     HideTMCtrlBoxOfEndedRun(*this);
-    BusyFlag = 1;
+    BusyFlag = busy_flag::kReady;
     AtWork = run_state::kIdle;
-    OsFlag = 1;
-    RunMode = 1;
+    OsFlag = os_flag::kUserProgram;
+    RunMode = run_mode::kActionDone;
     Host().SetHintModes('1', '1');
     MenuButtonItemEnabler(u'x', u"KExitExe");
     EditorWritable();

@@ -72,13 +72,13 @@ void TMainForm::DspMachineInGrids() {
 }
 
 void TMainForm::RunFast() {
-    if (!(AtWork <= 4 && RunMode <= 7))
+    if (!ReadyForRun() || RunMode > run_mode::kFastRunStartAtMost)
         return;
     RunFastLoopAction(false);
 }
 
 void TMainForm::RunFastWithRisk() {
-    if (!(AtWork <= 4 && RunMode <= 7))
+    if (!ReadyForRun() || RunMode > run_mode::kFastRunStartAtMost)
         return;
     RunFastLoopAction(true);
 }
@@ -86,7 +86,7 @@ void TMainForm::RunFastWithRisk() {
 void TMainForm::RunFastLoopAction(bool fastest) {
     AtWork = run_state::kFastRun;
     RunMode = run_mode::kFastRun;
-    BusyFlag = 29;
+    BusyFlag = busy_flag::kBusy;
     MenuButtonItemEnabler(fastest ? u'R' : u'F', fastest ? u"RunFastWithRisk" : u"RunFast");
     DisableAtRunStart();
     ClearBreakPoint(BreakPointRow);
@@ -141,8 +141,8 @@ void TMainForm::RunFastLoopAction(bool fastest) {
     Host().SetKeyPreview(false);
     Host().ReadWriteRecentFileAtIniFile();
     AtWork = run_state::kIdle;
-    RunMode = 0;
-    BusyFlag = 1;
+    RunMode = run_mode::kAtRest;
+    BusyFlag = busy_flag::kReady;
     Host().SetEditorReadOnly(false);
     EnableAtRunEnd();
 }

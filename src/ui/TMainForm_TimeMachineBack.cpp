@@ -114,7 +114,7 @@ int GoBackInMozi(comet2 &m, const RbRecord &rec) {
     m.SetInNextAdr(rec.inAdr);
     RestoreMemory(m, rec.inAdr, rec.oldMryWord);
     m.SetInLenDone(1);
-    MainForm.OsFlag = 15;
+    MainForm.OsFlag = os_flag::kInOnClock;
     return 0;
 }
 
@@ -124,7 +124,7 @@ int GoBackInLen(comet2 &m, const RbRecord &rec) {
     RestoreMemory(m, rec.lenAdr, rec.oldMryWord);
     Host().ShowInReminder(rec.Text(), u"ここではクロックを戻すことだけが可能です。");
     MainForm.AtWork = run_state::kStepPaused;
-    MainForm.OsFlag = 1;
+    MainForm.OsFlag = os_flag::kUserProgram;
     return 0;
 }
 

@@ -174,10 +174,10 @@ void TTMCtrlBoxForm::TimeGoesBackBitBtnClick() {
     RunHostNow().SetTimerEnabled(HostTimer::uTimer, false);
     comet2 &m = *MainForm.mm;
     int r = 0;
-    if ((MainForm.OsFlag == 15 || MainForm.OsFlag == 16) && m.InLenDone == 0) {
+    if (MainForm.InTransferUnderWay() && m.InLenDone == 0) {
         // An IN whose length clock has not come yet: undo its SVC, so the next step asks again
         // instead of leaving a transfer waiting in front of an older instruction.
-        MainForm.OsFlag = 1;
+        MainForm.OsFlag = os_flag::kUserProgram;
         RunHostNow().SetTimerEnabled(HostTimer::uIN_Timer, false);
         m.SetPR(m.GetInPR());
         MainForm.DecStepClockKazu();

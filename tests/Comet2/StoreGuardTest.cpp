@@ -61,7 +61,7 @@ TEST_F(RunLoopsTest, FastRunWarnsAtTheFirstStoreBeyondTheAreaAndRefusesMissingAd
         m.max_memory_inFile = 7;
         m.GR[1] = 42;
         m.memory[6800] = 9;
-        MainForm.AtWork = 28;
+        MainForm.AtWork = run_state::kFastRun;
         host.Clear();
 
         EXPECT_EQ(Run(m, c.fastest), 0);
@@ -106,7 +106,7 @@ TEST_F(RunLoopsTest, ClockRunGuardRefusesAndClosesWithItsDialog) {
     Load(m, 10, {0x1110, 6800});
     m.PR = 11; // on the second word, as the clock run calls it
     m.AdrEf = 6800;
-    MainForm.AtWork = 12;
+    MainForm.AtWork = run_state::kClockRun;
     host.SetTimerEnabled(HostTimer::uTimer, true);
     host.Clear();
 

@@ -84,7 +84,7 @@ TEST_F(SvcTimerTest, ClockedInStoresAtMost256CharactersOrOnlyTheLength) {
         comet2 &m = Machine(0xBB01);
         m.memory[90] = 77;
         m.memory[100] = 55;
-        MainForm.AtWork = 13;
+        MainForm.AtWork = run_state::kStepPaused;
         if (!c.answer.empty())
             host.inAnswers.push_back(c.answer);
         ASSERT_EQ(m.svc5f0Timer(0xBB01), 0);
@@ -101,7 +101,7 @@ TEST_F(SvcTimerTest, ClockedInStoresAtMost256CharactersOrOnlyTheLength) {
 
 TEST_F(SvcTimerTest, AnInOutsideTheRunStatesIsRefused) {
     comet2 &m = Machine(0xBB01);
-    MainForm.AtWork = 1;
+    MainForm.AtWork = run_state::kIdle;
     host.inAnswers.push_back(u"AB");
     EXPECT_EQ(m.svc5f0Timer(0xBB01), -1);
     ASSERT_EQ(Of(Kind::PlainDialog).size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(SvcTimerTest, AnInOutsideTheRunStatesIsRefused) {
 TEST_F(SvcTimerTest, InCharactersPastTheLastCellPileIntoIt) {
     comet2 &m = Machine(0xBB01);
     m.GR[1] = 6799;
-    MainForm.AtWork = 13;
+    MainForm.AtWork = run_state::kStepPaused;
     host.inAnswers.push_back(u"XYZ");
     ASSERT_EQ(m.svc5f0Timer(0xBB01), 0);
     for (int i = 0; i < 5; ++i)

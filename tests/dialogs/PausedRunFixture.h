@@ -24,7 +24,7 @@ protected:
         form->OnFormPaint(); // the window's paint shows the effective-address window
     }
     ~PausedRunTest() override {
-        if (MainForm.AtWork == 13)
+        if (MainForm.AtWork == run_state::kStepPaused)
             form->KExitActionExecute();
         FreeEffAdrCntForm();
     }

@@ -31,7 +31,7 @@ TEST_F(PrintCommandsTest, MenuItemsPrintAndTheMemoryOnesAreRefusedDuringARun) {
     EXPECT_EQ(job.Title(), u"x.txtPrinting of Main Memoy and General Registers");
     EXPECT_FALSE(form->Memo.ReadOnly());
 
-    form->SetFormRunMode(2);
+    form->SetFormRunMode(form_run_mode::kStepping);
     Item(u"MryPrintMenuItem").Click();
     Item(u"MrySelectPrintMEenuItem").Click();
     EXPECT_EQ(job.beginKazu, 1);

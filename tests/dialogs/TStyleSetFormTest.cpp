@@ -182,7 +182,7 @@ TEST_F(SettingsDialogTest, TheStyleDialogsHelpHintsAndRefusalDuringARun) {
     EXPECT_EQ(help.calls, (std::vector<RecordingHelpService::Call>{
                               {RecordingHelpService::Kind::Keyword, U("図形表示"), 0}}));
 
-    f.SetFormRunMode(2);
+    f.SetFormRunMode(form_run_mode::kStepping);
     forms.TakeEvents();
     f.StyleMenuItem.Click();
     EXPECT_TRUE(forms.TakeEvents().empty());

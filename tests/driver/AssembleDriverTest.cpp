@@ -53,7 +53,7 @@ TEST_F(DriverTest, OnePassOnSuccessTwoOnErrors) {
         SCOPED_TRACE(c.name);
         view.Clear();
         runHost.Clear();
-        MainForm.BusyFlag = 29;
+        MainForm.BusyFlag = busy_flag::kBusy;
         SetSource(c.source);
         AssembleDriver driver;
         EXPECT_EQ(driver.Assemble(), c.result);
@@ -168,7 +168,7 @@ TEST_F(DriverTest, AutoStepStartArmsTheClockAtTheLoadOffset) {
         SetOffset(c.offset);
         SetSource(kSingle);
         MainForm.StepClockKazu = 99;
-        MainForm.BusyFlag = 29;
+        MainForm.BusyFlag = busy_flag::kBusy;
         AssembleDriver driver;
         ASSERT_EQ(driver.AssembleAndStartAutoStep(), 0);
         const comet2 &m = *MainForm.mm;

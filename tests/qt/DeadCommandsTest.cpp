@@ -239,7 +239,7 @@ public:
     void CloseWhatOpened() {
         if (form_.Closed())
             return;
-        if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
+        if (MainForm.ClockedRunUnderWay())
             form_.KExitActionExecute();
         TMCtrlBoxForm.Hide();
         for (TForm *f : std::initializer_list<TForm *>{MoveToAdrForm, MoveToMryValForm}) {

@@ -94,7 +94,7 @@ TEST(QtKeys, EachShortCutRunsOneCommand) {
             ActionSpy spy(window);
             QTest::keyClick(&window, c.key, c.modifiers);
             EXPECT_EQ(spy.fired, std::vector<std::string>{c.command});
-            if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
+            if (MainForm.ClockedRunUnderWay())
                 form.KExitActionExecute();
             test::Boxes().Clear();
         }

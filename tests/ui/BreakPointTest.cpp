@@ -30,8 +30,10 @@ TEST_F(RunControlTest, ClicksAnswerByWhereAndWhenTheyLand) {
     struct Case {
         int x, y, busy, result, selectedLine;
     };
-    for (const Case &c : {Case{0, 3, 29, -1, -1}, Case{-1, -1, 1, -5, -1}, Case{3, 40, 1, -2, -1},
-                          Case{3, 5, 1, 0, 2}}) {
+    constexpr int busy = busy_flag::kBusy;
+    constexpr int ready = busy_flag::kReady;
+    for (const Case &c : {Case{0, 3, busy, -1, -1}, Case{-1, -1, ready, -5, -1},
+                          Case{3, 40, ready, -2, -1}, Case{3, 5, ready, 0, 2}}) {
         SCOPED_TRACE(c.y);
         MainForm.BusyFlag = c.busy;
         host.selectedLine = 7;

@@ -97,7 +97,7 @@ TEST_F(WindowTest, InIdleTheStepKeysDoNothingAndDuringAutoStepOnlyTheRunsOwnAreO
     EXPECT_FALSE(f.AssembleMenuItem.Enabled());
     EXPECT_FALSE(f.AssembleAction.Execute());
     // The memory grid takes clicks while a run-related command is open and nothing is busy.
-    MainForm.BusyFlag = 1;
+    MainForm.BusyFlag = busy_flag::kReady;
     EXPECT_TRUE(MainForm.CkMryStrGridClickable());
     MainForm.MenuButtonItemEnabler(u'F', u"test");
     EXPECT_FALSE(MainForm.CkMryStrGridClickable());

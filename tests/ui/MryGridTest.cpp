@@ -205,7 +205,7 @@ TEST_F(GridTest, TheCaretsLineSelectsItsWordsAndScrollsThemIntoView) {
         EXPECT_EQ(f.MryStrGrid.Selection(), c.selection);
         EXPECT_EQ(f.MryStrGrid.TopRow(), c.topAfter);
     }
-    MainForm.BusyFlag = 29;
+    MainForm.BusyFlag = busy_flag::kBusy;
     EXPECT_EQ(MainForm.SelectMryRowsOfCaretLine(), -1);
 }
 
@@ -232,7 +232,7 @@ TEST_F(GridTest, TheBreakPointMarkStandsOnOneRowAndGoesAnywhere) {
     MainForm.ClearBreakPoint(MainForm.GetBreakPointRow());
     EXPECT_EQ(Mry(0, 6900), u"");
 
-    MainForm.AtWork = 28; // a fast run ignores a new mark
+    MainForm.AtWork = run_state::kFastRun; // a fast run ignores a new mark
     MainForm.SetBreakPointRow(12);
     EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
 }

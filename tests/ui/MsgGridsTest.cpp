@@ -169,7 +169,7 @@ TEST_F(MsgGridsTest, AClickOnAMessageRowTakesItsFirstNumberAsTheLine) {
         EXPECT_EQ(SelectedLine(), c.line);
     }
     // While an action is busy the grid takes no clicks.
-    MainForm.BusyFlag = 29;
+    MainForm.BusyFlag = busy_flag::kBusy;
     f.MsgStrGrid.SetCell(1, 2, u"line 5");
     f.MsgStrGrid.OnMouseUp(ReleaseAt(1, 2));
     EXPECT_EQ(SelectedLine(), 0);

@@ -166,8 +166,8 @@ TEST_F(RunControlTest, AnAssemblyWithErrorsStartsNoRunAndShowsTheFirstReportedLi
 
     // Errors found by the run's own assembly: the error view and the jump to the first line.
     host.msgLineRow = 3;
-    MainForm.AtWork = 1;
-    MainForm.RunMode = 4;
+    MainForm.AtWork = run_state::kIdle;
+    MainForm.RunMode = run_mode::kAssembled;
     MainForm.RunAutoStep();
     EXPECT_EQ(host.msgLineJumps, 3);
     EXPECT_EQ(window.MsgErrorPanel.Align(), TAlign::Client); // the error view

@@ -21,8 +21,8 @@ class TMFormCloseTest : public TMFormTest {
 protected:
     /// An auto-step run under way, as the run control leaves it.
     void StartAutoStep(TMForm &f) {
-        MainForm.AtWork = 12;
-        MainForm.RunMode = 9;
+        MainForm.AtWork = run_state::kClockRun;
+        MainForm.RunMode = run_mode::kAutoStep;
         MainForm.MenuButtonItemEnabler(u'j', u"test");
         f.uTimer.SetEnabled(true);
     }

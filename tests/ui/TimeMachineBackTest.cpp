@@ -46,7 +46,8 @@ const std::vector<std::string> kEveryKind{"MAIN\tSTART",
                                           "\tEND"};
 
 bool TransferWaiting() {
-    return (MainForm.OsFlag == 15 || MainForm.OsFlag == 16) && MainForm.mm->InLenDone == 0;
+    return (MainForm.OsFlag == os_flag::kInOnClock || MainForm.OsFlag == os_flag::kInByStep) &&
+           MainForm.mm->InLenDone == 0;
 }
 
 TEST_F(TimeMachineTest, EveryInstructionUndoneRestoresTheWholeMachine) {
@@ -72,7 +73,7 @@ TEST_F(TimeMachineTest, EveryInstructionUndoneRestoresTheWholeMachine) {
         ASSERT_EQ(after, before) << "clock " << pressed;
         // On to the next clock (and, inside an IN, through its whole transfer).
         Forwards();
-        while (MainForm.OsFlag != 1)
+        while (MainForm.OsFlag != os_flag::kUserProgram)
             Forwards();
         ++pressed;
         ASSERT_LT(pressed, 400);
@@ -100,7 +101,7 @@ TEST_F(TimeMachineTest, RoundTripsOfSeveralClocksEndWhereAnUninterruptedRunEnds)
     MainForm.ShowTMCtrlBox();
     int made = 0;
     for (const int k : {3, 40, 77}) {
-        while (made < k || MainForm.OsFlag != 1) {
+        while (made < k || MainForm.OsFlag != os_flag::kUserProgram) {
             Forwards();
             ++made;
         }

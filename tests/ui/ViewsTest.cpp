@@ -218,7 +218,7 @@ TEST_F(WindowTest, TheFirstPaintAssemblesTheEditorsLinesAsTheyStand) {
     EXPECT_FALSE(f.Memo.ReadOnly());
     f.OnFormPaint(); // later paints assemble nothing
     EXPECT_EQ(TMForm::FirstPaintKazu, 2);
-    f.SetFormRunMode(2);
+    f.SetFormRunMode(form_run_mode::kStepping);
     EXPECT_EQ(f.AssembleOnFirstPaint(), -1);
 }
 
