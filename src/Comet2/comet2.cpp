@@ -4,6 +4,7 @@
 #include "Comet2/comet2_Init.h"
 #include "Comet2/comet2_MachineTexts.h"
 #include "foundation/AsmState.h"
+#include "foundation/WordRange.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
@@ -229,12 +230,12 @@ int comet2::SetRegVal(int n, int value) {
         host.ShowPlainDialog(machine_texts::SetRegValBadRegNr(n));
         return -1;
     }
-    if (value > 65535) {
-        value = 65535;
+    if (value > word_range::kUnsignedMax) {
+        value = word_range::kUnsignedMax;
         host.ShowSystemBox(machine_texts::SetRegValTooLarge(),
                            machine_texts::SetRegValClampCaption(), BoxIcon::Warning);
-    } else if (value < -32768) {
-        value = -32768;
+    } else if (value < word_range::kSignedMin) {
+        value = word_range::kSignedMin;
         host.ShowSystemBox(machine_texts::SetRegValTooSmall(),
                            machine_texts::SetRegValClampCaption(), BoxIcon::Warning);
     }

@@ -4,6 +4,7 @@
 // into every pass, so free of allocation, virtual calls and text work.
 
 #include "Comet2/comet2.h"
+#include "foundation/WordRange.h"
 
 #include <type_traits>
 
@@ -17,25 +18,25 @@ namespace step {
 
 template <class R> inline void ArithFlags(R &s, int v) {
     const int word = v & 0xFFFF;
-    s.OF = (v < -32768 || v > 32767) ? 1 : 0;
+    s.OF = (v < word_range::kSignedMin || v > word_range::kSignedMax) ? 1 : 0;
     s.SF = word >> 15;
     s.ZF = word == 0 ? 1 : 0;
 }
 
 inline void ArithFlags(HotRegs &h, int v) {
-    h.OF = v < -32768 || v > 32767;
+    h.OF = v < word_range::kSignedMin || v > word_range::kSignedMax;
     h.SZ = Signed16(v);
 }
 
 template <class R> inline void LogicFlags(R &s, int v) {
     const int word = v & 0xFFFF;
-    s.OF = (v < 0 || v > 65535) ? 1 : 0;
+    s.OF = (v < 0 || v > word_range::kUnsignedMax) ? 1 : 0;
     s.SF = word >> 15;
     s.ZF = word == 0 ? 1 : 0;
 }
 
 inline void LogicFlags(HotRegs &h, int v) {
-    h.OF = v < 0 || v > 65535;
+    h.OF = v < 0 || v > word_range::kUnsignedMax;
     h.SZ = Signed16(v);
 }
 

@@ -1,5 +1,6 @@
 #include "Comet2/comet2_StopsTexts.h"
 
+#include "Comet2/comet2.h"
 #include "foundation/MainMemory.h"
 #include "platform/Text.h"
 
@@ -216,7 +217,7 @@ Box StackRange(Language lang, int sp) {
     if (lang == Language::English) {
         return {u"Stack Pointer SP = #" + H(sp) +
                     u"\nThe comet2 is terminated. The range of the Stack Area is between #" +
-                    H(65035) +
+                    H(comet2::kStackBottom) +
                     u" and #FFFF. Your program was going to access an address beyond the stack "
                     u"area in memory. The numbers of RPUSH and RPOP are usually the same in a "
                     u"program.  A difference between RPUSH and RPOP in number could cause this "
@@ -224,8 +225,8 @@ Box StackRange(Language lang, int sp) {
                 u"OS: comet2 Runtime Error"};
     }
     return {u"スタックポインター SP = ＃" + H(sp) +
-                u"\n中止：このシュミレータで用意しているスタックエリアの範囲\n＃" + H(65035) +
-                u" から " + u"＃FFFF までの合計 " + D(500) +
+                u"\n中止：このシュミレータで用意しているスタックエリアの範囲\n＃" +
+                H(comet2::kStackBottom) + u" から " + u"＃FFFF までの合計 " + D(500) +
                 u" 個を超えて\nアクセスしようとしたので COMET2 "
                 u"の実行を中止しました。\nPUSHとPOP命令の数はひとつのプログラムの中で通常同数で"
                 u"す。\n（ただし、特別な意図的な使い方は除く。）\nどちらかが多いまたは少ないこと"

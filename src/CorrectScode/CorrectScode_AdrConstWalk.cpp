@@ -9,6 +9,7 @@
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TPrgTable.h"
+#include "foundation/WordRange.h"
 #include "platform/Text.h"
 
 namespace orvanta {
@@ -16,8 +17,6 @@ namespace orvanta {
 namespace {
 
 constexpr int kGeneral = -1; ///< the walk of AdrCkGeneOp, not of a CALL
-constexpr int kLowest = -32768;
-constexpr int kHighest = 65535;
 constexpr std::size_t kHexDigits = 4;
 
 const adrconst::WalkTexts &TextsOf(int callPrg) {
@@ -175,7 +174,7 @@ int CorrectScode::AdrConstDec(int n, int k, int callPrg, bool sign) {
     }
     // The address word keeps the number as written; the loader takes its lower 16 bits.
     const int v = ParseDecimal(x).value;
-    if (v < kLowest || v > kHighest) {
+    if (v < word_range::kSignedMin || v > word_range::kUnsignedMax) {
         operand::Write(*this, sign ? texts.d2 : texts.c2, n, {{u't', x}});
         Count(MsgKind::Warning);
     }

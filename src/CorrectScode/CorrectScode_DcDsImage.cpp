@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode_DcDsTexts.h"
 #include "CorrectScode/DsShokika.h"
 #include "foundation/TBasicData.h"
+#include "foundation/WordRange.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
@@ -18,9 +19,6 @@
 namespace orvanta {
 
 namespace {
-
-constexpr int kShortMin = -32768;
-constexpr int kShortMax = 32767;
 
 int Lower16(int v) {
     return static_cast<int>(static_cast<std::uint32_t>(v) & 0xFFFFu);
@@ -118,7 +116,7 @@ int CorrectScode::hexdc_memory_in(int r, int h) {
 void CorrectScode::decdc_memory_in(int r, int h) {
     const std::u16string t = GetOprndDc(r, h);
     const int v = ParseDecimal(t).value;
-    if (v >= kShortMin && v <= kShortMax) {
+    if (v >= word_range::kSignedMin && v <= word_range::kSignedMax) {
         Put(*this, v);
         return;
     }

@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode_DcDsTexts.h"
 #include "foundation/MainMemory.h"
 #include "foundation/TBasicData.h"
+#include "foundation/WordRange.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace orvanta {
 namespace {
 
 constexpr long long kMaxMemory = main_memory::kLastAddress;
-constexpr long long kMaxAddressable = 65536;
+constexpr long long kMaxAddressable = word_range::kUnsignedMax + 1LL;
 
 int ClampToInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));

@@ -6,6 +6,7 @@
 #include "CorrectScode/CorrectScode_OperandsTexts.h"
 #include "foundation/AsmState.h"
 #include "foundation/TBasicData.h"
+#include "foundation/WordRange.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
@@ -20,8 +21,6 @@ using operand::Write;
 namespace {
 
 constexpr int kMaxMappedLine = 350;
-constexpr int kShortMin = -32768;
-constexpr int kShortMax = 32767;
 
 /// The words of a string in apostrophes that starts at `open` (the opening apostrophe): one per
 /// character, two apostrophes in a row giving one; the closing apostrophe ends it.
@@ -82,7 +81,7 @@ int CorrectScode::LitToMry(int n, int k, int /*unused*/) {
     const std::u16string text = GetOprndStr(n, k);
     // Beyond 32 bits the value saturates; the note then shows the limit.
     const int value = ParseDecimal(text, 1).value;
-    if (value < kShortMin || value > kShortMax) {
+    if (value < word_range::kSignedMin || value > word_range::kSignedMax) {
         Write(*this, operand::kN1, n, {{u'v', IntToU16(value)}});
         Count(MsgKind::Note);
     }

@@ -653,6 +653,9 @@ public:
     TGroupBox SpeedTrackBarGroupBox{u"SpeedTrackBarGroupBox"};
     /// A menu item of the design by its name (the items of the menus' table).
     [[nodiscard]] TMenuItem &MenuItemOf(std::u16string_view name);
+    /// The short-cut of the command or menu item of that name (a row of the design's short-cuts);
+    /// a name of neither is reported, as MenuItemOf reports one.
+    void SetShortCutOf(std::u16string_view name, std::u16string_view keys);
 
     // ---- both languages ------------------------------------------------------------------------
     /// The menu captions and control texts (and the tool bar's labels) of each language.

@@ -4,6 +4,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TApplication.h"
 #include "platform/components/TCommandGate.h"
@@ -282,13 +283,19 @@ void TMForm::BindMenuHandlers() {
 }
 
 void TMForm::SetShortCutsOfDesign() {
-    for (const DesignShortCut &s : kDesignShortCuts) {
-        TComponent *c = FindComponent(s.name);
-        if (auto *command = dynamic_cast<TCommand *>(c))
-            command->SetShortCut(std::u16string(s.keys));
-        else if (auto *item = dynamic_cast<TMenuItem *>(c))
-            item->SetShortCut(std::u16string(s.keys));
-    }
+    for (const DesignShortCut &s : kDesignShortCuts)
+        SetShortCutOf(s.name, s.keys);
+}
+
+void TMForm::SetShortCutOf(std::u16string_view name, std::u16string_view keys) {
+    TComponent *c = FindComponent(name);
+    if (auto *command = dynamic_cast<TCommand *>(c))
+        command->SetShortCut(std::u16string(keys));
+    else if (auto *item = dynamic_cast<TMenuItem *>(c))
+        item->SetShortCut(std::u16string(keys));
+    else
+        ReportInternalError(u"Prg Error: no command or menu item " + std::u16string(name) +
+                            u"\nSetShortCutsOfDesign");
 }
 
 void TMForm::SetShortCutsAtStart() {

@@ -9,6 +9,7 @@
 #include "ui/TMainForm.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace orvanta {
@@ -35,6 +36,20 @@ constexpr std::array<EnablerRow, 8> kEnablerRows{{
     {u'a', "..-....+--++."},
     {u'n', "............."},
 }};
+
+/// Every row holds one state per group, each '+', '-' or '.'.
+constexpr bool EveryRowHasAStatePerGroup() {
+    for (const EnablerRow &row : kEnablerRows) {
+        if (row.states.size() != static_cast<std::size_t>(kGroupKazu) ||
+            row.states.find_first_not_of("+-.") != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+// A row one column short would be read past its last state (the string's end) and close the
+// last group's controls without a word: such a table does not build.
+static_assert(EveryRowHasAStatePerGroup(),
+              "a row of kEnablerRows does not hold one '+', '-' or '.' per group");
 
 /// The controls of a group: a tool button and its menu item, or one of them.
 std::array<TComponent *, 2> ControlsOf(TMForm &f, int group) {

@@ -10,6 +10,7 @@
 #include "ui/TMFormCaptionTexts.h"
 #include "ui/TMFormDesign.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orvanta::test {
@@ -83,17 +84,54 @@ TEST_F(WindowTest, AComponentMadeUnderANameTheWindowHasIsReportedAndNotRegistere
 
 TEST_F(WindowTest, TheMenusAreMadeWithTheJapaneseTextsTheirSetterWrites) {
     const TMForm f;
+    std::vector<TComponent *> onTheMenus;
+    for (TMenuItem *root : f.MainMenu)
+        CollectMenu(*root, onTheMenus);
     int items = 0;
     for (const caption_texts::CaptionRow &row : caption_texts::CaptionRows()) {
-        const auto *item = dynamic_cast<const TMenuItem *>(f.FindComponent(row.name));
+        const std::string name = U16ToUtf8(std::u16string(row.name));
+        const TComponent *c = f.FindComponent(row.name);
+        EXPECT_NE(c, nullptr) << name << " is no component of the window";
+        const auto *item = dynamic_cast<const TMenuItem *>(c);
         if (item == nullptr || !caption_texts::Written(row.ja))
             continue;
         ++items;
-        EXPECT_EQ(item->Caption(), row.ja) << U16ToUtf8(std::u16string(row.name));
+        EXPECT_EQ(item->Caption(), row.ja) << name;
+        EXPECT_EQ(std::ranges::count(onTheMenus, c), 1) << name << " is not on the menus once";
     }
-    EXPECT_EQ(items, 51);
+    // Counted on the menus as well: a text row given twice or an item shown twice does not add up.
+    const auto written = [](const TComponent *c) {
+        return std::ranges::any_of(caption_texts::CaptionRows(), [c](const auto &row) {
+            return row.name == c->Name() && caption_texts::Written(row.ja);
+        });
+    };
+    EXPECT_EQ(items, std::ranges::count_if(onTheMenus, written));
+    // Every other item is made with its own text.
+    for (const TComponent *c : onTheMenus) {
+        EXPECT_FALSE(static_cast<const TMenuItem *>(c)->Caption().empty())
+            << U16ToUtf8(c->Name()) << " has no text";
+    }
     // An item no setter writes in Japanese keeps its own text.
     EXPECT_EQ(f.DspEffAdrCntFormMenuItem.Caption(), U("実効アドレスとその値表示"));
+}
+
+TEST_F(WindowTest, AShortCutForANameThatIsNoCommandOrMenuItemIsReported) {
+    TMForm &f = Open();
+    // A name spelt wrong, and a tool button, which takes its command's keys.
+    for (const std::u16string_view name : {u"FileOpenMenuItme", u"FileOpenToolButton"}) {
+        SCOPED_TRACE(U16ToUtf8(std::u16string(name)));
+        f.SetShortCutOf(name, u"Ctrl+Shift+Q");
+        EXPECT_EQ(Boxes().TakeInternalErrors(),
+                  std::vector<std::u16string>{u"Prg Error: no command or menu item " +
+                                              std::u16string(name) + u"\nSetShortCutsOfDesign"});
+    }
+    EXPECT_EQ(f.MenuItemOf(u"FileOpenMenuItem").ShortCut(), u"Ctrl+O");
+    // A command and a menu item take theirs.
+    f.SetShortCutOf(u"FileOpenMenuItem", u"Ctrl+Shift+Q");
+    f.SetShortCutOf(u"AssembleAction", u"Ctrl+Shift+W");
+    EXPECT_EQ(f.MenuItemOf(u"FileOpenMenuItem").ShortCut(), u"Ctrl+Shift+Q");
+    EXPECT_EQ(f.AssembleAction.ShortCut(), u"Ctrl+Shift+W");
+    EXPECT_TRUE(Boxes().TakeCalls().empty());
 }
 
 TEST_F(WindowTest, AFastRunLetsOnlyTheHaltButtonAndTheExitItemThrough) {

@@ -33,7 +33,7 @@ protected:
         MainForm.ResetRunControl();
         comet2::ResetSvcNoteKazu();
         MsgForm.FormCreate();
-        host.onTick[static_cast<std::size_t>(HostTimer::uTimer)] = [] { MainForm.OnUTimerTick(); };
+        host.onTick[static_cast<std::size_t>(HostTimer::uTimer)] = [this] { window.uTimerTimer(); };
         host.onTick[static_cast<std::size_t>(HostTimer::uIN_Timer)] = [] {
             MainForm.OnUINTimerTick();
         };

@@ -5,8 +5,10 @@
 #include "Comet2/comet2.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/ReWriteMryValForm/TReWriteMryFormTexts.h"
+#include "foundation/WordRange.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
+#include "platform/Text.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int kLastMryAdr = 63999;               ///< addresses up to here go to main memory
 constexpr int kLastStackAdr = comet2::kStackTop; ///< and up to here to the stack area
-constexpr int kMaxWord = 65535;
 constexpr int kEditMaxLength = 6;
 
 // The guide on top, one sentence with the two edits, three lines of state, the buttons.
@@ -125,8 +126,8 @@ void TReWriteMryForm::ApplyBitBtnClick() {
         return;
     const int value = valState_.data.value;
     // A value beyond a word is corrected as any other typing: shown, and taken at the next Apply.
-    if (value > kMaxWord) {
-        MryValEdit.SetText(u"65535");
+    if (value > word_range::kUnsignedMax) {
+        MryValEdit.SetText(IntToU16(word_range::kUnsignedMax));
         return;
     }
     const int address = adrState_.data.value;

@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogSupport.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValFormTexts.h"
+#include "foundation/WordRange.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
@@ -18,8 +19,6 @@ namespace texts = rewrite_reg_texts;
 
 namespace {
 
-constexpr int kMinWord = -32768;
-constexpr int kMaxWord = 65535;
 constexpr int kEditMaxLength = 6;
 constexpr int kRadioColumns = 7;
 
@@ -131,9 +130,9 @@ bool TReWriteRegValForm::ReEditValStr(TEdit &edit) {
 }
 
 int TReWriteRegValForm::CutToWord(int v) {
-    if (v >= kMinWord && v <= kMaxWord)
+    if (v >= word_range::kSignedMin && v <= word_range::kUnsignedMax)
         return v;
-    v = std::clamp(v, kMinWord, kMaxWord);
+    v = std::clamp(v, word_range::kSignedMin, word_range::kUnsignedMax);
     RegValEdit.SetText(IntToU16(v));
     (void)Current<MessageBox>().Show(texts::CutText(v, lang_),
                                      std::u16string(texts::kCutCaption.Pick(lang_)),
