@@ -44,7 +44,7 @@ struct Window {
     }
     /// No run going on and no notice open.
     void Idle() {
-        if (MainForm.AtWork == 12 || MainForm.AtWork == 13 || MainForm.AtWork == 19)
+        if (MainForm.ClockedRunUnderWay())
             form.KExitActionExecute();
         MsgForm.OkBitBtnClick();
         QApplication::processEvents();

@@ -39,7 +39,8 @@ bool Pause(bench::Window &w) {
     for (int i = 0; paused && i < 5 && MainForm.mm && MainForm.mm->GetPR() != kLdAdr; ++i)
         paused = w.form.RunOneStepAction.Execute();
     QApplication::processEvents();
-    return paused && MainForm.mm && MainForm.mm->GetPR() == kLdAdr && MainForm.AtWork == 13;
+    return paused && MainForm.mm && MainForm.mm->GetPR() == kLdAdr &&
+           MainForm.AtWork == run_state::kStepPaused;
 }
 
 /// How many times a grid of the window has announced its written cells.

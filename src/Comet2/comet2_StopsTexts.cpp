@@ -226,7 +226,8 @@ Box StackRange(Language lang, int sp) {
     }
     return {u"スタックポインター SP = ＃" + H(sp) +
                 u"\n中止：このシュミレータで用意しているスタックエリアの範囲\n＃" +
-                H(comet2::kStackBottom) + u" から " + u"＃FFFF までの合計 " + D(500) +
+                H(comet2::kStackBottom) + u" から " + u"＃FFFF までの合計 " +
+                D(comet2::MaxStackArea) +
                 u" 個を超えて\nアクセスしようとしたので COMET2 "
                 u"の実行を中止しました。\nPUSHとPOP命令の数はひとつのプログラムの中で通常同数で"
                 u"す。\n（ただし、特別な意図的な使い方は除く。）\nどちらかが多いまたは少ないこと"

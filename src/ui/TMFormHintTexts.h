@@ -22,9 +22,9 @@ struct DesignHint {
     std::u16string_view text; ///< empty: a tool button follows its command
 };
 
-/// The English setter's assignments, in order (83 components).
+/// The English setter's assignments, in order.
 [[nodiscard]] std::span<const HintStep> EnglishHintSteps();
-/// The Japanese setter's assignments, in order (58 components).
+/// The Japanese setter's assignments, in order.
 [[nodiscard]] std::span<const HintStep> JapaneseHintSteps();
 /// The hints the window is made with for the components only the English setter writes; a switch
 /// back to Japanese writes them again.
