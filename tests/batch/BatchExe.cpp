@@ -36,13 +36,17 @@ std::string Quote(const std::string &text) {
 
 } // namespace
 
-ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, Stdout stdoutTo) {
-    // CTest runs the end-to-end tests in parallel processes: each run has its own folder.
+fs::path NewRunFolder(const std::string &kind) {
     static int runs = 0;
     const fs::path dir =
         fs::path(::testing::TempDir()) /
-        ("orvanta-batch-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+        ("orvanta-batch-" + kind + "-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     fs::create_directories(dir);
+    return dir;
+}
+
+ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, Stdout stdoutTo) {
+    const fs::path dir = NewRunFolder("e2e");
     const fs::path in = dir / "stdin.txt";
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";

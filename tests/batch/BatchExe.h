@@ -2,6 +2,7 @@
 // The built orvanta-batch program run as a learner runs it from a shell, for the end-to-end
 // tests: on the source files of tests/data, with stdin, stdout and stderr as the test sets them.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ ExeRun RunOnTerminal(const std::vector<std::string> &args);
 
 /// Runs the program with its stdout read through a pipe; stdin and stderr are empty.
 ExeRun RunThroughPipe(const std::vector<std::string> &args);
+
+/// A new empty folder for one run's files: CTest runs the end-to-end tests in parallel processes,
+/// so each run has its own, named after `kind`, the process and the run.
+std::filesystem::path NewRunFolder(const std::string &kind);
 
 /// The path of tests/data/NAME.casl.
 std::string Fixture(const char *name);

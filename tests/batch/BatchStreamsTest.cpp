@@ -83,11 +83,7 @@ void FeedInto(int fd, const Feed &feed) {
 // nobody reads (`closedPipe`); SIGPIPE has its default action in the program, as in a shell.
 MeasuredRun RunFed(const std::vector<std::string> &args, const Feed &feed,
                    bool closedPipe = false) {
-    static int runs = 0;
-    const fs::path dir =
-        fs::path(::testing::TempDir()) /
-        ("orvanta-batch-fed-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-    fs::create_directories(dir);
+    const fs::path dir = NewRunFolder("fed");
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";
     std::vector<std::string> argv = {ORVANTA_BATCH_EXE};
