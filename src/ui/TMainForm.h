@@ -249,7 +249,8 @@ public:
     /// The machine's construction: an empty history.
     void ClearRbHistory() override { RbHistory.clear(); }
     /// Undoes the newest record: -1 the box must close, 0 empty history, else records left.
-    /// `undidClock` tells whether the undone record stood for a counted clock.
+    /// `undidClock` tells whether the undone record stood for a counted clock; the clock count
+    /// is then one lower before the step display shows it.
     int OneStepBack(bool &undidClock);
     /// The control box on top, placed, the four run controls disabled; 0.
     int ShowTMCtrlBox();

@@ -186,8 +186,11 @@ int TMainForm::OneStepBack(bool &undidClock) {
     const RbRecord rec = RbHistory.back();
     RbHistory.pop_back();
     // Only the instruction records and the IN length record stand for a counted clock: the
-    // character clocks and the OUT window's record never raised the count.
+    // character clocks and the OUT window's record never raised the count. It is lowered before
+    // the step display, which shows the count of the clock gone back to.
     undidClock = rec.tag == 0 || rec.tag == RbRecord::kTagInLen;
+    if (undidClock)
+        DecStepClockKazu();
     if (!Undo(*mm, rec)) {
         TMCtrlBoxForm.Hide();
         return -1;

@@ -18,8 +18,12 @@ int TMainForm::ShowTMCtrlBox() {
     box.Show();
     RunHost::WindowRect eff;
     if (host.GetEffAdrWindowRect(eff)) {
-        // Over the lower left part of the effective-address window, which the user watches.
-        box.Place(eff.left + eff.width * 15 / 100, eff.top + eff.height * 85 / 100);
+        // Over the lower left part of the effective-address window, which the user watches. Its
+        // size is its whole window's, frame included, as the window's other placements read a
+        // window's size.
+        const int width = eff.width + (MForm != nullptr ? MForm->FrameWidth : 0);
+        const int height = eff.height + (MForm != nullptr ? MForm->FrameHeight : 0);
+        box.Place(eff.left + width * 15 / 100, eff.top + height * 85 / 100);
     }
     if (MForm != nullptr) {
         // Below a window low on the screen the box would hide its own Backwards button.

@@ -183,10 +183,9 @@ void TTMCtrlBoxForm::TimeGoesBackBitBtnClick() {
         MainForm.DecStepClockKazu();
         r = m.DspOneStep(m.PR) < 0 ? -1 : static_cast<int>(MainForm.RbHistory.size());
     } else {
+        // The clock count goes down in there, before the step display shows it.
         bool undidClock = false;
         r = MainForm.OneStepBack(undidClock);
-        if (undidClock)
-            MainForm.DecStepClockKazu();
     }
     if (r < 0)
         Hide();

@@ -2,7 +2,8 @@
 // the roll-back tool button, it takes the window's run commands while it is shown; closed by its
 // close box it hands back a paused step, in which One Step works, Auto Step Again (its button,
 // its menu item and F7) waits for that step, and then resumes the clock. Beside an address
-// window dragged to the screen's bottom it stays whole on the screen, and Esc closes it.
+// window dragged to the screen's bottom it stays whole on the screen, and Esc closes it. Every
+// showing puts it in the same place over the address window.
 #include "support/TestSupport.h"
 
 #include "QtWindowFixture.h"
@@ -191,6 +192,51 @@ TEST(QtTimeMachineBox, BesideALowAddressWindowItStaysOnTheScreenAndEscClosesIt) 
             QApplication::processEvents();
             ASSERT_NE(MainForm.mm, nullptr);
             EXPECT_NE(MainForm.mm->PR, pr) << "F6 steps, as its open button says";
+            form.KExitActionExecute();
+            test::Boxes().Clear();
+        },
+        &forms);
+}
+
+TEST(QtTimeMachineBox, EveryShowingPutsItInTheSamePlaceOverTheAddressWindow) {
+    QtFormHost forms;
+    ScopedService<FormHost> formSlot(forms);
+    (void)test::WithWindow(
+        [&forms](TMForm &form, QtMainWindow &window) {
+            for (int i = 0; i < 10 && (TMForm::FirstPaintKazu == 0 || EffAdrCntForm == nullptr ||
+                                       forms.FindView(*EffAdrCntForm) == nullptr);
+                 ++i)
+                QApplication::processEvents();
+            ASSERT_NE(EffAdrCntForm, nullptr);
+            QtFormView *eff = forms.FindView(*EffAdrCntForm);
+            ASSERT_NE(eff, nullptr);
+            ASSERT_TRUE(eff->isVisible());
+            form.SpeedTrackBar.SetPosition(0);
+            form.Memo.SetLines(kCountDown);
+            MainForm.SetRBonFlag(1);
+            Click(window, "RunAutoStepToolButton");
+            ASSERT_TRUE(form.uTimer.Fire());
+
+            std::vector<QPoint> places;
+            for (int showing = 0; showing < 3; ++showing) {
+                Click(window, "RollBackToolButton");
+                QtFormView *box = forms.FindView(TMCtrlBoxForm);
+                ASSERT_NE(box, nullptr);
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                ASSERT_TRUE(box->isVisible());
+                places.push_back(box->frameGeometry().topLeft());
+                box->close();
+                QApplication::processEvents();
+                ASSERT_FALSE(box->isVisible());
+            }
+            // Over the address window's lower left part, that window's frame counted as every
+            // placement of the window counts a window's frame.
+            const QRect e = eff->frameGeometry();
+            EXPECT_EQ(places[0],
+                      QPoint(e.left() + e.width() * 15 / 100, e.top() + e.height() * 85 / 100));
+            EXPECT_EQ(places[1], places[0]) << "the second showing";
+            EXPECT_EQ(places[2], places[0]) << "the third showing";
             form.KExitActionExecute();
             test::Boxes().Clear();
         },

@@ -12,17 +12,21 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace orvanta {
@@ -295,6 +299,40 @@ TEST(QtWindow, TheLanguageItemsShowWhichLanguageIsOn) {
         EXPECT_EQ(form.GetLang(), Language::English);
         EXPECT_TRUE(english->isChecked());
         EXPECT_FALSE(japanese->isChecked());
+    });
+}
+
+TEST(QtWindow, ARightClickOnTheBarsOpensNoMenuAndTheToolBarStays) {
+    (void)WithWindow([](TMForm &, QtMainWindow &window) {
+        auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        auto *menuBar = window.findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        auto *button = window.findChild<QToolButton *>(QStringLiteral("RunAutoStepToolButton"));
+        ASSERT_TRUE(toolBar != nullptr && menuBar != nullptr && button != nullptr);
+        struct Place {
+            const char *name;
+            QWidget *widget;
+            QPoint at;
+        };
+        const Place kPlaces[] = {
+            {"ToolBarsFreeEnd", toolBar, QPoint(toolBar->width() - 4, toolBar->height() / 2)},
+            {"ToolButton", button, button->rect().center()},
+            {"MenuBarsFreeEnd", menuBar, QPoint(menuBar->width() - 4, menuBar->height() / 2)},
+        };
+        for (const Place &p : kPlaces) {
+            SCOPED_TRACE(p.name);
+            // The right button as the window system delivers it, then the context-menu request
+            // itself (the menu key, a long touch).
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                              p.widget->mapTo(&window, p.at));
+            QContextMenuEvent request(QContextMenuEvent::Mouse, p.at, p.widget->mapToGlobal(p.at));
+            QApplication::sendEvent(p.widget, &request);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            for (const QWidget *w : QApplication::topLevelWidgets())
+                EXPECT_FALSE(qobject_cast<const QMenu *>(w) != nullptr && w->isVisible());
+            EXPECT_TRUE(toolBar->isVisible());
+            EXPECT_TRUE(button->isVisible());
+        }
     });
 }
 

@@ -1,6 +1,6 @@
 // Going back one clock at a time: each press restores what the newest record kept, IN and OUT
-// undo in their own steps, an empty history says so, and any walk forwards and back again ends
-// where it started.
+// undo in their own steps, the clock label shows the count of the clock gone back to, an empty
+// history says so, and any walk forwards and back again ends where it started.
 
 #include "TimeMachineFixture.h"
 #include "TimeMachineState.h"
@@ -216,6 +216,70 @@ TEST_F(TimeMachineTest, AfterTheTimeMachineStoppedItselfGoingBackOverAnInReturns
     EXPECT_EQ(M().PR, 21); // the second IN's SVC, not the first one's
     Forwards();            // that SVC again: a new input window
     EXPECT_EQ(Of(Kind::InForm).size(), 3u);
+}
+
+/// The clock label after a step display at one second into the run, in the learner's language.
+std::u16string ClockLabelAt(int clocks, Language lang) {
+    const std::u16string n = IntToU16(clocks);
+    return n + u" clocks in " + Pick(lang, u"1.0 秒", u"1.0 second") + u"\n" + n +
+           u".0 Hz : Clock Frequency";
+}
+
+TEST_F(TimeMachineTest, TheClockLabelShowsTheCountOfTheClockEachBackwardsPressReturnsTo) {
+    const std::vector<std::string> inProgram{"MAIN\tSTART",  "\tIN\tBUF,LEN", "\tRET",
+                                             "BUF\tDS\t256", "LEN\tDS\t1",    "\tEND"};
+    struct Case {
+        const char *name;
+        std::vector<std::string> source;
+        int forwards;             ///< presses of Forwards before going back
+        std::vector<int> counts;  ///< the count the label shows after each Backwards press
+        const char16_t *nextStep; ///< the label after one Forwards press then
+    };
+    const Case kCases[] = {
+        // The NOP in front and seven LADs: eight clocks.
+        {"OrdinaryClocks",
+         {"MAIN\tSTART", "\tLAD\tGR1,1", "\tLAD\tGR2,2", "\tLAD\tGR3,3", "\tLAD\tGR4,4",
+          "\tLAD\tGR5,5", "\tLAD\tGR6,6", "\tLAD\tGR7,7", "\tRET", "\tEND"},
+         8,
+         {7, 6, 5, 4},
+         u"5 "},
+        // The NOP, two PUSHes, two LADs and the SVC of IN, whose transfer waits for its length.
+        {"InWaitingForItsLength", inProgram, 6, {5, 4, 3, 2}, u"3 "},
+        // The same and the IN's length clock, which the count does not raise.
+        {"InAfterItsLength", inProgram, 7, {5, 4, 3, 2}, u"3 "},
+        // The NOP and one LAD; then the history is empty and the count stays at the clocks run.
+        {"EmptyHistory",
+         {"MAIN\tSTART", "\tLAD\tGR1,1", "\tLAD\tGR2,2", "\tRET", "\tEND"},
+         2,
+         {1, 0, 0, 0},
+         u"1 "},
+    };
+    for (const int langFlag : {1, 0}) {
+        const Language lang = LanguageOf(langFlag);
+        for (const Case &c : kCases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", language " << langFlag);
+            host.Clear();
+            host.inAnswers.push_back(u"AB");
+            form.lang = lang;
+            Source(c.source);
+            StartPaused();
+            MainForm.ShowTMCtrlBox();
+            Forwards(c.forwards);
+            clock.steady += std::chrono::seconds(1);
+            for (std::size_t press = 0; press < c.counts.size(); ++press) {
+                SCOPED_TRACE(testing::Message() << "press " << press + 1);
+                Backwards();
+                const auto labels = Of(Kind::ClockLabel);
+                ASSERT_FALSE(labels.empty());
+                EXPECT_EQ(labels.back().text, ClockLabelAt(c.counts[press], lang));
+                EXPECT_EQ(MainForm.StepClockKazu, c.counts[press]);
+            }
+            Forwards();
+            EXPECT_EQ(Of(Kind::ClockLabel).back().text, c.nextStep);
+            window.KExitActionExecute();
+            TMCtrlBoxForm.Close();
+        }
+    }
 }
 
 TEST_F(TimeMachineTest, AnEmptyHistorySaysSoAndStillCountsThePress) {

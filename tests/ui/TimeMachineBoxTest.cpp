@@ -104,11 +104,11 @@ TEST_F(TimeMachineTest, TheBoxKeepsItsWholeWindowOnTheScreen) {
     };
     const Row rows[] = {
         // The main window's fifth, centred on the work panel; over the address window's lower
-        // left part where that fits.
+        // left part where that fits, that window's frame counted in its size.
         {"NoAddressWindow", false, {}, 400 - 116, 120},
-        {"AddressWindowMidScreen", true, {100, 200, 300, 150}, 145, 327},
-        {"AddressWindowAtTheBottom", true, {100, 800, 300, 190}, 145, 1000 - outerHeight},
-        {"AddressWindowAtTheRightEdge", true, {1500, 200, 300, 150}, 1600 - outerWidth, 327},
+        {"AddressWindowMidScreen", true, {100, 200, 300, 150}, 146, 353},
+        {"AddressWindowAtTheBottom", true, {100, 800, 300, 190}, 146, 1000 - outerHeight},
+        {"AddressWindowAtTheRightEdge", true, {1500, 200, 300, 150}, 1600 - outerWidth, 353},
         {"AddressWindowAboveTheFreeArea", true, {-200, -300, 300, 150}, 0, 40},
     };
     Source({"MAIN\tSTART", "\tLAD\tGR1,1", "\tRET", "\tEND"});

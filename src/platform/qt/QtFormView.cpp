@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
@@ -153,7 +154,16 @@ void QtFormView::MirrorForm() {
     const QPoint place(form_.Left(), form_.Top());
     if (isVisible() && form_.Position() == TPosition::poDesigned && place != modelPlace_) {
         modelPlace_ = place;
-        move(place);
+        // The place is the frame's. A window shown a moment ago has no frame the window manager
+        // has told of yet, and a plain move would put its client area there: its title bar would
+        // stand higher than the same place puts it at every later showing. Its frame's place is
+        // asked for instead, which the window manager keeps once it has framed the window.
+        const bool framed = !windowFlags().testFlag(Qt::FramelessWindowHint);
+        QWindow *handle = windowHandle();
+        if (framed && frameGeometry() == geometry() && handle != nullptr)
+            handle->setFramePosition(place);
+        else
+            move(place);
     }
     QueueModalCheck();
 }

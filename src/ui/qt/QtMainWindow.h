@@ -32,6 +32,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// None: the bars have no menu of their own, whose one item would hide the tool bar with
+    /// every run command on it.
+    QMenu *createPopupMenu() override { return nullptr; }
 
 private:
     void QueuePaintStep();
