@@ -36,6 +36,13 @@ std::string Quote(const std::string &text) {
 
 } // namespace
 
+ExecArgs::ExecArgs(const std::vector<std::string> &args) : strings_{ORVANTA_BATCH_EXE} {
+    strings_.insert(strings_.end(), args.begin(), args.end());
+    for (std::string &a : strings_)
+        pointers_.push_back(a.data());
+    pointers_.push_back(nullptr);
+}
+
 fs::path NewRunFolder(const std::string &kind) {
     static int runs = 0;
     const fs::path dir =
@@ -79,12 +86,7 @@ ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, St
 }
 
 ExeRun RunOnTerminal(const std::vector<std::string> &args) {
-    std::vector<std::string> argv = {ORVANTA_BATCH_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char *> argp;
-    for (std::string &a : argv)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
+    const ExecArgs exec(args);
     int terminal = -1;
     const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
     if (pid == 0) {
@@ -92,7 +94,7 @@ ExeRun RunOnTerminal(const std::vector<std::string> &args) {
         ::tcgetattr(STDOUT_FILENO, &mode);
         ::cfmakeraw(&mode);
         ::tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
-        ::execv(argp[0], argp.data());
+        ::execv(exec.Path(), exec.Vector());
         ::_exit(127);
     }
     ExeRun run;

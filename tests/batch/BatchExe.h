@@ -39,6 +39,21 @@ ExeRun RunThroughPipe(const std::vector<std::string> &args);
 /// so each run has its own, named after `kind`, the process and the run.
 std::filesystem::path NewRunFolder(const std::string &kind);
 
+/// The argument vector execv takes to start the program with `args`: its path, the arguments, a
+/// null pointer at the end.
+class ExecArgs {
+public:
+    explicit ExecArgs(const std::vector<std::string> &args);
+    ExecArgs(const ExecArgs &) = delete; // the pointers point into this object's strings
+    ExecArgs &operator=(const ExecArgs &) = delete;
+    [[nodiscard]] const char *Path() const { return pointers_[0]; }
+    [[nodiscard]] char *const *Vector() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char *> pointers_;
+};
+
 /// The path of tests/data/NAME.casl.
 std::string Fixture(const char *name);
 

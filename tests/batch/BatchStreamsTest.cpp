@@ -86,12 +86,7 @@ MeasuredRun RunFed(const std::vector<std::string> &args, const Feed &feed,
     const fs::path dir = NewRunFolder("fed");
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";
-    std::vector<std::string> argv = {ORVANTA_BATCH_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char *> argp;
-    for (std::string &a : argv)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
+    const ExecArgs exec(args);
 
     // The test itself must outlive a write into a pipe the program has left.
     struct sigaction ignore {};
@@ -117,7 +112,7 @@ MeasuredRun RunFed(const std::vector<std::string> &args, const Feed &feed,
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
         }
         ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        ::execv(argp[0], argp.data());
+        ::execv(exec.Path(), exec.Vector());
         ::_exit(127);
     }
     ::close(in[0]);

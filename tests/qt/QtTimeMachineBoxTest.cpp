@@ -34,6 +34,16 @@ const std::vector<std::u16string> kCountDown{
     u"MAIN\tSTART", u"\tLAD\tGR1,9", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
     u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
 
+/// The effective-address window's view once the window's first paint has shown it; none when it
+/// never came.
+QtFormView *ShownAddressWindow(QtFormHost &forms) {
+    for (int i = 0; i < 10 && (TMForm::FirstPaintKazu == 0 || EffAdrCntForm == nullptr ||
+                               forms.FindView(*EffAdrCntForm) == nullptr);
+         ++i)
+        QApplication::processEvents();
+    return EffAdrCntForm != nullptr ? forms.FindView(*EffAdrCntForm) : nullptr;
+}
+
 /// What the learner sees of the run's commands: the tool buttons and the menu items.
 struct RunControls {
     bool oneStepButton, oneStepItem, againButton, againItem, kExitButton;
@@ -142,12 +152,7 @@ TEST(QtTimeMachineBox, BesideALowAddressWindowItStaysOnTheScreenAndEscClosesIt) 
     ScopedService<FormHost> formSlot(forms);
     (void)test::WithWindow(
         [&forms](TMForm &form, QtMainWindow &window) {
-            for (int i = 0; i < 10 && (TMForm::FirstPaintKazu == 0 || EffAdrCntForm == nullptr ||
-                                       forms.FindView(*EffAdrCntForm) == nullptr);
-                 ++i)
-                QApplication::processEvents();
-            ASSERT_NE(EffAdrCntForm, nullptr);
-            QtFormView *eff = forms.FindView(*EffAdrCntForm);
+            QtFormView *eff = ShownAddressWindow(forms);
             ASSERT_NE(eff, nullptr);
             ASSERT_TRUE(eff->isVisible());
             // The learner has dragged the address window to the bottom of the screen.
@@ -203,12 +208,7 @@ TEST(QtTimeMachineBox, EveryShowingPutsItInTheSamePlaceOverTheAddressWindow) {
     ScopedService<FormHost> formSlot(forms);
     (void)test::WithWindow(
         [&forms](TMForm &form, QtMainWindow &window) {
-            for (int i = 0; i < 10 && (TMForm::FirstPaintKazu == 0 || EffAdrCntForm == nullptr ||
-                                       forms.FindView(*EffAdrCntForm) == nullptr);
-                 ++i)
-                QApplication::processEvents();
-            ASSERT_NE(EffAdrCntForm, nullptr);
-            QtFormView *eff = forms.FindView(*EffAdrCntForm);
+            QtFormView *eff = ShownAddressWindow(forms);
             ASSERT_NE(eff, nullptr);
             ASSERT_TRUE(eff->isVisible());
             form.SpeedTrackBar.SetPosition(0);
