@@ -73,6 +73,16 @@ void Click(QtMainWindow &window, const char *name) {
     QApplication::processEvents();
 }
 
+/// Starts the count-down on the clock with the time machine recording and runs its first clock;
+/// false when that clock did not run.
+bool RecordOneClock(TMForm &form, QtMainWindow &window) {
+    form.SpeedTrackBar.SetPosition(0);
+    form.Memo.SetLines(kCountDown);
+    MainForm.SetRBonFlag(1);
+    Click(window, "RunAutoStepToolButton");
+    return form.uTimer.Fire();
+}
+
 TEST(QtTimeMachineBox, ClosedItHandsBackAPausedStepThatOneStepGoesOnAndThenResumes) {
     QtFormHost forms;
     ScopedService<FormHost> formSlot(forms);
@@ -161,11 +171,7 @@ TEST(QtTimeMachineBox, BesideALowAddressWindowItStaysOnTheScreenAndEscClosesIt) 
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
 
-            form.SpeedTrackBar.SetPosition(0);
-            form.Memo.SetLines(kCountDown);
-            MainForm.SetRBonFlag(1);
-            Click(window, "RunAutoStepToolButton");
-            ASSERT_TRUE(form.uTimer.Fire());
+            ASSERT_TRUE(RecordOneClock(form, window));
             Click(window, "RollBackToolButton");
             QtFormView *box = forms.FindView(TMCtrlBoxForm);
             ASSERT_NE(box, nullptr);
@@ -211,11 +217,7 @@ TEST(QtTimeMachineBox, EveryShowingPutsItInTheSamePlaceOverTheAddressWindow) {
             QtFormView *eff = ShownAddressWindow(forms);
             ASSERT_NE(eff, nullptr);
             ASSERT_TRUE(eff->isVisible());
-            form.SpeedTrackBar.SetPosition(0);
-            form.Memo.SetLines(kCountDown);
-            MainForm.SetRBonFlag(1);
-            Click(window, "RunAutoStepToolButton");
-            ASSERT_TRUE(form.uTimer.Fire());
+            ASSERT_TRUE(RecordOneClock(form, window));
 
             std::vector<QPoint> places;
             for (int showing = 0; showing < 3; ++showing) {
