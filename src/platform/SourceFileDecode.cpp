@@ -94,13 +94,10 @@ std::vector<std::u16string> SplitUnits(std::u16string_view text) {
 /// The index of the first unpaired surrogate; kNone when every one is paired.
 std::size_t FindLoneSurrogate(std::u16string_view units) {
     for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t u = units[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
+        if (IsSurrogatePairAt(units, i))
             ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
+        else if (IsSurrogate(units[i]))
             return i;
-        }
     }
     return kNone;
 }

@@ -46,6 +46,17 @@ namespace orvanta {
     return c == u'+' || c == u'-';
 }
 
+/// A UTF-16 unit that is half of a character of two units (outside the Basic Multilingual Plane).
+[[nodiscard]] constexpr bool IsSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+/// A character of two units starts at `i`: a first half (#D800-#DBFF), then a second
+/// (#DC00-#DFFF).
+[[nodiscard]] constexpr bool IsSurrogatePairAt(std::u16string_view text, std::size_t i) {
+    return i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
+           text[i + 1] <= 0xDFFF;
+}
+
 /// The language of what a learner reads. The settings file stores it as text and a few setters
 /// take it as the integer flag, 1 for English; everything else passes a Language.
 enum class Language : int { Japanese = 0, English = 1 };

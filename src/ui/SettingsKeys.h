@@ -5,8 +5,11 @@
 // broken value never reaches the window and is not written back.
 
 #include "platform/SettingsStore.h"
+#include "platform/Text.h"
 
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace orvanta::settings_keys {
 
@@ -19,6 +22,15 @@ inline constexpr int kCarriedFlagMax = 15;
 /// A place on a screen.
 inline constexpr int kScreenMin = -32768;
 inline constexpr int kScreenMax = 32767;
+
+/// The interface language as the file keeps it ([MForm] Lang): "JPN" or "ENU".
+[[nodiscard]] inline std::u16string StoredLanguage(Language lang) {
+    return Pick(lang, u"JPN", u"ENU");
+}
+/// The language such a text names: "JPN" is Japanese, any other text English.
+[[nodiscard]] inline Language LanguageOfStored(std::u16string_view text) {
+    return text == u"JPN" ? Language::Japanese : Language::English;
+}
 
 inline constexpr IntKey kTimeFunction{u"MForm", u"TimeFunction", 0, 0, 2};
 /// The highest index of the recent list: below 5 or above 9 it is 9.

@@ -7,12 +7,14 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
+#include "ui/SettingsKeys.h"
 #include "ui/TMFormTexts.h"
 
 #include <array>
 
 namespace orvanta {
 
+namespace keys = settings_keys;
 namespace texts = mform_texts;
 
 namespace {
@@ -71,8 +73,7 @@ int TMForm::ReadIniFile() {
     SettingsMoments().emplace_back(u"S4");
     const auto ini = OpenSettings();
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
-    Lang = ini->ReadString(u"MForm", u"Lang", fallback) == u"JPN" ? Language::Japanese
-                                                                  : Language::English;
+    Lang = keys::LanguageOfStored(ini->ReadString(u"MForm", u"Lang", fallback));
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
     const std::u16string sample = Pick(Lang, texts::kSampleJpn, texts::kSampleEnu);
     (void)SetFileNameAtPresent(
@@ -100,7 +101,7 @@ int TMForm::WriteIniFile() {
     const auto ini = OpenSettings();
     ini->WriteBool(u"MForm", u"Memo", GetEditorChoice() != 0);
     ini->WriteString(u"File", u"FilenameAtPresent", FileNameAtPresent);
-    ini->WriteString(u"MForm", u"Lang", Pick(Lang, u"JPN", u"ENU"));
+    ini->WriteString(u"MForm", u"Lang", keys::StoredLanguage(Lang));
     ini->WriteBool(u"Assembler", u"CheckBoxAutoAssembleAfterFileOpen->Checked",
                    AutoAssembleFlag != 0);
     ini->WriteBool(u"Assembler", u"bGR1SpaceCommaErrorFlag", BDG.GetGR1SpaceCommaErrorFlag() != 0);
@@ -117,7 +118,7 @@ int TMForm::WriteIniFile() {
 void TMForm::WriteLangAtIniFile() {
     SettingsMoments().emplace_back(u"D2");
     const auto ini = OpenSettings();
-    ini->WriteString(u"MForm", u"Lang", Pick(Lang, u"JPN", u"ENU"));
+    ini->WriteString(u"MForm", u"Lang", keys::StoredLanguage(Lang));
     ini->WriteString(u"System", u"Lang(Console)",
                      Pick(ConsoleLang, u"JPN(Console)", u"ENU(Console)"));
     ini->UpdateFile();

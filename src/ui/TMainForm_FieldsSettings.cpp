@@ -64,8 +64,7 @@ void TMainForm::ReadSettingsAtIniFile() {
     SettingsMoments().emplace_back(u"S2");
     const auto access = OpenSettings();
     const SettingsStore &ini = *access;
-    setLanguage(ini.ReadString(u"MForm", u"Lang", u"JPN") == u"JPN" ? Language::Japanese
-                                                                    : Language::English);
+    setLanguage(keys::LanguageOfStored(ini.ReadString(u"MForm", u"Lang", u"JPN")));
     TimeVcl.SetTimeFunction(ini.ReadInteger(keys::kTimeFunction));
     MaxItemNr = ini.ReadInteger(keys::kMaxItemNr);
     (void)ini.ReadInteger(keys::kTabUnits);

@@ -1,5 +1,6 @@
 #include "support/TemporarySettingsFile.h"
 
+#include "ui/SettingsKeys.h"
 #include "ui/TMForm.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,7 @@ TemporarySettingsFile::TemporarySettingsFile(
     const std::function<SettingsPaths(const fs::path &folder)> &place,
     std::optional<std::string_view> content)
     : file_(place(folder_.Path()), disk_,
-            [] {
-                return TMForm::GetLangByLocale() == u"JPN" ? Language::Japanese : Language::English;
-            }),
+            [] { return settings_keys::LanguageOfStored(TMForm::GetLangByLocale()); }),
       slot_(file_) {
     if (content)
         WriteBytes(file_.Path(), *content);

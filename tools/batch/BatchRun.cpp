@@ -192,10 +192,7 @@ bool CutToWhatInKeeps(std::u16string &line) {
     if (line.size() <= keep)
         return false;
     // A character of two units stays whole: its first half alone would print as U+FFFD.
-    const auto inRange = [](char16_t unit, char16_t first, char16_t last) {
-        return unit >= first && unit <= last;
-    };
-    if (inRange(line[keep - 1], 0xD800, 0xDBFF) && inRange(line[keep], 0xDC00, 0xDFFF))
+    if (IsSurrogatePairAt(line, keep - 1))
         --keep;
     line.resize(keep);
     return true;

@@ -10,6 +10,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtPrinterJob.h"
+#include "ui/SettingsKeys.h"
 #include "ui/StartUp.h"
 #include "ui/SupportLinks.h"
 #include "ui/TMForm.h"
@@ -38,7 +39,7 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<PlatformTexts> platformTextsService(platformTexts);
     LocalSettingsDisk disk;
     IniSettingsFile settings(SettingsFilePaths(), disk, [] {
-        return TMForm::GetLangByLocale() == u"JPN" ? Language::Japanese : Language::English;
+        return settings_keys::LanguageOfStored(TMForm::GetLangByLocale());
     });
     ScopedService<SettingsFile> settingsService(settings);
     QtPrinterJob printer;
