@@ -8,6 +8,7 @@
 #                         in) and waits for its window; the size is optional
 #   shot NAME             saves the whole screen as build/shots/NAME.png
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
+#   open_menu_item N KEY  opens the menu N to the right of the first and chooses its item KEY
 #   type_program TEXT     replaces the editor's text by TEXT, typed line by line
 #   desktop_language L    the desktop's language (ja or en) for the next start
 #   $count_down           a short counting loop to assemble, step and roll back
@@ -112,6 +113,19 @@ menu_keys() {
     xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
     sleep 0.3
     xdotool key --delay 150 "$@"
+}
+
+# A menu of the menu bar opened with the mouse on the first one, then the arrow keys (the bar's
+# titles move with the language), and its item chosen by its underlined letter.
+open_menu_item() { # menus to the right of the first, item key
+    local w
+    w=$(window_id)
+    xdotool windowactivate --sync "$w" 2>/dev/null || true
+    xdotool mousemove --window "$w" 30 10 click 1
+    sleep 0.5
+    for ((i = 0; i < $1; i++)); do xdotool key Right; done
+    xdotool key "$2"
+    sleep 1
 }
 
 type_program() {

@@ -2,22 +2,12 @@
 # and in English: initial values (memory on "*": its edit green), load offset and SP, assembler
 # settings (the two- to four-line captions of its boxes), display style; the window at 1024x700,
 # then the initial-values and assembler dialogs over a large window.
-dialog_keys() {
-    xdotool key "$@"
-    sleep 0.8
-}
-# A menu of the menu bar opened with the mouse on the first one, then the arrow keys (the bar's
-# titles move with the language), and its item chosen by its underlined letter.
+# A dialog of a menu, shown, then closed with Esc.
 open_dialog() { # menus to the right of the first, item key, picture name
-    local w
-    w=$(window_id)
-    xdotool windowactivate --sync "$w" 2>/dev/null || true
-    xdotool mousemove --window "$w" 30 10 click 1
-    sleep 0.5
-    for ((i = 0; i < $1; i++)); do xdotool key Right; done
-    dialog_keys "$2"
+    open_menu_item "$1" "$2"
     shot "$3"
-    dialog_keys Escape
+    xdotool key Escape
+    sleep 0.8
 }
 star=$'[RegMryIniSetForm]\nMrySetRadioGroup=3\nMryValEdit->Text=#1234\nRegSetRadioGroup=2\n'
 for lang in ja en; do
