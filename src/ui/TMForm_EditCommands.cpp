@@ -40,6 +40,10 @@ void TMForm::EditCopy1Execute() {
 
 void TMForm::EditPaste1Execute() {
     std::u16string text = Current<Clipboard>().Text();
+    // The clipboard can lose its text before the command hears of it (its owner quit): a paste
+    // of nothing must not take the selection away.
+    if (text.empty())
+        return;
     // The editor keeps one kind of line break.
     std::erase(text, u'\r');
     Memo.ReplaceSelection(text);

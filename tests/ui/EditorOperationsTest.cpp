@@ -193,6 +193,40 @@ TEST_F(WindowTest, EditCommandsActOnTheFocusedEditorWhereTheyCan) {
     EXPECT_EQ(open(), (std::vector<bool>{false, false, true, false, true, false}));
 }
 
+/// A clipboard the desktop empties without a word, as when the program that copied quits before
+/// the window has heard that its text is gone.
+class SilentlyEmptiedClipboard : public Clipboard {
+public:
+    bool SetText(const std::u16string &text) override {
+        text_ = text;
+        if (OnChanged)
+            OnChanged();
+        return true;
+    }
+    [[nodiscard]] std::u16string Text() const override { return text_; }
+    void Empty() { text_.clear(); }
+
+private:
+    std::u16string text_;
+};
+
+TEST_F(WindowTest, APasteFromAClipboardThatLostItsTextKeepsTheSelection) {
+    SilentlyEmptiedClipboard clipboard;
+    ScopedService<Clipboard> slot(clipboard);
+    TMForm &f = Open();
+    f.Memo.SetLines({u"LD GR1,A"});
+    f.Memo.SetFocus();
+    (void)clipboard.SetText(u"GR2");
+    f.Memo.SetSelection(3, 3);
+    ASSERT_TRUE(f.EditPaste1.Enabled());
+    clipboard.Empty();
+    (void)f.EditPaste1.Execute();
+    EXPECT_EQ(f.Memo.Lines(), Lines{u"LD GR1,A"});
+    EXPECT_EQ(f.Memo.SelStart(), 3);
+    EXPECT_EQ(f.Memo.SelLength(), 3);
+    EXPECT_FALSE(f.EditUndo1.Enabled());
+}
+
 TEST_F(WindowTest, TheEditorStaysTheEditorWhateverTheChoiceAndTheChoiceIsWrittenBack) {
     store.WriteBool(u"MForm", u"Memo", false);
     TMForm &f = Open();

@@ -13,6 +13,7 @@
 #include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtLabel.h"
+#include "platform/qt/QtMemo.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
 #include "platform/qt/QtStatusBar.h"
@@ -20,7 +21,6 @@
 #include "platform/qt/QtTimerAdapter.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -84,7 +84,7 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     case K::Edit:
         return Bound<QLineEdit, TEdit>(model, parent, BindEdit);
     case K::Memo:
-        return Bound<QPlainTextEdit, TMemo>(model, parent, BindMemo);
+        return Bound<QtMemo, TMemo>(model, parent, BindMemo);
     case K::StringGrid:
         return Bound<QTableView, TStringGrid>(model, parent, BindGrid);
     case K::StatusBar:

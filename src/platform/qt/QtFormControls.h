@@ -1,7 +1,8 @@
 #pragma once
 // The one place where a form's component becomes its widget: a switch on the component's kind
 // that makes the Qt widget and binds it through the kind's adapter. Every form's view makes its
-// controls here; a new kind adds one case and its adapter.
+// controls here, and the main window its text areas (the memos and the edits), so each memo is a
+// `QtMemo` that refuses a paste without text; a new kind adds one case and its adapter.
 
 #include "platform/components/TComponent.h"
 

@@ -4,11 +4,10 @@
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtEditAdapter.h"
+#include "platform/qt/QtFormControls.h"
 #include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtLabel.h"
-#include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
 #include "platform/qt/QtSplitterBar.h"
 #include "platform/qt/QtStatusBar.h"
@@ -21,11 +20,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -189,16 +186,10 @@ QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
     }
     case K::StringGrid:
         return MakeGrid(static_cast<TStringGrid &>(model), parent);
-    case K::Edit: {
-        auto *w = new QLineEdit(parent);
-        BindEdit(static_cast<TEdit &>(model), w);
-        return w;
-    }
-    case K::Memo: {
-        auto *w = new QPlainTextEdit(parent);
-        new QtMemoAdapter(static_cast<TMemo &>(model), w);
-        return w;
-    }
+    case K::Edit:
+    case K::Memo:
+        // The text areas are made where every form's are, so they guard their pastes alike.
+        return MakeFormControl(model, parent);
     case K::Splitter: {
         auto *w = new QtSplitterBar(parent);
         BindSplitter(static_cast<TSplitter &>(model), w);

@@ -1,0 +1,27 @@
+#pragma once
+// The memo kind's widget: a plain-text editor that takes only plain text from a paste or a drop.
+// What the desktop offers to paste may hold no text at all: a clipboard whose owner has gone (a
+// program that copied and then quit, a fresh session) or an empty X selection under a middle
+// click. Qt 6.4 reads the first of its formats without asking whether there is one, and the
+// program would die with the learner's text; such an offer is refused here, so nothing changes.
+// An offer with text hands Qt that text alone: Qt 6.4 would read an offer whose first format is
+// markdown as markup and drop its "#" and "*" from a source line.
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace orvanta {
+
+class QtMemo : public QPlainTextEdit {
+public:
+    explicit QtMemo(QWidget *parent);
+
+protected:
+    /// A drop is accepted only with text that is not empty.
+    [[nodiscard]] bool canInsertFromMimeData(const QMimeData *source) const override;
+    /// Every paste (the keys, a middle click, the widget's own Paste, a drop) comes here.
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace orvanta
