@@ -7,7 +7,10 @@ packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang
           qt6-base-dev libqt6printsupport6 qt6-translations-l10n fonts-noto-cjk)
 # pdftotext and pdffonts read the PDF files the printing tests write.
 packages+=(poppler-utils)
-# Extra packages a caller needs for itself (tools/shot.sh adds xvfb and imagemagick).
+# A virtual X server and a window manager for the tests that need a real one's frames
+# (tests/qt/run-with-window-manager.sh).
+packages+=(xvfb openbox)
+# Extra packages a caller needs for itself (tools/shot.sh adds imagemagick and xdotool).
 packages+=("$@")
 
 missing=()

@@ -6,6 +6,7 @@
 // showing puts it in the same place over the address window.
 #include "support/TestSupport.h"
 
+#include "QtTimeMachineRun.h"
 #include "QtWindowFixture.h"
 
 #include "Comet2/comet2.h"
@@ -30,9 +31,9 @@
 namespace orvanta {
 namespace {
 
-const std::vector<std::u16string> kCountDown{
-    u"MAIN\tSTART", u"\tLAD\tGR1,9", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
-    u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
+using test::Click;
+using test::kCountDown;
+using test::RecordOneClock;
 
 /// The effective-address window's view once the window's first paint has shown it; none when it
 /// never came.
@@ -64,23 +65,6 @@ RunControls Look(QtMainWindow &window) {
     return {button("RunOneStepToolButton"), item("RunOneStepMenuItem"),
             button("RunAutoStepAgainToolButton"), item("RunAutoStepAgainMenuItem"),
             button("KExitToolButton")};
-}
-
-void Click(QtMainWindow &window, const char *name) {
-    auto *b = window.findChild<QToolButton *>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-    QApplication::processEvents();
-}
-
-/// Starts the count-down on the clock with the time machine recording and runs its first clock;
-/// false when that clock did not run.
-bool RecordOneClock(TMForm &form, QtMainWindow &window) {
-    form.SpeedTrackBar.SetPosition(0);
-    form.Memo.SetLines(kCountDown);
-    MainForm.SetRBonFlag(1);
-    Click(window, "RunAutoStepToolButton");
-    return form.uTimer.Fire();
 }
 
 TEST(QtTimeMachineBox, ClosedItHandsBackAPausedStepThatOneStepGoesOnAndThenResumes) {

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs a test program on a virtual X server of its own with a window manager (Xvfb and openbox),
+# for the tests that need what only a real window manager does: frame a window some time after
+# it is shown. The server takes the first free display, so several runs go side by side; the
+# window manager reads no one's settings but its defaults. Each start is awaited on the signal it
+# gives when it is ready, within a bound, and both end with the test.
+#   run-with-window-manager.sh PROGRAM [ARGS...]
+# Exit code: the program's; 77 (a skip that CTest reports) when Xvfb or openbox is missing; 1
+# when either does not start.
+set -euo pipefail
+
+readonly start_seconds=20
+for tool in Xvfb openbox; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed; scripts/install-deps.sh xvfb openbox installs it" >&2
+        exit 77
+    fi
+done
+
+work=$(mktemp -d /tmp/orvanta-wm-XXXXXX)
+server=""
+wm=""
+program=""
+cleanup() {
+    [[ -n $program ]] && kill "$program" 2>/dev/null
+    [[ -n $wm ]] && kill "$wm" 2>/dev/null
+    [[ -n $server ]] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# Xvfb writes its display's number into this pipe once clients can connect.
+mkfifo "$work/display" "$work/wm"
+exec 3<>"$work/display" 4<>"$work/wm"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server=$!
+if ! read -r -t "$start_seconds" number <&3; then
+    echo "FAILED: Xvfb did not start within $start_seconds s:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$number"
+
+mkdir -m 700 "$work/config" "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+# openbox runs its start-up command once it manages the screen.
+openbox --sm-disable --startup "sh -c 'echo up >$work/wm'" >"$work/openbox.log" 2>&1 &
+wm=$!
+if ! read -r -t "$start_seconds" _ <&4; then
+    echo "FAILED: openbox did not start within $start_seconds s:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
+fi
+
+# The program meets no message bus: a developer's own session's stays out, and the bus library's
+# search for one on the new display would leave behind a buffer that the leak checker reports.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+# In the background, so that a signal to this script ends the program and both servers at once.
+QT_QPA_PLATFORM=xcb "$@" &
+program=$!
+status=0
+wait "$program" || status=$?
+program=""
+exit "$status"
