@@ -56,18 +56,19 @@ void IniSettingsFile::Save(const MemorySettingsStore &content,
         ReportFailure(CannotReadSettingsText, unread->path, unread->reason);
         return;
     }
-    if (const std::u16string failure = disk_.Replace(paths_.file, content.ToFileBytes());
-        !failure.empty())
+    if (const DiskReason failure = disk_.Replace(paths_.file, content.ToFileBytes());
+        !failure.Empty())
         ReportFailure(CannotWriteSettingsText, paths_.file, failure);
 }
 
 void IniSettingsFile::ReportFailure(FailureText text, const std::filesystem::path &path,
-                                    const std::u16string &reason) {
+                                    const DiskReason &reason) {
     if (std::exchange(failureShown_, true))
         return;
     const Language language = language_ ? language_() : Language::English;
-    (void)Current<MessageBox>().Show(text(language, Utf8ToU16(path.string()), reason), u"Orvanta",
-                                     MsgBoxKind::Warning, MsgBoxButtons::Ok);
+    (void)Current<MessageBox>().Show(
+        text(language, Utf8ToU16(path.string()), reason.Pick(language)), u"Orvanta",
+        MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 
 } // namespace orvanta

@@ -23,7 +23,7 @@ public:
     /// A file the access could not read, and why.
     struct Unread {
         std::filesystem::path path;
-        std::u16string reason;
+        DiskReason reason;
     };
 
     /// `language` says, when a failure is shown, the language its box speaks.
@@ -41,8 +41,9 @@ public:
 private:
     using FailureText = std::u16string (*)(Language language, const std::u16string &path,
                                            const std::u16string &reason);
+    /// Shows the first failure of the run, its reason in the box's language.
     void ReportFailure(FailureText text, const std::filesystem::path &path,
-                       const std::u16string &reason);
+                       const DiskReason &reason);
 
     SettingsPaths paths_;
     SettingsDisk &disk_;

@@ -14,15 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::u16string Reason(int error) {
-    return Utf8ToU16(std::generic_category().message(error));
+DiskReason Reason(int error) {
+    return DiskReason::System(Utf8ToU16(std::generic_category().message(error)));
 }
 
-std::u16string Reason(const std::error_code &ec) {
-    return Utf8ToU16(ec.message());
+DiskReason Reason(const std::error_code &ec) {
+    return DiskReason::System(Utf8ToU16(ec.message()));
 }
 
-DiskRead Unreadable(std::u16string reason) {
+DiskRead Unreadable(DiskReason reason) {
     return {DiskRead::State::Unreadable, {}, std::move(reason)};
 }
 
@@ -108,7 +108,7 @@ DiskRead LocalSettingsDisk::Load(const fs::path &path) {
         return Unreadable(Reason(EISDIR));
     // A pipe or a device would block or never end.
     if (!fs::is_regular_file(st))
-        return Unreadable(u"Not a regular file");
+        return Unreadable(DiskReason::Own(disk_reason::kNotRegularFile));
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0)
         return Unreadable(Reason(errno));
@@ -124,11 +124,11 @@ DiskRead LocalSettingsDisk::Load(const fs::path &path) {
             return read;
         read.bytes.append(chunk.data(), static_cast<std::size_t>(n));
         if (read.bytes.size() > kMaxBytes)
-            return Unreadable(u"The file is larger than 8 MiB");
+            return Unreadable(DiskReason::Own(disk_reason::kTooLarge));
     }
 }
 
-std::u16string LocalSettingsDisk::Replace(const fs::path &path, std::string_view bytes) {
+DiskReason LocalSettingsDisk::Replace(const fs::path &path, std::string_view bytes) {
     std::error_code ec;
     const fs::path target = FinalTarget(path, ec);
     if (ec)
@@ -142,7 +142,7 @@ std::u16string LocalSettingsDisk::Replace(const fs::path &path, std::string_view
     // The rename would pass over a read-only file's mode; decided by the mode itself, so that it
     // holds for the superuser too.
     if (hadFile && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0)
-        return u"The file is read-only";
+        return DiskReason::Own(disk_reason::kReadOnly);
     fs::path temp;
     FileHandle file(CreateTemporary(folder, target, temp));
     if (file.Get() < 0)
@@ -155,12 +155,12 @@ std::u16string LocalSettingsDisk::Replace(const fs::path &path, std::string_view
         error = errno;
     if (const int closed = file.Close(); error == 0)
         error = closed;
-    std::u16string failure = error != 0 ? Reason(error) : std::u16string();
-    if (failure.empty()) {
+    DiskReason failure = error != 0 ? Reason(error) : DiskReason();
+    if (failure.Empty()) {
         if (const std::error_code renamed = Rename(temp, target))
             failure = Reason(renamed);
     }
-    if (!failure.empty()) {
+    if (!failure.Empty()) {
         (void)::unlink(temp.c_str());
         return failure;
     }
@@ -186,10 +186,10 @@ DiskRead MemorySettingsDisk::Load(const fs::path &path) {
     return {DiskRead::State::Read, it->second, {}};
 }
 
-std::u16string MemorySettingsDisk::Replace(const fs::path &path, std::string_view bytes) {
+DiskReason MemorySettingsDisk::Replace(const fs::path &path, std::string_view bytes) {
     ++replaceKazu;
     if (!writeFailure.empty())
-        return writeFailure;
+        return DiskReason::System(writeFailure);
     files[path] = std::string(bytes);
     return {};
 }

@@ -3,6 +3,8 @@
 // beside it, then a rename), so a failed write leaves the old file as it was; tests use a disk in
 // memory that can be told to fail.
 
+#include "platform/Text.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,12 +15,39 @@
 
 namespace orvanta {
 
+/// Why the disk failed, for a box in either language: a reason of the program's own has its
+/// words in each language, the system's (its error text) are the same in both, as the system gives
+/// them. Empty: nothing failed.
+struct DiskReason {
+    std::u16string ja;
+    std::u16string en;
+
+    /// The system's words.
+    [[nodiscard]] static DiskReason System(const std::u16string &words) { return {words, words}; }
+    /// A reason of the program's own.
+    [[nodiscard]] static DiskReason Own(JaEn words) {
+        return {std::u16string(words.ja), std::u16string(words.en)};
+    }
+    [[nodiscard]] const std::u16string &Pick(Language language) const {
+        return language == Language::English ? en : ja;
+    }
+    [[nodiscard]] bool Empty() const { return ja.empty() && en.empty(); }
+    friend bool operator==(const DiskReason &, const DiskReason &) = default;
+};
+
+/// The program's own reasons (SettingsDiskTexts.cpp).
+namespace disk_reason {
+extern const JaEn kNotRegularFile;
+extern const JaEn kTooLarge;
+extern const JaEn kReadOnly;
+} // namespace disk_reason
+
 /// What reading a file found.
 struct DiskRead {
     enum class State { Missing, Read, Unreadable };
     State state = State::Missing;
-    std::string bytes;     ///< State::Read
-    std::u16string reason; ///< State::Unreadable: why, in the system's words
+    std::string bytes; ///< State::Read
+    DiskReason reason; ///< State::Unreadable: why
 };
 
 class SettingsDisk {
@@ -26,9 +55,9 @@ public:
     virtual ~SettingsDisk() = default;
     [[nodiscard]] virtual DiskRead Load(const std::filesystem::path &path) = 0;
     /// Gives the file `bytes` as its whole content, at once or not at all. Empty on success,
-    /// otherwise the reason, in the system's words.
-    [[nodiscard]] virtual std::u16string Replace(const std::filesystem::path &path,
-                                                 std::string_view bytes) = 0;
+    /// otherwise the reason.
+    [[nodiscard]] virtual DiskReason Replace(const std::filesystem::path &path,
+                                             std::string_view bytes) = 0;
 };
 
 /// The computer's file system. A symbolic link stays a link (its target is replaced), missing
@@ -40,7 +69,7 @@ public:
     static constexpr std::uintmax_t kMaxBytes = 8u << 20u;
 
     DiskRead Load(const std::filesystem::path &path) override;
-    std::u16string Replace(const std::filesystem::path &path, std::string_view bytes) override;
+    DiskReason Replace(const std::filesystem::path &path, std::string_view bytes) override;
 
 protected:
     /// The last step of Replace; a test makes it fail.
@@ -49,11 +78,12 @@ protected:
 };
 
 /// Files in memory. A path in `unreadable` exists but cannot be read; a non-empty
-/// `writeFailure` makes every Replace fail with that reason and change nothing.
+/// `writeFailure` makes every Replace fail with that reason, in the system's words, and change
+/// nothing.
 class MemorySettingsDisk : public SettingsDisk {
 public:
     DiskRead Load(const std::filesystem::path &path) override;
-    std::u16string Replace(const std::filesystem::path &path, std::string_view bytes) override;
+    DiskReason Replace(const std::filesystem::path &path, std::string_view bytes) override;
 
     std::map<std::filesystem::path, std::string> files;
     std::set<std::filesystem::path> unreadable;

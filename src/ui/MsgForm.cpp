@@ -23,8 +23,10 @@ Language Lang() {
 constexpr int kWhite = 0xFFFFFF;
 
 constexpr TDesignPlace kPlaces[] = {
-    {u"Image1", u"", 8, 8, 49, 49},           {u"MsgLabel1", u"", 68, 10, 313, 84},
-    {u"MsgLabel2", u"", 68, 98, 313, 20},     {u"Panel1", u"", 0, 0, 0, 39, TAlign::Bottom},
+    {u"Image1", u"", 8, 8, 49, 49},
+    {u"MsgLabel1", u"", 68, 10, TMsgForm::kMessageWidth, TMsgForm::kMessageHeight},
+    {u"MsgLabel2", u"", 68, 98, 313, 20},
+    {u"Panel1", u"", 0, 0, 0, 39, TAlign::Bottom},
     {u"OkBitBtn", u"Panel1", 157, 6, 75, 27},
 };
 
@@ -69,6 +71,12 @@ int TMsgForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string 
                                int interval) {
     MsgLabel1.SetCaption(text);
     SetCaption(caption);
+    // The design's room holds the English notices; a Japanese one wraps its first sentence in the
+    // screen's font and needs more lines, and a run's time may be of any length.
+    FitLabelToCaption(MsgLabel1, kMessageWidth, kMessageHeight);
+    // OK stays in the middle of a notice that a word too long to wrap made wider.
+    OkBitBtn.SetBounds((ClientWidth() - OkBitBtn.Width()) / 2, OkBitBtn.Top(), OkBitBtn.Width(),
+                       OkBitBtn.Height());
     RunHostNow().SetTimerInterval(HostTimer::MsgTimer, interval);
     // A notice over a shown one has its whole time again: the timer starts its count afresh.
     RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);

@@ -25,7 +25,9 @@ public:
     /// language.
     void FormCreate();
     /// Shows the text and caption without waiting and hides itself after `interval` ms; the
-    /// footer and the hint take the settings' language of now. 0.
+    /// footer and the hint take the settings' language of now. A text longer than the designed
+    /// room makes the window taller (wider only for a word that cannot wrap), so it shows whole.
+    /// 0.
     int ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption, int interval);
     /// `MsgTimer` fired: hide, timer off.
     void MsgTimerTimer();
@@ -34,6 +36,9 @@ public:
 
     static constexpr int kClientWidth = 389;
     static constexpr int kClientHeight = 163;
+    /// The message's room in the design, the least it has: a longer text makes it grow.
+    static constexpr int kMessageWidth = 313;
+    static constexpr int kMessageHeight = 84;
 
     TLabel MsgLabel1{u"MsgLabel1"};
     TImage Image1{u"Image1"};

@@ -36,9 +36,9 @@ void WriteBytes(const fs::path &path, std::string_view bytes) {
     EXPECT_TRUE(out.good()) << path;
 }
 
-std::u16string RecordingDisk::Replace(const fs::path &path, std::string_view bytes) {
-    std::u16string failure = LocalSettingsDisk::Replace(path, bytes);
-    if (failure.empty())
+DiskReason RecordingDisk::Replace(const fs::path &path, std::string_view bytes) {
+    DiskReason failure = LocalSettingsDisk::Replace(path, bytes);
+    if (failure.Empty())
         writes.emplace_back(bytes);
     return failure;
 }

@@ -41,7 +41,7 @@ void WriteBytes(const std::filesystem::path &path, std::string_view bytes);
 /// The real disk, noting every content it was given.
 class RecordingDisk : public LocalSettingsDisk {
 public:
-    std::u16string Replace(const std::filesystem::path &path, std::string_view bytes) override;
+    DiskReason Replace(const std::filesystem::path &path, std::string_view bytes) override;
     std::vector<std::string> writes; ///< the bytes of every write that succeeded, in order
 };
 

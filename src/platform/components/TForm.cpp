@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "platform/components/TLabel.h"
 #include "platform/components/TRadioButton.h"
 
 #include <algorithm>
@@ -102,6 +103,27 @@ void TForm::Design(std::span<const TDesignPlace> places) {
 void TForm::Place(int left, int top) {
     SetPosition(TPosition::poDesigned);
     SetBounds(left, top, Width(), Height());
+}
+
+void TForm::FitLabelToCaption(TLabel &label, int leastWidth, int leastHeight) {
+    const TTextExtent needs = Host().WrappedTextExtent(*this, label, label.Caption(), leastWidth);
+    const int width = std::max(leastWidth, needs.Width);
+    const int height = std::max(leastHeight, needs.Height);
+    const int wider = width - label.Width();
+    const int taller = height - label.Height();
+    if (wider == 0 && taller == 0)
+        return;
+    const int right = label.Left() + label.Width();
+    const int bottom = label.Top() + label.Height();
+    // A control on an edge follows the client area by itself.
+    for (TComponent *c : components_) {
+        if (c == &label || c->Parent() != label.Parent() || c->Align() != TAlign::None)
+            continue;
+        c->SetBounds(c->Left() >= right ? c->Left() + wider : c->Left(),
+                     c->Top() >= bottom ? c->Top() + taller : c->Top(), c->Width(), c->Height());
+    }
+    label.SetBounds(label.Left(), label.Top(), width, height);
+    SetClientSize(ClientWidth() + wider, ClientHeight() + taller);
 }
 
 TButton *TForm::DefaultButton() const {

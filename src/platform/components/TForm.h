@@ -25,6 +25,7 @@
 namespace orvanta {
 
 class FormHost;
+class TLabel;
 class TRadioButton;
 
 /// One control's place in a form's design: its parent (empty: the form itself), its corner in
@@ -85,6 +86,13 @@ public:
     /// The background (BGR); kClNone keeps the platform's.
     [[nodiscard]] int Color() const { return color_; }
     void SetColor(int bgr) { Assign(color_, bgr); }
+    /// Sizes `label`, which stands on the form itself, to show its caption whole in the font the
+    /// form host shows it in: its lines wrapped at `leastWidth`, as tall as they need and never
+    /// less than `leastWidth` x `leastHeight`, wider only for a word that cannot wrap. The controls
+    /// below the label move down and those right of it move right, and the client area grows or
+    /// shrinks, by as much as the label did; a caption that fits the least size brings the design
+    /// back. A host that lays out no text (headless) gives the least size.
+    void FitLabelToCaption(TLabel &label, int leastWidth, int leastHeight);
     /// The help topic F1 opens; 0 for none.
     [[nodiscard]] int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { Assign(helpContext_, context); }
