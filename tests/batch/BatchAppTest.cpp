@@ -2,6 +2,8 @@
 // the register and memory lines it prints.
 #include "BatchApp.h"
 
+#include "Repeat.h"
+
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 
@@ -255,6 +257,14 @@ TEST(BatchFormat, ControlsShowInCaretNotationAndEverythingElseStays) {
         // U+0080, U+009B (a one-character CSI) and U+009F; U+00A0 is no control.
         {"C1Controls", "\xc2\x80\xc2\x9b\xc2\x9f\xc2\xa0", "M-^@M-^[M-^_\xc2\xa0"},
         {"JapaneseStays", "二番目", "二番目"},
+        // Bytes 0x80 to 0x9F outside a UTF-8 character are C1 controls to an eight-bit
+        // terminal; inside one (the 0x8C of 二, the 0x97 of 日) they stay. Other stray bytes stay.
+        {"LoneC1Bytes", "\x80\x9b\x9f\xa0", "M-^@M-^[M-^_\xa0"},
+        {"C1ByteAfterABrokenLead",
+         "\xe6\x9b"
+         "2J日",
+         "\xe6M-^[2J日"},
+        {"CharacterCutAtTheEnd", "a\xe6\x97", "a\xe6M-^W"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -557,12 +567,7 @@ TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
 namespace orvanta::batch {
 namespace {
 
-std::string Repeat(std::string_view part, std::size_t n) {
-    std::string all;
-    for (std::size_t i = 0; i < n; ++i)
-        all += part;
-    return all;
-}
+using test::Repeat;
 
 // IN keeps 256 UTF-16 units, and never half of a character of two.
 TEST(BatchRun, CutToWhatInKeepsNeverSplitsACharacterOfTwoUnits) {
