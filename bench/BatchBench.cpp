@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,10 +27,11 @@ constexpr int kLines = 200;
 constexpr int kLines = 100'000;
 #endif
 
-// How a run ended and how many bytes reached the pipe.
+// How a run ended, how many bytes reached the pipe and the processor time the program took.
 struct PipedRun {
     int exit = -1;
     std::size_t outBytes = 0;
+    double cpuMs = 0; // user and system
 };
 
 // Runs the program with `args`, stdin from `inputPath`, stdout into a pipe read here to its end
@@ -62,13 +64,18 @@ PipedRun RunPiped(const std::vector<std::string> &args, const std::string &input
         run.outBytes += static_cast<std::size_t>(n);
     ::close(out[0]);
     int status = 0;
-    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    rusage usage{};
+    if (spawned == 0 && ::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) {
         run.exit = WEXITSTATUS(status);
+        run.cpuMs = 1e3 * static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    1e-3 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    }
     return run;
 }
 
 void RunBench(benchmark::State &state, const std::vector<std::string> &args,
               const std::string &inputPath, std::size_t outBytes) {
+    double cpuMs = 0;
     for (auto _ : state) {
         const PipedRun run = RunPiped(args, inputPath);
         // Exit 4: --max-steps ended the run, as each benchmark's limit is set to.
@@ -76,8 +83,12 @@ void RunBench(benchmark::State &state, const std::vector<std::string> &args,
             state.SkipWithError("the run did not print what it should");
             break;
         }
+        cpuMs += run.cpuMs;
     }
     state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kLines);
+    // The program's own processor time, steadier than the wall clock on a busy machine.
+    state.counters["program_cpu_ms"] =
+        benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 // OUT "Hi" and JUMP for ever: the START word and rounds of eight instructions, the OUT's SVC
