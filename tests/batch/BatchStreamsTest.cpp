@@ -163,21 +163,29 @@ long PeakKiB(pid_t pid) {
 }
 
 // Reads what stdout gives into `out` until it holds `size` bytes, stdout ends or the wait runs
-// out.
-void ReadUpTo(int fd, std::string &out, std::size_t size) {
+// out; true when stdout has ended.
+bool ReadUpTo(int fd, std::string &out, std::size_t size) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTextWaitMs);
     char buffer[4096];
     while (out.size() < size) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
         pollfd ready{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
-            return;
+        const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            return false;
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
-            return;
+            return true;
         out.append(buffer, static_cast<std::size_t>(n));
     }
+    return false;
 }
 
 // Runs the program with stdin and stdout on pipes and stderr in a file, and talks with it: each
@@ -223,11 +231,11 @@ Talk TalkWith(const std::vector<std::string> &args, const std::vector<Exchange> 
         if (inTime)
             FeedInto(in[1], last);
         ::close(in[1]);
-        ReadUpTo(out[0], talk.run.out, std::string::npos);
-        if (::waitpid(pid, &talk.run.status, WNOHANG) == 0) {
+        // A program that has closed stdout is ending; one that has not in all that time never
+        // will by itself.
+        if (!ReadUpTo(out[0], talk.run.out, std::string::npos))
             ::kill(pid, SIGKILL);
-            ::waitpid(pid, &talk.run.status, 0);
-        }
+        ::waitpid(pid, &talk.run.status, 0);
     }
     ::close(out[0]);
     talk.run.err = MaskSpans(ReadFile(err));
