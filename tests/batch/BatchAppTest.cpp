@@ -561,6 +561,51 @@ TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
     }
 }
 
+// Stdout is flushed when IN reads stdin and when a note goes to stderr; a failure found there
+// ends the run right after that IN, as one found at an OUT does. An IN whose flush failed reads
+// nothing and says nothing of an empty input.
+TEST(BatchRun, AFailedFlushAtAnInEndsTheRunAfterIt) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART",  u"\tOUT\tM,N",     u"\tIN\tB,L",
+                                               u"LP\tJUMP\tLP", u"M\tDC\t'first'", u"N\tDC\t5",
+                                               u"B\tDS\t256",   u"L\tDS\t1",       u"\tEND"};
+    const struct {
+        const char *name;
+        bool failsAtTheRead; // else at the note of the empty input
+        bool noteSaid;
+    } cases[] = {
+        {"FlushBeforeTheRead", true, false},
+        {"FlushBeforeTheNote", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::string> fault;
+        std::string said;
+        const LineSource source = [&]() -> std::optional<std::u16string> {
+            if (c.failsAtTheRead)
+                fault = "No space left on device";
+            return std::nullopt;
+        };
+        const TextSink errSink = [&](std::string_view text) {
+            said += text;
+            if (text == kInPastEnd)
+                fault = "No space left on device";
+        };
+        BatchOptions options;
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = 1000;
+
+        const BatchOutcome outcome = RunBatch(
+            options, lines, source, [](std::string_view) {}, errSink, [&] { return fault; });
+
+        EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
+        // The START word, OUT's seven instructions, then IN's, whose SVC is its fifth.
+        EXPECT_TRUE(outcome.out.ends_with(" steps=13\n")) << outcome.out;
+        EXPECT_EQ(said.find(kInPastEnd) != std::string::npos, c.noteSaid) << said;
+        EXPECT_EQ(outcome.err, WriteFailedLine("No space left on device"));
+    }
+}
+
 } // namespace
 } // namespace orvanta::batch
 
