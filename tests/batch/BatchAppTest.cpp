@@ -2,6 +2,8 @@
 // the register and memory lines it prints.
 #include "BatchApp.h"
 
+#include "Repeat.h"
+
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 
@@ -255,6 +257,14 @@ TEST(BatchFormat, ControlsShowInCaretNotationAndEverythingElseStays) {
         // U+0080, U+009B (a one-character CSI) and U+009F; U+00A0 is no control.
         {"C1Controls", "\xc2\x80\xc2\x9b\xc2\x9f\xc2\xa0", "M-^@M-^[M-^_\xc2\xa0"},
         {"JapaneseStays", "二番目", "二番目"},
+        // Bytes 0x80 to 0x9F outside a UTF-8 character are C1 controls to an eight-bit
+        // terminal; inside one (the 0x8C of 二, the 0x97 of 日) they stay. Other stray bytes stay.
+        {"LoneC1Bytes", "\x80\x9b\x9f\xa0", "M-^@M-^[M-^_\xa0"},
+        {"C1ByteAfterABrokenLead",
+         "\xe6\x9b"
+         "2J日",
+         "\xe6M-^[2J日"},
+        {"CharacterCutAtTheEnd", "a\xe6\x97", "a\xe6M-^W"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -551,18 +561,58 @@ TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
     }
 }
 
+// Stdout is flushed when IN reads stdin and when a note goes to stderr; a failure found there
+// ends the run right after that IN, as one found at an OUT does. An IN whose flush failed reads
+// nothing and says nothing of an empty input.
+TEST(BatchRun, AFailedFlushAtAnInEndsTheRunAfterIt) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART",  u"\tOUT\tM,N",     u"\tIN\tB,L",
+                                               u"LP\tJUMP\tLP", u"M\tDC\t'first'", u"N\tDC\t5",
+                                               u"B\tDS\t256",   u"L\tDS\t1",       u"\tEND"};
+    const struct {
+        const char *name;
+        bool failsAtTheRead; // else at the note of the empty input
+        bool noteSaid;
+    } cases[] = {
+        {"FlushBeforeTheRead", true, false},
+        {"FlushBeforeTheNote", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::string> fault;
+        std::string said;
+        const LineSource source = [&]() -> std::optional<std::u16string> {
+            if (c.failsAtTheRead)
+                fault = "No space left on device";
+            return std::nullopt;
+        };
+        const TextSink errSink = [&](std::string_view text) {
+            said += text;
+            if (text == kInPastEnd)
+                fault = "No space left on device";
+        };
+        BatchOptions options;
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = 1000;
+
+        const BatchOutcome outcome = RunBatch(
+            options, lines, source, [](std::string_view) {}, errSink, [&] { return fault; });
+
+        EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
+        // The START word, OUT's seven instructions, then IN's, whose SVC is its fifth.
+        EXPECT_TRUE(outcome.out.ends_with(" steps=13\n")) << outcome.out;
+        EXPECT_EQ(said.find(kInPastEnd) != std::string::npos, c.noteSaid) << said;
+        EXPECT_EQ(outcome.err, WriteFailedLine("No space left on device"));
+    }
+}
+
 } // namespace
 } // namespace orvanta::batch
 
 namespace orvanta::batch {
 namespace {
 
-std::string Repeat(std::string_view part, std::size_t n) {
-    std::string all;
-    for (std::size_t i = 0; i < n; ++i)
-        all += part;
-    return all;
-}
+using test::Repeat;
 
 // IN keeps 256 UTF-16 units, and never half of a character of two.
 TEST(BatchRun, CutToWhatInKeepsNeverSplitsACharacterOfTwoUnits) {

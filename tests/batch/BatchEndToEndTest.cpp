@@ -182,7 +182,7 @@ const EndToEndCase kCases[] = {
      .exit = 4,
      // The START word, then rounds of eight: the OUT's seven instructions (its SVC fifth) and
      // the JUMP; the SVC of round 125 is instruction 998, that of round 126 would be 1,006.
-     .out = Times("Hi\n", 125),
+     .out = Repeat("Hi\n", 125),
      .errTail = {"orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
     {.name = "InPastTheEndSaidOnceAndTheRunGoesOn",
      .fixture = "inloop",
@@ -192,11 +192,23 @@ const EndToEndCase kCases[] = {
      // The START word, then rounds of fifteen: IN's seven instructions, OUT's seven (its SVC
      // fifth) and the JUMP; the OUT of round 66 is instruction 988, that of round 67 would be
      // 1,003. Rounds 3 to 66 print the empty line IN reads at the end of the input.
-     .out = "a\nb\n" + Times("\n", 64),
+     .out = "a\nb\n" + Repeat("\n", 64),
      .err = {{kOkLine,
               "orvanta-batch: IN read past the end of the input; this and every later IN reads "
               "an empty line (length 0)",
               "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}}},
+    // The last line has no end, so the IN that finds the end reads nothing: the note it says
+    // still comes after the lines printed before it, on a screen that shows both streams.
+    {.name = "InPastTheEndNoteComesAfterWhatWasPrinted",
+     .fixture = "inloop",
+     .args = {"--run", "--max-steps", "1000"},
+     .input = "a\nb",
+     .exit = 4,
+     .out = "a\nb\n" + Repeat("\n", 64),
+     .bothInOrder = {"a", "b",
+                     "orvanta-batch: IN read past the end of the input; this and every later IN "
+                     "reads an empty line (length 0)",
+                     "", "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
     // The closing apostrophe of line 4 stands in column 103: the report says where the reading
     // of the line stopped before it says the constant is not closed.
     {.name = "LongLineSaysWhereItIsCut",
@@ -238,8 +250,8 @@ const EndToEndCase kCases[] = {
     {.name = "LongInLineKeepsWholeCharacters",
      .fixture = "inout",
      .args = {"--run"},
-     .input = "A" + Times("\U0001F600", 300) + "\n",
-     .out = "A" + Times("\U0001F600", 127) + "\n",
+     .input = "A" + Repeat("\U0001F600", 300) + "\n",
+     .out = "A" + Repeat("\U0001F600", 127) + "\n",
      .err = {{kOkLine, std::string(kInLineCutLine)}}},
     // A text that cannot reach stdout is not a success: the learner hears why, and a script
     // gets its own exit code.
@@ -280,6 +292,35 @@ const EndToEndCase kCases[] = {
      .exit = 5,
      .errTail = {"Warning(s): 1", kWriteFailed + "Bad file descriptor" + kLost},
      .stdoutTo = Stdout::Closed},
+    // An OUT's text waits in the buffer until the IN after it flushes stdout; a flush that fails
+    // there ends the run at once, with the system's reason, instead of leaving the endless loop
+    // after the IN to run unseen (no note of the empty input either: nobody saw the prompt).
+    {.name = "OutThenInEndsAtAFullDisk",
+     .fixture = "outin",
+     .args = {"--run"},
+     .exit = 5,
+     .errHead = {kOkLine},
+     .errTail = {"Warning(s): 1", kWriteFailed + "No space left on device" + kLost},
+     .stdoutTo = Stdout::FullDisk},
+    {.name = "OutThenInEndsAtAClosedStdout",
+     .fixture = "outin",
+     .args = {"--run"},
+     .exit = 5,
+     .errHead = {kOkLine},
+     .errTail = {"Warning(s): 1", kWriteFailed + "Bad file descriptor" + kLost},
+     .stdoutTo = Stdout::Closed},
+    // The last line has no end, so the IN after its OUT reads nothing more: the note on stderr
+    // is what flushes stdout, and its failure ends the run as well.
+    {.name = "InPastTheEndNoteEndsAtAFullDisk",
+     .fixture = "inloop",
+     .args = {"--run"},
+     .input = "a",
+     .exit = 5,
+     .err = {{kOkLine,
+              "orvanta-batch: IN read past the end of the input; this and every later IN reads "
+              "an empty line (length 0)",
+              kWriteFailed + "No space left on device" + kLost}},
+     .stdoutTo = Stdout::FullDisk},
     // Nothing to print, nothing lost.
     {.name = "NothingToPrintToAClosedStdout",
      .fixture = "single",

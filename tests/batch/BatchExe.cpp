@@ -145,11 +145,4 @@ std::vector<std::string> Lines(const std::string &text) {
     return lines;
 }
 
-std::string Times(const std::string &text, int n) {
-    std::string all;
-    for (int i = 0; i < n; ++i)
-        all += text;
-    return all;
-}
-
 } // namespace orvanta::test

@@ -2,6 +2,8 @@
 // The built orvanta-batch program run as a learner runs it from a shell, for the end-to-end
 // tests: on the source files of tests/data, with stdin, stdout and stderr as the test sets them.
 
+#include "Repeat.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -62,9 +64,6 @@ std::string MaskSpans(const std::string &text);
 
 /// The lines of `text` without their ends.
 std::vector<std::string> Lines(const std::string &text);
-
-/// `text` `n` times.
-std::string Times(const std::string &text, int n);
 
 /// The report's line for a source that assembles, its spans masked.
 inline const std::string kOkLine =

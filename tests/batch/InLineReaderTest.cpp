@@ -1,6 +1,7 @@
 // The reader of IN lines without a process: lines and their ends, heads of long lines, and an
 // input that never ends, whatever chunks the bytes come in.
 #include "InLineReader.h"
+#include "Repeat.h"
 
 #include "platform/Text.h"
 #include "support/TestSupport.h"
@@ -25,12 +26,7 @@ ByteSource ChunksOf(const std::string &text, std::size_t chunk) {
     };
 }
 
-std::string Repeat(std::string_view part, std::size_t n) {
-    std::string all;
-    for (std::size_t i = 0; i < n; ++i)
-        all += part;
-    return all;
-}
+using test::Repeat;
 
 // Lines end at LF or CR LF, whatever the chunks; a line longer than its kept head gives that
 // head in whole characters and its rest is passed over, and the next line comes whole.

@@ -1,6 +1,7 @@
 #include "BatchApp.h"
 
 #include "foundation/MainMemory.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,6 +51,12 @@ std::string Hex4(int value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%04X", static_cast<unsigned>(value) & 0xFFFFu);
     return buffer;
+}
+
+// A C1 control, 0x80 to 0x9F, as "M-^@" to "M-^_".
+void AppendC1(std::string &shown, unsigned code) {
+    shown += "M-^";
+    shown += static_cast<char>((code - 0x80) ^ 0x40);
 }
 
 ParsedArgs Refuse(std::string reason) {
@@ -148,17 +155,27 @@ std::string WriteFailedLine(std::string_view reason) {
 std::string ShowControls(std::string_view utf8) {
     std::string shown;
     shown.reserve(utf8.size());
+    // The bytes before `bad` are whole UTF-8 characters; the byte at `bad` begins none.
+    std::size_t bad = FindBadUtf8(utf8);
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F) {
+        if (i == bad) {
+            // A byte of no character: 0x80 to 0x9F are the C1 controls of a terminal that takes
+            // bytes as characters, 0x9B the one-byte CSI among them.
+            if (byte >= 0x80 && byte < 0xA0)
+                AppendC1(shown, byte);
+            else
+                shown += static_cast<char>(byte);
+            const std::size_t next = FindBadUtf8(utf8.substr(i + 1));
+            bad = next == std::string_view::npos ? next : i + 1 + next;
+        } else if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F) {
             shown += '^';
             shown += static_cast<char>(byte ^ 0x40);
         } else if (const unsigned next =
                        i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0u;
                    byte == 0xC2 && next >= 0x80 && next < 0xA0) {
             // U+0080 to U+009F, the C1 controls: a terminal may obey them as it obeys ESC.
-            shown += "M-^";
-            shown += static_cast<char>((next - 0x80) ^ 0x40);
+            AppendC1(shown, next);
             ++i;
         } else {
             shown += static_cast<char>(byte);

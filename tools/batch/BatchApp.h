@@ -87,9 +87,10 @@ using LineSource = std::function<std::optional<std::u16string>()>;
 using TextSink = std::function<void(std::string_view)>;
 
 /// An OUT text as a terminal shows it: control characters other than tab and LF in caret
-/// notation (ESC "^[", BEL "^G", CR "^M", DEL "^?", U+0080 to U+009F "M-^@" to "M-^_"), so that a
-/// program cannot move the cursor, clear the screen or retitle the learner's terminal; all other
-/// bytes as they are. `utf8` is UTF-8.
+/// notation (ESC "^[", BEL "^G", CR "^M", DEL "^?", U+0080 to U+009F "M-^@" to "M-^_", and so a
+/// byte 0x80 to 0x9F that is part of no UTF-8 character), so that a program or a file name
+/// cannot move the cursor, clear the screen or retitle the learner's terminal; all other bytes
+/// as they are.
 [[nodiscard]] std::string ShowControls(std::string_view utf8);
 
 /// Said once on stderr when IN finds standard input at its end.
@@ -129,9 +130,10 @@ struct BatchOutcome {
 /// OUT prints its text (to `outSink` at once when there is one, so that an endless program's
 /// output never piles up). With `errSink` the report of the assembly goes there as the run
 /// starts, and the notes of IN when they happen; without one all of it goes into
-/// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT,
+/// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT
+/// or an IN (whose reading of stdin, and whose notes on stderr, flush stdout in the program),
 /// the run ends before its next instruction (nothing more can be seen of it), WriteFailedLine
-/// closes stderr and the exit is WriteFailed.
+/// closes stderr and the exit is WriteFailed; an IN that finds the failure takes no input.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {},

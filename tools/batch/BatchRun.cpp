@@ -69,17 +69,25 @@ public:
     }
     std::u16string ShowInForm(const std::u16string & /*preset*/, Language /*lang*/) override {
         std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
+        // Stdout is flushed before stdin is read: when that failed, nobody saw the prompt this
+        // IN answers, and nothing was read for it.
+        if (EndIfWriteFailed())
+            return {};
+        std::u16string text;
         if (line) {
             // The machine keeps the head of a long line; the learner should know the rest
             // never reached the program.
             if (CutToWhatInKeeps(*line))
                 SayOnce(inLineCutSaid_, kInLineCut);
-            return std::move(*line);
+            text = std::move(*line);
+        } else {
+            // The machine goes on with an empty input; without a word a program that waits for
+            // more input would just spin until --max-steps.
+            SayOnce(inPastEndSaid_, kInPastEnd);
         }
-        // The machine goes on with an empty input; without a word a program that waits for
-        // more input would just spin until --max-steps.
-        SayOnce(inPastEndSaid_, kInPastEnd);
-        return {};
+        // A note on stderr flushes stdout first, which may fail there.
+        EndIfWriteFailed();
+        return text;
     }
     void ShowOutForm(const std::u16string &text) override {
         if (writeFault)
@@ -89,14 +97,7 @@ public:
             return;
         }
         outSink_(U16ToUtf8(text) + "\n");
-        // Nobody can see the run any more: it ends as the Esc key would end it, before its next
-        // instruction, whatever look the step limit has set the gate for.
-        if (outFault_)
-            writeFault = outFault_();
-        if (writeFault) {
-            MainForm.EscStopFlag = 1;
-            MainForm.ShortenEscCountdown(1);
-        }
+        EndIfWriteFailed();
     }
     // The window shows its hint as a fast run starts: the report is complete then, and an
     // endless run would otherwise keep it back until its end.
@@ -123,6 +124,18 @@ public:
     std::function<void()> onRunStart;
 
 private:
+    // Once stdout has failed, nobody can see the run any more: it ends as the Esc key would end
+    // it, before its next instruction, whatever look the step limit has set the gate for.
+    bool EndIfWriteFailed() {
+        if (!writeFault && outFault_)
+            writeFault = outFault_();
+        if (!writeFault)
+            return false;
+        MainForm.EscStopFlag = 1;
+        MainForm.ShortenEscCountdown(1);
+        return true;
+    }
+
     void SayOnce(bool &said, std::string_view note) {
         if (said)
             return;

@@ -1,5 +1,6 @@
 #include "InLineReader.h"
 
+#include "Comet2/comet2.h"
 #include "platform/Text.h"
 
 #include <cstring>
@@ -30,6 +31,9 @@ std::size_t WholeCharacters(const std::string &text) {
 }
 
 } // namespace
+
+const std::size_t InLineReader::kHeadBytes =
+    4 * (static_cast<std::size_t>(comet2::kInOutMaxMozi) + 1) + 3;
 
 InLineReader::InLineReader(ByteSource source, std::size_t chunkBytes)
     : source_(std::move(source)), chunk_(chunkBytes == 0 ? 1 : chunkBytes) {

@@ -3,8 +3,6 @@
 // kept as far as the machine can use it and the rest is passed over, so that a line of any
 // length, or one that never ends, holds no more memory than a short one.
 
-#include "Comet2/comet2.h"
-
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -22,8 +20,7 @@ class InLineReader {
 public:
     /// Bytes kept of a line: a UTF-16 unit takes at most four bytes of UTF-8, so a line cut here
     /// still holds more units than IN keeps, and so reads as longer than that.
-    static constexpr std::size_t kHeadBytes =
-        4 * (static_cast<std::size_t>(comet2::kInOutMaxMozi) + 1) + 3;
+    static const std::size_t kHeadBytes;
 
     explicit InLineReader(ByteSource source, std::size_t chunkBytes = 1u << 16u);
 

@@ -39,7 +39,9 @@ void HoldClosedStream(int fd) {
     }
 }
 
-// Standard output and the reason of its first failed write (a full disk, a closed stream).
+// Standard output and the reason of its first failed write (a full disk, a closed stream). It
+// is written in blocks and flushed only here, each flush checked: stderr is not tied to it, so
+// that a note on stderr cannot flush it where nobody looks.
 class Stdout {
 public:
     void Write(std::string_view text) {
@@ -47,10 +49,12 @@ public:
         std::cout << text;
         Check();
     }
-    void Flush() {
+    /// False once a write has failed, now or before.
+    bool Flush() {
         errno = 0;
         std::cout << std::flush;
         Check();
+        return !fault_;
     }
     [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
 
@@ -71,9 +75,15 @@ int main(int argc, char **argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    orvanta::batch::InLineReader stdinLines(ReadStdin);
-    const orvanta::batch::LineSource input = [&stdinLines] { return stdinLines.Next(); };
     Stdout stdOut;
+    std::cerr.tie(nullptr);
+    // What OUT printed is seen before IN waits for its answer (a script reading a pipe waits for
+    // the prompt); while the input is at hand, stdout keeps its block writes. When stdout has
+    // failed, nobody can see a prompt: IN reads nothing and the run ends (see RunBatch).
+    orvanta::batch::InLineReader stdinLines([&stdOut](char *buffer, std::size_t size) {
+        return stdOut.Flush() ? ReadStdin(buffer, size) : 0;
+    });
+    const orvanta::batch::LineSource input = [&stdinLines] { return stdinLines.Next(); };
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
     // shown, not obeyed, while a pipe or a file gets the bytes the program wrote.
     const bool terminal = ::isatty(STDOUT_FILENO) != 0;
@@ -81,9 +91,11 @@ int main(int argc, char **argv) {
         stdOut.Write(terminal ? orvanta::batch::ShowControls(text) : std::string(text));
     };
     // So does stderr, which quotes what the learner's files and command line hold: a file name,
-    // a source line in the report.
+    // a source line in the report. What stdout holds goes out first, so that a screen showing
+    // both shows them in the order they were said.
     const bool errTerminal = ::isatty(STDERR_FILENO) != 0;
-    const auto toErr = [errTerminal](std::string_view text) {
+    const auto toErr = [errTerminal, &stdOut](std::string_view text) {
+        stdOut.Flush();
         std::cerr << (errTerminal ? orvanta::batch::ShowControls(text) : std::string(text));
     };
     // A notice of the run is seen when it happens, not only after an endless run has ended.
