@@ -36,11 +36,17 @@ mkfifo "$work/display" "$work/wm"
 exec 3<>"$work/display" 4<>"$work/wm"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 server=$!
-if ! read -r -t "$start_seconds" number <&3; then
-    echo "FAILED: Xvfb did not start within $start_seconds s:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
+# await FD NAME: reads the line a started server writes on FD when it is ready into `ready`;
+# fails with the server's log (NAME.log, NAME in lower case) when none comes within the bound.
+await() {
+    if ! read -r -t "$start_seconds" ready <&"$1"; then
+        echo "FAILED: $2 did not start within $start_seconds s:" >&2
+        cat "$work/${2,,}.log" >&2
+        exit 1
+    fi
+}
+await 3 Xvfb
+number=$ready
 export DISPLAY=":$number"
 
 mkdir -m 700 "$work/config" "$work/runtime"
@@ -48,11 +54,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 # openbox runs its start-up command once it manages the screen.
 openbox --sm-disable --startup "sh -c 'echo up >$work/wm'" >"$work/openbox.log" 2>&1 &
 wm=$!
-if ! read -r -t "$start_seconds" _ <&4; then
-    echo "FAILED: openbox did not start within $start_seconds s:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-fi
+await 4 openbox
 
 # The program meets no message bus: a developer's own session's stays out, and the bus library's
 # search for one on the new display would leave behind a buffer that the leak checker reports.
