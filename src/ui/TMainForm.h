@@ -275,7 +275,6 @@ public:
     void OnFormDestroy();
     void ReadSettingsAtIniFile();  ///< S2
     void WriteSettingsAtIniFile(); ///< D1
-    void SetShortCutsMF();
     void SetGridCellRects();
     /// Enables and disables the run commands by the code of a run situation: 'i'/'x' idle, 'j'
     /// auto step started, 't' paused or stepping, 'a' resumed, 'F'/'R' a fast run started, 'n'

@@ -134,10 +134,4 @@ bool TMainForm::CkMryStrGridClickable() const {
     return false;
 }
 
-void TMainForm::SetShortCutsMF() {
-    if (MForm == nullptr)
-        return;
-    MForm->DspEffAdrCntFormMenuItem.SetShortCut(std::u16string(TMForm::kEffAdrCntFormShortCut));
-}
-
 } // namespace orvanta
