@@ -182,7 +182,6 @@ public:
     void OnKeyDownMF(int key);
     void uTimerTimer() { uTimerTimerExe(); }
     void uIN_TimerTimer();
-    void OnUINTimerTick() { uIN_TimerTimer(); }
     /// The memory rows of the caret's source line.
     void MemoDblClick();
     void GotoLineActionExecute();
