@@ -162,8 +162,6 @@ void TMForm::ApplyLangAndLayouts() {
     SetLayoutOfMryStrGridAllType(0);
     SetLayoutOfMsgStrGridAllType(0);
     SetLayoutOfMsgErrorStrGridAllType(0);
-    // The start short-cuts belong to the enabling's step.
-    SetShortCutsAtStart();
 }
 
 void TMForm::CreateSrcBufs() {

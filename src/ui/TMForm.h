@@ -112,9 +112,6 @@ public:
     void CreateSrcBufs();
     void DeleteSrcBufs();
     void WireActions();
-    void SetShortCutsAtStart();
-    /// The effective-address window's item's short-cut, which the start and the field reset set.
-    static constexpr std::u16string_view kEffAdrCntFormShortCut = u"Ctrl+Shift+E";
     void SetCtrlPanelLook(int look);
     /// The current file into the editor at the first paint; 0 loaded, -1 not.
     int ReOpenCurrentFile();

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's hints in both languages: the fixed order in which each language's setter
-// writes them, the hints the window is made with where no Japanese setter writes them, and the
-// English ones of the hints only the Japanese setter writes.
+// writes them, the hints the window is made with where no Japanese setter writes them, the
+// English ones of the hints only the Japanese setter writes, and the components that show none.
 
 #include <span>
 #include <string_view>
@@ -32,5 +32,18 @@ struct DesignHint {
 /// The English texts of the components only the Japanese setter writes; a switch to English
 /// writes them first, so that no Japanese hint is left where the window has an English one.
 [[nodiscard]] std::span<const DesignHint> EnglishOwnHints();
+
+/// The language in which a component shows no hint.
+enum class NoHintIn { Japanese, English, Either };
+
+/// A menu item, tool button or command that shows no hint of a language.
+struct WithoutHint {
+    std::u16string_view name;
+    NoHintIn in = NoHintIn::Either;
+};
+
+/// The menu items, tool buttons and commands that show no hint in a language, each once; every
+/// other one shows a hint of each language the window writes.
+[[nodiscard]] std::span<const WithoutHint> ComponentsWithoutHint();
 
 } // namespace orvanta::hint_texts

@@ -141,18 +141,20 @@ constexpr ItemHandler kItemHandlers[] = {
     {u"MenuItemHtmlHelp", &TMForm::MenuItemHtmlHelpClick},
 };
 
-/// A component that carries a short-cut of the form's design.
+/// A command or a menu item without one, and its keys.
 struct DesignShortCut {
     std::u16string_view name;
     std::u16string_view keys;
 };
 
-// One key, one command: of the pairs the design gives one key (Ctrl+O, Ctrl+P, F9), the command
-// the menu shows takes it.
+// Every key of the window, one key to one command: of the pairs the design gives one key (Ctrl+O,
+// Ctrl+P, F9), the command the menu shows takes it. A menu item that carries a command gives
+// the command its keys, so the command is named (the item is linked to it only after this).
 constexpr DesignShortCut kDesignShortCuts[] = {
     {u"FileNew1Action", u"Ctrl+N"},
     {u"FileOpenMenuItem", u"Ctrl+O"},
     {u"FileSaveAction", u"Ctrl+S"},
+    {u"FileSaveAs1", u"Ctrl+Shift+S"},
     {u"FileNewTemplateMenuItem", u"Ctrl+Alt+T"},
     {u"MryPrintMenuItem", u"Ctrl+P"},
     {u"FileExitMenuItem", u"Alt+F4"},
@@ -161,7 +163,8 @@ constexpr DesignShortCut kDesignShortCuts[] = {
     {u"EditPaste1", u"Ctrl+V"},
     {u"EditSelectAll1", u"Ctrl+A"},
     {u"EditDelete1", u"Del"},
-    {u"EditUndo1", u"Ctrl+Z"},
+    // Ctrl+U, not Ctrl+Z, as its hints say.
+    {u"EditUndo1", u"Ctrl+U"},
     {u"SearchFind1", u"Ctrl+F"},
     {u"SearchFindNext1", u"F3"},
     {u"SearchReplace1", u"Ctrl+R"},
@@ -176,6 +179,7 @@ constexpr DesignShortCut kDesignShortCuts[] = {
     {u"RunAutoStepAgainAction", u"F7"},
     {u"KExitAction", u"F9"},
     {u"RunFastAction", u"Ctrl+F5"},
+    {u"DspEffAdrCntAction", u"Ctrl+Shift+E"},
 };
 
 } // namespace
@@ -296,11 +300,6 @@ void TMForm::SetShortCutOf(std::u16string_view name, std::u16string_view keys) {
     else
         ReportInternalError(u"Prg Error: no command or menu item " + std::u16string(name) +
                             u"\nSetShortCutsOfDesign");
-}
-
-void TMForm::SetShortCutsAtStart() {
-    EditUndo1.SetShortCut(u"Ctrl+U");
-    DspEffAdrCntFormMenuItem.SetShortCut(std::u16string(kEffAdrCntFormShortCut));
 }
 
 namespace {

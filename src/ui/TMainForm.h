@@ -182,7 +182,6 @@ public:
     void OnKeyDownMF(int key);
     void uTimerTimer() { uTimerTimerExe(); }
     void uIN_TimerTimer();
-    void OnUINTimerTick() { uIN_TimerTimer(); }
     /// The memory rows of the caret's source line.
     void MemoDblClick();
     void GotoLineActionExecute();
@@ -275,7 +274,6 @@ public:
     void OnFormDestroy();
     void ReadSettingsAtIniFile();  ///< S2
     void WriteSettingsAtIniFile(); ///< D1
-    void SetShortCutsMF();
     void SetGridCellRects();
     /// Enables and disables the run commands by the code of a run situation: 'i'/'x' idle, 'j'
     /// auto step started, 't' paused or stepping, 'a' resumed, 'F'/'R' a fast run started, 'n'

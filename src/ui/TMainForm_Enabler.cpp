@@ -3,8 +3,10 @@
 // command, so a closed command also closes its keys). The memory grid asks the same controls
 // whether it may take clicks.
 
+#include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
+#include "ui/EnablerGroups.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -15,9 +17,6 @@
 namespace orvanta {
 
 namespace {
-
-/// The groups of controls the codes switch, in the order of a row's states.
-enum Group { AS, OS, AG, KX, RF, RRF, ASM, EA, RWM, RWR, TMB, RB, HT, kGroupKazu };
 
 /// One code: per group '+' enabled, '-' disabled, '.' unchanged.
 struct EnablerRow {
@@ -51,8 +50,15 @@ constexpr bool EveryRowHasAStatePerGroup() {
 static_assert(EveryRowHasAStatePerGroup(),
               "a row of kEnablerRows does not hold one '+', '-' or '.' per group");
 
-/// The controls of a group: a tool button and its menu item, or one of them.
-std::array<TComponent *, 2> ControlsOf(TMForm &f, int group) {
+} // namespace
+
+// A group without its case here would switch nothing, or, behind a catch-all, another group's
+// controls: the switch names every group and a missing one does not build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+
+std::array<TComponent *, 2> ControlsOf(TMForm &f, EnablerGroup group) {
+    using enum EnablerGroup;
     switch (group) {
     case AS:
         return {&f.RunAutoStepToolButton, &f.RunAutoStepMenuItem};
@@ -78,12 +84,16 @@ std::array<TComponent *, 2> ControlsOf(TMForm &f, int group) {
         return {&f.ClockCtrlBoxMenuItem, nullptr};
     case RB:
         return {&f.RollBackToolButton, nullptr};
-    default:
+    case HT:
         return {&f.HaultToolButton, nullptr};
+    case kGroupKazu:
+        break;
     }
+    ReportInternalError(u"Error of else!\nNo controls: the count is no enabler group\nControlsOf");
+    return {nullptr, nullptr};
 }
 
-} // namespace
+#pragma GCC diagnostic pop
 
 void TMainForm::MenuButtonItemEnabler(char16_t code, const std::u16string &caller) {
     const EnablerRow *row = nullptr;
@@ -102,7 +112,7 @@ void TMainForm::MenuButtonItemEnabler(char16_t code, const std::u16string &calle
         const char state = row->states[static_cast<std::size_t>(g)];
         if (state == '.')
             continue;
-        for (TComponent *c : ControlsOf(*MForm, g)) {
+        for (TComponent *c : ControlsOf(*MForm, static_cast<EnablerGroup>(g))) {
             if (c != nullptr)
                 c->SetEnabled(state == '+');
         }
@@ -132,12 +142,6 @@ bool TMainForm::CkMryStrGridClickable() const {
             return true;
     }
     return false;
-}
-
-void TMainForm::SetShortCutsMF() {
-    if (MForm == nullptr)
-        return;
-    MForm->DspEffAdrCntFormMenuItem.SetShortCut(std::u16string(TMForm::kEffAdrCntFormShortCut));
 }
 
 } // namespace orvanta

@@ -80,10 +80,8 @@ void TMainForm::MakeStartLists() {
     MergedLineList = std::make_unique<LineList>();
     FifthLineList = std::make_unique<LineList>();
     SetMoziKazuOrientedFindFlag(1);
-    if (MForm != nullptr) {
-        MForm->FileSaveAsMenuItem.SetShortCut(u"Ctrl+Shift+S");
+    if (MForm != nullptr)
         MForm->Memo.SetLeftMargin(1);
-    }
     ClearRbHistory();
 }
 
@@ -100,7 +98,6 @@ void TMainForm::FormCreate() {
     SetFlagDsp2505(0);
     MenuButtonItemEnabler(u'i', u"FormCreate();");
     SetGridCellRects();
-    SetShortCutsMF();
 }
 
 void TMainForm::InitFields() {
@@ -120,7 +117,6 @@ void TMainForm::InitFields() {
     if (MForm != nullptr)
         MForm->Caption = CaptionText;
     FileInGuard = 0;
-    SetShortCutsMF();
 }
 
 void TMainForm::SetSplittersAtStart() {

@@ -1,39 +1,74 @@
 // The run commands a learner finds open in each phase, the clock controls, the state label,
-// the timers around the time-machine box, the place of a dialog and the grids' selections.
+// the timers around the time-machine box, the place of a dialog and the grids' selections. The
+// groups of controls the codes switch are read from the window, and checked against the columns.
 
 #include "WindowFixture.h"
 
+#include "ui/EnablerGroups.h"
+
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace orvanta::test {
 namespace {
 
-using Controls = std::vector<const TComponent *>;
+using Controls = std::vector<TComponent *>;
 
-/// The controls of the thirteen groups the codes switch, in the order of the table below.
-std::array<Controls, 13> Groups(const TMForm &f) {
-    return {{
-        {&f.RunAutoStepToolButton, &f.RunAutoStepMenuItem},
-        {&f.RunOneStepToolButton, &f.RunOneStepMenuItem},
-        {&f.RunAutoStepAgainToolButton, &f.RunAutoStepAgainMenuItem},
-        {&f.KExitToolButton, &f.KExitMenuItem},
-        {&f.RunFastToolButton, &f.RunFastMenuItem},
-        {&f.RunRiskyFastMenuItem},
-        {&f.AssembleToolButton, &f.AssembleMenuItem},
-        {&f.EffAdrCntToolButton, &f.DspEffAdrCntFormMenuItem},
-        {&f.ReWriteMryValMenuItem},
-        {&f.ReWriteRegValMenuItem},
-        {&f.ClockCtrlBoxMenuItem},
-        {&f.RollBackToolButton},
-        {&f.HaultToolButton},
-    }};
+/// The controls of every group the codes switch, as the window keeps them, in the order of a
+/// code's states.
+std::vector<Controls> Groups(TMForm &f) {
+    std::vector<Controls> groups;
+    for (int g = 0; g < kGroupKazu; ++g) {
+        Controls &controls = groups.emplace_back();
+        for (TComponent *c : ControlsOf(f, static_cast<EnablerGroup>(g))) {
+            if (c != nullptr)
+                controls.push_back(c);
+        }
+    }
+    return groups;
 }
 
 void SetAll(TMForm &f, bool on) {
     for (const Controls &group : Groups(f)) {
-        for (const TComponent *c : group)
-            const_cast<TComponent *>(c)->SetEnabled(on);
+        for (TComponent *c : group)
+            c->SetEnabled(on);
     }
+}
+
+TEST_F(WindowTest, EachGroupOfTheEnablerIsTheControlsOfOneCommand) {
+    // AS OS AG KX RF RRF ASM EA RWM RWR TMB RB HT: a tool button and its menu item, or one.
+    const std::vector<std::vector<std::u16string>> kColumns = {
+        {u"RunAutoStepToolButton", u"RunAutoStepMenuItem"},
+        {u"RunOneStepToolButton", u"RunOneStepMenuItem"},
+        {u"RunAutoStepAgainToolButton", u"RunAutoStepAgainMenuItem"},
+        {u"KExitToolButton", u"KExitMenuItem"},
+        {u"RunFastToolButton", u"RunFastMenuItem"},
+        {u"RunRiskyFastMenuItem"},
+        {u"AssembleToolButton", u"AssembleMenuItem"},
+        {u"EffAdrCntToolButton", u"DspEffAdrCntFormMenuItem"},
+        {u"ReWriteMryValMenuItem"},
+        {u"ReWriteRegValMenuItem"},
+        {u"ClockCtrlBoxMenuItem"},
+        {u"RollBackToolButton"},
+        {u"HaultToolButton"},
+    };
+    TMForm &f = Open();
+    const auto groups = Groups(f);
+    // A group the window switches and this table lacks, or the other way round, fails here.
+    ASSERT_EQ(groups.size(), kColumns.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        SCOPED_TRACE(g);
+        std::vector<std::u16string> names;
+        for (const TComponent *c : groups[g])
+            names.push_back(c->Name());
+        EXPECT_EQ(names, kColumns[g]);
+    }
+    // The count is no group: nothing is switched for it.
+    EXPECT_EQ(ControlsOf(f, EnablerGroup::kGroupKazu), (std::array<TComponent *, 2>{}));
+    EXPECT_EQ(Boxes().TakeInternalErrors(),
+              std::vector<std::u16string>{
+                  u"Error of else!\nNo controls: the count is no enabler group\nControlsOf"});
 }
 
 TEST_F(WindowTest, EachCodeOpensAndClosesItsCommandsAndLeavesTheOthers) {
@@ -48,12 +83,15 @@ TEST_F(WindowTest, EachCodeOpensAndClosesItsCommandsAndLeavesTheOthers) {
         {u'a', "..-....+--++."}, {u'n', "............."},
     };
     TMForm &f = Open();
+    const auto groups = Groups(f);
     for (const Row &row : kRows) {
+        // A group of the window without its column in these rows fails here.
+        ASSERT_EQ(std::string_view(row.states).size(), groups.size())
+            << static_cast<char>(row.code);
         for (const bool preset : {true, false}) {
             SCOPED_TRACE(std::string(1, static_cast<char>(row.code)) + (preset ? " on" : " off"));
             SetAll(f, preset);
             MainForm.MenuButtonItemEnabler(row.code, u"test");
-            const auto groups = Groups(f);
             for (std::size_t g = 0; g < groups.size(); ++g) {
                 const char state = row.states[g];
                 const bool expected = state == '.' ? preset : state == '+';

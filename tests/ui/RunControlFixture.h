@@ -35,7 +35,7 @@ protected:
         MsgForm.FormCreate();
         host.onTick[static_cast<std::size_t>(HostTimer::uTimer)] = [this] { window.uTimerTimer(); };
         host.onTick[static_cast<std::size_t>(HostTimer::uIN_Timer)] = [] {
-            MainForm.OnUINTimerTick();
+            MainForm.uIN_TimerTimer();
         };
         host.onTick[static_cast<std::size_t>(HostTimer::MsgTimer)] = [] {
             MsgForm.MsgTimerTimer();

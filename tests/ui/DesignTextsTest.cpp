@@ -1,0 +1,147 @@
+// The texts every pressable part of the window carries in each language: each menu item, tool
+// button and command shows a hint of the language the window is in, or the hint texts list it
+// among those without one; each tool button of the bar shows its label of that language. A part
+// added without its texts fails here under its name.
+
+#include "WindowFixture.h"
+
+#include "platform/components/TComponentText.h"
+#include "ui/TMFormCaptionTexts.h"
+#include "ui/TMFormHintTexts.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvanta::test {
+namespace {
+
+using hint_texts::NoHintIn;
+
+const char *NameOf(Language lang) {
+    return lang == Language::English ? "English" : "Japanese";
+}
+
+/// Every text the hint tables write in `lang`: the setter's own steps, and the texts it gives
+/// back before them (the window's own Japanese hints, the English ones of the Japanese-only).
+std::set<std::u16string_view> HintTextsOf(Language lang) {
+    const bool english = lang == Language::English;
+    std::set<std::u16string_view> texts;
+    for (const hint_texts::HintStep &step :
+         english ? hint_texts::EnglishHintSteps() : hint_texts::JapaneseHintSteps()) {
+        if (!step.text.empty())
+            texts.insert(step.text);
+    }
+    for (const hint_texts::DesignHint &hint :
+         english ? hint_texts::EnglishOwnHints() : hint_texts::DesignHints()) {
+        if (!hint.text.empty())
+            texts.insert(hint.text);
+    }
+    return texts;
+}
+
+bool ListedWithoutHint(std::u16string_view name, Language lang) {
+    const NoHintIn gap = lang == Language::English ? NoHintIn::English : NoHintIn::Japanese;
+    return std::ranges::any_of(hint_texts::ComponentsWithoutHint(), [&](const auto &row) {
+        return row.name == name && (row.in == NoHintIn::Either || row.in == gap);
+    });
+}
+
+bool Pressable(const TComponent &c) {
+    return c.Kind() == TComponentKind::MenuItem || c.Kind() == TComponentKind::ToolButton ||
+           c.Kind() == TComponentKind::Command;
+}
+
+class DesignTextsTest : public WindowTest {
+protected:
+    DesignTextsTest() { SetLocale(u"ja_JP.UTF-8"); }
+
+    /// The window in `lang`: as it is made (Japanese), or switched to it from the other.
+    static void ShowIn(TMForm &f, Language lang) {
+        if (lang == Language::English)
+            f.MenuItemENU.Click();
+        else
+            f.MenuItemJPN.Click();
+    }
+
+    static void ExpectHintsIn(const TMForm &f, Language lang) {
+        const std::set<std::u16string_view> texts = HintTextsOf(lang);
+        for (const TComponent *c : f.Components()) {
+            if (!Pressable(*c))
+                continue;
+            const std::string name = U16ToUtf8(c->Name());
+            const std::u16string &shown = ShownHint(*c);
+            if (ListedWithoutHint(c->Name(), lang)) {
+                EXPECT_FALSE(texts.contains(shown))
+                    << name << " shows a " << NameOf(lang)
+                    << " hint: take it off the list of those without one";
+            } else {
+                EXPECT_TRUE(texts.contains(shown))
+                    << name << " shows no " << NameOf(lang) << " hint (it shows \""
+                    << U16ToUtf8(shown)
+                    << "\"): give it one in ui/TMFormHintTexts.cpp, or a row among those "
+                       "without one there";
+            }
+        }
+    }
+
+    static void ExpectLabelsIn(const TMForm &f, Language lang) {
+        for (const TComponent *c : f.Components()) {
+            if (c->Kind() != TComponentKind::ToolButton)
+                continue;
+            const std::string name = U16ToUtf8(c->Name());
+            std::vector<std::u16string_view> labels;
+            for (const caption_texts::ToolButtonLabel &row : caption_texts::ToolButtonLabels()) {
+                if (row.name == c->Name())
+                    labels.push_back(row.text.Pick(lang));
+            }
+            ASSERT_EQ(labels.size(), 1u)
+                << name << " needs one row in the labels' table of ui/TMFormCaptionTexts.cpp";
+            EXPECT_FALSE(labels[0].empty()) << name << " has no " << NameOf(lang) << " label";
+            EXPECT_EQ(CaptionOf(*c), labels[0]) << name;
+        }
+    }
+};
+
+TEST_F(DesignTextsTest, EveryMenuItemToolButtonAndCommandShowsAHintOfEachLanguageOrIsListed) {
+    TMForm &f = Open();
+    SCOPED_TRACE("as made");
+    ExpectHintsIn(f, Language::Japanese);
+    for (const Language lang : {Language::English, Language::Japanese}) {
+        SCOPED_TRACE(NameOf(lang));
+        ShowIn(f, lang);
+        ExpectHintsIn(f, lang);
+    }
+}
+
+TEST_F(DesignTextsTest, TheListWithoutHintsNamesPressablePartsOfTheWindowOnce) {
+    const TMForm &f = Open();
+    std::set<std::u16string_view> seen;
+    for (const hint_texts::WithoutHint &row : hint_texts::ComponentsWithoutHint()) {
+        const std::string name = U16ToUtf8(std::u16string(row.name));
+        EXPECT_TRUE(seen.insert(row.name).second) << name << " is listed twice";
+        const TComponent *c = f.FindComponent(row.name);
+        ASSERT_NE(c, nullptr) << name << " is no component of the window";
+        EXPECT_TRUE(Pressable(*c)) << name << " is no menu item, tool button or command";
+    }
+}
+
+TEST_F(DesignTextsTest, EveryToolButtonShowsItsLabelInEachLanguage) {
+    TMForm &f = Open();
+    int buttons = 0;
+    for (const TComponent *c : f.Components())
+        buttons += c->Kind() == TComponentKind::ToolButton ? 1 : 0;
+    // Each row of the labels' table names a tool button of the window: none is left over.
+    EXPECT_EQ(caption_texts::ToolButtonLabels().size(), static_cast<std::size_t>(buttons));
+    SCOPED_TRACE("as made");
+    ExpectLabelsIn(f, Language::Japanese);
+    for (const Language lang : {Language::English, Language::Japanese}) {
+        SCOPED_TRACE(NameOf(lang));
+        ShowIn(f, lang);
+        ExpectLabelsIn(f, lang);
+    }
+}
+
+} // namespace
+} // namespace orvanta::test
