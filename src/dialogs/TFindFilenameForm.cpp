@@ -154,9 +154,7 @@ void TFindFilenameForm::HelpBitBtnClick() {
 }
 
 void TFindFilenameForm::ShowHintAtStatusBars(const std::u16string &hint) {
-    if (MForm != nullptr)
-        MForm->StatusBar2.SetSimpleText(hint);
-    StatusBar1.SetSimpleText(hint);
+    orvanta::ShowHintAtStatusBars(StatusBar1, hint);
 }
 
 std::u16string TFindFilenameForm::ChooseSearchDir(bool byString) {

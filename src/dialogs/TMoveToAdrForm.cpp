@@ -145,9 +145,7 @@ void TMoveToAdrForm::AdrEditChange() {
 }
 
 void TMoveToAdrForm::ShowHintAtStatusBars(const std::u16string &hint) {
-    if (MForm != nullptr)
-        MForm->StatusBar2.SetSimpleText(hint);
-    StatusBar1.SetSimpleText(hint);
+    orvanta::ShowHintAtStatusBars(StatusBar1, hint);
 }
 
 void CreateMoveToAdrForm() {

@@ -222,9 +222,7 @@ void TMoveToMryValForm::EndSearch() {
 }
 
 void TMoveToMryValForm::ShowHintAtStatusBars(const std::u16string &hint) {
-    if (MForm != nullptr)
-        MForm->StatusBar2.SetSimpleText(hint);
-    StatusBar1.SetSimpleText(hint);
+    orvanta::ShowHintAtStatusBars(StatusBar1, hint);
 }
 
 void CreateMoveToMryValForm() {

@@ -391,34 +391,34 @@ const DesignHint kEnglishOwn[] = {
     {u"ReplaceMenuItem", kReplaceMenuItem.en},
 };
 
-// The menu items, tool buttons and commands the window leaves without a hint; a new one has its
-// hint in each language above, or its row here.
-const WithoutHint kWithoutHint[] = {
+// The menu items, tool buttons and commands the window leaves without a hint in both languages; a
+// new one has its hint in each language above, or its row here.
+const std::u16string_view kWithoutHint[] = {
     // Commands, and the items that carry them.
-    {u"EditSelectAll1"}, {u"SelectAllMenuItem"}, {u"SearchFindFirst1"}, {u"SearchFindFirstMenuItem"},
-    {u"SearchFindNext1"}, {u"FindNextMenuItem"}, {u"DialogFontEdit1"}, {u"FontMenuItem"},
-    {u"SettingOfAssemblerAction"}, {u"SettingsAssemblerMenuItem"}, {u"HelpTopicSearch1"},
-    {u"MenuItemHelpGenereal"}, {u"TimeAnalysisAction"}, {u"FileSrcPrintSetup1"}, {u"HelpOnHelp1"},
-    {u"HelpContextAction1"},
+    u"EditSelectAll1", u"SelectAllMenuItem", u"SearchFindFirst1", u"SearchFindFirstMenuItem",
+    u"SearchFindNext1", u"FindNextMenuItem", u"DialogFontEdit1", u"FontMenuItem",
+    u"SettingOfAssemblerAction", u"SettingsAssemblerMenuItem", u"HelpTopicSearch1",
+    u"MenuItemHelpGenereal", u"TimeAnalysisAction", u"FileSrcPrintSetup1", u"HelpOnHelp1",
+    u"HelpContextAction1",
     // The menus that open others.
-    {u"FileMenuItem"}, {u"EditMenuItem"}, {u"FindMainMenuItem"}, {u"ViewMenuItem"},
-    {u"MemoRichMenuItem"}, {u"AssembleMainMenuItem"}, {u"RunMainMenuItem"}, {u"ToolMenuItem"},
-    {u"TimeAnalystMenuItem"}, {u"HelpMenuItem"},
+    u"FileMenuItem", u"EditMenuItem", u"FindMainMenuItem", u"ViewMenuItem",
+    u"MemoRichMenuItem", u"AssembleMainMenuItem", u"RunMainMenuItem", u"ToolMenuItem",
+    u"TimeAnalystMenuItem", u"HelpMenuItem",
     // Items of the menus.
-    {u"FileNewTemplateMenuItem"}, {u"FileOpenMenuItem"}, {u"ScodePrintMenuItem"},
-    {u"MryPrintMenuItem"}, {u"MrySelectPrintMEenuItem"}, {u"ImportTxtMenuItem"},
-    {u"FileExitMenuItem"}, {u"CommentMenuItem"}, {u"FindOptionMenuItem"}, {u"MemoMenuItem"},
-    {u"RichEditMenuItem"}, {u"MenuItemJPN"}, {u"MenuItemENU"}, {u"RegMryIniSetMenuItem"},
-    {u"ReWriteRegValMenuItem"}, {u"ClockCtrlBoxSetteiMenuItem"}, {u"MenuItemHelpJPN"},
-    {u"MenuItemHelpENU"}, {u"OnlineHelpMenuItem"}, {u"N21"}, {u"MenuItemHtmlHelp"},
-    {u"HelpAboutMenuItem"}, {u"AboutBoxLegacy6MenuItem"}, {u"AboutBoxGlobalAreaMenuItem"},
+    u"FileNewTemplateMenuItem", u"FileOpenMenuItem", u"ScodePrintMenuItem",
+    u"MryPrintMenuItem", u"MrySelectPrintMEenuItem", u"ImportTxtMenuItem",
+    u"FileExitMenuItem", u"CommentMenuItem", u"FindOptionMenuItem", u"MemoMenuItem",
+    u"RichEditMenuItem", u"MenuItemJPN", u"MenuItemENU", u"RegMryIniSetMenuItem",
+    u"ReWriteRegValMenuItem", u"ClockCtrlBoxSetteiMenuItem", u"MenuItemHelpJPN",
+    u"MenuItemHelpENU", u"OnlineHelpMenuItem", u"N21", u"MenuItemHtmlHelp",
+    u"HelpAboutMenuItem", u"AboutBoxLegacy6MenuItem", u"AboutBoxGlobalAreaMenuItem",
     // The message grids' pop-up items and the recent files of the open button's drop-down.
-    {u"Copytheselectedmessagesonclick1"}, {u"MenuItem_0"},
-    {u"DropDownMenuItem0"}, {u"DropDownMenuItem1"}, {u"DropDownMenuItem2"}, {u"DropDownMenuItem3"},
-    {u"DropDownMenuItem4"}, {u"DropDownMenuItem5"}, {u"DropDownMenuItem6"}, {u"DropDownMenuItem7"},
-    {u"DropDownMenuItem8"}, {u"DropDownMenuItem9"}, {u"DropDownMenuItem10"},
-    {u"DropDownMenuItem11"}, {u"DropDownMenuItem12"}, {u"DropDownMenuItem13"},
-    {u"DropDownMenuItem14"},
+    u"Copytheselectedmessagesonclick1", u"MenuItem_0",
+    u"DropDownMenuItem0", u"DropDownMenuItem1", u"DropDownMenuItem2", u"DropDownMenuItem3",
+    u"DropDownMenuItem4", u"DropDownMenuItem5", u"DropDownMenuItem6", u"DropDownMenuItem7",
+    u"DropDownMenuItem8", u"DropDownMenuItem9", u"DropDownMenuItem10",
+    u"DropDownMenuItem11", u"DropDownMenuItem12", u"DropDownMenuItem13",
+    u"DropDownMenuItem14",
 };
 // clang-format on
 
@@ -440,7 +440,7 @@ std::span<const DesignHint> EnglishOwnHints() {
     return kEnglishOwn;
 }
 
-std::span<const WithoutHint> ComponentsWithoutHint() {
+std::span<const std::u16string_view> ComponentsWithoutHint() {
     return kWithoutHint;
 }
 

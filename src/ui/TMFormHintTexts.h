@@ -33,17 +33,8 @@ struct DesignHint {
 /// writes them first, so that no Japanese hint is left where the window has an English one.
 [[nodiscard]] std::span<const DesignHint> EnglishOwnHints();
 
-/// The language in which a component shows no hint.
-enum class NoHintIn { Japanese, English, Either };
-
-/// A menu item, tool button or command that shows no hint of a language.
-struct WithoutHint {
-    std::u16string_view name;
-    NoHintIn in = NoHintIn::Either;
-};
-
-/// The menu items, tool buttons and commands that show no hint in a language, each once; every
-/// other one shows a hint of each language the window writes.
-[[nodiscard]] std::span<const WithoutHint> ComponentsWithoutHint();
+/// The menu items, tool buttons and commands that show no hint in either language, each once;
+/// every other one shows a hint of each language the window writes.
+[[nodiscard]] std::span<const std::u16string_view> ComponentsWithoutHint();
 
 } // namespace orvanta::hint_texts

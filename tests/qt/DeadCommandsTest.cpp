@@ -1,7 +1,8 @@
 // No dead command: the real window, every menu item shown, triggers each visible and enabled menu
 // item, pop-up and drop-down item, tool button, button and short-cut, and each must change
 // something a learner can see (the window's models, the editor, a box, a service's call, a file
-// on the disk) or stand on the list of the commands a later issue builds.
+// on the disk) or stand on the list of the commands a later issue builds. The run controls that
+// a paused step run opens, as the enabler's groups have them, are pressed from a fresh pause.
 
 #include "support/TestSupport.h"
 
@@ -22,7 +23,9 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/ShellService.h"
+#include "platform/components/TCommandLinked.h"
 #include "platform/qt/QtConvert.h"
+#include "ui/EnablerGroups.h"
 #include "ui/MsgForm.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"
@@ -50,13 +53,6 @@ namespace {
 /// The commands whose bodies later issues build, by the issue that builds them.
 const std::map<std::string, std::string> kLaterIssues = {};
 
-/// Controls that belong to a paused step run; pressed from a fresh pause each.
-const std::set<std::string> kPausedRunControls = {
-    "RunOneStepMenuItem",         "RunOneStepToolButton",  "RunAutoStepAgainMenuItem",
-    "RunAutoStepAgainToolButton", "KExitMenuItem",         "KExitToolButton",
-    "ReWriteMryValMenuItem",      "ReWriteRegValMenuItem", "ClockCtrlBoxMenuItem",
-    "RollBackToolButton",         "RollBackBitBtn"};
-
 const std::vector<std::u16string> kProgram{
     u"MAIN\tSTART", u"\tLAD\tGR1,3", u"\tLAD\tGR2,1", u"L\tSUBA\tGR1,GR2",
     u"\tJNZ\tL",    u"\tRET",        u"\tEND"};
@@ -78,12 +74,38 @@ void ResetEditor(TMForm &form) {
 }
 
 /// One thing to press: its name and how; `enabled` tells whether it can be pressed now (a tool
-/// button the editor's state closed is no command then).
+/// button the editor's state closed is no command then); a key names the command it fires.
 struct Trigger {
     std::string name;
     std::function<void()> press;
     std::function<bool()> enabled = [] { return true; };
+    std::string command = {};
 };
+
+/// The run controls a paused step run opens: the controls of every enabler group that the pause
+/// leaves enabled, and the commands they carry, whose keys fire them. Read from the enabler's
+/// groups, so that a control of a new group is pressed where its group is open.
+struct PausedRunControls {
+    std::set<std::string> controls, commands;
+    [[nodiscard]] bool Contain(const Trigger &t) const {
+        return controls.contains(t.name) || commands.contains(t.command);
+    }
+};
+
+PausedRunControls OpenInThePause(TMForm &form) {
+    PausedRunControls open;
+    for (int g = 0; g < kGroupKazu; ++g) {
+        for (TComponent *c : ControlsOf(form, static_cast<EnablerGroup>(g))) {
+            if (c == nullptr || !c->Enabled())
+                continue;
+            open.controls.insert(U16ToUtf8(c->Name()));
+            if (const auto *linked = dynamic_cast<const TCommandLinked *>(c);
+                linked != nullptr && linked->Action() != nullptr)
+                open.commands.insert(U16ToUtf8(linked->Action()->Name()));
+        }
+    }
+    return open;
+}
 
 /// Every file below `folder` with its size, its inode and its time of change: a file written
 /// again (replaced by a new one) differs.
@@ -171,9 +193,10 @@ public:
             if (a->shortcut().isEmpty() || !a->isEnabled())
                 continue;
             const QKeyCombination keys = a->shortcut()[0];
-            out.push_back({"key " + a->shortcut().toString().toStdString(), [this, keys] {
-                               QTest::keyClick(&window_, keys.key(), keys.keyboardModifiers());
-                           }});
+            out.push_back(
+                {"key " + a->shortcut().toString().toStdString(),
+                 [this, keys] { QTest::keyClick(&window_, keys.key(), keys.keyboardModifiers()); },
+                 [] { return true; }, a->objectName().toStdString()});
         }
         return out;
     }
@@ -298,15 +321,23 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
             QApplication::processEvents();
         window.activateWindow();
         form.Memo.SetLines(kProgram);
-        ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
-        ResetEditor(form);
         DeadCommandWalk walk(form, window,
                              {help, shell, fonts, clipboard, printer, printDialog, store,
                               fileDialogs, folder.Path(), forms});
+        const auto pause = [&form] {
+            ASSERT_TRUE(form.RunAutoStepAction.Execute());
+            ASSERT_TRUE(form.RunOneStepAction.Execute());
+        };
+        // What the pause opens, from a first one, ended before the idle walk.
+        pause();
+        const PausedRunControls inPause = OpenInThePause(form);
+        walk.CloseWhatOpened();
+        ASSERT_TRUE(form.AssembleAction.Execute()); // the memory view: its tools open
+        ResetEditor(form);
 
         // Idle, English before Japanese, the exit last.
         std::vector<Trigger> idle = walk.Collect();
-        std::erase_if(idle, [](const Trigger &t) { return kPausedRunControls.contains(t.name); });
+        std::erase_if(idle, [&inPause](const Trigger &t) { return inPause.Contain(t); });
         const auto exit = std::find_if(idle.begin(), idle.end(), [](const Trigger &t) {
             return t.name == "FileExitMenuItem" || t.name == "key Alt+F4";
         });
@@ -320,18 +351,16 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
             walk.Press(t);
 
         // In a paused step run: its keys, its commands, the rewrites and the time machine.
-        const auto pause = [&form] {
-            ASSERT_TRUE(form.RunAutoStepAction.Execute());
-            ASSERT_TRUE(form.RunOneStepAction.Execute());
-        };
         pause();
         std::vector<Trigger> paused = walk.Collect();
         walk.CloseWhatOpened();
-        std::erase_if(paused, [](const Trigger &t) {
-            return !kPausedRunControls.contains(t.name) && t.name != "key F6" &&
-                   t.name != "key F7" && t.name != "key F9";
-        });
-        ASSERT_EQ(paused.size(), kPausedRunControls.size() + 3);
+        std::erase_if(paused, [&inPause](const Trigger &t) { return !inPause.Contain(t); });
+        // Each control the pause opens is there to press.
+        for (const std::string &name : inPause.controls) {
+            EXPECT_TRUE(
+                std::ranges::any_of(paused, [&name](const Trigger &t) { return t.name == name; }))
+                << name << " is open in a pause but not on the window";
+        }
         for (const Trigger &t : paused) {
             pause();
             walk.Press(t);

@@ -17,8 +17,6 @@
 namespace orvanta::test {
 namespace {
 
-using hint_texts::NoHintIn;
-
 const char *NameOf(Language lang) {
     return lang == Language::English ? "English" : "Japanese";
 }
@@ -41,11 +39,9 @@ std::set<std::u16string_view> HintTextsOf(Language lang) {
     return texts;
 }
 
-bool ListedWithoutHint(std::u16string_view name, Language lang) {
-    const NoHintIn gap = lang == Language::English ? NoHintIn::English : NoHintIn::Japanese;
-    return std::ranges::any_of(hint_texts::ComponentsWithoutHint(), [&](const auto &row) {
-        return row.name == name && (row.in == NoHintIn::Either || row.in == gap);
-    });
+bool ListedWithoutHint(std::u16string_view name) {
+    const auto listed = hint_texts::ComponentsWithoutHint();
+    return std::ranges::find(listed, name) != listed.end();
 }
 
 bool Pressable(const TComponent &c) {
@@ -72,7 +68,7 @@ protected:
                 continue;
             const std::string name = U16ToUtf8(c->Name());
             const std::u16string &shown = ShownHint(*c);
-            if (ListedWithoutHint(c->Name(), lang)) {
+            if (ListedWithoutHint(c->Name())) {
                 EXPECT_FALSE(texts.contains(shown))
                     << name << " shows a " << NameOf(lang)
                     << " hint: take it off the list of those without one";
@@ -118,10 +114,10 @@ TEST_F(DesignTextsTest, EveryMenuItemToolButtonAndCommandShowsAHintOfEachLanguag
 TEST_F(DesignTextsTest, TheListWithoutHintsNamesPressablePartsOfTheWindowOnce) {
     const TMForm &f = Open();
     std::set<std::u16string_view> seen;
-    for (const hint_texts::WithoutHint &row : hint_texts::ComponentsWithoutHint()) {
-        const std::string name = U16ToUtf8(std::u16string(row.name));
-        EXPECT_TRUE(seen.insert(row.name).second) << name << " is listed twice";
-        const TComponent *c = f.FindComponent(row.name);
+    for (const std::u16string_view row : hint_texts::ComponentsWithoutHint()) {
+        const std::string name = U16ToUtf8(std::u16string(row));
+        EXPECT_TRUE(seen.insert(row).second) << name << " is listed twice";
+        const TComponent *c = f.FindComponent(row);
         ASSERT_NE(c, nullptr) << name << " is no component of the window";
         EXPECT_TRUE(Pressable(*c)) << name << " is no menu item, tool button or command";
     }
