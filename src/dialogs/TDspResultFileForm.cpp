@@ -63,7 +63,7 @@ TDspResultFileForm::TDspResultFileForm(TFindFilenameForm &finder)
     OnActivate = [this] { ResultStrGrid.SetFocus(); };
     OnShowHint = [](const std::u16string &hint) {
         if (MForm != nullptr)
-            MForm->StatusBar2.SetSimpleText(hint);
+            MForm->ShowHintAtStatusBar2(hint);
     };
     ResultStrGrid.OnKeyDown = [this](int key, int shift) { ResultStrGridKeyDown(key, shift); };
     ResultStrGrid.OnMouseUp = [this](const TGridMouse &e) { ResultStrGridMouseUp(e.Col, e.Row); };

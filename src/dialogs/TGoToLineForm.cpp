@@ -136,7 +136,7 @@ void TGoToLineForm::FormDestroy() {
 
 void TGoToLineForm::ApplicationEvents1ActionExecute(const std::u16string &hint) {
     if (MForm != nullptr)
-        MForm->StatusBar2.SetSimpleText(hint);
+        MForm->ShowHintAtStatusBar2(hint);
 }
 
 } // namespace orvanta

@@ -124,7 +124,7 @@ void TStyleSetForm::HelpBitBtnClick() {
 
 void TStyleSetForm::ApplicationEvents2Hint(const std::u16string &longHint) {
     if (MForm != nullptr)
-        MForm->StatusBar2.SetSimpleText(longHint);
+        MForm->ShowHintAtStatusBar2(longHint);
 }
 
 int TStyleSetForm::GetStyleFlag() {

@@ -5,10 +5,13 @@
 
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValForm.h"
+#include "dialogs/TDspResultFileForm.h"
 #include "dialogs/TEffAdrCntForm.h"
 #include "dialogs/TFindFilenameForm.h"
+#include "dialogs/TGoToLineForm.h"
 #include "dialogs/TMoveToAdrForm.h"
 #include "dialogs/TMoveToMryValForm.h"
+#include "dialogs/TStyleSetForm.h"
 #include "ui/TRollBackSetteiForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 
@@ -77,6 +80,38 @@ TEST_F(StatusBarHintsTest, EachFormsHintShowsAcrossBothStatusBars) {
             shown.OnShowHint(u"The long part of the hint");
             EXPECT_EQ(ShownOn(form->StatusBar2), u"The long part of the hint");
             EXPECT_EQ(ShownOn(OwnBarOf(shown)), u"The long part of the hint");
+        });
+    }
+}
+
+// The forms without a bar of their own copy the hint into the main window's second bar alone.
+TEST_F(StatusBarHintsTest, EachFormsHintShowsAcrossTheMainWindowsSecondBar) {
+    struct Case {
+        const char *form;
+        WithForm with;
+    };
+    const Case kCases[] = {
+        {"GoToLineForm", Made<TGoToLineForm>()},
+        {"StyleSetForm", Made<TStyleSetForm>()},
+        {"DspResultFileForm",
+         [](const std::function<void(TForm &)> &use) {
+             TFindFilenameForm finder;
+             finder.Create();
+             TDspResultFileForm results(finder);
+             results.Create();
+             use(results);
+         }},
+    };
+    Open();
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.form);
+        form->StatusBar2.SetSimplePanel(false);
+        form->StatusBar2.SetPanelText(0, u"a.casl");
+        ASSERT_EQ(ShownOn(form->StatusBar2), u"[panels] a.casl");
+        c.with([this](TForm &shown) {
+            ASSERT_TRUE(shown.OnShowHint);
+            shown.OnShowHint(u"The long part of the hint");
+            EXPECT_EQ(ShownOn(form->StatusBar2), u"The long part of the hint");
         });
     }
 }
