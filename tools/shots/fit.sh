@@ -12,6 +12,7 @@ for size in 1024x700 1366x768 1600x1000; do
         desktop_language "$lang"
         settings "$(printf '[MForm]\nLang=%s\n' "$code")"
         start_orvanta
+        sleep 2 # the first paint's assembly done, also in a debug build
         shot "fit-$lang-$size-start"
         if [[ $size == 1024x700 ]]; then
             type_program "$long_loop"
