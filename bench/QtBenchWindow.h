@@ -32,8 +32,9 @@ struct Window {
         forms.SetOwner(window.get());
         MakeEffAdrCntForm();
         form.OnFormShow();
-        window->resize(1024, 700);
+        // After the showing, which fits the window to the offscreen platform's small screen.
         window->show();
+        window->resize(1024, 700);
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
     }

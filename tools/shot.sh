@@ -11,6 +11,9 @@
 #   open_menu_item N KEY  opens the menu N to the right of the first and chooses its item KEY
 #   type_program TEXT     replaces the editor's text by TEXT, typed line by line
 #   desktop_language L    the desktop's language (ja or en) for the next start
+#   screen WxH            the screen of the next starts, 1600x1000 unless a scenario names
+#                         another (a new X server and window manager: the program is ended first);
+#                         each scenario begins on 1600x1000
 #   $count_down           a short counting loop to assemble, step and roll back
 #   stop_orvanta          ends the program
 # Environment: SHOT_DISPLAY (default :97) picks the X display, so several runs can go side by side;
@@ -33,22 +36,35 @@ display=${SHOT_DISPLAY:-:97}
 work=$(mktemp -d /tmp/orvanta-shot-XXXXXX)
 lock="$work/orvanta.lock"
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp &
-xvfb=$!
+readonly default_screen=1600x1000
+screen_size=""
+xvfb=""
+wm=""
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    kill "${wm:-}" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    if [[ -n $wm ]]; then kill "$wm" 2>/dev/null || true; fi
+    if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
 export DISPLAY=$display ORVANTA_LOCK_FILE=$lock QT_QPA_PLATFORM=xcb
-# A window manager: frames, stacking of windows kept on top, and the focus a dialog takes.
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+# A virtual X server with a screen of WxH and a window manager on it (frames, stacking of windows
+# kept on top, and the focus a dialog takes), in place of those running.
+start_screen() {
+    if [[ -n $xvfb ]]; then
+        kill "$wm" "$xvfb" 2>/dev/null || true
+        wait "$wm" "$xvfb" 2>/dev/null || true
+    fi
+    Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp &
+    xvfb=$!
+    sleep 1
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
+    screen_size=$1
+}
+start_screen "$default_screen"
 
 # Each start runs a copy of the program in a folder of its own: its settings file (beside the
 # program) and sample folder stay there. run_dir is the folder of the latest start.
@@ -94,6 +110,11 @@ stop_orvanta() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     pids=()
     sleep 0.5
+}
+screen() {
+    [[ $1 == "$screen_size" ]] && return
+    stop_orvanta
+    start_screen "$1"
 }
 shot() {
     import -display "$display" -window root "$out/$1.png"
@@ -152,4 +173,5 @@ for s in "${scenarios[@]}"; do
     # shellcheck source=/dev/null
     source "tools/shots/$s.sh"
     stop_orvanta
+    screen "$default_screen"
 done

@@ -24,7 +24,7 @@ constexpr int kNoticeWidth = 222;
 constexpr int kNoticeHeight = 50;
 
 /// A start on one axis that keeps `size` within [start, start + extent); an extent of 0 (a
-/// window not on the screen yet) keeps the start as it is.
+/// window or a screen not known yet) keeps the start as it is.
 int WithinExtent(int pos, int size, int start, int extent) {
     if (extent <= 0)
         return pos;
@@ -112,10 +112,16 @@ void TMainForm::DspRunFastHintWindow(int kind, THintWindow &hintWindow) {
     // The grid's corner where the screen has it, wherever the window and its panels stand.
     const TScreenRect grid = MForm->ScreenPlaceOf(MForm->MryStrGrid);
     // Where the window ends before the notice's place (a small window puts the grid near its
-    // right edge), the notice moves left or up to stay inside the window.
+    // right edge), the notice moves left or up to stay inside the window; and inside the
+    // screen's free area, which wins where the window itself reaches past the screen's edge.
     const TScreenRect &frame = MForm->Bounds;
-    const int left = WithinExtent(grid.Left + kNoticeLeft, width, frame.Left, frame.Width);
-    const int top = WithinExtent(grid.Top + kNoticeTop, height, frame.Top, frame.Height);
+    const TScreenRect &screen = MForm->ScreenBounds;
+    const int left =
+        WithinExtent(WithinExtent(grid.Left + kNoticeLeft, width, frame.Left, frame.Width), width,
+                     screen.Left, screen.Width);
+    const int top =
+        WithinExtent(WithinExtent(grid.Top + kNoticeTop, height, frame.Top, frame.Height), height,
+                     screen.Top, screen.Height);
     hintWindow.ActivateHint(left, top, left + width, top + height, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,13 +29,29 @@ public:
 [[maybe_unused]] const auto *const kEnvironment =
     testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
+/// The offscreen platform with one screen of a common desktop's size, 1920 x 1080, where the
+/// window opens at its design's size as on such a desktop (the platform's own screen, 800 x 600,
+/// would have it open cut to that size). The screen is described in a file the platform reads.
+QByteArray OffscreenWithADesktopsScreen() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offscreen.json"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly))
+        return "offscreen";
+    file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
 } // namespace
 
 QApplication &QtApp() {
     auto &app = AppSlot();
     if (!app) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen")
+            qputenv("QT_QPA_PLATFORM", OffscreenWithADesktopsScreen());
         static int argc = 1;
         static char name[] = "test_qt";
         static char *argv[] = {name, nullptr};

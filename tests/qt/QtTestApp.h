@@ -1,6 +1,6 @@
 #pragma once
-// The one QApplication of the Qt tests, made on first use on the offscreen platform, and a helper
-// that answers the next modal box and records what it showed.
+// The one QApplication of the Qt tests, made on first use on the offscreen platform (one screen of
+// 1920 x 1080), and a helper that answers the next modal box and records what it showed.
 
 #include <QString>
 

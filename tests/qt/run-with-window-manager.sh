@@ -3,13 +3,23 @@
 # for the tests that need what only a real window manager does: frame a window some time after
 # it is shown. The server takes the first free display, so several runs go side by side; the
 # window manager reads no one's settings but its defaults. Each start is awaited on the signal it
-# gives when it is ready, within a bound, and both end with the test.
-#   run-with-window-manager.sh PROGRAM [ARGS...]
+# gives when it is ready, within a bound, and both end with the test. The screen is 1600x1000
+# unless --screen names another size.
+#   run-with-window-manager.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGS...]
 # Exit code: the program's; 77 (a skip that CTest reports) when Xvfb or openbox is missing; 1
 # when either does not start.
 set -euo pipefail
 
 readonly start_seconds=20
+screen=1600x1000
+if [[ ${1:-} == --screen ]]; then
+    if [[ ! ${2:-} =~ ^[0-9]+x[0-9]+$ ]]; then
+        echo "FAILED: --screen takes WIDTHxHEIGHT, as 1024x700" >&2
+        exit 1
+    fi
+    screen=$2
+    shift 2
+fi
 for tool in Xvfb openbox; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed; scripts/install-deps.sh xvfb openbox installs it" >&2
@@ -34,7 +44,7 @@ trap 'exit 143' TERM INT
 # Xvfb writes its display's number into this pipe once clients can connect.
 mkfifo "$work/display" "$work/wm"
 exec 3<>"$work/display" 4<>"$work/wm"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 server=$!
 # await FD NAME: reads the line a started server writes on FD when it is ready into `ready`;
 # fails with the server's log (NAME.log, NAME in lower case) when none comes within the bound.

@@ -194,5 +194,60 @@ TEST_F(HintsTest, TheFastRunNoticeStaysInsideTheWindow) {
     f.ScreenPlaceSource = nullptr;
 }
 
+// A window that reaches past its screen's edge (the design's size on a small screen, or moved
+// partly off it) would carry the notice off the screen: the notice stays on the screen's free
+// area as well, also where that area starts beside a panel of the desktop.
+TEST_F(HintsTest, TheFastRunNoticeStaysOnTheScreensFreeArea) {
+    struct Case {
+        const char *name;
+        TScreenRect screen;
+        TScreenRect frame;
+        TScreenRect grid;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"Fits", {0, 0, 1600, 1000}, {0, 0, 1500, 930}, {500, 200, 980, 600}, 945, 294},
+        {"PastTheScreensRightEdge",
+         {0, 0, 1024, 700},
+         {0, 0, 1500, 930},
+         {504, 290, 980, 600},
+         802,
+         384},
+        {"PastTheScreensBottom",
+         {0, 0, 1024, 700},
+         {0, 0, 1500, 930},
+         {504, 640, 980, 280},
+         802,
+         650},
+        {"BesideTheDesktopsPanels",
+         {60, 30, 1306, 738},
+         {60, 30, 1500, 930},
+         {1000, 700, 500, 200},
+         1144,
+         718},
+    };
+    TMForm &f = Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        f.ScreenBounds = c.screen;
+        f.Bounds = c.frame;
+        f.ScreenPlaceSource = [&c](const TComponent &control, TScreenRect &place) {
+            if (control.Name() != u"MryStrGrid")
+                return false;
+            place = c.grid;
+            return true;
+        };
+        MainForm.DspRunFastHintWindow(2, f.RunFastHintWindow);
+        const THintWindow &notice = f.RunFastHintWindow;
+        EXPECT_EQ(notice.Left(), c.left);
+        EXPECT_EQ(notice.Top(), c.top);
+        EXPECT_EQ(notice.ClientWidth(), 222);
+        EXPECT_EQ(notice.ClientHeight(), 50);
+        f.RunFastHintWindow.ReleaseHandle();
+    }
+    f.ScreenPlaceSource = nullptr;
+    f.ScreenBounds = {};
+}
+
 } // namespace
 } // namespace orvanta::test

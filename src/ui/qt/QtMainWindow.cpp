@@ -18,6 +18,9 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace orvanta {
 
@@ -97,17 +100,76 @@ void QtMainWindow::changeEvent(QEvent *event) {
 void QtMainWindow::moveEvent(QMoveEvent *event) {
     QMainWindow::moveEvent(event);
     ReportBounds();
+    QueueFitOnceFramed();
 }
 
 void QtMainWindow::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     ReportBounds();
     FitRowsToHeight();
+    QueueFitOnceFramed();
 }
 
 void QtMainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    if (!shown_) {
+        // Before the window system maps the window: the size and place it opens with.
+        shown_ = true;
+        FitToScreen();
+        awaitingFrame_ = frameGeometry() == geometry();
+    }
     FitRowsToHeight();
+}
+
+QRect QtMainWindow::FrameInside(const QRect &frame, const QMargins &margins, const QRect &area) {
+    const QSize room = area.size().shrunkBy(margins);
+    if (room.isEmpty())
+        return frame; // no screen to fit in
+    const QSize size = frame.size().shrunkBy(margins).boundedTo(room).grownBy(margins);
+    const auto within = [](int start, int extent, int areaStart, int areaExtent) {
+        return std::max(areaStart, std::min(start, areaStart + areaExtent - extent));
+    };
+    return {QPoint(within(frame.x(), size.width(), area.x(), area.width()),
+                   within(frame.y(), size.height(), area.y(), area.height())),
+            size};
+}
+
+void QtMainWindow::FitToScreen() {
+    const QScreen *s = screen();
+    if (s == nullptr)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QRect fitted = FrameInside(frame, margins, s->availableGeometry());
+    if (fitted == frame)
+        return; // the design's size, where the window manager puts it
+    if (fitted.size() != frame.size())
+        resize(fitted.size().shrunkBy(margins));
+    // The place is the frame's. Before the window manager has framed the window a plain move
+    // would put the client area there and the title bar above the area: the frame's place is
+    // asked for instead, which the window manager keeps when it frames the window.
+    QWindow *handle = windowHandle();
+    if (margins.isNull() && handle != nullptr)
+        handle->setFramePosition(fitted.topLeft());
+    else
+        move(fitted.topLeft());
+}
+
+void QtMainWindow::QueueFitOnceFramed() {
+    if (!shown_ || !awaitingFrame_ || fitQueued_)
+        return;
+    fitQueued_ = true;
+    // While a window is framed its frame's place and size settle over several events: read
+    // them after.
+    QTimer::singleShot(0, this, [this] {
+        fitQueued_ = false;
+        if (!awaitingFrame_ || frameGeometry() == geometry())
+            return;
+        awaitingFrame_ = false;
+        FitToScreen();
+    });
 }
 
 void QtMainWindow::FitRowsToHeight() {
