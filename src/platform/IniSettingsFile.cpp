@@ -31,8 +31,8 @@ private:
 } // namespace
 
 IniSettingsFile::IniSettingsFile(SettingsPaths paths, SettingsDisk &disk,
-                                 std::function<Language()> language)
-    : paths_(std::move(paths)), disk_(disk), language_(std::move(language)) {}
+                                 std::function<Language()> localeLanguage)
+    : paths_(std::move(paths)), disk_(disk), localeLanguage_(std::move(localeLanguage)) {}
 
 std::unique_ptr<SettingsStore> IniSettingsFile::Open() {
     // Asked at every access: the first write creates the settings file, and from then on it
@@ -65,7 +65,9 @@ void IniSettingsFile::ReportFailure(FailureText text, const std::filesystem::pat
                                     const DiskReason &reason) {
     if (std::exchange(failureShown_, true))
         return;
-    const Language language = language_ ? language_() : Language::English;
+    const Language language = windowLanguage_   ? *windowLanguage_
+                              : localeLanguage_ ? localeLanguage_()
+                                                : Language::English;
     (void)Current<MessageBox>().Show(
         text(language, Utf8ToU16(path.string()), reason.Pick(language)), u"Orvanta",
         MsgBoxKind::Warning, MsgBoxButtons::Ok);

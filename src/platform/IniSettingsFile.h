@@ -4,7 +4,8 @@
 // content back to the settings file at once. A file that exists but cannot be read is read as empty
 // and never overwritten; a read-only file is read and never replaced. The first failure of a run
 // is shown in a box that says whether reading or writing failed; later ones are silent, and none
-// of them stops the program.
+// of them stops the program. The box speaks the window's language once the window has said it,
+// the desktop's before.
 
 #include "platform/SettingsDisk.h"
 #include "platform/SettingsFile.h"
@@ -26,10 +27,13 @@ public:
         DiskReason reason;
     };
 
-    /// `language` says, when a failure is shown, the language its box speaks.
-    IniSettingsFile(SettingsPaths paths, SettingsDisk &disk, std::function<Language()> language);
+    /// `localeLanguage` says the language of a box shown before the window has handed its own
+    /// down (a file found unreadable as the window reads its language): the desktop's.
+    IniSettingsFile(SettingsPaths paths, SettingsDisk &disk,
+                    std::function<Language()> localeLanguage);
 
     std::unique_ptr<SettingsStore> Open() override;
+    void SetLanguage(Language language) override { windowLanguage_ = language; }
     /// The file written.
     [[nodiscard]] const std::filesystem::path &Path() const { return paths_.file; }
 
@@ -47,7 +51,8 @@ private:
 
     SettingsPaths paths_;
     SettingsDisk &disk_;
-    std::function<Language()> language_;
+    std::function<Language()> localeLanguage_;
+    std::optional<Language> windowLanguage_;
     bool failureShown_ = false;
 };
 

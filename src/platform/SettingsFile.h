@@ -9,6 +9,7 @@
 //     ini->UpdateFile();
 
 #include "platform/SettingsStore.h"
+#include "platform/Text.h"
 
 #include <memory>
 
@@ -19,6 +20,9 @@ public:
     virtual ~SettingsFile() = default;
     /// A fresh store with the file's content; its UpdateFile writes it back.
     [[nodiscard]] virtual std::unique_ptr<SettingsStore> Open() = 0;
+    /// The window's language, handed down as soon as the window has read it from the file and
+    /// at every switch: the language of a box that tells of the file's failure from then on.
+    virtual void SetLanguage(Language language) = 0;
 };
 
 /// One access to the installed settings file.
@@ -36,6 +40,8 @@ public:
     MemorySettingsFile &operator=(const MemorySettingsFile &) = delete;
 
     std::unique_ptr<SettingsStore> Open() override;
+    /// A file in memory never fails: it has no box to say anything in.
+    void SetLanguage(Language /*language*/) override {}
     [[nodiscard]] MemorySettingsStore &Disk() { return *disk_; }
 
 private:

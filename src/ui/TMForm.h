@@ -153,7 +153,8 @@ public:
     void SetSavedCaretPos(TCaretPos p) { SavedCaretPos = p; }
     [[nodiscard]] TCaretPos GetSavedCaretPos() const { return SavedCaretPos; }
     [[nodiscard]] Language GetLang() const { return Lang; }
-    void SetLang(Language lang) { Lang = lang; }
+    /// The window's language; the settings file's boxes speak it from then on.
+    void SetLang(Language lang);
     [[nodiscard]] Language GetConsoleLang() const { return ConsoleLang; }
     void SetConsoleLang(Language lang) { ConsoleLang = lang; }
     [[nodiscard]] int GetAutoAssembleFlag() const { return AutoAssembleFlag; }

@@ -48,6 +48,13 @@ constexpr std::array<MenuKey, 6> kMenuKeys{{
 
 } // namespace
 
+void TMForm::SetLang(Language lang) {
+    Lang = lang;
+    // A box about the settings file shown after this speaks the window's language, not the
+    // desktop's.
+    Current<SettingsFile>().SetLanguage(lang);
+}
+
 std::u16string TMForm::GetLangByLocale() {
     return IsJapaneseLocale("LC_COLLATE") ? u"JPN" : u"ENU";
 }
@@ -63,9 +70,10 @@ void TMForm::ReadLangAtIniFile() {
             ? Language::Japanese
             : Language::English;
     const std::u16string lang = ini->ReadString(u"MForm", u"Lang", fallback);
-    Lang = OneOf(lang, std::array<std::u16string_view, 3>{u"JPN", u"日本語", u"Japanese"})
-               ? Language::Japanese
-               : Language::English;
+    // Set before the write-back, whose failure (a read-only file) the box then tells in it.
+    SetLang(OneOf(lang, std::array<std::u16string_view, 3>{u"JPN", u"日本語", u"Japanese"})
+                ? Language::Japanese
+                : Language::English);
     ini->UpdateFile();
 }
 
@@ -73,7 +81,7 @@ int TMForm::ReadIniFile() {
     SettingsMoments().emplace_back(u"S4");
     const auto ini = OpenSettings();
     const std::u16string fallback = IsJapaneseLocale("LC_MESSAGES") ? u"JPN" : u"ENU";
-    Lang = keys::LanguageOfStored(ini->ReadString(u"MForm", u"Lang", fallback));
+    SetLang(keys::LanguageOfStored(ini->ReadString(u"MForm", u"Lang", fallback)));
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
     const std::u16string sample = Pick(Lang, texts::kSampleJpn, texts::kSampleEnu);
     (void)SetFileNameAtPresent(

@@ -606,6 +606,49 @@ TEST(BatchRun, AFailedFlushAtAnInEndsTheRunAfterIt) {
     }
 }
 
+// A read of stdin that fails is no end of the input: the IN takes nothing, not even the part of a
+// line read before the failure, no note tells of an empty input, and the run ends right after
+// that IN (the endless loop after it never runs) with the system's reason and its own exit.
+TEST(BatchRun, AFailedReadOfStdinEndsTheRunAfterItsIn) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART",  u"\tIN\tB,L",  u"\tOUT\tB,L",
+                                               u"LP\tJUMP\tLP", u"B\tDS\t256", u"L\tDS\t1",
+                                               u"\tEND"};
+    const struct {
+        const char *name;
+        std::optional<std::u16string> before; // what the reader gives from before the failure
+    } cases[] = {
+        {"NothingRead", std::nullopt},
+        {"PartOfALineRead", u"par"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::string> fault;
+        std::string printed;
+        std::string said;
+        const LineSource source = [&] {
+            fault = "Is a directory";
+            return c.before;
+        };
+        BatchOptions options;
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = 1000;
+        options.dump = true;
+        options.dumpFrom = options.dumpTo = 0x11B; // L, the length IN gave
+
+        const BatchOutcome outcome = RunBatch(
+            options, lines, source, [&](std::string_view text) { printed += text; },
+            [&](std::string_view text) { said += text; }, {}, [&] { return fault; });
+
+        EXPECT_EQ(outcome.exit, BatchExit::ReadFailed);
+        EXPECT_EQ(printed, "");
+        // The START word, then IN's instructions, whose SVC is its fifth.
+        EXPECT_NE(outcome.out.find(" steps=6\n#011B: #0000\n"), std::string::npos) << outcome.out;
+        EXPECT_EQ(said.find(kInPastEnd), std::string::npos) << said;
+        EXPECT_EQ(outcome.err, ReadFailedLine("Is a directory"));
+    }
+}
+
 } // namespace
 } // namespace orvanta::batch
 

@@ -31,6 +31,8 @@ bool Matches(const std::string &line, const std::string &pattern) {
 
 const std::string kWriteFailed = "orvanta-batch: cannot write to standard output (";
 const std::string kLost = "); what was printed there is lost";
+const std::string kReadFailed = "orvanta-batch: cannot read standard input (";
+const std::string kEndedAtIn = "); the run was ended at the IN that asked for a line";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
                               "GR6=#0000 GR7=#0000 ";
 
@@ -48,6 +50,7 @@ struct EndToEndCase {
     std::vector<std::string> errInOrder{};         // lines found in this order, gaps allowed
     Stdout stdoutTo = Stdout::File;                // stdout is read only when it is a file
     std::vector<std::string> bothInOrder{};        // stdout and stderr as one stream, in this order
+    Stdin stdinFrom = Stdin::File;
 };
 
 const EndToEndCase kCases[] = {
@@ -321,6 +324,24 @@ const EndToEndCase kCases[] = {
               "an empty line (length 0)",
               kWriteFailed + "No space left on device" + kLost}},
      .stdoutTo = Stdout::FullDisk},
+    // A stdin that cannot be read is no end of the input: the learner hears why, the run ends at
+    // the IN (the endless loop after it never runs, the OUT after it prints nothing), and no note
+    // tells of an empty input that was never there.
+    {.name = "InFromAFolder",
+     .fixture = "outin",
+     .args = {"--run"},
+     .exit = 6,
+     .out = "first\n",
+     .errHead = {kOkLine},
+     .errTail = {"Warning(s): 1", kReadFailed + "Is a directory" + kEndedAtIn},
+     .stdinFrom = Stdin::Folder},
+    {.name = "InOpenForWritingOnly",
+     .fixture = "inout",
+     .args = {"--run"},
+     .exit = 6,
+     .out = "",
+     .err = {{kOkLine, kReadFailed + "Bad file descriptor" + kEndedAtIn}},
+     .stdinFrom = Stdin::WriteOnly},
     // Nothing to print, nothing lost.
     {.name = "NothingToPrintToAClosedStdout",
      .fixture = "single",
@@ -379,7 +400,7 @@ TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
         if (std::ranges::count(args, "--run") != 0 && std::ranges::count(args, "--max-steps") == 0)
             args.insert(args.end(), {"--max-steps", "1000000"});
         args.push_back(Fixture(c.fixture));
-        const ExeRun run = RunExe(args, c.input, c.stdoutTo);
+        const ExeRun run = RunExe(args, c.input, c.stdoutTo, c.stdinFrom);
         const std::string err = MaskSpans(run.err);
         SCOPED_TRACE("stderr:\n" + err + "stdout:\n" + run.out);
         const std::vector<std::string> errLines = Lines(err);
@@ -397,7 +418,7 @@ TEST(BatchEndToEnd, FixturesPrintAndExitAsALearnerExpects) {
         ExpectTail(errLines, c.errTail);
         ExpectInOrder(errLines, c.errInOrder);
         if (!c.bothInOrder.empty()) {
-            const ExeRun both = RunExe(args, c.input, Stdout::WithErr);
+            const ExeRun both = RunExe(args, c.input, Stdout::WithErr, c.stdinFrom);
             SCOPED_TRACE("stdout and stderr:\n" + both.out);
             EXPECT_EQ(both.exit, c.exit);
             ExpectInOrder(Lines(MaskSpans(both.out)), c.bothInOrder);

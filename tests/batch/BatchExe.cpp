@@ -52,7 +52,8 @@ fs::path NewRunFolder(const std::string &kind) {
     return dir;
 }
 
-ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, Stdout stdoutTo) {
+ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, Stdout stdoutTo,
+              Stdin stdinFrom) {
     const fs::path dir = NewRunFolder("e2e");
     const fs::path in = dir / "stdin.txt";
     const fs::path out = dir / "stdout.txt";
@@ -61,7 +62,17 @@ ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, St
     std::string command = Quote(ORVANTA_BATCH_EXE);
     for (const std::string &a : args)
         command += " " + Quote(a);
-    command += " < " + Quote(in.string());
+    switch (stdinFrom) {
+    case Stdin::File:
+        command += " < " + Quote(in.string());
+        break;
+    case Stdin::Folder:
+        command += " < " + Quote(dir.string());
+        break;
+    case Stdin::WriteOnly:
+        command += " 0> " + Quote(in.string());
+        break;
+    }
     switch (stdoutTo) {
     case Stdout::File:
         command += " > " + Quote(out.string()) + " 2> " + Quote(err.string());

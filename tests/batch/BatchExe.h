@@ -26,9 +26,16 @@ enum class Stdout {
     Closed,   ///< >&-: no stdout at all
 };
 
+/// How the shell hands stdin to the program.
+enum class Stdin {
+    File,      ///< a file holding the run's input
+    Folder,    ///< a folder (< dir): every read fails with "Is a directory"
+    WriteOnly, ///< a file open for writing only (0> file): reads fail, "Bad file descriptor"
+};
+
 /// Runs the program with the arguments, `input` on stdin (none: stdin is empty).
 ExeRun RunExe(const std::vector<std::string> &args, const std::string &input = "",
-              Stdout stdoutTo = Stdout::File);
+              Stdout stdoutTo = Stdout::File, Stdin stdinFrom = Stdin::File);
 
 /// Runs the program with stdin, stdout and stderr on a new pseudo-terminal in raw mode (an LF
 /// stays an LF) and returns all the terminal received; stdin gives nothing.

@@ -152,5 +152,50 @@ TEST_F(SettingsFileFaultsTest, AFileTheProgramCannotUseAsItIsIsReadSafelyAndKept
     }
 }
 
+// The settings' own language decides the box's once the window has read it, whatever the
+// desktop's; a file that cannot be read at all leaves the desktop's language to the box (and to
+// the window).
+TEST_F(SettingsFileFaultsTest, TheBoxSpeaksTheWindowsLanguageOnceTheSettingsHaveSaidIt) {
+    const std::string padding = ";" + std::string(LocalSettingsDisk::kMaxBytes, 'x') + "\n";
+    struct Case {
+        const char *name;
+        const char16_t *locale;
+        std::string bytes;
+        mode_t mode;
+        Language window;
+        const char *head;   ///< before the file's path
+        const char *reason; ///< the line after it, and all that follows
+    };
+    const Case kCases[] = {
+        {"ReadOnlyJapaneseOnAnEnglishDesktop", u"en_US.UTF-8", "[MForm]\nLang=JPN\n", 0444,
+         Language::Japanese, "設定ファイルに書き込めません：\n", "\nファイルは読み取り専用です。"},
+        {"ReadOnlyEnglishOnAJapaneseDesktop", u"ja_JP.UTF-8", "[MForm]\nLang=ENU\n", 0444,
+         Language::English, "The settings file cannot be written:\n", "\nThe file is read-only."},
+        {"TooLargeOnAJapaneseDesktop", u"ja_JP.UTF-8", "[MForm]\nLang=ENU\n" + padding, 0644,
+         Language::Japanese, "設定ファイルを読み込めません：\n",
+         "\nファイルが 8 MiB を超えています。\nファイルはそのまま残し、今回の設定は保存しません。"},
+        {"TooLargeOnAnEnglishDesktop", u"en_US.UTF-8", "[MForm]\nLang=JPN\n" + padding, 0644,
+         Language::English, "The settings file cannot be read:\n",
+         "\nThe file is larger than 8 MiB.\nThe file is left as it is, and the settings of this "
+         "run are not saved."},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        FileOpen1AcceptMissKazu() = 0;
+        TMForm::FirstPaintKazu = 0;
+        SetLocale(c.locale);
+        TemporarySettingsFile ini(c.bytes);
+        ::chmod(ini.Path().c_str(), c.mode);
+
+        StartAndCloseProgram([&c](TMForm &f) { EXPECT_EQ(f.GetLang(), c.window); });
+
+        std::vector<std::u16string> boxes;
+        for (const auto &call : Boxes().TakeCalls())
+            boxes.push_back(call.text);
+        EXPECT_EQ(boxes,
+                  std::vector<std::u16string>{U(c.head) + U(ini.Path().string()) + U(c.reason)});
+    }
+}
+
 } // namespace
 } // namespace orvanta::test

@@ -92,6 +92,39 @@ TEST_F(IniSettingsFileTest, TheFirstFailedWriteOfARunIsShownInTheUsersLanguageAn
     }
 }
 
+TEST(IniSettingsFileLanguage, TheWindowsLanguageOnceHandedDownWinsOverTheDesktops) {
+    const std::filesystem::path kPath = "/u/orvanta.ini";
+    const std::u16string english = u"The settings file cannot be written:\n/u/orvanta.ini\nFull.";
+    const std::u16string japanese =
+        test::U("設定ファイルに書き込めません：\n/u/orvanta.ini\nFull。");
+    struct Case {
+        const char *name;
+        Language desktop;
+        std::optional<Language> window; ///< handed down before the write; none: not yet
+        std::u16string box;
+    };
+    const Case kCases[] = {
+        {"JapaneseWindowOnAnEnglishDesktop", Language::English, Language::Japanese, japanese},
+        {"EnglishWindowOnAJapaneseDesktop", Language::Japanese, Language::English, english},
+        {"NoWindowLanguageYet", Language::Japanese, std::nullopt, japanese},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemorySettingsDisk disk;
+        disk.writeFailure = u"Full";
+        IniSettingsFile file(kPath, disk, [&c] { return c.desktop; });
+        ScopedService<SettingsFile> slot(file);
+        if (c.window)
+            Current<SettingsFile>().SetLanguage(*c.window);
+
+        OpenSettings()->UpdateFile();
+
+        const auto boxes = test::Boxes().TakeCalls();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.box);
+    }
+}
+
 TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritten) {
     OnDisk() = "[MForm]\nLang=JPN\n";
     disk.unreadable.insert(kPath);

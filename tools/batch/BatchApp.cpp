@@ -152,6 +152,11 @@ std::string WriteFailedLine(std::string_view reason) {
            "); what was printed there is lost\n";
 }
 
+std::string ReadFailedLine(std::string_view reason) {
+    return "orvanta-batch: cannot read standard input (" + std::string(reason) +
+           "); the run was ended at the IN that asked for a line\n";
+}
+
 std::string ShowControls(std::string_view utf8) {
     std::string shown;
     shown.reserve(utf8.size());

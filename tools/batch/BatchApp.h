@@ -25,6 +25,7 @@ enum class BatchExit : int {
     BadCommand = 3,  ///< bad arguments or an unreadable file
     StepLimit = 4,   ///< --max-steps ended the run
     WriteFailed = 5, ///< stdout could not be written (before any other code): its text is lost
+    ReadFailed = 6,  ///< stdin could not be read (before any code but WriteFailed)
 };
 
 /// What the command line asks for.
@@ -115,6 +116,12 @@ inline constexpr std::string_view kInLineCut =
 /// Why stdout has failed a write ("No space left on device"), none while it writes.
 using WriteFault = std::function<std::optional<std::string>()>;
 
+/// The stderr line when stdin could not be read; `reason` as the system says it.
+[[nodiscard]] std::string ReadFailedLine(std::string_view reason);
+
+/// Why stdin has failed a read ("Is a directory"), none while it reads or at its mere end.
+using ReadFault = std::function<std::optional<std::string>()>;
+
 /// What one batch run prints and how it exits.
 struct BatchOutcome {
     BatchExit exit = BatchExit::Ok;
@@ -133,11 +140,15 @@ struct BatchOutcome {
 /// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT
 /// or an IN (whose reading of stdin, and whose notes on stderr, flush stdout in the program),
 /// the run ends before its next instruction (nothing more can be seen of it), WriteFailedLine
-/// closes stderr and the exit is WriteFailed; an IN that finds the failure takes no input.
+/// closes stderr and the exit is WriteFailed; an IN that finds the failure takes no input. An IN
+/// after which `inFault` tells of a failed read of stdin is no IN past its end: it takes no input
+/// (not even the part of a line read before the failure), says no kInPastEnd, the run ends before
+/// its next instruction, ReadFailedLine closes stderr and the exit is ReadFailed.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {},
-                                    const TextSink &errSink = {}, const WriteFault &outFault = {});
+                                    const TextSink &errSink = {}, const WriteFault &outFault = {},
+                                    const ReadFault &inFault = {});
 
 /// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
@@ -149,6 +160,7 @@ using SourceReader = std::function<SourceReadResult(const std::string &)>;
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
                                      const TextSink &outSink = {}, const TextSink &errSink = {},
-                                     const WriteFault &outFault = {});
+                                     const WriteFault &outFault = {},
+                                     const ReadFault &inFault = {});
 
 } // namespace orvanta::batch

@@ -47,8 +47,9 @@ public:
 class BatchRunHost : public HeadlessRunHost {
 public:
     BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink,
-                 const TextSink &errSink, const WriteFault &outFault)
-        : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault) {
+                 const TextSink &errSink, const WriteFault &outFault, const ReadFault &inFault)
+        : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault),
+          inFault_(inFault) {
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
     }
@@ -61,7 +62,7 @@ public:
                       BoxIcon /*icon*/) override {
         // The loop's stop box would name an Esc key nobody pressed; the batch's own line says
         // why the run ended.
-        if ((stepLimitHit || writeFault) && !stopBoxDropped_) {
+        if ((stepLimitHit || writeFault || readFault) && !stopBoxDropped_) {
             stopBoxDropped_ = true;
             return;
         }
@@ -72,6 +73,11 @@ public:
         // Stdout is flushed before stdin is read: when that failed, nobody saw the prompt this
         // IN answers, and nothing was read for it.
         if (EndIfWriteFailed())
+            return {};
+        // A read that failed is not the end of the input: the program would go on with lines
+        // that were never given, so it ends here as at a failed write, taking nothing (not even
+        // the part of a line read before the failure).
+        if (EndIfReadFailed())
             return {};
         std::u16string text;
         if (line) {
@@ -121,6 +127,7 @@ public:
     std::string notices; ///< stderr lines of the run that no sink took
     bool stepLimitHit = false;
     std::optional<std::string> writeFault; ///< why stdout failed, once it has
+    std::optional<std::string> readFault;  ///< why stdin failed, once it has
     std::function<void()> onRunStart;
 
 private:
@@ -131,9 +138,22 @@ private:
             writeFault = outFault_();
         if (!writeFault)
             return false;
+        EndBeforeNextInstruction();
+        return true;
+    }
+
+    bool EndIfReadFailed() {
+        if (!readFault && inFault_)
+            readFault = inFault_();
+        if (!readFault)
+            return false;
+        EndBeforeNextInstruction();
+        return true;
+    }
+
+    static void EndBeforeNextInstruction() {
         MainForm.EscStopFlag = 1;
         MainForm.ShortenEscCountdown(1);
-        return true;
     }
 
     void SayOnce(bool &said, std::string_view note) {
@@ -170,6 +190,7 @@ private:
     const TextSink &outSink_;
     const TextSink &errSink_;
     const WriteFault &outFault_;
+    const ReadFault &inFault_;
 };
 
 static_assert(comet2::kInOutMaxMozi == 256, "kInLineCut names the machine's IN limit");
@@ -213,7 +234,7 @@ bool CutToWhatInKeeps(std::u16string &line) {
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
                       const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                      const WriteFault &outFault) {
+                      const WriteFault &outFault, const ReadFault &inFault) {
     HeadlessMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
@@ -224,7 +245,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     HeadlessReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
     BoxTexts boxes;
-    BatchRunHost runHost(boxes, input, outSink, errSink, outFault);
+    BatchRunHost runHost(boxes, input, outSink, errSink, outFault, inFault);
     if (options.maxSteps)
         runHost.LimitSteps(*options.maxSteps);
     // A run that never ends must not keep back the report, which may hold the very warning
@@ -286,6 +307,10 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         outcome.err += "orvanta-batch: the run was ended after " +
                        std::to_string(*options.maxSteps) + " instructions (--max-steps)\n";
     }
+    if (runHost.readFault) {
+        outcome.exit = BatchExit::ReadFailed;
+        outcome.err += ReadFailedLine(*runHost.readFault);
+    }
     if (runHost.writeFault) {
         outcome.exit = BatchExit::WriteFailed;
         outcome.err += WriteFailedLine(*runHost.writeFault);
@@ -296,7 +321,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 
 BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
                        const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                       const WriteFault &outFault) {
+                       const WriteFault &outFault, const ReadFault &inFault) {
     const ParsedArgs parsed = ParseArgs(args);
     if (parsed.help)
         return {BatchExit::Ok, std::string(kUsage) + "\n", {}};
@@ -310,7 +335,7 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
                 {},
                 "orvanta-batch: cannot read '" + parsed.options->file +
                     "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
-    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault);
+    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault, inFault);
 }
 
 } // namespace orvanta::batch

@@ -11,8 +11,8 @@
 
 namespace orvanta::batch {
 
-/// Fills `buffer` with up to `size` bytes of the input and says how many; 0 at its end (or when
-/// it can no longer be read).
+/// Fills `buffer` with up to `size` bytes of the input and says how many; 0 at its end, and also
+/// when it can no longer be read (the source keeps why: that is for its owner to tell).
 using ByteSource = std::function<std::size_t(char *buffer, std::size_t size)>;
 
 /// Reads UTF-8 lines ended by LF or CR LF (the last one may lack its end) from a ByteSource.

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,16 +16,39 @@
 
 namespace {
 
-// Bytes of standard input as they come; 0 at its end or when it cannot be read.
-std::size_t ReadStdin(char *buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, buffer, size);
-        if (n >= 0)
-            return static_cast<std::size_t>(n);
-        if (errno != EINTR)
-            return 0;
+// Standard input and the reason of its first failed read (a folder, a stream open for writing
+// only): such a failure is no end of the input, and the run says so and ends (see RunBatch).
+class Stdin {
+public:
+    /// Bytes as they come; 0 at the end or once a read has failed.
+    std::size_t Read(char *buffer, std::size_t size) {
+        while (!fault_) {
+            const ssize_t n = ::read(STDIN_FILENO, buffer, size);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno == EINTR)
+                continue;
+            // A stream another program left non-blocking has no line yet: IN waits for it.
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitForInput())
+                continue;
+            fault_ = std::strerror(errno);
+        }
+        return 0;
     }
-}
+    [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
+
+private:
+    static bool WaitForInput() {
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        for (;;) {
+            if (::poll(&in, 1, -1) >= 0)
+                return true;
+            if (errno != EINTR)
+                return false;
+        }
+    }
+    std::optional<std::string> fault_;
+};
 
 // A standard stream the shell closed gets /dev/null opened for reading in its place: the
 // source file can then never be opened as descriptor 1 or 2, and every write to the stream
@@ -80,8 +104,9 @@ int main(int argc, char **argv) {
     // What OUT printed is seen before IN waits for its answer (a script reading a pipe waits for
     // the prompt); while the input is at hand, stdout keeps its block writes. When stdout has
     // failed, nobody can see a prompt: IN reads nothing and the run ends (see RunBatch).
-    orvanta::batch::InLineReader stdinLines([&stdOut](char *buffer, std::size_t size) {
-        return stdOut.Flush() ? ReadStdin(buffer, size) : 0;
+    Stdin stdIn;
+    orvanta::batch::InLineReader stdinLines([&stdOut, &stdIn](char *buffer, std::size_t size) {
+        return stdOut.Flush() ? stdIn.Read(buffer, size) : 0;
     });
     const orvanta::batch::LineSource input = [&stdinLines] { return stdinLines.Next(); };
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
@@ -101,8 +126,9 @@ int main(int argc, char **argv) {
     // A notice of the run is seen when it happens, not only after an endless run has ended.
     const orvanta::batch::TextSink err = toErr;
     const orvanta::batch::WriteFault outFault = [&stdOut] { return stdOut.Fault(); };
-    const orvanta::batch::BatchOutcome outcome =
-        orvanta::batch::BatchMain(args, orvanta::SourceFile::ReadNative, input, out, err, outFault);
+    const orvanta::batch::ReadFault inFault = [&stdIn] { return stdIn.Fault(); };
+    const orvanta::batch::BatchOutcome outcome = orvanta::batch::BatchMain(
+        args, orvanta::SourceFile::ReadNative, input, out, err, outFault, inFault);
     orvanta::batch::BatchExit code = outcome.exit;
     const bool faultSaid = code == orvanta::batch::BatchExit::WriteFailed;
     stdOut.Write(outcome.out);
