@@ -8,7 +8,7 @@
 #include "platform/Text.h"
 #include "platform/components/FontFaces.h"
 #include "ui/SettingsKeys.h"
-#include "ui/TMForm.h"
+#include "ui/StatusBarHints.h"
 #include "ui/TMainForm.h"
 #include "ui/WordFormats.h"
 

@@ -10,7 +10,6 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "ui/StartUp.h"
-#include "ui/TMForm.h"
 
 #include <algorithm>
 

@@ -9,7 +9,6 @@
 #include "platform/Text.h"
 #include "platform/components/FontFaces.h"
 #include "ui/RunWindowStop.h"
-#include "ui/TMForm.h"
 
 namespace orvanta {
 

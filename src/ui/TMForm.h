@@ -31,6 +31,7 @@
 #include "platform/components/TTrackBar.h"
 #include "seams/MainFormHost.h"
 #include "seams/ReportView.h"
+#include "ui/StatusBarHints.h"
 #include "ui/TMFormRunHost.h"
 
 #include <array>
@@ -785,9 +786,5 @@ std::vector<std::u16string> &SettingsMoments();
 void SetSpeedOfuTimer(const TTrackBar &trackBar, TTimer &timer);
 /// Ticks of StateTimer since the program started; never reset.
 extern int StateBlinkCount;
-
-/// A form's copy of the long hint under the mouse: into the main window's second status bar
-/// (while the window exists) and into the form's own status bar.
-void ShowHintAtStatusBars(TStatusBar &ownBar, const std::u16string &longHint);
 
 } // namespace orvanta

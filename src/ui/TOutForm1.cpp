@@ -7,7 +7,6 @@
 #include "platform/ServiceSlot.h"
 #include "platform/components/FontFaces.h"
 #include "ui/RunWindowStop.h"
-#include "ui/TMForm.h"
 
 namespace orvanta {
 

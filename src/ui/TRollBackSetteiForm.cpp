@@ -8,7 +8,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/components/FontFaces.h"
-#include "ui/TMForm.h"
+#include "ui/StatusBarHints.h"
 #include "ui/TMainForm.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
-#include "ui/TMForm.h"
+#include "ui/StatusBarHints.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
