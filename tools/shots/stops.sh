@@ -3,8 +3,8 @@
 # the run was stopped), and the fast run of an OUT stopped by Esc on the output window (the output
 # window, then the stop's box with the register grid beside it: PR after the macro, GR1 and GR2
 # as the program set them, SP at the stack's top).
-endless=$'MAIN\tSTART\nL\tJUMP\tL\n\tRET\n\tEND'
-out=$'MAIN\tSTART\n\tLAD\tGR1,7\n\tLAD\tGR2,9\n\tOUT\tMSG,LEN\n\tLAD\tGR1,5\n\tRET\nMSG\tDC\t\'HI\'\nLEN\tDC\t2\n\tEND'
+stops_endless=$'MAIN\tSTART\nL\tJUMP\tL\n\tRET\n\tEND'
+stops_out=$'MAIN\tSTART\n\tLAD\tGR1,7\n\tLAD\tGR2,9\n\tOUT\tMSG,LEN\n\tLAD\tGR1,5\n\tRET\nMSG\tDC\t\'HI\'\nLEN\tDC\t2\n\tEND'
 
 # Keys to whatever window has the keyboard now (a box or a window of the run).
 stop_keys() {
@@ -19,7 +19,7 @@ for lang in ja en; do
     for size in 1024x700 1600x1000; do
         settings "$(printf '[MForm]\nLang=%s\n' "$code")"
         start_orvanta "$size"
-        type_program "$endless"
+        type_program "$stops_endless"
         menu_keys alt+r r Return # two items answer to R: the second is the fastest run
         sleep 2
         keys Escape
@@ -31,7 +31,7 @@ for lang in ja en; do
 
         settings "$(printf '[MForm]\nLang=%s\n' "$code")"
         start_orvanta "$size"
-        type_program "$out"
+        type_program "$stops_out"
         keys ctrl+F5
         sleep 1.5
         shot "stops-$lang-$size-out-window"
