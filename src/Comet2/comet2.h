@@ -244,6 +244,15 @@ public:
     void SvcInFast();
     /// Guarded write of one IN word, shown in the memory-grid row that received it.
     void SvcWriteWord(int value, int address);
+    /// A stop asked for while the fast runs' supervisor call is under way (PR on the SVC's second
+    /// word), from its IN or OUT window: it waits until the macro's POP GR2 and POP GR1 that
+    /// follow the SVC have given the program its registers back, so the run stops where the
+    /// program's own code goes on. Without those POPs (an SVC written by hand) it waits for none.
+    void HoldStopToEndOfSvc();
+    /// Where the held stop takes effect, and how many more passes it may wait for PR to get
+    /// there; -1 and 0 when no stop is held. Each fast loop starts with none.
+    int SvcStopAt = -1;
+    int SvcStopWaits = 0;
 
     // Stack area and stops (comet2_Stack.cpp, comet2_Stops.cpp, comet2_Run.cpp)
     // ---- stack area ---------------------------------------------------------------------

@@ -44,6 +44,8 @@ int comet2::RunJfWithRisk() {
 template <bool kFastestRun> int comet2::RunFastLoop() {
     ExecKazu = 0;
     LastRunEnd = RunEnd::None;
+    SvcStopAt = -1;
+    SvcStopWaits = 0;
     if (!kFastestRun)
         Host().SetHaultToolButtonEnabled(true);
     RunOwner().SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
@@ -76,11 +78,17 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     const auto gateStops = [&] {
         if (RunOwner().CkEscKeyJf() == 0)
             return false;
+        if (SvcStopWaits > 0 && PR != SvcStopAt) {
+            // A stop held to the end of an IN or OUT: the gate looks again after the next pass.
+            --SvcStopWaits;
+            RunOwner().SetEscCountdown(1);
+            return false;
+        }
         GoStopCh = 's';
         RunOwner().SetRunEnd();
         if (!kFastestRun)
             Host().SetHaultToolButtonEnabled(false);
-        const auto box = stop_texts::EscStop(EngFlag);
+        const auto box = stop_texts::EscStop(EngFlag, kFastestRun);
         Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
         EndFastRun<kFastestRun>();
         LastRunEnd = RunEnd::Esc;

@@ -258,16 +258,17 @@ std::u16string RunningCaption(Language lang, bool fastestRun) {
     return fastestRun ? u"The comet2 is running. " : u"COMET2 is running. ";
 }
 
-Box EscStop(Language lang) {
+Box EscStop(Language lang, bool fastestRun) {
     if (lang == Language::English) {
         return {u"Esc key was pressed.\nIt has forced to terminate the comet2.\nAll the results "
                 u"are valid in the memory area.\nAll the values of registers are also "
                 u"valid.\nFD78854B",
                 u"Termination of the comet2"};
     }
-    return {u"「Esc」　キイが押されたので、\n「高速実行」を 安全 "
-            u"に強制終了します。\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容を"
-            u"ご覧ください。\nFD78854A",
+    const std::u16string_view run = fastestRun ? u"「リスク付き最速実行」" : u"「高速実行」";
+    return {u"「Esc」　キイが押されたので、\n" + S(run) +
+                u"を 安全 に強制終了します。\n強制終了までの演算結果は有効です。\nメモリとレジ"
+                u"スタの内容をご覧ください。\nFD78854A",
             u"強制 終了"};
 }
 

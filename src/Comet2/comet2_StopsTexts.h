@@ -43,7 +43,8 @@ struct Box {
 
 /// The fast loops' own texts.
 [[nodiscard]] std::u16string RunningCaption(Language lang, bool fastestRun);
-[[nodiscard]] Box EscStop(Language lang);
+/// The box of a run the learner stopped; the Japanese text names the run it stops.
+[[nodiscard]] Box EscStop(Language lang, bool fastestRun);
 [[nodiscard]] std::u16string UnknownOpCaption(Language lang, bool fastestRun);
 
 } // namespace orvanta::stop_texts

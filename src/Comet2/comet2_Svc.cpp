@@ -67,6 +67,17 @@ void comet2::SvcWriteWord(int value, int address) {
     Current<RunHost>().DspWordAtMryRow(value, row);
 }
 
+void comet2::HoldStopToEndOfSvc() {
+    const int next = PR + 1; // the word after the SVC's two
+    const auto wordAt = [this](int a) {
+        return a >= 0 && a <= MaxMemory ? memory[static_cast<std::size_t>(a)] : -1;
+    };
+    const bool macroTail =
+        wordAt(next) == svc_word::kPopGr2 && wordAt(next + 1) == svc_word::kPopGr1;
+    SvcStopAt = macroTail ? next + 2 : next;
+    SvcStopWaits = SvcStopAt - next;
+}
+
 void comet2::SvcInFast() {
     SvcInAskText();
     SvcWriteWord(InMoziKazu, GR[2]);

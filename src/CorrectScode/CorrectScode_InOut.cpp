@@ -16,8 +16,6 @@ namespace {
 constexpr int kJumpWord = 0x6400;
 constexpr std::array<int, 5> kInOutHead = {0x7001, 0x0000, 0x7002, 0x0000, 0x1210};
 constexpr int kLadGr2 = 0x1220;
-constexpr int kPopGr2 = 0x7120;
-constexpr int kPopGr1 = 0x7110;
 
 /// "G", "R", a digit and then the end, a blank or a comma: GR8 and GR9 included.
 bool IsRegisterForm(const std::u16string &x) {
@@ -125,8 +123,8 @@ int CorrectScode::InOut1(int n, TBasicData & /*bd*/) {
         return 1;
     }
     PutMacroWordOfLine(n, op == u"IN" ? svc_word::kIn : svc_word::kOut);
-    PutMacroWordOfLine(n, kPopGr2);
-    PutMacroWordOfLine(n, kPopGr1);
+    PutMacroWordOfLine(n, svc_word::kPopGr2);
+    PutMacroWordOfLine(n, svc_word::kPopGr1);
     return 0;
 }
 

@@ -11,5 +11,9 @@ inline constexpr int kSvcOp = 0xF000;
 inline constexpr int kIn = 0xBB01;
 /// The SVC number that shows a line of output.
 inline constexpr int kOut = 0x0002;
+/// The two words that close both macros after the SVC number, POP GR2 and POP GR1: they give the
+/// program back the registers the macro borrowed.
+inline constexpr int kPopGr2 = 0x7120;
+inline constexpr int kPopGr1 = 0x7110;
 
 } // namespace orvanta::svc_word

@@ -1,8 +1,9 @@
 #pragma once
 // The IN and OUT windows within a fast run: the learner ends the run there as with the Esc key
 // in the main window. Esc, F9 (the forced end's key) and the close box close the window and stop
-// the run before its next instruction; OK and Enter let it go on. In the clocked runs and on the
-// way back through the time machine the windows keep their own ways.
+// the run once the macro has finished (its POPs done, the program's registers back); OK and Enter
+// let it go on. In the clocked runs and on the way back through the time machine the windows keep
+// their own ways.
 
 #include "platform/components/TFormTypes.h"
 

@@ -122,9 +122,10 @@ constexpr JaEn kRunFastAction{
 constexpr JaEn kHaultToolButton{u"強制終了|高速実行を中止します（Esc キイと同じ）。",
                                 u"Halt|Stops a fast run, as the Esc key does."};
 constexpr std::u16string_view kRunRiskyFastMenuItemEn =
-    u"|Runs the program to its end at the highest speed without looking at the keyboard, so the "
-    u"Esc key cannot stop an endless loop. If Orvanta stops responding, end it with the "
-    u"desktop's system monitor or with the kill command in a terminal.";
+    u"|Runs the program to its end at the highest speed. It looks at the keyboard less often than "
+    u"a fast run, but the Esc key still stops it, an endless loop too. If Orvanta stops "
+    u"responding, end it with the desktop's system monitor or with the kill command in a "
+    u"terminal.";
 
 constexpr JaEn kFileOpen1{u"開く|ソースコードのファイルを開きます。",
                           u"Open|Opens a source code file."};
@@ -318,7 +319,7 @@ const HintStep kJapanese[] = {
     {u"RichEdit1", u"|検索のプログラミングのデバッグ用に臨時に設置しています。　当分、気にせず、存在しないものとお願いします。", {}},
     {u"AssembleAction", u"アセンブル|アセンブルボタン： 表示中のプログラム（ソースコード）を機械語（バイナリコード）に変換します｡  ソースコードを自動保存した後アセンブルを行います。", {}},
     {u"HaultToolButton", kHaultToolButton.ja, {}},
-    {u"RunRiskyFastMenuItem", u"最速実行だがリスクがある。 注意：暴走や無限ループから抜け出すことはできない。「Esc」キイは機能しない。 固まった場合は「タスクバー」にある「タスクマネージャ」から「タスクの終了」を選択する。", {}},
+    {u"RunRiskyFastMenuItem", u"最速実行だがリスクがある。 注意：キー入力を見る回数は少ないが、暴走や無限ループも「Esc」キイで強制終了できる。 固まった場合は「タスクバー」にある「タスクマネージャ」から「タスクの終了」を選択する。", {}},
     {u"AssembleMenuItem", u"アセンブル|アセンブルには F4 キイを押すと便利です。 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に移ります。", {}},
     {u"FileOpen1", kFileOpen1.ja, {}},
     {u"FileSaveAction", kFileSaveAction.ja, {}},

@@ -160,8 +160,9 @@ public:
     /// holds (true; `ReleaseRunClock` when it has closed), and before a box (`showMachine`) the
     /// grids show the machine as it stands, for the box speaks of them. False at other times.
     [[nodiscard]] bool HoldFastRunForAnswer(bool showMachine);
-    /// The IN or OUT window of a fast run closed by Esc, F9 or its close box: the run stops before
-    /// its next instruction, as at the Esc key. Nothing at other times.
+    /// The IN or OUT window of a fast run closed by Esc, F9 or its close box: the run stops as at
+    /// the Esc key, once the macro's POPs have given the program its registers back. Nothing at
+    /// other times.
     void StopFastRunAtRunWindow();
     /// The register, flag, stack and memory grids show the machine as it stands.
     void DspMachineInGrids() override;

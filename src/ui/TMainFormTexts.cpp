@@ -22,4 +22,27 @@ const JaEn kStackOverWords{
 const JaEn kStackOverTag{u"\n0EA4203F ", u"  0EA42040\n"};
 const JaEn kStackOverCaption{u"OS: COMET2 実行時エラー", u"OS: Error on COMET2 Execution."};
 
+namespace {
+constexpr JaEn kCheckTail{u" *\nメモリとレジスタの内容を確認してください。", u"."};
+} // namespace
+
+const std::array<FastRunNotice, 2> kFastRunEnded{{
+    {{u"「高速実行」 は 終了しました。\n", u"The program has come to an end\nin "},
+     kCheckTail,
+     {u"高速実行 終了", u"End of the program"}},
+    {{u"「リスク付き最速実行」 は 正常 に終了しました。\n",
+      u"The program has safely come to an end\nin "},
+     kCheckTail,
+     {u"リスク付き最速実行\u3000終了", u"End of the program"}},
+}};
+
+const std::array<FastRunNotice, 2> kFastRunStopped{{
+    {{u"「高速実行」 を 強制終了しました。\n", u"The program was stopped\nafter "},
+     kCheckTail,
+     {u"高速実行 強制終了", u"Stop of the program"}},
+    {{u"「リスク付き最速実行」 を 強制終了しました。\n", u"The program was stopped\nafter "},
+     kCheckTail,
+     {u"リスク付き最速実行\u3000強制終了", u"Stop of the program"}},
+}};
+
 } // namespace orvanta::mainform_texts

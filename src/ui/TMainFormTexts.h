@@ -21,4 +21,17 @@ extern const JaEn kStackOverWords;
 extern const JaEn kStackOverTag;
 extern const JaEn kStackOverCaption;
 
+/// The notice after a fast run: its first line and the words before the run time, what follows
+/// the run time, and its caption.
+struct FastRunNotice {
+    JaEn head;
+    JaEn tail;
+    JaEn caption;
+};
+/// The notices of the fast run [0] and of the fastest run [1] that reached their end, and of those
+/// the learner stopped (Esc, the halt button, or the IN or OUT window closed without OK): a stop
+/// is never told as an end.
+extern const std::array<FastRunNotice, 2> kFastRunEnded;
+extern const std::array<FastRunNotice, 2> kFastRunStopped;
+
 } // namespace orvanta::mainform_texts

@@ -8,6 +8,7 @@
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
+#include "ui/TMainFormTexts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,13 +18,20 @@ namespace orvanta {
 
 namespace {
 
-/// Whether the loop ended by the program's own end or by the user: only then is the end
-/// notice a true account of the run (a stop has shown its own box).
-bool EndedByProgramOrUser(const TMainForm &form) {
+/// The notice that tells how the run came out: the program's own end, or the learner's stop
+/// (after the stop's box); none after a fault, whose box was the whole account.
+const mainform_texts::FastRunNotice *NoticeOfRun(const TMainForm &form, bool fastest) {
     if (!form.mm)
-        return false;
-    const comet2::RunEnd end = form.mm->GetLastRunEnd();
-    return end == comet2::RunEnd::End || end == comet2::RunEnd::Esc;
+        return nullptr;
+    const std::size_t run = fastest ? 1 : 0;
+    switch (form.mm->GetLastRunEnd()) {
+    case comet2::RunEnd::End:
+        return &mainform_texts::kFastRunEnded[run];
+    case comet2::RunEnd::Esc:
+        return &mainform_texts::kFastRunStopped[run];
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -58,6 +66,9 @@ void TMainForm::StopFastRunAtRunWindow() {
     if (!FastRunInProgress())
         return;
     EscStopFlag = 1;
+    // The stop waits for the macro's own POPs, so the registers it speaks of are the program's.
+    if (mm)
+        mm->HoldStopToEndOfSvc();
     // The gate looks at the flag before the next instruction, so that no second window comes.
     ShortenEscCountdown(1);
 }
@@ -120,21 +131,12 @@ void TMainForm::RunFastLoopAction(bool fastest) {
     if (AsmErrKazu == 0) {
         Host().SetTimerEnabled(HostTimer::StateTimer, false);
         Host().SetStateLabel(u"");
-        if (EndedByProgramOrUser(*this)) {
-            const std::u16string r = MainForm.GetRunSpanText();
+        if (const auto *notice = NoticeOfRun(*this, fastest)) {
             const Language lang = getLanguage();
-            const std::u16string text =
-                Pick(lang,
-                     (fastest ? u"「リスク付き最速実行」 は 正常 に終了しました。\n"
-                              : u"「高速実行」 は 終了しました。\n") +
-                         r + u" *\nメモリとレジスタの内容を確認してください。",
-                     (fastest ? u"The program has safely come to an end\nin "
-                              : u"The program has come to an end\nin ") +
-                         r + u".");
-            const std::u16string caption =
-                Pick(lang, fastest ? u"リスク付き最速実行\u3000終了" : u"高速実行 終了",
-                     u"End of the program");
-            MsgForm.ShowAutoCloseMsg(text, caption, 5000);
+            const std::u16string text = std::u16string(notice->head.Pick(lang)) +
+                                        MainForm.GetRunSpanText() +
+                                        std::u16string(notice->tail.Pick(lang));
+            MsgForm.ShowAutoCloseMsg(text, std::u16string(notice->caption.Pick(lang)), 5000);
         }
     }
     EscStopFlag = 0;

@@ -331,6 +331,11 @@ TEST_F(RunLoopsTest, EscAtTheFifthPumpStopsAfterTheCurrentInstruction) {
         {"FastestEnglish", true, 1, u"Termination of the comet2",
          u"Esc key was pressed.\nIt has forced to terminate the comet2.\nAll the results are "
          u"valid in the memory area.\nAll the values of registers are also valid.\nFD78854B"},
+        // The box names the run it stops.
+        {"FastestJapanese", true, 0, U("強制 終了"),
+         U("「Esc」　キイが押されたので、\n「リスク付き最速実行」を 安全 に強制終了します。\n"
+           "強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。\n"
+           "FD78854A")},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);

@@ -59,19 +59,23 @@ constexpr const char *kFastestJa = "「リスク付き最速実行」 は 正常
 constexpr const char *kCheckJa = " *\nメモリとレジスタの内容を確認してください。";
 constexpr const char *kFastEn = "The program has come to an end\nin ";
 constexpr const char *kFastestEn = "The program has safely come to an end\nin ";
+// A run stopped by Esc is told as a stop, never as an end.
+constexpr const char *kFastStoppedJa = "「高速実行」 を 強制終了しました。\n";
+constexpr const char *kFastestStoppedJa = "「リスク付き最速実行」 を 強制終了しました。\n";
+constexpr const char *kStoppedEn = "The program was stopped\nafter ";
 
 // clang-format off
 const Case kCases[] = {
     {"FastJapanese",              Language::Japanese, Run::Fast,       false, kFastJa,    kCheckJa},
     {"FastestJapanese",           Language::Japanese, Run::Fastest,    false, kFastestJa, kCheckJa},
-    {"FastStoppedJapaneseLong",   Language::Japanese, Run::FastEsc,    true,  kFastJa,    kCheckJa},
-    {"FastestStoppedJapaneseLong",Language::Japanese, Run::FastestEsc, true,  kFastestJa, kCheckJa},
+    {"FastStoppedJapaneseLong",   Language::Japanese, Run::FastEsc,    true,  kFastStoppedJa,    kCheckJa},
+    {"FastestStoppedJapaneseLong",Language::Japanese, Run::FastestEsc, true,  kFastestStoppedJa, kCheckJa},
     {"ClockedJapanese",           Language::Japanese, Run::Clocked,    false, "プログラムは終了しました。\n", "."},
     {"ClockedJapaneseLong",       Language::Japanese, Run::Clocked,    true,  "プログラムは終了しました。\n", "."},
     {"FastEnglish",               Language::English,  Run::Fast,       false, kFastEn,    "."},
     {"FastestEnglish",            Language::English,  Run::Fastest,    false, kFastestEn, "."},
-    {"FastStoppedEnglishLong",    Language::English,  Run::FastEsc,    true,  kFastEn,    "."},
-    {"FastestStoppedEnglishLong", Language::English,  Run::FastestEsc, true,  kFastestEn, "."},
+    {"FastStoppedEnglishLong",    Language::English,  Run::FastEsc,    true,  kStoppedEn, "."},
+    {"FastestStoppedEnglishLong", Language::English,  Run::FastestEsc, true,  kStoppedEn, "."},
     {"ClockedEnglish",            Language::English,  Run::Clocked,    false, kFastEn,    "."},
     {"ClockedEnglishLong",        Language::English,  Run::Clocked,    true,  kFastEn,    "."},
 };

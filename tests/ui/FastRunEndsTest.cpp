@@ -200,6 +200,75 @@ TEST_F(FastRunEndsTest, EscF9OrTheCloseBoxInTheRunsWindowEndsItOkAndEnterGoOn) {
     }
 }
 
+TEST_F(FastRunEndsTest, AStopAskedInTheRunsWindowTakesEffectOnceTheMacroHasFinished) {
+    // GR1 and GR2 hold 7 and 9 before the macro; the macro takes them for its addresses and gives
+    // them back with its POPs. Words from the load offset 1: LAD 1-2, LAD 3-4, the macro 5-16 (its
+    // POPs at 15 and 16), the LAD after it 17-18, RET 19, MSG or BUF 20-24, LEN 25.
+    const auto program = [](const std::string &macro, const std::string &data) {
+        return std::vector<std::string>{"MAIN\tSTART", "\tLAD\tGR1,7", "\tLAD\tGR2,9",
+                                        macro,         "\tLAD\tGR1,5", "\tRET",
+                                        data,          "LEN\tDC\t5",   "\tEND"};
+    };
+    // An SVC written by hand: LAD 1-2, LAD 3-4, SVC 5-6, the LAD after it 7-8, RET 9, MSG 10-14,
+    // LEN 15.
+    const std::vector<std::string> bySvc{"MAIN\tSTART",      "\tLAD\tGR1,MSG", "\tLAD\tGR2,LEN",
+                                         "\tSVC\t2",         "\tLAD\tGR1,5",   "\tRET",
+                                         "MSG\tDC\t'HELLO'", "LEN\tDC\t5",     "\tEND"};
+    const std::vector<std::string> out = program("\tOUT\tMSG,LEN", "MSG\tDC\t'HELLO'");
+    const std::vector<std::string> in = program("\tIN\tBUF,LEN", "BUF\tDS\t5");
+    using Press = std::function<void(TForm &)>;
+    const Press esc = [](TForm &w) { (void)w.PressKey(vkEscape); };
+    const Press f9 = [](TForm &w) { (void)w.PressKey(vkF9); };
+    const Press closeBox = [](TForm &w) { (void)w.Close(); };
+    struct Case {
+        const char *name;
+        const std::vector<std::string> &program;
+        std::u16string form;
+        bool fastest;
+        const Press &press;
+        int pr, gr1, gr2;
+        int lenAt, length; ///< LEN's address and its word after the stop
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"OUT, Esc, fast run",          out,   u"OutForm1", false, esc,      17, 7,  9,  25, 5},
+        {"OUT, close box, fastest run", out,   u"OutForm1", true,  closeBox, 17, 7,  9,  25, 5},
+        // The window closed without OK sends the empty text: the length word becomes 0.
+        {"IN, Esc, fast run",           in,    u"InForm",   false, esc,      17, 7,  9,  25, 0},
+        {"IN, F9, fastest run",         in,    u"InForm",   true,  f9,       17, 7,  9,  25, 0},
+        // No POPs to wait for: the run stops right after the SVC, the registers as the program set
+        // them.
+        {"SVC by hand, Esc, fast run",  bySvc, u"OutForm1", false, esc,      7,  10, 15, 15, 5},
+    };
+    // clang-format on
+    TMForm &f = Open();
+    f.OnMenuItemENUClick();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.program);
+        MainForm.SetInMacroText(u"AB");
+        forms.ScriptModal(c.form, {c.press});
+        forms.Restart();
+        Run(f, c.fastest);
+
+        EXPECT_EQ(forms.PendingScripts(), 0u);
+        ASSERT_NE(MainForm.mm, nullptr);
+        const comet2 &m = *MainForm.mm;
+        EXPECT_EQ(m.GetLastRunEnd(), comet2::RunEnd::Esc);
+        EXPECT_EQ(m.PR, c.pr);
+        EXPECT_EQ(m.GR[1], c.gr1);
+        EXPECT_EQ(m.GR[2], c.gr2);
+        EXPECT_EQ(m.SP, comet2::kStackTop);
+        EXPECT_EQ(m.GetMryVal(c.lenAt), c.length);
+        // The box that says the registers are valid, and the grids that show them.
+        const auto calls = boxes.TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, kEscBoxText);
+        ExpectRegistersOfMachine(Registers(f));
+        MsgForm.MsgTimerTimer();
+    }
+}
+
 TEST_F(FastRunEndsTest, InAutoStepTheRunsWindowsCloseWithoutEndingTheRun) {
     TMForm &f = Open();
     Type(OutLoop());

@@ -234,6 +234,45 @@ TEST_F(RunControlTest, TheFastRunNoticeFollowsTheEndNotTheStoreWarning) {
     }
 }
 
+TEST_F(RunControlTest, ARunStoppedByEscIsToldAsAStopNeverAsAnEnd) {
+    struct Case {
+        const char *name;
+        bool fastest;
+        int lang;
+        std::string head;
+        std::string tail;
+        std::string caption;
+    };
+    const std::vector<Case> cases{
+        {"fast English", false, 1, "The program was stopped\nafter ", ".", "Stop of the program"},
+        {"fastest English", true, 1, "The program was stopped\nafter ", ".", "Stop of the program"},
+        {"fast Japanese", false, 0, "「高速実行」 を 強制終了しました。\n",
+         " *\nメモリとレジスタの内容を確認してください。", "高速実行 強制終了"},
+        {"fastest Japanese", true, 0, "「リスク付き最速実行」 を 強制終了しました。\n",
+         " *\nメモリとレジスタの内容を確認してください。", "リスク付き最速実行\u3000強制終了"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.lang = LanguageOf(c.lang);
+        MsgForm.FormCreate();
+        host.Clear();
+        words = {0x6400, 0}; // JUMP 0: only a stop ends it
+        int pumps = 0;
+        host.onPump = [&](int) {
+            clock.steady += std::chrono::milliseconds(1);
+            if (++pumps == 3)
+                MainForm.EscStopFlag = 1;
+        };
+        c.fastest ? window.RunRiskyFastMenuItemClick() : window.RunFastActionExecute();
+        // The stop's box first, then the notice of a stop.
+        ASSERT_EQ(Of(Kind::OwnedBox).size(), 1u);
+        EXPECT_TRUE(MsgForm.Visible());
+        EXPECT_EQ(MsgForm.MsgLabel1.Caption(), U(c.head) + MainForm.GetRunSpanText() + U(c.tail));
+        EXPECT_EQ(MsgForm.Caption(), U(c.caption));
+        EXPECT_EQ(MainForm.AtWork, 1);
+    }
+}
+
 TEST_F(RunControlTest, ABreakPointOnTheFirstInstructionPausesOnlyWhenReachedAgain) {
     words = {0x0000, 0x6400, 0}; // NOP; JUMP 0
     window.RunAutoStepActionExecute();
