@@ -1,6 +1,7 @@
 // Speed of the fast loops on a hand-loaded nested countdown (LAD, SUBA r1,r2, JNZ): about 10^8
 // instructions per run, measured as instructions per second.
 #include "Comet2/comet2.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "seams/HeadlessMainFormHost.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace orvanta;
+using instr::Word;
 
 constexpr int kInner = 10000;
 #ifdef ORVANTA_BENCH_SMALL
@@ -25,14 +27,14 @@ constexpr int kOuter = 5000;
 
 // GR2 = 1; GR3 counts the outer loop, GR1 the inner one.
 constexpr std::array<int, 13> kProgram = {
-    0x1220, 1,      // 0: LAD  GR2,1
-    0x1230, kOuter, // 2: LAD  GR3,kOuter
-    0x1210, kInner, // 4: LAD  GR1,kInner
-    0x2512,         // 6: SUBA GR1,GR2
-    0x6200, 6,      // 7: JNZ  6
-    0x2532,         // 9: SUBA GR3,GR2
-    0x6200, 4,      // 10: JNZ 4
-    0x8100,         // 12: RET
+    Word(op_code::kLad, 2),        1,      // 0: LAD  GR2,1
+    Word(op_code::kLad, 3),        kOuter, // 2: LAD  GR3,kOuter
+    Word(op_code::kLad, 1),        kInner, // 4: LAD  GR1,kInner
+    Word(op_code::kSubaReg, 1, 2),         // 6: SUBA GR1,GR2
+    Word(op_code::kJnz),           6,      // 7: JNZ  6
+    Word(op_code::kSubaReg, 3, 2),         // 9: SUBA GR3,GR2
+    Word(op_code::kJnz),           4,      // 10: JNZ 4
+    Word(op_code::kRet),                   // 12: RET
 };
 
 /// The window of a real run: production gates, boxes answered at once.

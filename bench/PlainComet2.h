@@ -5,7 +5,10 @@
 // which a fastest run stops (PR beyond 6800, a register field above 7, an operand at 6796 or
 // above, a store at 6800 or above, the stack's limits) and the execution count of every address,
 // a result the learner sees. RunBare leaves those out. Neither has views, boxes, a history or a
-// supervisor call; the programs it measures make none.
+// supervisor call; the programs it measures make none. Its switch writes the op codes as numbers
+// on purpose and reads nothing of the machine's instruction table: it is the second, independent
+// reading of the instruction set that the benchmark's check compares the machine against, so a
+// wrong code in the table cannot agree with itself there.
 
 #include <array>
 #include <cstdint>

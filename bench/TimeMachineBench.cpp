@@ -2,6 +2,7 @@
 // the deque's blocks, the heap texts of IN and OUT records), and the cost of one instruction
 // record with its trim at a small and at a full history (it must not grow with the size).
 #include "Comet2/comet2.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/ServiceSlot.h"
 #include "seams/HeadlessMainFormHost.h"
 #include "seams/HeadlessRunHost.h"
@@ -15,22 +16,32 @@
 namespace {
 
 using namespace orvanta;
+using instr::Word;
 
 // A loop of ordinary instructions of every recorded family.
 constexpr std::array<int, 22> kProgram = {
-    0x1010, 20,    // 0: LD   GR1,20
-    0x2412,        // 2: ADDA GR1,GR2
-    0x1110, 21,    // 3: ST   GR1,21
-    0x1230, 7,     // 5: LAD  GR3,7
-    0x4413,        // 7: CPA  GR1,GR3
-    0x7000, 3,     // 8: PUSH 3
-    0x7140,        // 10: POP GR4
-    0x8000, 18,    // 11: CALL 18
-    0x5010, 1,     // 13: SLA GR1,1
-    0x6400, 0,     // 15: JUMP 0
-    0x0000,        // 17: NOP
-    0x8100,        // 18: RET
-    0,      0,  0, // 19..21
+    Word(op_code::kLdAdr, 1),
+    20,                            // 0: LD   GR1,20
+    Word(op_code::kAddaReg, 1, 2), // 2: ADDA GR1,GR2
+    Word(op_code::kSt, 1),
+    21, // 3: ST   GR1,21
+    Word(op_code::kLad, 3),
+    7,                            // 5: LAD  GR3,7
+    Word(op_code::kCpaReg, 1, 3), // 7: CPA  GR1,GR3
+    Word(op_code::kPush),
+    3,                      // 8: PUSH 3
+    Word(op_code::kPop, 4), // 10: POP GR4
+    Word(op_code::kCall),
+    18, // 11: CALL 18
+    Word(op_code::kSla, 1),
+    1, // 13: SLA GR1,1
+    Word(op_code::kJump),
+    0,                   // 15: JUMP 0
+    Word(op_code::kNop), // 17: NOP
+    Word(op_code::kRet), // 18: RET
+    0,
+    0,
+    0, // 19..21
 };
 constexpr std::array<int, 10> kInstrAt = {0, 2, 3, 5, 7, 8, 10, 11, 13, 15};
 

@@ -2,11 +2,10 @@
 // and writes of memory.
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_MachineTexts.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "seams/RunHost.h"
-
-#include <array>
 
 namespace orvanta {
 
@@ -28,18 +27,6 @@ int IndexValue(const comet2 &m, int x) {
     return m.GR[static_cast<std::size_t>(x)];
 }
 
-// Words of an instruction by its op code: the two-word forms; every other code is one word.
-// Code 60 belongs to no instruction but is counted as two words.
-constexpr std::array<int, 256> kWordKazuOfOp = [] {
-    std::array<int, 256> kazu{};
-    kazu.fill(1);
-    for (int op : {0x10, 0x11, 0x12, 0x20, 0x21, 0x22, 0x23, 0x30, 0x31, 0x32, 0x40, 0x41, 0x50,
-                   0x51, 0x52, 0x53, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x70, 0x80, 0xF0}) {
-        kazu[static_cast<std::size_t>(op)] = 2;
-    }
-    return kazu;
-}();
-
 } // namespace
 
 int comet2::DecodeAtPR(int address) {
@@ -48,18 +35,18 @@ int comet2::DecodeAtPR(int address) {
         return -1;
     }
     const int word = Unsigned16(memory[static_cast<std::size_t>(address)]);
-    OpCode = word & 0xFF00;
+    OpCode = instr::CodeWordOf(word);
     RReg = (word >> 4) & 0xF;
     XReg = word & 0xF;
     return OpCode;
 }
 
 int comet2::GetWordKazuOfOp(int address) const {
-    return WordKazuOfOpCode(Unsigned16(WordForDecode(*this, address)) >> 8);
+    return WordKazuOfOpCode(instr::CodeOf(WordForDecode(*this, address)));
 }
 
 int comet2::WordKazuOfOpCode(int op) {
-    return kWordKazuOfOp[static_cast<std::size_t>(op & 0xFF)];
+    return instr::kWordsOfCode[static_cast<std::size_t>(op & 0xFF)];
 }
 
 bool comet2::CkRegFieldOfOp(int r, int x) const {
@@ -67,26 +54,18 @@ bool comet2::CkRegFieldOfOp(int r, int x) const {
     const bool xOk = static_cast<unsigned>(x) <= 7u;
     if (rOk && xOk)
         return true;
-    const int op = (Unsigned16(WordForDecode(*this, PR)) >> 8) & 0xFF;
-    switch (op) {
-    case 0x00: // NOP
-    case 0x81: // RET
+    const instr::Instruction *i = instr::Find(instr::CodeOf(Unsigned16(WordForDecode(*this, PR))));
+    switch (i == nullptr ? instr::CheckedFields::RAndX : i->checked) {
+    case instr::CheckedFields::None:
         return true;
-    case 0x61:
-    case 0x62:
-    case 0x63:
-    case 0x64:
-    case 0x65:
-    case 0x66: // the jumps
-    case 0x70: // PUSH
-    case 0x80: // CALL
-    case 0xF0: // SVC
+    case instr::CheckedFields::X:
         return xOk;
-    case 0x71: // POP
+    case instr::CheckedFields::R:
         return rOk;
-    default:
+    case instr::CheckedFields::RAndX:
         return false;
     }
+    return false;
 }
 
 void comet2::PeekAdrEf(int x) {

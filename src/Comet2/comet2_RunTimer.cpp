@@ -72,40 +72,42 @@ int comet2::RunTimer() {
 }
 
 int comet2::ClockExecute(int a, int word) {
-    const int op = (word >> 8) & 0xFF;
+    const int op = instr::CodeOf(word);
     const int r = (word >> 4) & 0xF;
     const int x = word & 0xF;
     const auto ri = static_cast<std::size_t>(r);
     StepResult result = StepResult::Go;
-    switch (op >> 4) {
-    case 0x0:
-        if (op != 0x00)
+    // By the row of the op code: the rows whose instructions share the clock's work after them.
+    using instr::RowOf;
+    switch (RowOf(op)) {
+    case RowOf(op_code::kNop):
+        if (op != op_code::kNop)
             return ClockUnknownOp();
         PR = a + 1; // NOP
         return 0;
-    case 0x1:
-        if (op == 0x11)
+    case RowOf(op_code::kLdAdr):
+        if (op == op_code::kSt)
             return ClockStore(a, r, x);
         result = ExecWord(*this, op, a, ri, x);
         break;
-    case 0x2:
-    case 0x3:
-    case 0x5:
+    case RowOf(op_code::kAddaAdr):
+    case RowOf(op_code::kAndAdr):
+    case RowOf(op_code::kSla):
         result = ExecWord(*this, op, a, ri, x);
         break;
-    case 0x4:
+    case RowOf(op_code::kCpaAdr):
         result = ExecWord(*this, op, a, ri, x);
         return result == StepResult::Go         ? 0
                : result == StepResult::AdrEfOut ? DealMaxAdrEfMsg()
                                                 : ClockUnknownOp();
-    case 0x6:
+    case RowOf(op_code::kJump):
         result = ExecWord(*this, op, a, ri, x);
         return result == StepResult::Go ? 0 : ClockUnknownOp();
-    case 0x7:
-    case 0x8:
+    case RowOf(op_code::kPush):
+    case RowOf(op_code::kCall):
         return ClockStackGroup(op, a, r, x);
-    case 0xF:
-        if (op != 0xF0)
+    case RowOf(op_code::kSvc):
+        if (op != op_code::kSvc)
             return ClockUnknownOp();
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         PeekAdrEf(x);
@@ -146,14 +148,14 @@ int comet2::ClockStore(int a, int r, int x) {
 int comet2::ClockStackGroup(int op, int a, int r, int x) {
     const int panelFlag = Host().GetStackStrGridTag();
     switch (op) {
-    case 0x70: // PUSH
-    case 0x80: // CALL
+    case op_code::kPush:
+    case op_code::kCall:
         if (RunOwner().SetMinStackPointerAndPanel(SP, panelFlag) != 0)
             return -99;
         FetchAdrEf(x);
-        if ((op == 0x70 ? SetStackArea() : SetStackAreaAtCall()) != 0)
+        if ((op == op_code::kPush ? SetStackArea() : SetStackAreaAtCall()) != 0)
             return -99;
-        if (op == 0x70) {
+        if (op == op_code::kPush) {
             PR = a + 2;
         } else {
             OS += 1; // only after the push, so a refused CALL changes nothing
@@ -162,7 +164,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
         Host().DspRegSP(SP);
         return RunOwner().SetMinStackPointerAndPanel(SP, Host().GetStackStrGridTag()) != 0 ? -99
                                                                                            : 0;
-    case 0x71: // POP
+    case op_code::kPop:
         if (SP > kStackTop) {
             Host().SetTimerEnabled(HostTimer::uTimer, false);
             DealPopSPOverMsg(u"A8C253B6");
@@ -174,7 +176,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
         Host().DspRegGR(r, GR[static_cast<std::size_t>(r)]);
         Host().DspRegSP(SP);
         return 0;
-    case 0x81: // RET
+    case op_code::kRet:
         if (OS == 0)
             return ClockEndAtRet();
         OS -= 1;
@@ -184,7 +186,7 @@ int comet2::ClockStackGroup(int op, int a, int r, int x) {
         }
         Host().DspRegSP(SP);
         return 0;
-    case 0x88:
+    case op_code::kExit:
         return ClockEndAtExit();
     default:
         return ClockUnknownOp();
@@ -245,10 +247,12 @@ int comet2::DspOneStep(int address) {
     const int t = RunOwner().StampRunEnd();
     DspAdrEfOfInstr(PR, XReg);
     RunOwner().DspClockFrequencyHz(t);
-    // Load, store, arithmetic, logical and shift instructions and POP show their register.
-    const int op = OpCode & 0xFF00;
-    const bool regOp =
-        (op >= 0x0001 && op <= 0x3FFF) || (op >= 0x4F01 && op <= 0x5FFF) || op == 0x7100;
+    // Load, store, arithmetic, logical and shift instructions and POP show their register: every
+    // code of the rows from the loads to the logic (NOP aside) and of the shifts, defined or not.
+    using instr::RowOf;
+    const int op = instr::CodeOf(OpCode);
+    const bool regOp = (op != op_code::kNop && RowOf(op) <= RowOf(op_code::kAndAdr)) ||
+                       RowOf(op) == RowOf(op_code::kSla) || op == op_code::kPop;
     Host().SelectRegRow(regOp && RReg < kRegKazu ? RReg : -1);
     Host().DspAsmView(AsmView::SelectMryRowsOfInstr, PR);
     Host().DspRegFlags(OF, SF, ZF, EngFlag);

@@ -10,6 +10,7 @@
 #include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StepRules.h"
+#include "foundation/MachineInstructions.h"
 
 #include <type_traits>
 
@@ -108,16 +109,16 @@ template <class R>
     constexpr StepResult kOperandOut = kHot ? StepResult::Slow : StepResult::AdrEfOut;
     int v = 0;
     switch (op) {
-    case 0x00: // NOP
+    case op_code::kNop: // NOP
         s.PR = a + 1;
         return StepResult::Go;
-    case 0x10: // LD r,adr,x
+    case op_code::kLdAdr: // LD r,adr,x
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         GR[r] = Signed16(v);
         step::CmpFlags(s, GR[r]);
         return StepResult::Go;
-    case 0x11: // ST r,adr,x
+    case op_code::kSt: // ST r,adr,x
         FetchAdrEfIn(s, x);
         // The guard refuses 6800 and above; the second test keeps a hand-set limit honest.
         if (s.AdrEf >= max_memory_inFile || s.AdrEf >= MaxMemory) {
@@ -129,137 +130,137 @@ template <class R>
         memory[Index(s.AdrEf)] = GR[r];
         s.PR = a + 2;
         return StepResult::Go;
-    case 0x12: // LAD r,adr,x
+    case op_code::kLad: // LAD r,adr,x
         FetchAdrEfIn(s, x);
         GR[r] = s.AdrEf;
         s.PR = a + 2;
         return StepResult::Go;
-    case 0x14: // LD r1,r2
+    case op_code::kLdReg: // LD r1,r2
         GR[r] = Signed16(GR[Index(x)]);
         step::CmpFlags(s, GR[r]);
         s.PR = a + 1;
         return StepResult::Go;
-    // ADDA, SUBA, ADDL, SUBL: 20-23 with a memory operand, 24-27 with r2
-    case 0x20:
+    // ADDA, SUBA, ADDL, SUBL with a memory operand, then with r2
+    case op_code::kAddaAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Arith<0>(s, GR[r], v);
         return StepResult::Go;
-    case 0x21:
+    case op_code::kSubaAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Arith<1>(s, GR[r], v);
         return StepResult::Go;
-    case 0x22:
+    case op_code::kAddlAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Arith<2>(s, GR[r], v);
         return StepResult::Go;
-    case 0x23:
+    case op_code::kSublAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Arith<3>(s, GR[r], v);
         return StepResult::Go;
-    case 0x24:
+    case op_code::kAddaReg:
         step::Arith<0>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    case 0x25:
+    case op_code::kSubaReg:
         step::Arith<1>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    case 0x26:
+    case op_code::kAddlReg:
         step::Arith<2>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    case 0x27:
+    case op_code::kSublReg:
         step::Arith<3>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    // AND, OR, XOR: 30-32 with a memory operand, 34-36 with r2
-    case 0x30:
+    // AND, OR, XOR with a memory operand, then with r2
+    case op_code::kAndAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Logic<0>(s, GR[r], v);
         return StepResult::Go;
-    case 0x31:
+    case op_code::kOrAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Logic<1>(s, GR[r], v);
         return StepResult::Go;
-    case 0x32:
+    case op_code::kXorAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::Logic<2>(s, GR[r], v);
         return StepResult::Go;
-    case 0x34:
+    case op_code::kAndReg:
         step::Logic<0>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    case 0x35:
+    case op_code::kOrReg:
         step::Logic<1>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    case 0x36:
+    case op_code::kXorReg:
         step::Logic<2>(s, GR[r], RegOperandIn(s, a, x));
         return StepResult::Go;
-    // CPA, CPL: 40-41 with a memory operand, 44-45 with r2; registers stay
-    case 0x40:
+    // CPA, CPL with a memory operand, then with r2; registers stay
+    case op_code::kCpaAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::CmpFlags(s, Signed16(GR[r]) - Signed16(v));
         return StepResult::Go;
-    case 0x41:
+    case op_code::kCplAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         step::CmpFlags(s, Unsigned16(GR[r]) - Unsigned16(v));
         return StepResult::Go;
-    case 0x44:
+    case op_code::kCpaReg:
         v = RegOperandIn(s, a, x);
         step::CmpFlags(s, Signed16(GR[r]) - Signed16(v));
         return StepResult::Go;
-    case 0x45:
+    case op_code::kCplReg:
         v = RegOperandIn(s, a, x);
         step::CmpFlags(s, Unsigned16(GR[r]) - Unsigned16(v));
         return StepResult::Go;
     // SLA, SRA, SLL, SRL by the effective address
-    case 0x50:
+    case op_code::kSla:
         FetchAdrEfIn(s, x);
         step::ShiftSLA(s, GR[r]);
         return StepResult::Go;
-    case 0x51:
+    case op_code::kSra:
         FetchAdrEfIn(s, x);
         step::ShiftSRA(s, GR[r]);
         return StepResult::Go;
-    case 0x52:
+    case op_code::kSll:
         FetchAdrEfIn(s, x);
         step::ShiftLogical<true>(s, GR[r]);
         return StepResult::Go;
-    case 0x53:
+    case op_code::kSrl:
         FetchAdrEfIn(s, x);
         step::ShiftLogical<false>(s, GR[r]);
         return StepResult::Go;
     // The jumps: PR := EA when the condition holds, else past the second word.
-    case 0x61: // JMI
+    case op_code::kJmi: // JMI
         FetchAdrEfIn(s, x);
         s.PR = step::SignFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
-    case 0x62: // JNZ
+    case op_code::kJnz: // JNZ
         FetchAdrEfIn(s, x);
         s.PR = !step::ZeroFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
-    case 0x63: // JZE
+    case op_code::kJze: // JZE
         FetchAdrEfIn(s, x);
         s.PR = step::ZeroFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
-    case 0x64: // JUMP
+    case op_code::kJump: // JUMP
         FetchAdrEfIn(s, x);
         s.PR = s.AdrEf;
         return StepResult::Go;
-    case 0x65: // JPL
+    case op_code::kJpl: // JPL
         FetchAdrEfIn(s, x);
         s.PR = step::PlusFlags(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
-    case 0x66: // JOV
+    case op_code::kJov: // JOV
         FetchAdrEfIn(s, x);
         s.PR = step::OverflowFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
     // The stack on HotRegs (the machine's own passes take these codes elsewhere).
-    case 0x70: // PUSH adr,x
+    case op_code::kPush: // PUSH adr,x
         if constexpr (kHot) {
             FetchAdrEfIn(s, x);
             if (!HotPushFits())
@@ -269,7 +270,7 @@ template <class R>
             return StepResult::Go;
         }
         return StepResult::UnknownOp;
-    case 0x71: // POP r
+    case op_code::kPop: // POP r
         if constexpr (kHot) {
             if (SP > kStackTop || SP < kStackBottom)
                 return StepResult::Slow;
@@ -279,7 +280,7 @@ template <class R>
             return StepResult::Go;
         }
         return StepResult::UnknownOp;
-    case 0x80: // CALL adr,x
+    case op_code::kCall: // CALL adr,x
         if constexpr (kHot) {
             FetchAdrEfIn(s, x);
             if (!HotPushFits())
@@ -290,7 +291,7 @@ template <class R>
             return StepResult::Go;
         }
         return StepResult::UnknownOp;
-    case 0x81: // RET
+    case op_code::kRet: // RET
         if constexpr (kHot) {
             if (OS == 0 || SP > kStackTop || SP < kStackBottom)
                 return StepResult::Slow;
@@ -326,21 +327,21 @@ inline void comet2::HotPush(int word) {
 [[gnu::always_inline]] inline StepResult comet2::ExecStackGroup(int op, int a, std::size_t r, int x,
                                                                 const FastRunTexts &texts) {
     switch (op) {
-    case 0x70: // PUSH adr,x
+    case op_code::kPush: // PUSH adr,x
         FetchAdrEf(x);
         if (SetStackArea() != 0)
             return StepResult::StackRefused;
         PR = a + 2;
         return RunOwner().SetMinStackPointer(SP, texts.pushWhere) != 0 ? StepResult::StackFull
                                                                        : StepResult::Go;
-    case 0x71: // POP r
+    case op_code::kPop: // POP r
         if (SP > kStackTop)
             return StepResult::PopSPOver;
         if (PopStackAreaToGR(static_cast<int>(r)) != 0)
             return StepResult::StackRefused;
         PR = a + 1;
         return StepResult::Go;
-    case 0x80: // CALL adr,x
+    case op_code::kCall: // CALL adr,x
         FetchAdrEf(x);
         if (SetStackAreaAtCall() != 0)
             return StepResult::StackRefused;
@@ -348,12 +349,12 @@ inline void comet2::HotPush(int word) {
         PR = AdrEf;
         return RunOwner().SetMinStackPointer(SP, texts.callWhere) != 0 ? StepResult::StackFull
                                                                        : StepResult::Go;
-    case 0x81: // RET
+    case op_code::kRet: // RET
         if (OS == 0)
             return StepResult::End;
         OS -= 1;
         return ret581() != 0 ? StepResult::StackRefused : StepResult::Go;
-    case 0x88: // EXIT: no longer assembled, but a word in memory still ends the program
+    case op_code::kExit: // EXIT: no longer assembled, but a word in memory still ends the program
         return StepResult::End;
     default:
         return StepResult::UnknownOp;
@@ -368,21 +369,21 @@ inline void comet2::HotPush(int word) {
     const int a = PR;
     const int word = memory[static_cast<std::size_t>(a)];
     // Fields above 7 are rare: only then is the op code consulted.
-    if ((word & 0x88) != 0 && !CkRegFieldOfOp((word >> 4) & 0xF, word & 0xF)) {
+    if ((word & instr::kFieldsAbove7Bits) != 0 && !CkRegFieldOfOp((word >> 4) & 0xF, word & 0xF)) {
         return StepResult::BadReg;
     }
     ++ExecKazuAtAdr[static_cast<std::size_t>(a)];
-    const int op = (word >> 8) & 0xFF;
+    const int op = instr::CodeOf(word);
     const auto r = static_cast<std::size_t>((word >> 4) & 0xF);
     const int x = word & 0xF;
     switch (op) {
-    case 0x70:
-    case 0x71:
-    case 0x80:
-    case 0x81:
-    case 0x88:
+    case op_code::kPush:
+    case op_code::kPop:
+    case op_code::kCall:
+    case op_code::kRet:
+    case op_code::kExit:
         return ExecStackGroup(op, a, r, x, texts);
-    case 0xF0:
+    case op_code::kSvc:
         FetchAdrEf(x); // SVC adr,x
         svc5f0(AdrEf);
         PR = a + 2;
@@ -398,14 +399,14 @@ inline void comet2::HotPush(int word) {
         return StepResult::Slow;
     const int word = memory[Index(a)];
     // A field above 7 needs the register check, which reads the machine's PR.
-    if ((word & 0x88) != 0)
+    if ((word & instr::kFieldsAbove7Bits) != 0)
         return StepResult::Slow;
     // Counted before the dispatch, so that every case goes straight on to the next pass; a Slow
     // pass is taken back here and counted when it is done again on the machine, from its first
     // word (the operand fetch may have moved PR; nothing else is touched yet).
     ++ExecKazuAtAdr[Index(a)];
     const StepResult result =
-        ExecWord(h, (word >> 8) & 0xFF, a, Index((word >> 4) & 0xF), word & 0xF);
+        ExecWord(h, instr::CodeOf(word), a, Index((word >> 4) & 0xF), word & 0xF);
     if (result != StepResult::Go) [[unlikely]] {
         UncountPass(a);
         h.PR = a;

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -21,13 +22,38 @@ constexpr Ops kRAdrOps = {u"LD",  u"ST",  u"ADDA", u"SUBA", u"ADDL", u"SUBL", u"
 constexpr std::array<std::u16string_view, 8> kAdrOps = {u"JMI", u"JNZ", u"JZE",  u"JUMP",
                                                         u"JPL", u"JOV", u"PUSH", u"SVC"};
 
-template <typename List> bool IsOneOf(const List &list, const std::u16string &op) {
+constexpr std::u16string_view kLad = instr::MnemonicOf(op_code::kLad);
+constexpr std::u16string_view kCall = instr::MnemonicOf(op_code::kCall);
+
+template <typename List> constexpr bool IsOneOf(const List &list, std::u16string_view op) {
     for (const std::u16string_view name : list) {
         if (op == name)
             return true;
     }
     return false;
 }
+
+/// The lists name instructions of the table, and every two-word instruction the assembler
+/// assembles has its address constant checked here (LAD and CALL by their own rules).
+constexpr bool AddressOperandsMatchTheInstructionTable() {
+    for (const std::u16string_view name : kRAdrOps) {
+        if (instr::PlaceOfMnemonic(name) < 0)
+            return false;
+    }
+    for (const std::u16string_view name : kAdrOps) {
+        if (instr::PlaceOfMnemonic(name) < 0)
+            return false;
+    }
+    for (const instr::Instruction &i : instr::kTable) {
+        if (i.words == 2 && i.assembled && !IsOneOf(kRAdrOps, i.mnemonic) &&
+            !IsOneOf(kAdrOps, i.mnemonic) && i.mnemonic != kLad && i.mnemonic != kCall)
+            return false;
+    }
+    return true;
+}
+static_assert(AddressOperandsMatchTheInstructionTable(),
+              "a two-word instruction of foundation/MachineInstructions.h without its address "
+              "operand's row");
 
 } // namespace
 
@@ -50,9 +76,9 @@ int CorrectScode::AdrCkByOpcode(int prg, TBasicData &bd) {
         } else if (e == 2 && IsOneOf(kAdrOps, op)) {
             AdrCkGeneOp(a, 1, bd);
             CkAdrConstInPrg(prg, a, 1);
-        } else if (e == 2 && op == u"LAD") {
+        } else if (e == 2 && op == kLad) {
             AdrCkGeneOp(a, 2, bd); // another program's name is allowed here
-        } else if (e == 2 && op == u"CALL") {
+        } else if (e == 2 && op == kCall) {
             address_ck_for_CALL(prg, a, 1);
         } else if (e == 12 && (op == u"IN" || op == u"OUT")) {
             // Both operands are checked whatever the first reports.

@@ -4,6 +4,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
 #include "CorrectScode/CorrectScode_OperandsUtil.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -20,10 +21,15 @@ struct AdrOp {
     bool countsInternal; ///< the internal line is counted as an error
 };
 
+/// The member of the op code, named as the instruction table names it.
+AdrOp AdrOpOf(int opCode, bool dropsSlots34, bool countsInternal) {
+    return {instr::MnemonicOf(opCode), opCode, dropsSlots34, countsInternal};
+}
+
 /// The line that tells the address parser left the word count short, as each member writes it.
 void AddInternalLine(CorrectScode &cs, int n, const AdrOp &op,
                      const handlers::AdrMemberText &text) {
-    if (op.m == u"JUMP") {
+    if (op.opCode == op_code::kJump) {
         // The warning head stays Japanese whatever the language.
         cs.AddMsg(Tool::HeadJpn(MsgKind::Warning, n) + std::u16string(handlers::kJumpInternalHead));
     }
@@ -56,13 +62,13 @@ int AdrForm(CorrectScode &cs, int n, const AdrOp &op) {
         cs.SetOprndStr(n, 3, u"");
         cs.SetOprndStr(n, 4, u"");
     }
-    cs.SetFirstWord(n, op.opCode << 8);
+    cs.SetFirstWord(n, instr::Word(op.opCode));
     cs.adr_oprnd1(n, 1);
     if (cs.GetWordKazu(n) != 2) {
         AddInternalLine(cs, n, op, *text);
         cs.DetZenKakuMojiShurui(cs.GetOprndStr(n, 1), n);
     }
-    if (op.m == u"SVC")
+    if (op.opCode == op_code::kSvc)
         AddSvcWarning(cs, n);
     return cs.xreg(n, 2) != 0 ? 1 : 0;
 }
@@ -70,36 +76,36 @@ int AdrForm(CorrectScode &cs, int n, const AdrOp &op) {
 } // namespace
 
 int CorrectScode::jmi1(int n) {
-    return AdrForm(*this, n, {u"JMI", 0x61, true, false});
+    return AdrForm(*this, n, AdrOpOf(op_code::kJmi, true, false));
 }
 int CorrectScode::jnz1(int n) {
-    return AdrForm(*this, n, {u"JNZ", 0x62, true, true});
+    return AdrForm(*this, n, AdrOpOf(op_code::kJnz, true, true));
 }
 int CorrectScode::jze1(int n) {
-    return AdrForm(*this, n, {u"JZE", 0x63, true, true});
+    return AdrForm(*this, n, AdrOpOf(op_code::kJze, true, true));
 }
 int CorrectScode::jump1(int n) {
-    return AdrForm(*this, n, {u"JUMP", 0x64, false, false});
+    return AdrForm(*this, n, AdrOpOf(op_code::kJump, false, false));
 }
 int CorrectScode::jpl1(int n) {
-    return AdrForm(*this, n, {u"JPL", 0x65, true, true});
+    return AdrForm(*this, n, AdrOpOf(op_code::kJpl, true, true));
 }
 int CorrectScode::jov1(int n) {
-    return AdrForm(*this, n, {u"JOV", 0x66, true, true});
+    return AdrForm(*this, n, AdrOpOf(op_code::kJov, true, true));
 }
 int CorrectScode::push1(int n) {
-    return AdrForm(*this, n, {u"PUSH", 0x70, true, true});
+    return AdrForm(*this, n, AdrOpOf(op_code::kPush, true, true));
 }
 int CorrectScode::call1(int n) {
-    return AdrForm(*this, n, {u"CALL", 0x80, true, false});
+    return AdrForm(*this, n, AdrOpOf(op_code::kCall, true, false));
 }
 int CorrectScode::svc1(int n) {
-    return AdrForm(*this, n, {u"SVC", 0xF0, true, false});
+    return AdrForm(*this, n, AdrOpOf(op_code::kSvc, true, false));
 }
 
 int CorrectScode::pop1(int n) {
-    SetFirstWord(n, 0x7100);
-    const int checked = CkOpTypeOprndPop(n, u"POP");
+    SetFirstWord(n, instr::Word(op_code::kPop));
+    const int checked = CkOpTypeOprndPop(n, instr::MnemonicOf(op_code::kPop));
     if (checked > 0)
         return checked;
     const std::u16string op1 = GetOprndStr(n, 1);
@@ -107,7 +113,7 @@ int CorrectScode::pop1(int n) {
     const int r = std::max(operand::RegisterNumberAtHead(op1), 0);
     SetFirstWord(n, GetFirstWord(n) | r << 4);
     static_cast<void>(SetSecondWord(n, 0));
-    SetWordKazu(n, 1);
+    SetWordKazu(n, instr::WordsOf(op_code::kPop));
     SetOprndStr(n, 1, std::u16string_view(op1).substr(0, 3));
     SetOprndStr(n, 2, u"");
     SetOprndStr(n, 3, u"");

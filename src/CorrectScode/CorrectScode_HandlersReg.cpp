@@ -4,6 +4,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
 #include "CorrectScode/CorrectScode_OperandsUtil.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/SrcLineList.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -69,6 +70,11 @@ struct TwoFormOp {
     int regOp; ///< op code of r1,r2
 };
 
+/// The mnemonic's two forms, named as the instruction table names them.
+TwoFormOp TwoFormOf(int adrOp, int regOp) {
+    return {instr::MnemonicOf(adrOp), adrOp, regOp};
+}
+
 int TwoForm(CorrectScode &cs, int n, const TwoFormOp &op) {
     cs.SetFirstWord(n, 0);
     const int checked = cs.CkOpTypeOprndOne(n, op.m);
@@ -84,21 +90,22 @@ int TwoForm(CorrectScode &cs, int n, const TwoFormOp &op) {
         cs.SetFirstWord(n, cs.GetFirstWord(n) | r2);
         if (cs.r2(n) != 0)
             return 1;
-        cs.SetWordKazu(n, 1);
+        cs.SetWordKazu(n, instr::WordsOf(op.regOp));
         cs.SetOprndKazu(n, 2);
-        cs.SetFirstWord(n, op.regOp << 8 | r1 << 4 | r2);
+        cs.SetFirstWord(n, instr::Word(op.regOp, r1, r2));
         SetDisplayText(cs, n, op.m);
         return 0;
     }
     cs.adr_oprnd1(n, 2);
     // A rejected address leaves the op code unset; the parser has reported why.
     if (cs.GetWordKazu(n) == 2)
-        cs.SetFirstWord(n, cs.GetFirstWord(n) | op.adrOp << 8);
+        cs.SetFirstWord(n, cs.GetFirstWord(n) | instr::Word(op.adrOp));
     return cs.xreg(n, 3) != 0 ? 1 : 0;
 }
 
 /// ST and the shifts: r,adr[,x] only; the op code is set whatever the address parser finds.
-int AdrFormOnly(CorrectScode &cs, int n, std::u16string_view m, int opCode) {
+int AdrFormOnly(CorrectScode &cs, int n, int opCode) {
+    const std::u16string_view m = instr::MnemonicOf(opCode);
     cs.SetFirstWord(n, 0);
     const int checked = cs.CkOpTypeOprndOne(n, m);
     if (checked > 0)
@@ -112,7 +119,7 @@ int AdrFormOnly(CorrectScode &cs, int n, std::u16string_view m, int opCode) {
     }
     if (op2.empty())
         ReportMissingOperand(cs, n, m);
-    cs.SetFirstWord(n, opCode << 8 | r << 4);
+    cs.SetFirstWord(n, instr::Word(opCode, r));
     cs.adr_oprnd1(n, 2);
     return cs.xreg(n, 3) != 0 ? 1 : 0;
 }
@@ -120,70 +127,71 @@ int AdrFormOnly(CorrectScode &cs, int n, std::u16string_view m, int opCode) {
 } // namespace
 
 int CorrectScode::ld1(int n) {
-    return TwoForm(*this, n, {u"LD", 0x10, 0x14});
+    return TwoForm(*this, n, TwoFormOf(op_code::kLdAdr, op_code::kLdReg));
 }
 int CorrectScode::adda1(int n) {
-    return TwoForm(*this, n, {u"ADDA", 0x20, 0x24});
+    return TwoForm(*this, n, TwoFormOf(op_code::kAddaAdr, op_code::kAddaReg));
 }
 int CorrectScode::suba1(int n) {
-    return TwoForm(*this, n, {u"SUBA", 0x21, 0x25});
+    return TwoForm(*this, n, TwoFormOf(op_code::kSubaAdr, op_code::kSubaReg));
 }
 int CorrectScode::addl1(int n) {
-    return TwoForm(*this, n, {u"ADDL", 0x22, 0x26});
+    return TwoForm(*this, n, TwoFormOf(op_code::kAddlAdr, op_code::kAddlReg));
 }
 int CorrectScode::subl1(int n) {
-    return TwoForm(*this, n, {u"SUBL", 0x23, 0x27});
+    return TwoForm(*this, n, TwoFormOf(op_code::kSublAdr, op_code::kSublReg));
 }
 int CorrectScode::and1(int n) {
-    return TwoForm(*this, n, {u"AND", 0x30, 0x34});
+    return TwoForm(*this, n, TwoFormOf(op_code::kAndAdr, op_code::kAndReg));
 }
 int CorrectScode::or1(int n) {
-    return TwoForm(*this, n, {u"OR", 0x31, 0x35});
+    return TwoForm(*this, n, TwoFormOf(op_code::kOrAdr, op_code::kOrReg));
 }
 int CorrectScode::xor1(int n) {
-    return TwoForm(*this, n, {u"XOR", 0x32, 0x36});
+    return TwoForm(*this, n, TwoFormOf(op_code::kXorAdr, op_code::kXorReg));
 }
 int CorrectScode::cpa1(int n) {
-    return TwoForm(*this, n, {u"CPA", 0x40, 0x44});
+    return TwoForm(*this, n, TwoFormOf(op_code::kCpaAdr, op_code::kCpaReg));
 }
 int CorrectScode::cpl1(int n) {
-    return TwoForm(*this, n, {u"CPL", 0x41, 0x45});
+    return TwoForm(*this, n, TwoFormOf(op_code::kCplAdr, op_code::kCplReg));
 }
 
 int CorrectScode::st1(int n) {
-    return AdrFormOnly(*this, n, u"ST", 0x11);
+    return AdrFormOnly(*this, n, op_code::kSt);
 }
 int CorrectScode::sla1(int n) {
-    return AdrFormOnly(*this, n, u"SLA", 0x50);
+    return AdrFormOnly(*this, n, op_code::kSla);
 }
 int CorrectScode::sra1(int n) {
-    return AdrFormOnly(*this, n, u"SRA", 0x51);
+    return AdrFormOnly(*this, n, op_code::kSra);
 }
 int CorrectScode::sll1(int n) {
-    return AdrFormOnly(*this, n, u"SLL", 0x52);
+    return AdrFormOnly(*this, n, op_code::kSll);
 }
 int CorrectScode::srl1(int n) {
-    return AdrFormOnly(*this, n, u"SRL", 0x53);
+    return AdrFormOnly(*this, n, op_code::kSrl);
 }
 
 int CorrectScode::lad1(int n) {
+    constexpr std::u16string_view kLad = instr::MnemonicOf(op_code::kLad);
     SetFirstWord(n, 0);
-    const int checked = CkOpTypeOprndOne(n, u"LAD");
+    const int checked = CkOpTypeOprndOne(n, kLad);
     if (checked > 0)
         return checked;
     TakeRegister1(*this, n);
     const std::u16string op2 = GetOprndStr(n, 2);
     if (op2.empty())
-        ReportMissingOperand(*this, n, u"LAD");
+        ReportMissingOperand(*this, n, kLad);
     // LAD alone warns that GR8 or GR9 is taken as a label.
     AnalystGR89(n, MainMsgList);
     if (IsRegisterAlone(op2)) {
-        DspErrorMsgShiftFormat(n, u"LAD");
+        DspErrorMsgShiftFormat(n, kLad);
         Count(MsgKind::Error);
         AnalystGR89(n, MainMsgList);
         return 1;
     }
-    SetFirstWord(n, GetFirstWord(n) | 0x1200);
+    SetFirstWord(n, GetFirstWord(n) | instr::Word(op_code::kLad));
     adr_oprnd1(n, 2);
     return xreg(n, 3) != 0 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/SvcWords.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
@@ -13,9 +14,14 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kJumpWord = 0x6400;
-constexpr std::array<int, 5> kInOutHead = {0x7001, 0x0000, 0x7002, 0x0000, 0x1210};
-constexpr int kLadGr2 = 0x1220;
+using instr::Word;
+
+/// START's jump to its entry label.
+constexpr int kJumpWord = Word(op_code::kJump);
+/// PUSH 0,GR1; PUSH 0,GR2; LAD GR1,buf (its address word follows).
+constexpr std::array<int, 5> kInOutHead = {Word(op_code::kPush, 0, 1), 0,
+                                           Word(op_code::kPush, 0, 2), 0, Word(op_code::kLad, 1)};
+constexpr int kLadGr2 = Word(op_code::kLad, 2);
 
 /// "G", "R", a digit and then the end, a blank or a comma: GR8 and GR9 included.
 bool IsRegisterForm(const std::u16string &x) {

@@ -3,6 +3,7 @@
 // and no number of macro lines can overrun a shared list.
 
 #include "CorrectScode/CorrectScode.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 
@@ -10,8 +11,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kPush = 0x7000;
-constexpr int kPopRegShift = 4;
 constexpr int kLastGr = 7;
 
 } // namespace
@@ -50,7 +49,7 @@ int CorrectScode::ExpandRPUSH(int n) {
     if (!BeginMacroWordsOfLine(n))
         return 0;
     for (int r = 1; r <= kLastGr; ++r) {
-        PutMacroWordOfLine(n, kPush + r);
+        PutMacroWordOfLine(n, instr::Word(op_code::kPush, 0, r)); // PUSH 0,GRr
         PutMacroWordOfLine(n, 0);
     }
     return 0;
@@ -59,9 +58,9 @@ int CorrectScode::ExpandRPUSH(int n) {
 int CorrectScode::ExpandRPOP(int n) {
     if (!BeginMacroWordsOfLine(n))
         return 0;
-    // POP GR7 down to POP GR1: the register sits in bits 4 to 7 of the POP word.
+    // POP GR7 down to POP GR1.
     for (int r = kLastGr; r >= 1; --r)
-        PutMacroWordOfLine(n, 0x7100 + (r << kPopRegShift));
+        PutMacroWordOfLine(n, instr::Word(op_code::kPop, r));
     return 0;
 }
 

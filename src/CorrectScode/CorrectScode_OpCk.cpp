@@ -4,6 +4,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
 #include "CorrectScode/InstructionTable.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/TBasicData.h"
 
 namespace orvanta {
@@ -29,7 +30,7 @@ void ReportNoSuchInstruction(CorrectScode &cs, int n, const std::u16string &op) 
     cs.Count(MsgKind::Error);
     cs.DetZenKakuMojiShurui(op, n);
     // Older CASL had EXIT; the learner is told what replaced it, as explanation only.
-    if (op == u"EXIT")
+    if (op == instr::MnemonicOf(op_code::kExit))
         AddLines(cs.MainMsgList, handlers::kExitLines.Pick(lang), {{u'o', op}});
 }
 
@@ -96,11 +97,11 @@ int CorrectScode::OpNoOperand(int n, std::u16string_view oprnd) {
 }
 
 void CorrectScode::nop1(int n) {
-    NoOperandInstr(*this, n, 0x0000, 1);
+    NoOperandInstr(*this, n, instr::Word(op_code::kNop), instr::WordsOf(op_code::kNop));
 }
 
 void CorrectScode::ret1(int n) {
-    NoOperandInstr(*this, n, 0x8100, 1);
+    NoOperandInstr(*this, n, instr::Word(op_code::kRet), instr::WordsOf(op_code::kRet));
 }
 
 void CorrectScode::end1(int n) {

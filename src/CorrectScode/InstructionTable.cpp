@@ -1,6 +1,9 @@
 #include "CorrectScode/InstructionTable.h"
 
 #include "CorrectScode/CorrectScode.h"
+#include "foundation/MachineInstructions.h"
+
+#include <algorithm>
 
 namespace orvanta {
 
@@ -13,6 +16,10 @@ template <int (CorrectScode::*F)(int)> void Call(CorrectScode &cs, int n) {
 template <void (CorrectScode::*F)(int)> void CallVoid(CorrectScode &cs, int n) {
     (cs.*F)(n);
 }
+
+/// The rows that are no machine instruction: the macros, START and END.
+constexpr std::array<std::u16string_view, 6> kOwnHandled{u"IN",   u"OUT",   u"RPUSH",
+                                                         u"RPOP", u"START", u"END"};
 
 constexpr std::array<InstructionTable::Entry, InstructionTable::kInstructions> kTable = {{
     {u"LD", Call<&CorrectScode::ld1>},
@@ -50,6 +57,27 @@ constexpr std::array<InstructionTable::Entry, InstructionTable::kInstructions> k
     {u"START", CallVoid<&CorrectScode::SetWordsOfSTART>},
     {u"END", CallVoid<&CorrectScode::end1>},
 }};
+
+/// Every instruction the assembler assembles has its handler here, and EXIT, which the
+/// dispatcher reports instead, has none; every other row is a macro, START or END.
+constexpr bool HandlersMatchTheInstructionTable() {
+    for (const InstructionTable::Entry &e : kTable) {
+        if (instr::PlaceOfMnemonic(e.opCode) < 0 &&
+            !std::ranges::any_of(kOwnHandled,
+                                 [&e](std::u16string_view o) { return o == e.opCode; }))
+            return false;
+    }
+    for (const instr::Instruction &i : instr::kTable) {
+        bool handled = false;
+        for (const InstructionTable::Entry &e : kTable)
+            handled = handled || e.opCode == i.mnemonic;
+        if (handled != i.assembled)
+            return false;
+    }
+    return true;
+}
+static_assert(HandlersMatchTheInstructionTable(),
+              "an instruction of foundation/MachineInstructions.h without its handler row");
 
 } // namespace
 

@@ -6,12 +6,24 @@ namespace orvanta {
 
 namespace {
 
-constexpr std::array<std::u16string_view, OpcodeTable::kOpCodes> kNames = {
-    u"LD",  u"LAD", u"ST",  u"ADDA", u"SUBA", u"ADDL", u"SUBL",  u"AND",  u"OR",
-    u"XOR", u"CPA", u"CPL", u"SRA",  u"SRL",  u"SLA",  u"SLL",   u"JPL",  u"JMI",
-    u"JZE", u"JNZ", u"JOV", u"JUMP", u"CALL", u"RET",  u"EXIT",  u"PUSH", u"POP",
-    u"NOP", u"SVC", u"DC",  u"DS",   u"IN",   u"OUT",  u"RPUSH", u"RPOP",
-};
+constexpr std::array<std::u16string_view, OpcodeTable::kOpCodes> kNames = [] {
+    std::array<std::u16string_view, OpcodeTable::kOpCodes> names{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < instr::kTable.size(); ++i) {
+        const std::u16string_view m = instr::kTable[i].mnemonic;
+        if (instr::PlaceOfMnemonic(m) == static_cast<int>(i))
+            names[k++] = m;
+    }
+    for (const std::u16string_view own : OpcodeTable::kAssemblerOwn)
+        names[k++] = own;
+    return names;
+}();
+
+static_assert(std::ranges::all_of(kNames,
+                                  [](std::u16string_view n) {
+                                      return !n.empty() && n.size() <= OpcodeTable::kMaxOpCodeLen;
+                                  }),
+              "every op code has a name no longer than an op-code field may hold");
 
 } // namespace
 

@@ -123,7 +123,7 @@ void DspMryStrGrid(const comet2 &machine) {
 void SelectMryRowsOfInstr(const comet2 &machine, int address) {
     if (MForm == nullptr)
         return;
-    const int op = (machine.GetMryValAtAdr(address) >> 8) & 0xFF;
+    const int op = instr::CodeOf(machine.GetMryValAtAdr(address));
     const int last = comet2::WordKazuOfOpCode(op) == 2 ? address + 1 : address;
     MForm->MryStrGrid.SetSelection({1, address, 7, last});
 }

@@ -1,6 +1,7 @@
 #include "ui/RbRecorders.h"
 
 #include "Comet2/comet2.h"
+#include "foundation/MachineInstructions.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +22,7 @@ RbRecord Start(From from, int kind, int pr, int word) {
         InitRbRecord(rec);
     rec.kind = kind;
     rec.word = word;
-    rec.opCode = word & 0xFF00;
+    rec.opCode = instr::CodeWordOf(word);
     rec.PR = pr;
     return rec;
 }
@@ -135,57 +136,87 @@ RbRecord RbPOP(const comet2 &m, int pr, int word) {
     return rec;
 }
 
-RbRecorder RbRecorderOf(int op) {
+RbFamily RbFamilyOf(int op) {
+    using instr::Word;
     switch (op) {
-    case 0x1000:
-    case 0x1400:
-    case 0x2000:
-    case 0x2100:
-    case 0x2200:
-    case 0x2300:
-    case 0x2400:
-    case 0x2500:
-    case 0x2600:
-    case 0x2700:
-    case 0x3000:
-    case 0x3100:
-    case 0x3200:
-    case 0x3400:
-    case 0x3500:
-    case 0x3600:
-    case 0x5000:
-    case 0x5100:
-    case 0x5200:
-    case 0x5300:
-        return RbReg;
-    case 0x1100:
-        return RbST;
-    case 0x1200:
-        return RbLAD;
-    case 0x8100:
-        return RbRET;
-    case 0x4000:
-    case 0x4100:
-    case 0x4400:
-    case 0x4500:
-        return RbFlags;
-    case 0x0000:
-    case 0x6100:
-    case 0x6200:
-    case 0x6300:
-    case 0x6400:
-    case 0x6500:
-    case 0x6600:
-        return RbPR;
-    case 0x7000:
-        return RbPUSH;
-    case 0x8000:
-        return RbCall;
-    case 0x7100:
-        return RbPOP;
+    case Word(op_code::kLdAdr):
+    case Word(op_code::kLdReg):
+    case Word(op_code::kAddaAdr):
+    case Word(op_code::kSubaAdr):
+    case Word(op_code::kAddlAdr):
+    case Word(op_code::kSublAdr):
+    case Word(op_code::kAddaReg):
+    case Word(op_code::kSubaReg):
+    case Word(op_code::kAddlReg):
+    case Word(op_code::kSublReg):
+    case Word(op_code::kAndAdr):
+    case Word(op_code::kOrAdr):
+    case Word(op_code::kXorAdr):
+    case Word(op_code::kAndReg):
+    case Word(op_code::kOrReg):
+    case Word(op_code::kXorReg):
+    case Word(op_code::kSla):
+    case Word(op_code::kSra):
+    case Word(op_code::kSll):
+    case Word(op_code::kSrl):
+        return RbFamily::Reg;
+    case Word(op_code::kSt):
+        return RbFamily::Store;
+    case Word(op_code::kLad):
+        return RbFamily::LoadAdr;
+    case Word(op_code::kRet):
+        return RbFamily::Return;
+    case Word(op_code::kCpaAdr):
+    case Word(op_code::kCplAdr):
+    case Word(op_code::kCpaReg):
+    case Word(op_code::kCplReg):
+        return RbFamily::Flags;
+    case Word(op_code::kNop):
+    case Word(op_code::kJmi):
+    case Word(op_code::kJnz):
+    case Word(op_code::kJze):
+    case Word(op_code::kJump):
+    case Word(op_code::kJpl):
+    case Word(op_code::kJov):
+        return RbFamily::PrOnly;
+    case Word(op_code::kPush):
+        return RbFamily::Push;
+    case Word(op_code::kCall):
+        return RbFamily::Call;
+    case Word(op_code::kPop):
+        return RbFamily::Pop;
+    case Word(op_code::kSvc):
+        return RbFamily::Svc;
     default:
+        return RbFamily::None;
+    }
+}
+
+RbRecorder RbRecorderOf(int op) {
+    switch (RbFamilyOf(op)) {
+    case RbFamily::Reg:
+        return RbReg;
+    case RbFamily::Store:
+        return RbST;
+    case RbFamily::LoadAdr:
+        return RbLAD;
+    case RbFamily::Return:
+        return RbRET;
+    case RbFamily::Flags:
+        return RbFlags;
+    case RbFamily::PrOnly:
+        return RbPR;
+    case RbFamily::Push:
+        return RbPUSH;
+    case RbFamily::Call:
+        return RbCall;
+    case RbFamily::Pop:
+        return RbPOP;
+    case RbFamily::Svc: // its recorder depends on the SVC number: RecordRbAtPRExe chooses it
+    case RbFamily::None:
         return nullptr;
     }
+    return nullptr;
 }
 
 } // namespace orvanta

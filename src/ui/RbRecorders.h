@@ -35,6 +35,14 @@ using RbRecorder = RbRecord (*)(const comet2 &m, int pr, int word);
 /// POP: kind 8 with the register r, its old value and SP.
 [[nodiscard]] RbRecord RbPOP(const comet2 &m, int pr, int word);
 
+/// What an instruction changes, as the time machine keeps it and gives it back: the family
+/// chooses both the recorder and the undo, so the two cannot disagree.
+enum class RbFamily { None, Reg, Store, LoadAdr, Return, Flags, PrOnly, Push, Call, Pop, Svc };
+
+/// The family of the op code `op` (word AND #FF00); None for an op code whose clock leaves no
+/// way back (EXIT, undefined codes).
+[[nodiscard]] RbFamily RbFamilyOf(int op);
+
 /// The recorder of the op code `op` (word AND #FF00) other than SVC; null for an op code
 /// without one (EXIT, undefined codes).
 [[nodiscard]] RbRecorder RbRecorderOf(int op);

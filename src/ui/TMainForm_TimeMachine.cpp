@@ -53,7 +53,7 @@ int TMainForm::RecordRbAtPRExe() {
     comet2 &m = *mm;
     const int pr = m.PR;
     const int word = m.GetMryValAtAdr(pr) & 0xFFFF;
-    const int op = word & 0xFF00;
+    const int op = instr::CodeWordOf(word);
     RbRecorder recorder = nullptr;
     if (op == kSvcOp) {
         // The SVC number is the word after the instruction, without index modification.

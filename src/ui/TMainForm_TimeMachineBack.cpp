@@ -4,14 +4,13 @@
 #include "Comet2/comet2.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
+#include "ui/RbRecorders.h"
 #include "ui/TMainForm.h"
 #include "ui/TTMCtrlBoxForm.h"
 
 namespace orvanta {
 
 namespace {
-
-using svc_word::kSvcOp;
 
 void RestoreFlags(comet2 &m, const RbRecord &rec) {
     m.SetFlags(rec.FR);
@@ -135,36 +134,37 @@ int GoBackSVC(comet2 &m, const RbRecord &rec) {
     return 0;
 }
 
-/// The undo of a record; false when no undo knows it.
+/// The undo of a record, chosen by its op code's family (the one the recorder was chosen by);
+/// false when no undo knows it.
 bool Undo(comet2 &m, const RbRecord &rec) {
-    const int op = rec.opCode;
-    if (op == 0x1200)
+    switch (RbFamilyOf(rec.opCode)) {
+    case RbFamily::LoadAdr:
         return GoBackLAD(m, rec) == 0;
-    if (op == 0x1100)
+    case RbFamily::Store:
         return GoBackST(m, rec) == 0;
-    if (op == kSvcOp) {
+    case RbFamily::Svc:
         if (rec.tag == RbRecord::kTagInLen)
             return GoBackInLen(m, rec) == 0;
         if (rec.tag == RbRecord::kTagInMozi)
             return GoBackInMozi(m, rec) == 0;
         return GoBackSVC(m, rec) == 0;
-    }
-    if (op == 0x0000 || (op >= 0x6100 && op <= 0x6600))
+    case RbFamily::PrOnly:
         return GoBackPR(m, rec) == 0;
-    if ((op >= 0x5000 && op <= 0x5300) || op == 0x1000 || op == 0x1400 ||
-        (op >= 0x2000 && op <= 0x2700) || (op >= 0x3000 && op <= 0x3200) ||
-        (op >= 0x3400 && op <= 0x3600))
+    case RbFamily::Reg:
         return GoBackReg(m, rec) == 0;
-    if (op == 0x4000 || op == 0x4100 || op == 0x4400 || op == 0x4500)
+    case RbFamily::Flags:
         return GoBackFlags(m, rec) == 0;
-    if (op == 0x7000)
+    case RbFamily::Push:
         return GoBackPUSH(m, rec) == 0;
-    if (op == 0x7100)
+    case RbFamily::Pop:
         return GoBackPOP(m, rec) == 0;
-    if (op == 0x8000)
+    case RbFamily::Call:
         return GoBackCall(m, rec) == 0;
-    if (op == 0x8100)
+    case RbFamily::Return:
         return GoBackRET(m, rec) == 0;
+    case RbFamily::None:
+        return false;
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ZenToHanSpace.h"
 
+#include "CorrectScode/OpcodeTable.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/Text.h"
 #include "platform/components/TMemo.h"
 
@@ -11,11 +13,8 @@ namespace orvanta {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 35> kOpCodes{
-    u"LAD", u"LD",   u"ST",  u"ADDA", u"ADDL", u"SUBA", u"SUBL",  u"AND",  u"OR",
-    u"XOR", u"CPA",  u"CPL", u"SLA",  u"SLL",  u"SRA",  u"SRL",   u"JMI",  u"JNZ",
-    u"JZE", u"JUMP", u"JPL", u"JOV",  u"PUSH", u"POP",  u"RPUSH", u"RPOP", u"CALL",
-    u"SVC", u"RET",  u"NOP", u"DC",   u"DS",   u"END",  u"IN",    u"OUT"};
+/// END, which the assembler's list leaves to the frame checks, takes a tab too (START does not).
+constexpr std::u16string_view kEnd = u"END";
 
 /// The op codes that stand alone on a line.
 constexpr std::array<std::u16string_view, 5> kBareOpCodes{u"NOP", u"RPUSH", u"RPOP", u"RET",
@@ -52,11 +51,20 @@ std::u16string Blanks(std::u16string line) {
     return line;
 }
 
+/// An op code the assembler takes, or END; not EXIT, which it refuses.
+bool TakesATab(std::u16string_view op) {
+    if (op == kEnd)
+        return true;
+    if (OpcodeTable::Find(op) == 0)
+        return false;
+    const instr::Instruction *i = instr::FindMnemonic(op);
+    return i == nullptr || i->assembled;
+}
+
 bool BeginsWithOpCode(const std::u16string &line) {
-    for (std::u16string_view op : kOpCodes) {
-        if (line.size() > op.size() && line.starts_with(op) && IsBlankOrTab(line[op.size()]))
-            return true;
-    }
+    const std::size_t blank = line.find_first_of(u" \t");
+    if (blank != std::u16string::npos && TakesATab(std::u16string_view(line).substr(0, blank)))
+        return true;
     return std::ranges::find(kBareOpCodes, std::u16string_view(line)) != kBareOpCodes.end();
 }
 

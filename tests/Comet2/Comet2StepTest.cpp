@@ -3,6 +3,7 @@
 #include "Comet2/comet2_Step.h"
 
 #include "MachineFixture.h"
+#include "foundation/MachineInstructions.h"
 #include "support/ScriptedRunHost.h"
 
 #include <climits>
@@ -250,6 +251,28 @@ TEST_F(Comet2Step, PassesThatChangeNothing) {
         EXPECT_EQ(m.GR, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
         EXPECT_EQ((std::array{m.FR, m.SP, m.OS}), (std::array{1, 65535, 0}));
         EXPECT_EQ(m.memory[1], 2);
+    }
+}
+
+// Every op code a byte holds, one fast pass each: the instructions of the machine's table run
+// (EXIT and RET at depth 0 end the program), every other code is undefined and changes nothing.
+// So a step case the table lacks, or a table row the step lacks, fails here under its op code.
+TEST_F(Comet2Step, EveryCodeOfTheTableRunsAndNoOtherCode) {
+    for (int code = 0; code < op_code::kCodes; ++code) {
+        const instr::Instruction *in = instr::Find(code);
+        SCOPED_TRACE(code);
+        comet2 &m = Make();
+        m.max_memory_inFile = 200;
+        const StepResult result = RunAt0(m, instr::Word(code, 1), 100);
+        if (in == nullptr) {
+            EXPECT_EQ(result, StepResult::UnknownOp);
+            EXPECT_EQ(m.PR, 0);
+        } else if (code == op_code::kExit || code == op_code::kRet) {
+            EXPECT_EQ(result, StepResult::End);
+        } else {
+            EXPECT_EQ(result, StepResult::Go);
+            EXPECT_NE(m.PR, 0);
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 #include "CorrectScode/HandlersTestFixture.h"
 
 #include "CorrectScode/InstructionTable.h"
+#include "foundation/MachineInstructions.h"
+
+#include <string>
 
 namespace orvanta::test {
 namespace {
@@ -36,6 +39,33 @@ TEST_F(OpCkTest, NoOperandInstructionsAndStartTakeTheirWords) {
         EXPECT_EQ(CS.GetSecondWord(c.line), c.secondWord);
         EXPECT_EQ(CS.GetWordKazu(c.line), c.wordKazu);
         EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
+    }
+}
+
+// Each instruction of the machine's table that the assembler takes, written in its form, takes
+// the table's op code and length: a handler that writes another code, fields or length fails
+// here under its op code.
+TEST_F(OpCkTest, EveryInstructionOfTheTableAssemblesToItsCodeAndWords) {
+    using instr::CheckedFields;
+    for (const instr::Instruction &in : instr::kTable) {
+        if (!in.assembled)
+            continue;
+        SCOPED_TRACE(U16ToUtf8(std::u16string(in.mnemonic)) + " #" + std::to_string(in.code));
+        // The fields it names decide its form: r,adr / r1,r2 (GR1 and GR2), adr, r, none.
+        const bool reg = in.checked == CheckedFields::R || in.checked == CheckedFields::RAndX;
+        const bool r1r2 = in.checked == CheckedFields::RAndX && in.words == 1;
+        std::u16string operand = reg ? u"GR1" : u"";
+        if (in.checked == CheckedFields::X)
+            operand = u"A";
+        else if (in.checked == CheckedFields::RAndX)
+            operand += r1r2 ? u",GR2" : u",A";
+        const std::u16string line =
+            u"\t" + std::u16string(in.mnemonic) + (operand.empty() ? u"" : u"\t" + operand);
+        ASSERT_EQ(Assemble(u"MAIN\tSTART\n" + line + u"\n\tRET\nA\tDC\t5\n\tEND"),
+                  FrontPipeline::kOk)
+            << DumpLines(CS.MainMsgList);
+        EXPECT_EQ(CS.GetFirstWord(1), instr::Word(in.code, reg ? 1 : 0, r1r2 ? 2 : 0));
+        EXPECT_EQ(CS.GetWordKazu(1), in.words);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "WindowFixture.h"
 
+#include "CorrectScode/OpcodeTable.h"
+#include "foundation/MachineInstructions.h"
 #include "platform/Clipboard.h"
 #include "platform/components/TKeys.h"
 #include "ui/ZenToHanSpace.h"
@@ -41,6 +43,18 @@ TEST(ZenToHanSpace, BlanksOutsideConstantsAndCommentsAndATabBeforeAnOpCode) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ZenToHanSpaceLine(c.line), c.cleaned);
     }
+}
+
+// The clean-up knows the op codes the assembler knows: each of them but EXIT, which the assembler
+// refuses, takes a tab, and END does too; so a new instruction's mnemonic follows by itself.
+TEST(ZenToHanSpace, EveryOpCodeOfTheAssemblerButExitTakesATab) {
+    for (const std::u16string_view op : OpcodeTable::Names()) {
+        SCOPED_TRACE(U16ToUtf8(std::u16string(op)));
+        const std::u16string line = std::u16string(op) + u" X";
+        const bool refused = op == instr::MnemonicOf(op_code::kExit);
+        EXPECT_EQ(ZenToHanSpaceLine(line), refused ? line : u"\t" + line);
+    }
+    EXPECT_EQ(ZenToHanSpaceLine(u"END X"), u"\tEND X");
 }
 
 TEST_F(WindowTest, TheCleanUpTrimsTheTextAndOneUndoTakesItAllBack) {
