@@ -6,6 +6,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/components/TKeys.h"
 #include "platform/qt/QtCommandAdapter.h"
+#include "platform/qt/QtMemo.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtMenuItemAdapter.h"
 #include "platform/qt/QtStringGridAdapter.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -219,7 +219,7 @@ TEST(QtMemoAdapter, ReportsKeysClicksTheLinesInViewAndTakesTheFocusWhenAsked) {
     };
     memo.OnDblClick = [&doubleClicks] { ++doubleClicks; };
     QWidget window;
-    auto *edit = new QPlainTextEdit(&window);
+    auto *edit = new QtMemo(&window);
     new QtMemoAdapter(memo, edit);
     edit->resize(300, 200);
     QLineEdit other(&window);
@@ -248,7 +248,7 @@ TEST(QtMemoAdapter, ShowsTheModelsSelectionAndReportsTyping) {
     (void)test::QtApp();
     TMemo memo(u"Memo");
     memo.SetLines({u"MAIN START", u"  LD GR1,A"});
-    QPlainTextEdit edit;
+    QtMemo edit(nullptr);
     new QtMemoAdapter(memo, &edit);
     memo.SetSelection(13, 8);
     EXPECT_EQ(edit.textCursor().selectedText().toStdString(), "LD GR1,A");

@@ -1,25 +1,38 @@
 // Pastes into the text areas that take typing: the window's editor, its second editor and a
 // form's memo. An offer without text (nothing owns the clipboard or the X selection) changes
 // nothing, whatever way it is pasted, and the program goes on answering; an offer of text goes in
-// as plain text every way, through the window's Paste command too.
+// as plain text every way, through the window's Paste command too. The same for the one-line
+// boxes of the window's own windows and of the dialogs (the IN window's input with its preset
+// selected, the text to find, the line to go to): an offer without text leaves their text and
+// selection alone, an offer of text replaces the selection.
 //
 // The offscreen platform has no X selection, so there a middle click pastes nothing at all and
 // its rows check only that it changes nothing; under a platform with one (QT_QPA_PLATFORM=xcb on
 // an X server) the same rows paste the selection through the widget.
 
+#include "support/FakeMainFormHost.h"
 #include "support/TestSupport.h"
 
 #include "QtWindowFixture.h"
 
+#include "dialogs/TGoToLineForm.h"
 #include "platform/Clipboard.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/TMemo.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtFormControls.h"
+#include "platform/qt/QtFormHost.h"
+#include "platform/qt/QtFormView.h"
+#include "ui/TFindReplaceForm.h"
+#include "ui/TInForm.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -261,6 +274,156 @@ TEST(QtPaste, TheWindowsPasteItemButtonAndKeyPasteTheClipboardsText) {
             QApplication::processEvents();
             // The command's paste keeps the editor's one kind of line break.
             EXPECT_EQ(form.Memo.Lines(), (Lines{u"LD GR1,A ;A", u";B"}));
+        }
+    });
+}
+
+// ---- the one-line boxes ----------------------------------------------------------------------
+
+/// A one-line box of a window, its model, and the IN window's count of characters under it.
+struct Box {
+    const char *name;
+    TEdit &model;
+    QLineEdit *widget;
+    const TLabel *counter; ///< null but for the IN window's box
+};
+
+const PasteWay kBoxWays[] = {
+    {"Ctrl+V", Way::CtrlV},
+    {"Shift+Insert", Way::ShiftInsert},
+    // The Paste item of the box's own pop-up menu.
+    {"OwnPaste", Way::OwnPaste},
+    {"MiddleClick", Way::MiddleClick},
+};
+
+const QString kPreset = QStringLiteral("20");
+
+/// The box's window in front, the box focused, then holding the preset all selected (as the
+/// program selects a preset in a window that has come up).
+void Prepare(const Box &box) {
+    box.widget->window()->activateWindow();
+    box.widget->setFocus();
+    QApplication::processEvents();
+    box.model.SetText(FromQString(kPreset));
+    box.model.SelectAll();
+    QApplication::processEvents();
+}
+
+/// Opens the box's own pop-up menu and chooses its Paste (a greyed item does nothing).
+void PasteFromOwnMenu(QLineEdit *widget) {
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+    auto *menu = widget->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QStringLiteral("&Paste")))
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    delete menu;
+}
+
+void Paste(const Box &box, Way way) {
+    QLineEdit *widget = box.widget;
+    switch (way) {
+    case Way::CtrlV:
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::ShiftInsert:
+        QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::OwnPaste:
+        PasteFromOwnMenu(widget);
+        break;
+    case Way::MiddleClick:
+        QTest::mouseClick(widget, Qt::MiddleButton, Qt::NoModifier, widget->rect().center());
+        break;
+    case Way::Drop:
+        break;
+    }
+    QApplication::processEvents();
+}
+
+/// The IN window, the find dialog and the go-to-line dialog shown, each box ready for a paste.
+void WithBoxes(const std::function<void(const std::vector<Box> &)> &check) {
+    (void)test::QtApp();
+    QtFormHost host;
+    ScopedService<FormHost> hostSlot(host);
+    FakeMainFormHost mainForm;
+    mainForm.memoLines = std::vector<std::u16string>(58, u"\tNOP");
+    ScopedService<MainFormHost> mainSlot(mainForm);
+    TInForm in(Language::English);
+    in.Create();
+    in.Show();
+    TFindReplaceForm find;
+    find.ShowFor(false, Language::English, true);
+    TGoToLineForm goTo;
+    goTo.Create();
+    goTo.Show();
+    QApplication::processEvents();
+    const auto widgetOf = [&host](const TForm &form, const TEdit &edit) -> QLineEdit * {
+        QtFormView *view = host.FindView(form);
+        return view == nullptr ? nullptr : view->findChild<QLineEdit *>(ToQString(edit.Name()));
+    };
+    const std::vector<Box> boxes{
+        {"InEdit", in.InEdit, widgetOf(in, in.InEdit), &in.WMojiKazuLabel},
+        {"FindEdit", find.FindEdit, widgetOf(find, find.FindEdit), nullptr},
+        {"LineNrEdit", goTo.LineNrEdit, widgetOf(goTo, goTo.LineNrEdit), nullptr},
+    };
+    for (const Box &box : boxes)
+        ASSERT_NE(box.widget, nullptr) << box.name;
+    check(boxes);
+    in.Hide();
+    find.Hide();
+    goTo.Hide();
+}
+
+TEST(QtPaste, AnOfferWithoutTextLeavesEveryLineEditsTextAndSelection) {
+    WithBoxes([](const std::vector<Box> &boxes) {
+        const bool selection = QGuiApplication::clipboard()->supportsSelection();
+        for (const Box &box : boxes) {
+            SCOPED_TRACE(box.name);
+            for (const PasteWay &w : kBoxWays) {
+                SCOPED_TRACE(w.name);
+                Prepare(box);
+                Offer(Nothing);
+                Paste(box, w.way);
+                EXPECT_EQ(box.widget->text(), kPreset);
+                EXPECT_EQ(box.model.Text(), FromQString(kPreset));
+                // Without an X selection a middle click is no paste: it only places the caret.
+                if (w.way != Way::MiddleClick || selection) {
+                    EXPECT_EQ(box.widget->selectedText(), kPreset);
+                    EXPECT_EQ(box.model.SelLength(), static_cast<int>(kPreset.size()));
+                }
+                // The IN window counts what its box holds once a key is let go.
+                if (box.counter != nullptr && (w.way == Way::CtrlV || w.way == Way::ShiftInsert)) {
+                    EXPECT_EQ(box.counter->Caption(), u"2 letters input");
+                }
+            }
+        }
+    });
+}
+
+TEST(QtPaste, TextReplacesTheSelectionOfEveryLineEdit) {
+    // A middle click puts the X selection where it points, not over the box's selection: its
+    // paste of text is the toolkit's own and left out here.
+    WithBoxes([](const std::vector<Box> &boxes) {
+        for (const Box &box : boxes) {
+            SCOPED_TRACE(box.name);
+            for (const PasteWay &w : kBoxWays) {
+                if (w.way == Way::MiddleClick)
+                    continue;
+                SCOPED_TRACE(w.name);
+                Prepare(box);
+                Offer([] { return PlainText(QStringLiteral("17")); });
+                Paste(box, w.way);
+                EXPECT_EQ(box.widget->text(), QStringLiteral("17"));
+                EXPECT_EQ(box.model.Text(), u"17");
+                EXPECT_FALSE(box.widget->hasSelectedText());
+            }
         }
     });
 }

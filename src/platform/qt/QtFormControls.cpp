@@ -5,22 +5,26 @@
 #include "platform/components/TLabel.h"
 #include "platform/components/TMemo.h"
 #include "platform/components/TPanel.h"
+#include "platform/components/TSplitter.h"
 #include "platform/components/TStatusBar.h"
 #include "platform/components/TStringGrid.h"
 #include "platform/components/TTimer.h"
+#include "platform/components/TTrackBar.h"
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtEditAdapter.h"
 #include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtKindAdapters.h"
 #include "platform/qt/QtLabel.h"
+#include "platform/qt/QtLineEdit.h"
 #include "platform/qt/QtMemo.h"
 #include "platform/qt/QtMemoAdapter.h"
 #include "platform/qt/QtRadioAdapters.h"
+#include "platform/qt/QtSplitterBar.h"
 #include "platform/qt/QtStatusBar.h"
 #include "platform/qt/QtStringGridAdapter.h"
 #include "platform/qt/QtTimerAdapter.h"
+#include "platform/qt/QtTrackBar.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -53,7 +57,7 @@ void BindFormLabel(TLabel &label, QLabel *w) {
     BindLabel(label, w);
 }
 
-void BindMemo(TMemo &memo, QPlainTextEdit *w) {
+void BindMemo(TMemo &memo, QtMemo *w) {
     new QtMemoAdapter(memo, w);
 }
 
@@ -82,13 +86,17 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     case K::RadioGroup:
         return Bound<QtGroupBox, TRadioGroup>(model, parent, BindRadioGroup);
     case K::Edit:
-        return Bound<QLineEdit, TEdit>(model, parent, BindEdit);
+        return Bound<QtLineEdit, TEdit>(model, parent, BindEdit);
     case K::Memo:
         return Bound<QtMemo, TMemo>(model, parent, BindMemo);
     case K::StringGrid:
         return Bound<QTableView, TStringGrid>(model, parent, BindGrid);
     case K::StatusBar:
         return Bound<QtStatusBar, TStatusBar>(model, parent, BindStatusBar);
+    case K::TrackBar:
+        return Bound<QtTrackBar, TTrackBar>(model, parent, BindTrackBar);
+    case K::Splitter:
+        return Bound<QtSplitterBar, TSplitter>(model, parent, BindSplitter);
     case K::GroupBox:
         return Holding<QtGroupBox, TGroupBox>(model, parent, BindGroupBox);
     case K::Panel:
@@ -96,9 +104,17 @@ QWidget *MakeFormControl(TComponent &model, QWidget *parent) {
     case K::Timer:
         new QtTimerAdapter(static_cast<TTimer &>(model), parent);
         return nullptr;
-    default:
+    // Made elsewhere (the main window's menus, tool bar and commands) or without a face.
+    case K::Command:
+    case K::MenuItem:
+    case K::PopupMenu:
+    case K::ToolButton:
+    case K::Dialog:
+    case K::Other:
+    case K::Form:
         return nullptr;
     }
+    return nullptr;
 }
 
 } // namespace orvanta

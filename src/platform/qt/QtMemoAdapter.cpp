@@ -20,7 +20,7 @@
 
 namespace orvanta {
 
-QtMemoAdapter::QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget)
+QtMemoAdapter::QtMemoAdapter(TMemo &memo, QtMemo *widget)
     : QObject(widget), memo_(memo), widget_(widget) {
     widget_->setObjectName(ToQString(memo.Name()));
     // The executing line is shown as the selection: it must stay visible without the focus.

@@ -1,20 +1,22 @@
 #pragma once
-// The editor on QPlainTextEdit. The model's character index counts one per line break, as the
-// widget's positions do; the selection stays visible while another control has the focus. The
-// user's keys, clicks, the lines in view, the focus and whether there is a step to undo are
-// reported to the model; the model's focus requests move the focus, and its edits go into the
-// widget's own undo history, one step each, the view keeping its scroll.
+// The editor on its widget, a `QtMemo` (a QPlainTextEdit that refuses a paste without text). The
+// model's character index counts one per line break, as the widget's positions do; the selection
+// stays visible while another control has the focus. The user's keys, clicks, the lines in view,
+// the focus and whether there is a step to undo are reported to the model; the model's focus
+// requests move the focus, and its edits go into the widget's own undo history, one step each, the
+// view keeping its scroll.
 
 #include "platform/components/TMemo.h"
+#include "platform/qt/QtMemo.h"
 
 #include <QObject>
-#include <QPlainTextEdit>
 
 namespace orvanta {
 
 class QtMemoAdapter : public QObject {
 public:
-    QtMemoAdapter(TMemo &memo, QPlainTextEdit *widget);
+    /// The widget is a `QtMemo`, so every bound editor refuses a paste without text.
+    QtMemoAdapter(TMemo &memo, QtMemo *widget);
     ~QtMemoAdapter() override;
     QtMemoAdapter(const QtMemoAdapter &) = delete;
     QtMemoAdapter &operator=(const QtMemoAdapter &) = delete;
@@ -37,7 +39,7 @@ private:
     void ApplyEdit(const TMemoEdit &edit, int selStart, int selLength);
 
     TMemo &memo_;
-    QPlainTextEdit *widget_;
+    QtMemo *widget_;
     QObject *viewport_ = nullptr;
     bool reporting_ = false; ///< the widget is writing into the model: do not mirror back
     /// The model's lines revision the widget's text already shows.

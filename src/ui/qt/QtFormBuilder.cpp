@@ -2,29 +2,17 @@
 
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtCommandAdapter.h"
-#include "platform/qt/QtControlAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormControls.h"
-#include "platform/qt/QtGroupBox.h"
-#include "platform/qt/QtKindAdapters.h"
-#include "platform/qt/QtLabel.h"
 #include "platform/qt/QtMenuItemAdapter.h"
-#include "platform/qt/QtSplitterBar.h"
-#include "platform/qt/QtStatusBar.h"
-#include "platform/qt/QtStringGridAdapter.h"
-#include "platform/qt/QtTimerAdapter.h"
 #include "platform/qt/QtToolButtonAdapter.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormDesign.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QSlider>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,25 +24,6 @@ namespace orvanta {
 namespace {
 
 using K = TComponentKind;
-
-bool IsControl(K kind) {
-    switch (kind) {
-    case K::Panel:
-    case K::GroupBox:
-    case K::Label:
-    case K::TrackBar:
-    case K::CheckBox:
-    case K::Button:
-    case K::StringGrid:
-    case K::Memo:
-    case K::Splitter:
-    case K::StatusBar:
-    case K::Edit:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QtCommandAdapter *AdapterOf(const QHash<QString, QtCommandAdapter *> &commands,
                             const TCommand *command) {
@@ -137,85 +106,31 @@ void QtFormBuilder::BuildToolBar() {
     }
 }
 
-namespace {
-
-/// A string grid's view with the scroll bars of its design; the model paints its own cells.
-QWidget *MakeGrid(TStringGrid &model, QWidget *parent) {
-    auto *w = new QTableView(parent);
-    for (const auto &bars : DesignGridScrollBars()) {
-        if (bars.name != model.Name())
-            continue;
-        w->setHorizontalScrollBarPolicy(bars.horizontal ? Qt::ScrollBarAsNeeded
-                                                        : Qt::ScrollBarAlwaysOff);
-        w->setVerticalScrollBarPolicy(bars.vertical ? Qt::ScrollBarAsNeeded
-                                                    : Qt::ScrollBarAlwaysOff);
-    }
-    new QtStringGridAdapter(model, w);
-    return w;
-}
-
-} // namespace
-
-QWidget *QtFormBuilder::MakeControl(TComponent &model, QWidget *parent) {
-    switch (model.Kind()) {
-    case K::GroupBox: {
-        auto *w = new QtGroupBox(parent);
-        new QtAlignLayout(w);
-        BindGroupBox(static_cast<TGroupBox &>(model), w);
-        return w;
-    }
-    case K::Label: {
-        auto *w = new QtLabel(parent);
-        BindLabel(static_cast<TLabel &>(model), w);
-        return w;
-    }
-    case K::TrackBar: {
-        auto *w = new QtTrackBar(parent);
-        BindTrackBar(static_cast<TTrackBar &>(model), w);
-        return w;
-    }
-    case K::CheckBox: {
-        auto *w = new QCheckBox(parent);
-        BindCheckBox(static_cast<TCheckBox &>(model), w);
-        return w;
-    }
-    case K::Button: {
-        auto *w = new QPushButton(parent);
-        BindButton(static_cast<TButton &>(model), w);
-        return w;
-    }
-    case K::StringGrid:
-        return MakeGrid(static_cast<TStringGrid &>(model), parent);
-    case K::Edit:
-    case K::Memo:
-        // The text areas are made where every form's are, so they guard their pastes alike.
-        return MakeFormControl(model, parent);
-    case K::Splitter: {
-        auto *w = new QtSplitterBar(parent);
-        BindSplitter(static_cast<TSplitter &>(model), w);
-        return w;
-    }
-    case K::StatusBar: {
-        auto *w = new QtStatusBar(parent);
-        BindStatusBar(static_cast<TStatusBar &>(model), w);
-        return w;
-    }
-    default: {
-        auto *w = new QWidget(parent);
-        new QtAlignLayout(w);
-        if (model.Kind() == K::Panel)
-            BindPanel(static_cast<TPanel &>(model), w);
-        return w;
-    }
-    }
-}
-
 void QtFormBuilder::BuildControls() {
     auto *client = new QWidget(&window_);
     client->setObjectName(QStringLiteral("MFormClient"));
     new QtAlignLayout(client);
     window_.setCentralWidget(client);
     BuildChildren(nullptr, client);
+    // What is the window's own, on the widgets the forms' factory made: its labels' texts stand
+    // in the middle of their height (a form's start at the top) and its grids have the scroll
+    // bars of its design.
+    for (TComponent *c : form_.Components()) {
+        if (c->Kind() != K::Label)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widgets_.value(ToQString(c->Name()))))
+            label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter);
+    }
+    for (const auto &bars : DesignGridScrollBars()) {
+        auto *grid =
+            qobject_cast<QTableView *>(widgets_.value(ToQString(std::u16string(bars.name))));
+        if (grid == nullptr)
+            continue;
+        grid->setHorizontalScrollBarPolicy(bars.horizontal ? Qt::ScrollBarAsNeeded
+                                                           : Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(bars.vertical ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
+    }
     for (std::u16string_view name : DesignBeneathSiblings()) {
         if (QWidget *w = widgets_.value(ToQString(std::u16string(name))))
             w->lower();
@@ -239,21 +154,23 @@ void QtFormBuilder::BuildControls() {
 
 void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
     // Siblings in the order the window declares them; a splitter goes after the controls on
-    // its edge, as it sits on their inner side.
+    // its edge, as it sits on their inner side. The timers belong to the window (BuildObjects).
     std::vector<TComponent *> children;
     for (TComponent *c : form_.Components()) {
-        if (IsControl(c->Kind()) && c->Parent() == parent)
+        if (c->Parent() == parent && c->Kind() != K::Timer)
             children.push_back(c);
     }
     std::stable_partition(children.begin(), children.end(),
                           [](const TComponent *c) { return c->Kind() != K::Splitter; });
     for (TComponent *model : children) {
         // Every control joins its parent's layout, whatever its alignment now: the views
-        // change alignments while the program runs.
-        QWidget *w = MakeControl(*model, container);
+        // change alignments while the program runs. A component with no face gets no widget.
+        QWidget *w = MakeFormControl(*model, container);
+        if (w == nullptr)
+            continue;
         container->layout()->addWidget(w);
         widgets_.insert(ToQString(model->Name()), w);
-        if (w->layout() != nullptr)
+        if (HoldsControls(model->Kind()))
             BuildChildren(model, w);
     }
 }
@@ -261,7 +178,7 @@ void QtFormBuilder::BuildChildren(TComponent *parent, QWidget *container) {
 void QtFormBuilder::BuildObjects() {
     for (TComponent *c : form_.Components()) {
         if (c->Kind() == K::Timer) {
-            new QtTimerAdapter(static_cast<TTimer &>(*c), &window_);
+            (void)MakeFormControl(*c, &window_); // its clock, owned by the window
         } else if (c->Kind() == K::Other || c->Kind() == K::Dialog) {
             // The action list, the dialogs, the application events: no face, only a name.
             auto *object = new QObject(&window_);

@@ -2,7 +2,10 @@
 // Builds the main window's widgets from the models and the window's design (`ui/TMFormDesign.h`)
 // and binds each to the model of its name: the menus (from the models' item trees), the tool bar,
 // the nested panels with their controls (parents, edges and places as the models hold them), the
-// pop-up menus and the timers. It writes nothing into the models.
+// pop-up menus and the timers. Each control and timer is made by the forms' one factory
+// (`MakeFormControl`); what only this window has (its labels' vertical centring, its grids' scroll
+// bars and least heights, the grids' pop-up menus) is set on those widgets after. It writes
+// nothing into the models.
 
 #include <QHash>
 #include <QString>
@@ -35,7 +38,6 @@ private:
     void BuildToolBar();
     void BuildControls();
     void BuildChildren(TComponent *parent, QWidget *container);
-    QWidget *MakeControl(TComponent &model, QWidget *parent);
     void BuildObjects();
 
     TMForm &form_;
