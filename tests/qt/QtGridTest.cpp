@@ -10,12 +10,12 @@
 #include "platform/components/TEdit.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtEditAdapter.h"
+#include "platform/qt/QtLineEdit.h"
 #include "platform/qt/QtStringGridAdapter.h"
 #include "ui/TMainForm.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -135,7 +135,7 @@ TEST(QtEditAdapter, ShowsTheModelsTextAndReportsTyping) {
     (void)test::QtApp();
     TEdit edit(u"AdrEdit");
     edit.SetText(u"#0064");
-    QLineEdit line;
+    QtLineEdit line(nullptr);
     BindEdit(edit, &line);
     EXPECT_EQ(line.objectName().toStdString(), "AdrEdit");
     EXPECT_EQ(line.text().toStdString(), "#0064");

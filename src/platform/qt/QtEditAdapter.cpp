@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-QtControlAdapter *BindEdit(TEdit &edit, QLineEdit *widget) {
+QtControlAdapter *BindEdit(TEdit &edit, QtLineEdit *widget) {
     auto applied = std::make_shared<unsigned long>(0);
     auto *adapter = new QtControlAdapter(edit, widget, [&edit, widget, applied] {
         const QString text = ToQString(edit.Text());
