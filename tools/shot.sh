@@ -106,6 +106,14 @@ start_orvanta() {
         sleep 0.5
     fi
 }
+# Starts the program with its settings in the language LANG (ja or en) followed by the settings
+# lines EXTRA, its window at SIZE (where none is given, as the window opens on the screen).
+start_in() { # LANG [SIZE [EXTRA]]
+    local code=ENU
+    [[ $1 == ja ]] && code=JPN
+    settings "[MForm]"$'\n'"Lang=$code"$'\n'"${3:-}"
+    start_orvanta ${2:+"$2"}
+}
 stop_orvanta() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     pids=()

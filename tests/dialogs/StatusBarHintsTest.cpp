@@ -53,20 +53,34 @@ template <class F> WithForm Made() {
 
 class StatusBarHintsTest : public DialogTest {};
 
-TEST_F(StatusBarHintsTest, EachFormsHintShowsAcrossBothStatusBars) {
+// A form with a bar of its own shows the hint there too; the others on the main window's alone.
+TEST_F(StatusBarHintsTest, EachFormsHintShowsOnTheMainWindowsSecondBarAndOnItsOwn) {
     struct Case {
         const char *form;
         WithForm with;
+        bool ownBar;
     };
     const Case kCases[] = {
-        {"MoveToAdrForm", Made<TMoveToAdrForm>()},
-        {"MoveToMryValForm", Made<TMoveToMryValForm>()},
-        {"FindFilenameForm", Made<TFindFilenameForm>()},
-        {"EffAdrCntForm", Made<TEffAdrCntForm>()},
-        {"ReWriteMryForm", Made<TReWriteMryForm>()},
-        {"ReWriteRegValForm", Made<TReWriteRegValForm>()},
-        {"RollBackSetteiForm", Made<TRollBackSetteiForm>()},
-        {"TMCtrlBoxForm", [](const std::function<void(TForm &)> &use) { use(TMCtrlBoxForm); }},
+        {"MoveToAdrForm", Made<TMoveToAdrForm>(), true},
+        {"MoveToMryValForm", Made<TMoveToMryValForm>(), true},
+        {"FindFilenameForm", Made<TFindFilenameForm>(), true},
+        {"EffAdrCntForm", Made<TEffAdrCntForm>(), true},
+        {"ReWriteMryForm", Made<TReWriteMryForm>(), true},
+        {"ReWriteRegValForm", Made<TReWriteRegValForm>(), true},
+        {"RollBackSetteiForm", Made<TRollBackSetteiForm>(), true},
+        {"TMCtrlBoxForm", [](const std::function<void(TForm &)> &use) { use(TMCtrlBoxForm); },
+         true},
+        {"GoToLineForm", Made<TGoToLineForm>(), false},
+        {"StyleSetForm", Made<TStyleSetForm>(), false},
+        {"DspResultFileForm",
+         [](const std::function<void(TForm &)> &use) {
+             TFindFilenameForm finder;
+             finder.Create();
+             TDspResultFileForm results(finder);
+             results.Create();
+             use(results);
+         },
+         false},
     };
     Open();
     for (const Case &c : kCases) {
@@ -75,43 +89,12 @@ TEST_F(StatusBarHintsTest, EachFormsHintShowsAcrossBothStatusBars) {
         form->StatusBar2.SetSimplePanel(false);
         form->StatusBar2.SetPanelText(0, u"a.casl");
         ASSERT_EQ(ShownOn(form->StatusBar2), u"[panels] a.casl");
-        c.with([this](TForm &shown) {
+        c.with([this, &c](TForm &shown) {
             ASSERT_TRUE(shown.OnShowHint);
             shown.OnShowHint(u"The long part of the hint");
             EXPECT_EQ(ShownOn(form->StatusBar2), u"The long part of the hint");
-            EXPECT_EQ(ShownOn(OwnBarOf(shown)), u"The long part of the hint");
-        });
-    }
-}
-
-// The forms without a bar of their own copy the hint into the main window's second bar alone.
-TEST_F(StatusBarHintsTest, EachFormsHintShowsAcrossTheMainWindowsSecondBar) {
-    struct Case {
-        const char *form;
-        WithForm with;
-    };
-    const Case kCases[] = {
-        {"GoToLineForm", Made<TGoToLineForm>()},
-        {"StyleSetForm", Made<TStyleSetForm>()},
-        {"DspResultFileForm",
-         [](const std::function<void(TForm &)> &use) {
-             TFindFilenameForm finder;
-             finder.Create();
-             TDspResultFileForm results(finder);
-             results.Create();
-             use(results);
-         }},
-    };
-    Open();
-    for (const Case &c : kCases) {
-        SCOPED_TRACE(c.form);
-        form->StatusBar2.SetSimplePanel(false);
-        form->StatusBar2.SetPanelText(0, u"a.casl");
-        ASSERT_EQ(ShownOn(form->StatusBar2), u"[panels] a.casl");
-        c.with([this](TForm &shown) {
-            ASSERT_TRUE(shown.OnShowHint);
-            shown.OnShowHint(u"The long part of the hint");
-            EXPECT_EQ(ShownOn(form->StatusBar2), u"The long part of the hint");
+            if (c.ownBar)
+                EXPECT_EQ(ShownOn(OwnBarOf(shown)), u"The long part of the hint");
         });
     }
 }

@@ -5,6 +5,7 @@
 // the box was placed.
 #include "support/TestSupport.h"
 
+#include "QtFramed.h"
 #include "QtTimeMachineRun.h"
 #include "QtWindowFixture.h"
 
@@ -21,22 +22,11 @@
 #include <ostream>
 #include <vector>
 
-// Points read as "(x, y)" in a failure's message.
-inline void PrintTo(const QPoint &p, std::ostream *out) {
-    *out << '(' << p.x() << ", " << p.y() << ')';
-}
-
 namespace orvanta {
 namespace {
 
-/// The longest the window manager may take to frame, move or hide a window; a window where it
-/// belongs ends each wait at once.
-constexpr int kWindowManagerMsec = 5000;
-
-/// Shown, with the frame the window manager has told of.
-bool Framed(const QWidget &w) {
-    return w.isVisible() && w.frameGeometry() != w.geometry();
-}
+using test::Framed;
+using test::kWindowManagerMsec;
 
 TEST(QtTimeMachineBoxFramed, EveryShowingPutsItsFrameWhereItWasPlacedOverTheAddressWindow) {
     (void)test::QtApp();

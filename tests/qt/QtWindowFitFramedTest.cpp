@@ -6,6 +6,7 @@
 // the window.
 #include "support/TestSupport.h"
 
+#include "QtFramed.h"
 #include "QtWindowFixture.h"
 
 #include "platform/ServiceSlot.h"
@@ -24,25 +25,11 @@
 #include <algorithm>
 #include <ostream>
 
-// Rectangles read as "(x, y) w x h" and sizes as "w x h" in a failure's message.
-inline void PrintTo(const QRect &r, std::ostream *out) {
-    *out << '(' << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
-}
-inline void PrintTo(const QSize &s, std::ostream *out) {
-    *out << s.width() << " x " << s.height();
-}
-
 namespace orvanta {
 namespace {
 
-/// The longest the window manager may take to frame a window and the window to fit itself to
-/// the frame; a window where it belongs ends the wait at once.
-constexpr int kWindowManagerMsec = 5000;
-
-/// Shown, with the frame the window manager has told of.
-bool Framed(const QWidget &w) {
-    return w.isVisible() && w.frameGeometry() != w.geometry();
-}
+using test::Framed;
+using test::kWindowManagerMsec;
 
 /// The client size the window opens with in `area` with the frame's room around it: the design's
 /// on each axis where the frame then fits, else the area's whole extent.

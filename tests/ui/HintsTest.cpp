@@ -13,6 +13,24 @@
 namespace orvanta::test {
 namespace {
 
+/// Shows the fast-run notice of `kind` with the memory grid standing at `grid` on the screen,
+/// checks that it stands at `left`, `top` in its designed size, and takes it down again.
+void ExpectNoticeAt(TMForm &f, int kind, const TScreenRect &grid, int left, int top) {
+    f.ScreenPlaceSource = [&grid](const TComponent &control, TScreenRect &place) {
+        if (control.Name() != u"MryStrGrid")
+            return false;
+        place = grid;
+        return true;
+    };
+    MainForm.DspRunFastHintWindow(kind, f.RunFastHintWindow);
+    const THintWindow &notice = f.RunFastHintWindow;
+    EXPECT_EQ(notice.Left(), left);
+    EXPECT_EQ(notice.Top(), top);
+    EXPECT_EQ(notice.ClientWidth(), 222);
+    EXPECT_EQ(notice.ClientHeight(), 50);
+    f.RunFastHintWindow.ReleaseHandle();
+}
+
 class HintsTest : public WindowTest {
 protected:
     HintsTest() { Application().SetHint(u""); }
@@ -177,19 +195,7 @@ TEST_F(HintsTest, TheFastRunNoticeStaysInsideTheWindow) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         f.Bounds = c.frame;
-        f.ScreenPlaceSource = [&c](const TComponent &control, TScreenRect &place) {
-            if (control.Name() != u"MryStrGrid")
-                return false;
-            place = c.grid;
-            return true;
-        };
-        MainForm.DspRunFastHintWindow(1, f.RunFastHintWindow);
-        const THintWindow &notice = f.RunFastHintWindow;
-        EXPECT_EQ(notice.Left(), c.left);
-        EXPECT_EQ(notice.Top(), c.top);
-        EXPECT_EQ(notice.ClientWidth(), 222);
-        EXPECT_EQ(notice.ClientHeight(), 50);
-        f.RunFastHintWindow.ReleaseHandle();
+        ExpectNoticeAt(f, 1, c.grid, c.left, c.top);
     }
     f.ScreenPlaceSource = nullptr;
 }
@@ -231,19 +237,7 @@ TEST_F(HintsTest, TheFastRunNoticeStaysOnTheScreensFreeArea) {
         SCOPED_TRACE(c.name);
         f.ScreenBounds = c.screen;
         f.Bounds = c.frame;
-        f.ScreenPlaceSource = [&c](const TComponent &control, TScreenRect &place) {
-            if (control.Name() != u"MryStrGrid")
-                return false;
-            place = c.grid;
-            return true;
-        };
-        MainForm.DspRunFastHintWindow(2, f.RunFastHintWindow);
-        const THintWindow &notice = f.RunFastHintWindow;
-        EXPECT_EQ(notice.Left(), c.left);
-        EXPECT_EQ(notice.Top(), c.top);
-        EXPECT_EQ(notice.ClientWidth(), 222);
-        EXPECT_EQ(notice.ClientHeight(), 50);
-        f.RunFastHintWindow.ReleaseHandle();
+        ExpectNoticeAt(f, 2, c.grid, c.left, c.top);
     }
     f.ScreenPlaceSource = nullptr;
     f.ScreenBounds = {};

@@ -4,11 +4,8 @@
 short=$'MAIN\tSTART\n\tLAD\tGR1,1\n\tRET\n\tEND'
 export LC_ALL=C.UTF-8
 for lang in ja en; do
-    code=JPN
-    [[ $lang == en ]] && code=ENU
     for size in 1024x700 1600x1000; do
-        settings "$(printf '[MForm]\nLang=%s\n' "$code")"
-        start_orvanta "$size"
+        start_in "$lang" "$size"
         type_program "$short"
         menu_keys alt+r f
         sleep 1

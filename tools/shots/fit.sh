@@ -7,11 +7,8 @@ long_loop=$'MAIN\tSTART\n\tLAD\tGR1,8000\n\tLAD\tGR3,1\nOUTER\tLAD\tGR2,0\nINNER
 for size in 1024x700 1366x768 1600x1000; do
     screen "$size"
     for lang in ja en; do
-        code=JPN
-        [[ $lang == en ]] && code=ENU
         desktop_language "$lang"
-        settings "$(printf '[MForm]\nLang=%s\n' "$code")"
-        start_orvanta
+        start_in "$lang"
         sleep 2 # the first paint's assembly done, also in a debug build
         shot "fit-$lang-$size-start"
         if [[ $size == 1024x700 ]]; then

@@ -5,11 +5,8 @@
 layout_source=$'MAIN\tSTART\n\tLAD\tGR1,60000\nL\tSUBA\tGR1,=1\n\tJNZ\tL\nUNUSED\tNOP\n\tRET\n\tEND'
 export LC_ALL=C.UTF-8
 for lang in ja en; do
-    code=JPN
-    [[ $lang == en ]] && code=ENU
     for size in 1024x700 1600x1000; do
-        settings "$(printf '[MForm]\nLang=%s\n[SpeedTrackBar]\nPosition=0\n[FindInFiles]\nFractionFilenameEditText=Exam\n' "$code")"
-        start_orvanta "$size"
+        start_in "$lang" "$size" $'[SpeedTrackBar]\nPosition=0\n[FindInFiles]\nFractionFilenameEditText=Exam\n'
         deep="$run_dir/SRC/programs_of_the_first_term_for_the_learners_of_the_evening_course/week_twelve_loops_and_counting"
         mkdir -p "$deep"
         for n in 1 2; do printf '\tNOP\n' >"$run_dir/SRC/Exam$n.txt"; done

@@ -3,11 +3,8 @@
 messages_source=$'MAIN\tSTART\n\tLAD\tGR1,1\nUNUSED\tNOP\n\tRET\n\tEND'
 export LC_ALL=C.UTF-8
 for lang in ja en; do
-    code=JPN
-    [[ $lang == en ]] && code=ENU
     for size in 1024x700 1600x1000; do
-        settings "$(printf '[MForm]\nLang=%s\n' "$code")"
-        start_orvanta "$size"
+        start_in "$lang" "$size"
         type_program "$messages_source"
         keys F4
         sleep 0.5

@@ -28,12 +28,9 @@ under_small=14
 under_large=19
 
 for lang in en ja; do
-    code=ENU
-    [[ $lang == ja ]] && code=JPN
     for size in 1024x700 1600x1000; do
         # The name search looks for "Exam": three such files are put in SRC.
-        settings "[MForm]"$'\n'"Lang=$code"$'\n[FindInFiles]\nFractionFilenameEditText=Exam\n'
-        start_orvanta "$size"
+        start_in "$lang" "$size" $'[FindInFiles]\nFractionFilenameEditText=Exam\n'
         for n in 1 2 3; do printf '\tNOP\n' >"$run_dir/SRC/Exam$n.txt"; done
         type_program "$nav_source"
         keys F4

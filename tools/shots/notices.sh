@@ -6,11 +6,8 @@ endless=$'MAIN\tSTART\nL\tJUMP\tL\n\tRET\n\tEND'
 long_loop=$'MAIN\tSTART\n\tLAD\tGR1,8000\n\tLAD\tGR3,1\nOUTER\tLAD\tGR2,0\nINNER\tADDL\tGR2,GR3\n\tJNZ\tINNER\n\tSUBL\tGR1,GR3\n\tJNZ\tOUTER\n\tRET\n\tEND'
 export LC_ALL=C.UTF-8
 for lang in ja en; do
-    code=JPN
-    [[ $lang == en ]] && code=ENU
     for size in 1024x700 1600x1000; do
-        settings "$(printf '[MForm]\nLang=%s\n[SpeedTrackBar]\nPosition=0\n[FindInFiles]\nFractionFilenameEditText=Exam\n' "$code")"
-        start_orvanta "$size"
+        start_in "$lang" "$size" $'[SpeedTrackBar]\nPosition=0\n[FindInFiles]\nFractionFilenameEditText=Exam\n'
         for n in 1 2; do printf '\tNOP\n' >"$run_dir/SRC/Exam$n.txt"; done
         type_program "$endless"
         menu_keys alt+r f

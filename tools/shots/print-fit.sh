@@ -4,10 +4,7 @@
 fit_source=$'MAIN\tSTART\n\tLAD\tGR1,MSG\t; 合計を求めるために一つずつ減らしてゆく長い注釈の行です。さらに注釈が続き、ここで終わり\n\tRET\nMSG\tDC\t\'A MESSAGE LONG ENOUGH TO MAKE THE WIDEST MEMORY ROW OF THE PRINTOUT\'\n\tEND'
 export LC_ALL=C.UTF-8
 for lang in ja en; do
-    code=JPN
-    [[ $lang == en ]] && code=ENU
-    settings "$(printf '[MForm]\nLang=%s\n' "$code")"
-    start_orvanta 1024x700
+    start_in "$lang" 1024x700
     type_program "$fit_source"
     keys F4
     for kind in memory source; do

@@ -14,11 +14,8 @@ stop_keys() {
 
 export LC_ALL=C.UTF-8
 for lang in ja en; do
-    code=JPN
-    [[ $lang == en ]] && code=ENU
     for size in 1024x700 1600x1000; do
-        settings "$(printf '[MForm]\nLang=%s\n' "$code")"
-        start_orvanta "$size"
+        start_in "$lang" "$size"
         type_program "$stops_endless"
         menu_keys alt+r r Return # two items answer to R: the second is the fastest run
         sleep 2
@@ -29,8 +26,7 @@ for lang in ja en; do
         shot "stops-$lang-$size-fastest-esc-notice"
         stop_orvanta
 
-        settings "$(printf '[MForm]\nLang=%s\n' "$code")"
-        start_orvanta "$size"
+        start_in "$lang" "$size"
         type_program "$stops_out"
         keys ctrl+F5
         sleep 1.5
