@@ -93,8 +93,9 @@ TEST_F(StatusBarHintsTest, EachFormsHintShowsOnTheMainWindowsSecondBarAndOnItsOw
             ASSERT_TRUE(shown.OnShowHint);
             shown.OnShowHint(u"The long part of the hint");
             EXPECT_EQ(ShownOn(form->StatusBar2), u"The long part of the hint");
-            if (c.ownBar)
+            if (c.ownBar) {
                 EXPECT_EQ(ShownOn(OwnBarOf(shown)), u"The long part of the hint");
+            }
         });
     }
 }
