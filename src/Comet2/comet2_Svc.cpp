@@ -69,7 +69,7 @@ void comet2::SvcWriteWord(int value, int address) {
 
 void comet2::HoldStopToEndOfSvc() {
     const int next = PR + 1; // the word after the SVC's two
-    const auto wordAt = [this](int a) {
+    const auto wordAt = [](int a) {
         return a >= 0 && a <= MaxMemory ? memory[static_cast<std::size_t>(a)] : -1;
     };
     const bool macroTail =
