@@ -6,6 +6,8 @@
 #   start_orvanta [WxH]   starts a fresh copy of the program in a folder of its own (so its settings
 #                         file is new: nothing of a developer's settings or of an earlier start leaks
 #                         in) and waits for its window; the size is optional
+#   start_in LANG [WxH [EXTRA]]  starts it with its settings in LANG (ja or en), then the settings
+#                         lines EXTRA
 #   shot NAME             saves the whole screen as build/shots/NAME.png
 #   keys KEY...           sends keys to the program's window with xdotool (e.g. F4 ctrl+o)
 #   open_menu_item N KEY  opens the menu N to the right of the first and chooses its item KEY
