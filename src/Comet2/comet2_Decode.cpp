@@ -46,7 +46,7 @@ int comet2::GetWordKazuOfOp(int address) const {
 }
 
 int comet2::WordKazuOfOpCode(int op) {
-    return instr::kWordsOfCode[static_cast<std::size_t>(op & 0xFF)];
+    return instr::WordsOf(op);
 }
 
 bool comet2::CkRegFieldOfOp(int r, int x) const {

@@ -2,23 +2,11 @@
 // rows the memory and stack grids scroll to, and the memory navigation tools of the views.
 
 #include "Comet2/comet2.h"
+#include "platform/KeepInside.h"
 #include "platform/MessageBox.h"
 #include "ui/TMForm.h"
 
-#include <algorithm>
-
 namespace orvanta {
-
-namespace {
-
-/// Keeps [start, start + size) inside [areaStart, areaStart + areaSize) where it fits.
-int KeepInside(int start, int size, int areaStart, int areaSize) {
-    if (areaSize <= 0)
-        return start;
-    return std::max(areaStart, std::min(start, areaStart + areaSize - size));
-}
-
-} // namespace
 
 int TMForm::PlaceDialog(TDialogPlace &form, int a, int b) {
     form.PositionDesigned = true;

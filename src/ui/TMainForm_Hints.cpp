@@ -2,6 +2,7 @@
 // phase, the memory grid's hint of the column under the mouse, and the main window's second
 // status bar, which shows the long part of the application's current hint.
 
+#include "platform/KeepInside.h"
 #include "platform/MessageBox.h"
 #include "platform/components/TApplication.h"
 #include "platform/components/THintWindow.h"
@@ -22,14 +23,6 @@ constexpr int kNoticeLeft = 445;
 constexpr int kNoticeTop = 94;
 constexpr int kNoticeWidth = 222;
 constexpr int kNoticeHeight = 50;
-
-/// A start on one axis that keeps `size` within [start, start + extent); an extent of 0 (a
-/// window or a screen not known yet) keeps the start as it is.
-int WithinExtent(int pos, int size, int start, int extent) {
-    if (extent <= 0)
-        return pos;
-    return std::max(start, std::min(pos, start + extent - size));
-}
 
 } // namespace
 
@@ -116,12 +109,10 @@ void TMainForm::DspRunFastHintWindow(int kind, THintWindow &hintWindow) {
     // screen's free area, which wins where the window itself reaches past the screen's edge.
     const TScreenRect &frame = MForm->Bounds;
     const TScreenRect &screen = MForm->ScreenBounds;
-    const int left =
-        WithinExtent(WithinExtent(grid.Left + kNoticeLeft, width, frame.Left, frame.Width), width,
-                     screen.Left, screen.Width);
-    const int top =
-        WithinExtent(WithinExtent(grid.Top + kNoticeTop, height, frame.Top, frame.Height), height,
-                     screen.Top, screen.Height);
+    const int left = KeepInside(KeepInside(grid.Left + kNoticeLeft, width, frame.Left, frame.Width),
+                                width, screen.Left, screen.Width);
+    const int top = KeepInside(KeepInside(grid.Top + kNoticeTop, height, frame.Top, frame.Height),
+                               height, screen.Top, screen.Height);
     hintWindow.ActivateHint(left, top, left + width, top + height, text);
 }
 

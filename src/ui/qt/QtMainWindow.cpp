@@ -1,5 +1,6 @@
 #include "ui/qt/QtMainWindow.h"
 
+#include "platform/KeepInside.h"
 #include "platform/qt/QtAlignLayout.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
@@ -19,8 +20,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace orvanta {
 
@@ -126,11 +125,8 @@ QRect QtMainWindow::FrameInside(const QRect &frame, const QMargins &margins, con
     if (room.isEmpty())
         return frame; // no screen to fit in
     const QSize size = frame.size().shrunkBy(margins).boundedTo(room).grownBy(margins);
-    const auto within = [](int start, int extent, int areaStart, int areaExtent) {
-        return std::max(areaStart, std::min(start, areaStart + areaExtent - extent));
-    };
-    return {QPoint(within(frame.x(), size.width(), area.x(), area.width()),
-                   within(frame.y(), size.height(), area.y(), area.height())),
+    return {QPoint(KeepInside(frame.x(), size.width(), area.x(), area.width()),
+                   KeepInside(frame.y(), size.height(), area.y(), area.height())),
             size};
 }
 
