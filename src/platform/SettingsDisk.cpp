@@ -1,5 +1,6 @@
 #include "platform/SettingsDisk.h"
 
+#include "platform/SourceFile.h"
 #include "platform/Text.h"
 
 #include <cerrno>
@@ -14,11 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The system's error in the words of each language, from the table the source files' reasons
+/// use: never in the language of the desktop's own messages.
 DiskReason Reason(int error) {
-    return DiskReason::System(Utf8ToU16(std::generic_category().message(error)));
+    return {SystemErrorWords(error, Language::Japanese),
+            SystemErrorWords(error, Language::English)};
 }
 
 DiskReason Reason(const std::error_code &ec) {
+    if (ec.category() == std::system_category() || ec.category() == std::generic_category())
+        return Reason(ec.value());
     return DiskReason::System(Utf8ToU16(ec.message()));
 }
 

@@ -15,14 +15,15 @@
 
 namespace orvanta {
 
-/// Why the disk failed, for a box in either language: a reason of the program's own has its
-/// words in each language, the system's (its error text) are the same in both, as the system gives
-/// them. Empty: nothing failed.
+/// Why the disk failed, for a box in either language: a reason of the program's own and a system
+/// error the file-error table knows (SystemErrorWords) have their words in each language; words
+/// of no language of ours (an error the table lacks, in the system's English) are the same in
+/// both. Empty: nothing failed.
 struct DiskReason {
     std::u16string ja;
     std::u16string en;
 
-    /// The system's words.
+    /// Words the same in both languages.
     [[nodiscard]] static DiskReason System(const std::u16string &words) { return {words, words}; }
     /// A reason of the program's own.
     [[nodiscard]] static DiskReason Own(JaEn words) {
@@ -77,9 +78,9 @@ protected:
                                    const std::filesystem::path &to);
 };
 
-/// Files in memory. A path in `unreadable` exists but cannot be read; a non-empty
-/// `writeFailure` makes every Replace fail with that reason, in the system's words, and change
-/// nothing.
+/// Files in memory. A path in `unreadable` exists but cannot be read (access refused); a non-empty
+/// `writeFailure` makes every Replace fail with that reason, the same words in both languages,
+/// and change nothing.
 class MemorySettingsDisk : public SettingsDisk {
 public:
     DiskRead Load(const std::filesystem::path &path) override;

@@ -115,6 +115,11 @@ public:
                                                      const SourceFormat &format = {});
 };
 
+/// The system's error `sysError` (an errno) in words of `lang`, without a full stop: the boxes
+/// speak one language whatever language the desktop's own messages speak. An error the table
+/// does not know is given in the system's English words.
+[[nodiscard]] std::u16string SystemErrorWords(int sysError, Language lang);
+
 /// The reason of a refusal as one sentence in the language `lang`.
 [[nodiscard]] std::u16string SourceFileReason(const SourceFileError &error, Language lang);
 

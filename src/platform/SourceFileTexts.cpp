@@ -1,20 +1,66 @@
-// The reasons of the source-file refusals and the box texts around them, in both languages.
+// The reasons of the source-file refusals and the box texts around them, in both languages, and
+// the system's errors in words of either language: the one table of why a file failed, which the
+// settings file's boxes read too.
 
 #include "platform/SourceFile.h"
 
 #include "platform/Text.h"
 
-#include <system_error>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <locale.h>
 
 namespace orvanta {
 
 namespace {
 
-/// The system's own words for an errno, in parentheses; empty for none.
-std::u16string SystemWords(int sysError) {
+struct SystemErrorRow {
+    int sysError;
+    JaEn words;
+};
+
+// The errors a file's reading, writing or replacing meets, in both languages. The English words
+// are the system's own in its C locale, so that an error this table lacks reads the same way.
+// clang-format off
+constexpr std::array kSystemErrors{
+    SystemErrorRow{EACCES,       {u"アクセスが許可されていません", u"Permission denied"}},
+    SystemErrorRow{EPERM,        {u"操作が許可されていません", u"Operation not permitted"}},
+    SystemErrorRow{EROFS,        {u"読み取り専用のファイルシステムです", u"Read-only file system"}},
+    SystemErrorRow{ENOSPC,       {u"ディスクに空きがありません", u"No space left on device"}},
+    SystemErrorRow{EDQUOT,       {u"ディスクの使用量の上限を超えています", u"Disk quota exceeded"}},
+    SystemErrorRow{EFBIG,        {u"ファイルが大きすぎます", u"File too large"}},
+    SystemErrorRow{EIO,          {u"入出力エラーです", u"Input/output error"}},
+    SystemErrorRow{ENOENT,       {u"そのようなファイルやフォルダーはありません", u"No such file or directory"}},
+    SystemErrorRow{ENOTDIR,      {u"フォルダーではありません", u"Not a directory"}},
+    SystemErrorRow{EISDIR,       {u"フォルダーです", u"Is a directory"}},
+    SystemErrorRow{EEXIST,       {u"ファイルがすでにあります", u"File exists"}},
+    SystemErrorRow{ENAMETOOLONG, {u"ファイル名が長すぎます", u"File name too long"}},
+    SystemErrorRow{ELOOP,        {u"シンボリックリンクの段数が多すぎます", u"Too many levels of symbolic links"}},
+    SystemErrorRow{EBUSY,        {u"デバイスまたはリソースが使用中です", u"Device or resource busy"}},
+    SystemErrorRow{ETXTBSY,      {u"ファイルが使用中です", u"Text file busy"}},
+    SystemErrorRow{EMFILE,       {u"開いているファイルが多すぎます", u"Too many open files"}},
+    SystemErrorRow{ENFILE,       {u"システム全体で開いているファイルが多すぎます", u"Too many open files in system"}},
+    SystemErrorRow{ENOMEM,       {u"メモリーが足りません", u"Cannot allocate memory"}},
+    SystemErrorRow{EXDEV,        {u"別のファイルシステムへは移せません", u"Invalid cross-device link"}},
+};
+// clang-format on
+
+/// The system's words for an error in its C locale: English, whatever language the desktop's
+/// messages speak.
+std::u16string EnglishWordsOf(int sysError) {
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    const char *words = c != locale_t{} ? ::strerror_l(sysError, c) : nullptr;
+    return words != nullptr ? Utf8ToU16(words) : u"Error " + IntToU16(sysError);
+}
+
+/// The system's words for an errno, in parentheses of the language; empty for none.
+std::u16string SystemWords(int sysError, Language language) {
     if (sysError == 0)
         return {};
-    return u" (" + Utf8ToU16(std::generic_category().message(sysError)) + u")";
+    const std::u16string words = SystemErrorWords(sysError, language);
+    return language == Language::Japanese ? u"（" + words + u"）" : u" (" + words + u")";
 }
 
 std::u16string Count(std::uintmax_t n) {
@@ -40,8 +86,16 @@ std::u16string Named(char32_t c, bool ja) {
 
 } // namespace
 
+std::u16string SystemErrorWords(int sysError, Language language) {
+    for (const SystemErrorRow &row : kSystemErrors) {
+        if (row.sysError == sysError)
+            return std::u16string(row.words.Pick(language));
+    }
+    return EnglishWordsOf(sysError);
+}
+
 std::u16string SourceFileReason(const SourceFileError &error, Language language) {
-    const std::u16string sys = SystemWords(error.sysError);
+    const std::u16string sys = SystemWords(error.sysError, language);
     const std::u16string line = Count(error.line);
     const bool ja = language == Language::Japanese;
     switch (error.fault) {

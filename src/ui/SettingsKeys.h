@@ -63,8 +63,9 @@ inline constexpr IntKey kMemoPanelWidth{.section = u"MemoPanel",
                                         .min = 100,
                                         .max = 700,
                                         .nearest = true};
-/// The time machine's records: the settings dialog offers 10 to 10000.
-inline constexpr IntKey kMaxRBKazu{u"TimeGoesBack", u"MaxRBKazu", 100, 10, 10000};
+/// The time machine's records: any number the file holds is kept (the settings dialog offers 10,
+/// 100, 1000 and 10000), up to 10000, which keeps the history's memory small.
+inline constexpr IntKey kMaxRBKazu{u"TimeGoesBack", u"MaxRBKazu", 100, 1, 10000};
 inline constexpr IntKey kEffAdrLeft{u"DspEffAdrCntForm", u"PosLeft", 0, kScreenMin, kScreenMax};
 inline constexpr IntKey kEffAdrTop{u"DspEffAdrCntForm", u"PosTop", 0, kScreenMin, kScreenMax};
 

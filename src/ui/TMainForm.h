@@ -234,10 +234,10 @@ public:
 
     // Time machine
     std::deque<RbRecord> RbHistory; ///< newest last
-    int MaxRBKazu = 100;            ///< 10, 100, 1000 or 10000
+    int MaxRBKazu = 100;            ///< 1 to 10000 records (the dialog offers 10 to 10000)
     [[nodiscard]] int GetMaxRBKazu() const { return MaxRBKazu; }
-    /// Another value than 10, 100, 1000, 10000 becomes 100, so an edited ini file cannot give
-    /// an unbounded history.
+    /// A value from 1 to 10000 is kept as it is; any other becomes 100, so an edited settings
+    /// file cannot give an empty or unbounded history.
     void SetMaxRBKazu(int n);
     /// Fills the time-machine hooks of the run control with the recorders below.
     void InstallTimeMachine();

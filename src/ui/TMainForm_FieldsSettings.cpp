@@ -139,7 +139,7 @@ void TMainForm::WriteSettingsAtIniFile() {
     ini.WriteInteger(keys::kStackAreaOffsetChoice.section, keys::kStackAreaOffsetChoice.key,
                      GetStackAreaOffsetItemIndex());
     ini.WriteBool(u"TimeGoesBack", u"bRBonFlag", bRBonFlag != 0);
-    ini.WriteInteger(u"TimeGoesBack", u"MaxRBKazu", MaxRBKazu);
+    ini.WriteInteger(keys::kMaxRBKazu.section, keys::kMaxRBKazu.key, MaxRBKazu);
     ini.WriteInteger(u"FindReplaceOption", u"MoziKazuOrientedFindFlag",
                      GetMoziKazuOrientedFindFlag());
     ini.WriteInteger(u"Memo", u"SelectedSelMode", SelectedSelMode);

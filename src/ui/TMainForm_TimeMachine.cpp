@@ -36,7 +36,8 @@ RbRecord SvcRecord(std::uint32_t tag, int svcNumber, int pr) {
 } // namespace
 
 void TMainForm::SetMaxRBKazu(int n) {
-    MaxRBKazu = (n == 10 || n == 100 || n == 1000 || n == 10000) ? n : 100;
+    // The file's number is used as it stands; the dialog's buttons stay within the same range.
+    MaxRBKazu = settings_keys::kMaxRBKazu.Corrected(n);
 }
 
 void TMainForm::InstallTimeMachine() {

@@ -1,11 +1,14 @@
 // A start and a close of the program over a settings file that a learner's machine may hold: read
 // only, with lines in other encodings, with values no window can show, or far too large. What the
 // window takes from it, what the learner is told, and the file's bytes afterwards.
+#include "support/SystemMessages.h"
 #include "support/TemporarySettingsFile.h"
 #include "ui/ScriptedPlatform.h"
 #include "ui/TMFormFixture.h"
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <functional>
 #include <string>
@@ -194,6 +197,49 @@ TEST_F(SettingsFileFaultsTest, TheBoxSpeaksTheWindowsLanguageOnceTheSettingsHave
             boxes.push_back(call.text);
         EXPECT_EQ(boxes,
                   std::vector<std::u16string>{U(c.head) + U(ini.Path().string()) + U(c.reason)});
+    }
+}
+
+// A settings file its folder refuses to take (access denied, as a read-only folder refuses it): the
+// system's reason speaks the box's language, never that of the desktop's own messages; a reason
+// the program has no words for stays in the system's English.
+TEST_F(SettingsFileFaultsTest, ARefusedWriteGivesTheSystemsReasonInTheBoxsLanguage) {
+    struct Case {
+        const char *name;
+        const char16_t *locale; ///< the desktop's
+        const char *messages;   ///< the language of the system's own messages
+        std::string bytes;
+        int refusal;
+        const char *head;   ///< before the file's path
+        const char *reason; ///< the line after it
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"JapaneseWindowOnAnEnglishDesktop", u"en_US.UTF-8", "en", "[MForm]\nLang=JPN\n", EACCES,
+         "設定ファイルに書き込めません：\n", "\nアクセスが許可されていません。"},
+        {"EnglishWindowOnAJapaneseDesktop", u"ja_JP.UTF-8", "ja", "[MForm]\nLang=ENU\n", EACCES,
+         "The settings file cannot be written:\n", "\nPermission denied."},
+        {"AReasonWithoutWordsOfOursStaysEnglish", u"ja_JP.UTF-8", "ja", "[MForm]\nLang=JPN\n",
+         EOPNOTSUPP, "設定ファイルに書き込めません：\n", "\nOperation not supported。"},
+    };
+    // clang-format on
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        FileOpen1AcceptMissKazu() = 0;
+        TMForm::FirstPaintKazu = 0;
+        SetLocale(c.locale);
+        const SystemMessagesIn messages(c.messages);
+        TemporarySettingsFile ini(c.bytes);
+        ini.Disk().refusal = c.refusal;
+
+        StartAndCloseProgram(nullptr);
+
+        std::vector<std::u16string> boxes;
+        for (const auto &call : Boxes().TakeCalls())
+            boxes.push_back(call.text);
+        EXPECT_EQ(boxes,
+                  std::vector<std::u16string>{U(c.head) + U(ini.Path().string()) + U(c.reason)});
+        EXPECT_EQ(ini.Bytes(), c.bytes);
     }
 }
 

@@ -57,7 +57,8 @@ TEST(LocalSettingsDisk, AFailedRenameLeavesTheOldBytesAndNoTemporaryFile) {
     test::WriteBytes(path, "[MForm]\nLang=JPN\n");
     FailingRenameDisk disk;
 
-    EXPECT_EQ(disk.Replace(path, "[MForm]\nLang=ENU\n"), DiskReason::System(u"Input/output error"));
+    EXPECT_EQ(disk.Replace(path, "[MForm]\nLang=ENU\n"),
+              (DiskReason{test::U("入出力エラーです"), u"Input/output error"}));
 
     EXPECT_EQ(test::ReadBytes(path), "[MForm]\nLang=JPN\n");
     EXPECT_EQ(Names(tmp.Path()), std::vector<std::string>{"orvanta.ini"});
@@ -131,7 +132,7 @@ TEST(LocalSettingsDisk, AFolderOrAPipeInTheFilesPlaceCannotBeRead) {
 }
 
 // What the learner reads when the settings file on the disk cannot be read or replaced: the
-// program's own reasons in the box's language, the system's error text as the system gives it.
+// program's own reasons and the system's errors alike in the box's language.
 TEST(SettingsFileBoxes, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
     const auto readOnly = [](const fs::path &p) {
         test::WriteBytes(p, "[MForm]\nLang=JPN\n");
@@ -165,7 +166,7 @@ TEST(SettingsFileBoxes, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
         {"TooLargeEnglish",  Language::English,  tooLarge, kReadEn, "The file is larger than 8 MiB.", kKeptEn},
         {"PipeJapanese",     Language::Japanese, pipe,     kReadJa, "通常のファイルではありません。", kKeptJa},
         {"PipeEnglish",      Language::English,  pipe,     kReadEn, "Not a regular file.", kKeptEn},
-        {"FolderJapanese",   Language::Japanese, folder,   kReadJa, "Is a directory。", kKeptJa},
+        {"FolderJapanese",   Language::Japanese, folder,   kReadJa, "フォルダーです。", kKeptJa},
         {"FolderEnglish",    Language::English,  folder,   kReadEn, "Is a directory.", kKeptEn},
     };
     // clang-format on

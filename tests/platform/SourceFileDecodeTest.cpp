@@ -1,11 +1,13 @@
 // A source file's bytes as lines: the encodings taken, the line ends, and what is refused as no
 // source text, with the line the reason names.
+#include "support/SystemMessages.h"
 #include "support/TestSupport.h"
 
 #include "platform/SourceFile.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -326,6 +328,41 @@ TEST(SourceFileReason, BoxTextsNameThePathAndTheReason) {
               u"The file cannot be written:\n/w/gone/a.txt\nThe folder does not exist.");
     EXPECT_EQ(SourceWriteFailureText(u"/w/gone/a.txt", missing, Language::Japanese).substr(0, 14),
               u"ファイルに書き込めません：\n");
+}
+
+// The system's errors in a box speak the box's language even where the desktop's own messages
+// speak the other one; an error without words of ours stays in the system's English.
+TEST(SystemErrorWords, SpeakTheAskedLanguageWhateverTheSystemsMessagesSpeak) {
+    struct Case {
+        const char *name;
+        int sysError;
+        const char *ja;
+        const char16_t *en;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"AccessDenied", EACCES,     "アクセスが許可されていません",       u"Permission denied"},
+        {"ReadOnlyDisk", EROFS,      "読み取り専用のファイルシステムです", u"Read-only file system"},
+        {"DiskFull",     ENOSPC,     "ディスクに空きがありません",         u"No space left on device"},
+        {"Folder",       EISDIR,     "フォルダーです",                     u"Is a directory"},
+        {"NoWordsOfOurs", EOPNOTSUPP, "Operation not supported",           u"Operation not supported"},
+    };
+    // clang-format on
+    for (const char *messages : {"ja", "en"}) {
+        const test::SystemMessagesIn desktop(messages);
+        for (const Case &c : kCases) {
+            SCOPED_TRACE(std::string(c.name) + " with the system's messages in " + messages);
+            EXPECT_EQ(SystemErrorWords(c.sysError, Language::Japanese), test::U(c.ja));
+            EXPECT_EQ(SystemErrorWords(c.sysError, Language::English), c.en);
+        }
+        SourceFileError unreadable;
+        unreadable.fault = SourceFileFault::Unreadable;
+        unreadable.sysError = EACCES;
+        EXPECT_EQ(SourceFileReason(unreadable, Language::Japanese),
+                  test::U("ファイルを読み出せません。（アクセスが許可されていません）"));
+        EXPECT_EQ(SourceFileReason(unreadable, Language::English),
+                  u"The file cannot be opened or read. (Permission denied)");
+    }
 }
 
 } // namespace

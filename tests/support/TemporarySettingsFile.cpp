@@ -43,6 +43,12 @@ DiskReason RecordingDisk::Replace(const fs::path &path, std::string_view bytes) 
     return failure;
 }
 
+std::error_code RecordingDisk::Rename(const fs::path &from, const fs::path &to) {
+    if (refusal != 0)
+        return {refusal, std::system_category()};
+    return LocalSettingsDisk::Rename(from, to);
+}
+
 TemporarySettingsFile::TemporarySettingsFile(std::optional<std::string_view> content)
     : TemporarySettingsFile([](const fs::path &folder) { return folder / "orvanta.ini"; },
                             content) {}

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace orvanta::test {
@@ -43,6 +44,13 @@ class RecordingDisk : public LocalSettingsDisk {
 public:
     DiskReason Replace(const std::filesystem::path &path, std::string_view bytes) override;
     std::vector<std::string> writes; ///< the bytes of every write that succeeded, in order
+    /// An errno with which the system refuses every replacement, as a folder the user may not
+    /// write refuses it (a test run by the superuser meets no such refusal of its own); 0: none.
+    int refusal = 0;
+
+protected:
+    std::error_code Rename(const std::filesystem::path &from,
+                           const std::filesystem::path &to) override;
 };
 
 /// The program's settings file, "orvanta.ini" in a temporary folder unless `place` names another
@@ -62,6 +70,8 @@ public:
     [[nodiscard]] std::string Bytes() const { return ReadBytes(Path()); }
     /// Every content the program's writes gave the file, in order.
     [[nodiscard]] const std::vector<std::string> &Writes() const { return disk_.writes; }
+    /// The disk the file lies on, to make it refuse.
+    [[nodiscard]] RecordingDisk &Disk() { return disk_; }
 
 private:
     TemporaryFolder folder_;

@@ -182,7 +182,9 @@ private:
     ScopedService<SettingsFile> iniSlot_;
 };
 
-TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
+// The size is used as the file holds it from 1 to 10000 and written back so; the dialog, which
+// offers four sizes, shows the 100 button for any other.
+TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptFrom1To10000) {
     struct Row {
         const char16_t *on;
         const char16_t *size;
@@ -190,11 +192,23 @@ TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
         int max;
         int button;
     };
+    // clang-format off
     const std::vector<Row> rows{
-        {nullptr, nullptr, 1, 100, 1}, {u"0", u"10", 0, 10, 0},  {u"1", u"37", 1, 100, 1},
-        {u"1", u"10000", 1, 10000, 3}, {u"1", u"-5", 1, 100, 1}, {u"1", u"1000", 1, 1000, 2},
+        {nullptr, nullptr,        1, 100,   1},
+        {u"0",    u"10",          0, 10,    0},
+        {u"1",    u"37",          1, 37,    1},
+        {u"1",    u"1",           1, 1,     1},
+        {u"1",    u"10000",       1, 10000, 3},
+        {u"1",    u"1000",        1, 1000,  2},
+        {u"1",    u"0",           1, 100,   1},
+        {u"1",    u"-5",          1, 100,   1},
+        {u"1",    u"10001",       1, 100,   1},
+        {u"1",    u"1000000000",  1, 100,   1},
+        {u"1",    u"many",        1, 100,   1},
     };
+    // clang-format on
     for (const Row &row : rows) {
+        SCOPED_TRACE(row.size != nullptr ? U16ToUtf8(row.size) : "none");
         ini = MemorySettingsStore{};
         if (row.on)
             ini.WriteString(u"TimeGoesBack", u"bRBonFlag", row.on);
@@ -212,11 +226,55 @@ TEST_F(RbSetteiTest, IniValuesAreReadWithTheSizeLimitKeptToItsFourChoices) {
         EXPECT_EQ(dlg.OffRadioButton.Checked(), row.flag != 1);
         EXPECT_EQ(dlg.RbKazuSetGroupBox.Visible(), row.flag == 1);
         EXPECT_EQ(dlg.OnRadioButton.Font().Bold, row.flag == 1);
+        // The controller's settings at the window's end write the values back.
+        MainForm.WriteSettingsAtIniFile();
+        EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), IntToU16(row.max));
+        EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"bRBonFlag", u""), IntToU16(row.flag));
     }
-    // The controller's settings at the window's end write the values back.
-    MainForm.WriteSettingsAtIniFile();
-    EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), u"1000");
-    EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"bRBonFlag", u""), u"1");
+}
+
+// A size from the file that none of the dialog's buttons offers is the number of clocks the
+// learner can go back.
+TEST_F(RbSetteiTest, ASizeFromTheFileIsHowManyClocksGoBack) {
+    ini.WriteString(u"TimeGoesBack", u"MaxRBKazu", u"37");
+    MainForm.ReadRbSettings();
+    Source({"MAIN\tSTART", "\tLAD\tGR1,40", "LOOP\tSUBA\tGR1,=1", "\tJNZ\tLOOP", "\tRET", "\tEND"});
+    StartPaused();
+    std::vector<int> prs;
+    for (int i = 0; i < 50; ++i) {
+        prs.push_back(M().PR);
+        Step();
+    }
+    host.Clear();
+
+    Backwards(37);
+    EXPECT_EQ(M().PR, prs.at(50 - 37));
+    EXPECT_TRUE(Of(Kind::PlainDialog).empty());
+    Backwards();
+    EXPECT_EQ(M().PR, prs.at(50 - 37));
+    const auto dialogs = Of(Kind::PlainDialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].text.substr(0, 40), u"You cannot go back to the past any more.");
+}
+
+// The dialog cannot show 37: it selects the 100 button, which OK stores and Cancel does not.
+TEST_F(RbSetteiTest, ASizeNoButtonOffersShowsTheHundredButtonWhichOnlyOkStores) {
+    MainForm.SetRBonFlag(1);
+    MainForm.SetMaxRBKazu(37);
+    TRollBackSetteiForm dlg;
+    dlg.FormShow();
+    EXPECT_TRUE(dlg.Rb1RadioButton.Checked());
+    EXPECT_FALSE(dlg.Rb0RadioButton.Checked() || dlg.Rb2RadioButton.Checked() ||
+                 dlg.Rb3RadioButton.Checked());
+
+    dlg.CancelBitBtn.Click();
+    EXPECT_EQ(MainForm.GetMaxRBKazu(), 37);
+    EXPECT_TRUE(ini.Sections().empty());
+
+    dlg.FormShow();
+    dlg.OkBitBtn.Click();
+    EXPECT_EQ(MainForm.GetMaxRBKazu(), 100);
+    EXPECT_EQ(ini.ReadString(u"TimeGoesBack", u"MaxRBKazu", u""), u"100");
 }
 
 TEST_F(RbSetteiTest, OkSavesTheChoiceCancelNothing) {
