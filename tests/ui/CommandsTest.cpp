@@ -397,8 +397,8 @@ TEST_F(WindowTest, HelpAndTheShellOpenTheirPages) {
     EXPECT_EQ(help.calls, (std::vector<RecordingHelpService::Call>{
                               {K::Keyword, U("実行"), 0},
                               {K::Contents, u"", 0},
-                              {K::Keyword, u"Index of Specifications", 0},
-                              {K::Keyword, U("ハードウェアの仕様"), 0},
+                              {K::Keyword, u"Index of Specifications", 0, Language::English},
+                              {K::Keyword, U("ハードウェアの仕様"), 0, Language::Japanese},
                               {K::Context, u"", 40},
                               {K::Keyword, U("はじめに Orvanta"), 0},
                           }));
