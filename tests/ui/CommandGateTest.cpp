@@ -85,6 +85,11 @@ bool HandlerMissing(const TComponent &c) {
 // The window's commands that run nothing on purpose, each with the reason no learner reaches it.
 // clang-format off
 const std::map<std::u16string_view, const char *> kWithoutHandler = {
+    {u"ImportTxtMenuItem",       "hidden at start for good; the import has no effect"},
+    {u"SearchFindFirstMenuItem", "hidden at start for good"},
+    {u"SearchFindFirst1",        "carried only by SearchFindFirstMenuItem"},
+    {u"FileSrcPrintSetup1",      "no control carries it"},
+    {u"MryPrintDlg1",            "no control carries it; the memory print runs its dialog"},
 };
 // clang-format on
 

@@ -302,44 +302,41 @@ TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     EXPECT_TRUE(Boxes().TakeCalls().empty());
 }
 
-// As the help says: offered while a step run is paused (at the breakpoint, after a step), refused
-// while it runs and right after the roll-back box has closed, until the next step.
+// As the help says: offered while a step run is paused (by One Step, after a step), greyed while
+// the auto step runs, refused with a box right after the roll-back box has closed, until the next
+// step.
 TEST_F(WindowTest, TheRewritesAreOfferedInAPauseButNotRightAfterTheRollBackBox) {
     TMForm &f = Open();
     Type(CountDown());
     MainForm.SetRBonFlag(1);
-    MainForm.SetBreakPointRow(4); // the SUBA
+    enum class Offer { Offered, Greyed, Refused };
     struct Moment {
         const char *name;
         std::function<void()> reach;
-        bool offered;
+        Offer offer;
     };
     const Moment moments[] = {
-        {"Running", [&f] { ASSERT_TRUE(f.RunAutoStepAction.Execute()); }, false},
-        {"AtTheBreakPoint",
-         [&f, this] {
-             for (int i = 0; i < 5 && MainForm.AtWork != 13; ++i)
-                 (void)Tick(f.uTimer);
-             ASSERT_EQ(MainForm.AtWork, 13);
-         },
-         true},
-        {"AfterAStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, true},
+        {"Running", [&f] { ASSERT_TRUE(f.RunAutoStepAction.Execute()); }, Offer::Greyed},
+        {"PausedByOneStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, Offer::Offered},
+        {"AfterAStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, Offer::Offered},
         {"RightAfterTheRollBackBox",
          [&f] {
              f.RollBackToolButton.Click();
              ASSERT_TRUE(TMCtrlBoxForm.Visible());
              TMCtrlBoxForm.Hide();
          },
-         false},
-        {"AfterTheNextStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, true},
+         Offer::Refused},
+        {"AfterTheNextStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, Offer::Offered},
     };
     for (const Moment &m : moments) {
         SCOPED_TRACE(m.name);
         m.reach();
         ASSERT_NE(MainForm.mm, nullptr);
         for (TMenuItem *item : {&f.ReWriteRegValMenuItem, &f.ReWriteMryValMenuItem}) {
+            SCOPED_TRACE(U16ToUtf8(item->Name()));
+            EXPECT_EQ(item->Enabled(), m.offer != Offer::Greyed);
             item->Click();
-            EXPECT_EQ(Boxes().TakeCalls().empty(), m.offered) << U16ToUtf8(item->Name());
+            EXPECT_EQ(Boxes().TakeCalls().size(), m.offer == Offer::Refused ? 1u : 0u);
         }
     }
     f.KExitActionExecute();
