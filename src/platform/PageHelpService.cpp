@@ -27,7 +27,11 @@ Language PageHelpService::Lang() const {
 }
 
 void PageHelpService::ShowKeyword(const std::u16string &keyword) {
-    const std::optional<std::u16string> page = HelpPages::KeywordPath(keyword, Lang());
+    ShowKeywordIn(keyword, Lang());
+}
+
+void PageHelpService::ShowKeywordIn(const std::u16string &keyword, Language lang) {
+    const std::optional<std::u16string> page = HelpPages::KeywordPath(keyword, lang);
     if (!page) {
         ReportUnknownTopic(u"the keyword \"" + keyword + u"\"");
         return;

@@ -21,6 +21,7 @@ public:
         : lang_(std::move(lang)), currentDir_(std::move(currentDir)) {}
 
     void ShowKeyword(const std::u16string &keyword) override;
+    void ShowKeywordIn(const std::u16string &keyword, Language lang) override;
     void ShowContext(int context) override;
     void ShowContents() override;
 

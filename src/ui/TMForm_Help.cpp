@@ -1,6 +1,7 @@
 // The help commands: pages of the help by keyword or context number, its table of contents, the
 // online support page and the HTML help in the user's browser. A page the desktop cannot open is
-// named in a box.
+// named in a box. The two items whose captions name a language (the English CASL II page, the
+// Japanese help) open that language's page in either window; the others follow the window.
 
 #include "platform/HelpPages.h"
 #include "platform/HelpService.h"
@@ -31,11 +32,13 @@ void TMForm::HelpContextAction1Execute() {
 }
 
 void TMForm::MenuItemHelpENUClick() {
-    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeywordSpecEnu));
+    Current<HelpService>().ShowKeywordIn(std::u16string(texts::kHelpKeywordSpecEnu),
+                                         Language::English);
 }
 
 void TMForm::OnMenuItemHelpJPNClick() {
-    Current<HelpService>().ShowKeyword(std::u16string(texts::kHelpKeywordSpecJpn));
+    Current<HelpService>().ShowKeywordIn(std::u16string(texts::kHelpKeywordSpecJpn),
+                                         Language::Japanese);
 }
 
 void TMForm::OnlineHelpMenuItemClick() {

@@ -1,7 +1,8 @@
 // Help on a desktop that has no program for HTML pages, offscreen over the real window: the
 // desktop's shell is a double that opens nothing, as such a desktop does. The Help button, F1 in a
 // dialog and the online support item each show a box, in the window's language, that says why
-// nothing opened and names the page's path; nothing is left silent.
+// nothing opened and names the page's path; nothing is left silent. The help items whose captions
+// name a language open that language's page in either window.
 #include "support/TestSupport.h"
 
 #include "QtModalShowing.h"
@@ -105,6 +106,48 @@ TEST_F(QtHelpTest, WhereTheDesktopOpensNoPageABoxSaysWhyAndNamesThePage) {
             },
             &forms);
     }
+}
+
+TEST_F(QtHelpTest, AHelpItemThatNamesALanguageOpensThatLanguagesPageInEitherWindow) {
+    shell.answer = true;
+    const std::string help = std::string("file://") + ORVANTA_PROJECT_DIR + "/Help_html/";
+    struct Case {
+        const char *name;
+        int windowLang;
+        const char *item;
+        QString caption;
+        std::string page;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"EnglishPageFromJapaneseWindow", 0, "MenuItemHelpENU",
+         QStringLiteral("英語の CASL2 仕様書 (&E)"), help + "en/casl2.html"},
+        {"EnglishPageFromEnglishWindow",  1, "MenuItemHelpENU",
+         QStringLiteral("CASL2 Spec. ENU (&S)"),     help + "en/casl2.html"},
+        {"JapanesePageFromJapaneseWindow", 0, "MenuItemHelpJPN",
+         QStringLiteral("日本語のヘルプ (&H)"),      help + "ja/comet2.html"},
+        {"JapanesePageFromEnglishWindow", 1, "MenuItemHelpJPN",
+         QStringLiteral("View Help JPN (&H)"),       help + "ja/comet2.html"},
+    };
+    // clang-format on
+    (void)test::WithWindow(
+        [this, &cases](TMForm &form, QtMainWindow &window) {
+            boxes.SetOwner(&window);
+            for (const Case &c : cases) {
+                SCOPED_TRACE(c.name);
+                c.windowLang == 1 ? form.OnMenuItemENUClick() : form.OnMenuItemJPNClick();
+                auto *item = window.findChild<QAction *>(QString::fromLatin1(c.item));
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->text(), c.caption);
+                shell.calls.clear();
+                const std::vector<test::SeenBox> seen =
+                    test::AnswerBoxes([item] { item->trigger(); });
+                EXPECT_TRUE(seen.empty());
+                ASSERT_EQ(shell.calls.size(), 1u);
+                EXPECT_EQ(U16ToUtf8(shell.calls[0].address), c.page);
+            }
+        },
+        &forms);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/TMFormDesign.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace orvanta::test {
@@ -63,6 +64,42 @@ TEST_F(WindowTest, EveryMenuItemToolButtonAndCommandIsRegisteredOnceUnderItsName
         if (c->Kind() == TComponentKind::MenuItem || c->Kind() == TComponentKind::ToolButton) {
             EXPECT_TRUE(pressable.contains(c)) << U16ToUtf8(c->Name()) << " shown nowhere";
         }
+    }
+}
+
+/// What a press of `c` runs is missing: the command it is or carries has no handler, or it carries
+/// none and has no click handler of its own. A menu that opens others and a separator run nothing
+/// of their own.
+bool HandlerMissing(const TComponent &c) {
+    if (c.Kind() == TComponentKind::Command)
+        return !static_cast<const TCommand &>(c).OnExecute;
+    if (const auto *item = dynamic_cast<const TMenuItem *>(&c);
+        item != nullptr && (!item->Items.empty() || item->Caption() == u"-"))
+        return false;
+    const auto *linked = dynamic_cast<const TCommandLinked *>(&c);
+    if (linked == nullptr)
+        return false;
+    return linked->Action() != nullptr ? !linked->Action()->OnExecute : !linked->OnClick;
+}
+
+// The window's commands that run nothing on purpose, each with the reason no learner reaches it.
+// clang-format off
+const std::map<std::u16string_view, const char *> kWithoutHandler = {
+    {u"ImportTxtMenuItem",       "hidden at start for good; the import has no effect"},
+    {u"SearchFindFirstMenuItem", "hidden at start for good"},
+    {u"SearchFindFirst1",        "carried only by SearchFindFirstMenuItem"},
+    {u"FileSrcPrintSetup1",      "no control carries it"},
+    {u"MryPrintDlg1",            "no control carries it; the memory print runs its dialog"},
+};
+// clang-format on
+
+TEST_F(WindowTest, EveryCommandMenuItemAndButtonHasTheHandlerItsPressRuns) {
+    TMForm &f = Open();
+    std::vector<TComponent *> all = Pressables(f);
+    for (TComponent *c : all) {
+        if (kWithoutHandler.contains(c->Name()))
+            continue;
+        EXPECT_FALSE(HandlerMissing(*c)) << U16ToUtf8(c->Name()) << " has no handler";
     }
 }
 

@@ -302,6 +302,46 @@ TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     EXPECT_TRUE(Boxes().TakeCalls().empty());
 }
 
+// As the help says: offered while a step run is paused (by One Step, after a step), greyed while
+// the auto step runs, refused with a box right after the roll-back box has closed, until the next
+// step.
+TEST_F(WindowTest, TheRewritesAreOfferedInAPauseButNotRightAfterTheRollBackBox) {
+    TMForm &f = Open();
+    Type(CountDown());
+    MainForm.SetRBonFlag(1);
+    enum class Offer { Offered, Greyed, Refused };
+    struct Moment {
+        const char *name;
+        std::function<void()> reach;
+        Offer offer;
+    };
+    const Moment moments[] = {
+        {"Running", [&f] { ASSERT_TRUE(f.RunAutoStepAction.Execute()); }, Offer::Greyed},
+        {"PausedByOneStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, Offer::Offered},
+        {"AfterAStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, Offer::Offered},
+        {"RightAfterTheRollBackBox",
+         [&f] {
+             f.RollBackToolButton.Click();
+             ASSERT_TRUE(TMCtrlBoxForm.Visible());
+             TMCtrlBoxForm.Hide();
+         },
+         Offer::Refused},
+        {"AfterTheNextStep", [&f] { ASSERT_TRUE(f.RunOneStepAction.Execute()); }, Offer::Offered},
+    };
+    for (const Moment &m : moments) {
+        SCOPED_TRACE(m.name);
+        m.reach();
+        ASSERT_NE(MainForm.mm, nullptr);
+        for (TMenuItem *item : {&f.ReWriteRegValMenuItem, &f.ReWriteMryValMenuItem}) {
+            SCOPED_TRACE(U16ToUtf8(item->Name()));
+            EXPECT_EQ(item->Enabled(), m.offer != Offer::Greyed);
+            item->Click();
+            EXPECT_EQ(Boxes().TakeCalls().size(), m.offer == Offer::Refused ? 1u : 0u);
+        }
+    }
+    f.KExitActionExecute();
+}
+
 TEST_F(WindowTest, RollBackWithoutARunSaysSoInTheWindowsLanguage) {
     TMForm &f = Open();
     Type(CountDown());
@@ -397,8 +437,8 @@ TEST_F(WindowTest, HelpAndTheShellOpenTheirPages) {
     EXPECT_EQ(help.calls, (std::vector<RecordingHelpService::Call>{
                               {K::Keyword, U("実行"), 0},
                               {K::Contents, u"", 0},
-                              {K::Keyword, u"Index of Specifications", 0},
-                              {K::Keyword, U("ハードウェアの仕様"), 0},
+                              {K::Keyword, u"Index of Specifications", 0, Language::English},
+                              {K::Keyword, U("ハードウェアの仕様"), 0, Language::Japanese},
                               {K::Context, u"", 40},
                               {K::Keyword, U("はじめに Orvanta"), 0},
                           }));
