@@ -184,17 +184,20 @@ TEST(BatchNotices, AnEndlessRunHasSaidItsNoticeBeforeItIsKilled) {
     EXPECT_TRUE(MaskSpans(said).starts_with(kOkLine)) << said;
 }
 
-// Waits until the pipe read at `fd` holds `capacity` bytes (its writer is then held up) or its
-// writer has gone; the poll's millisecond is the reader's slowness. False when the bound passes.
-bool AwaitFullOrClosed(int fd, int capacity) {
+// Waits until the pipe is full, so that a write to it would block (`probe`, a write end of the
+// test's own, is not writable), or the child has ended; the millisecond between two looks is
+// the reader's slowness. False when the bound passes first.
+bool AwaitFullOrEnded(int probe, pid_t child) {
     const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
     while (std::chrono::steady_clock::now() < deadline) {
-        int held = 0;
-        if (::ioctl(fd, FIONREAD, &held) == 0 && held >= capacity)
+        pollfd writable{probe, POLLOUT, 0};
+        if (::poll(&writable, 1, 0) == 0)
             return true;
-        pollfd hangUp{fd, 0, 0};
-        if (::poll(&hangUp, 1, 1) > 0 && (hangUp.revents & POLLHUP) != 0)
+        siginfo_t ended{};
+        if (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == child)
             return true;
+        (void)::poll(nullptr, 0, 1);
     }
     return false;
 }
@@ -206,34 +209,34 @@ TEST(BatchWrites, ASlowReaderOfANonBlockingStdoutGetsEveryByte) {
     int out[2] = {-1, -1};
     ASSERT_EQ(::pipe(out), 0);
     ASSERT_EQ(::fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
-    const int capacity = ::fcntl(out[0], F_GETPIPE_SZ);
-    ASSERT_GT(capacity, 0);
     const fs::path errFile = source.Dir() / "stderr.txt";
     const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     Child child = Start({"--run", source.Path()}, out[1], err);
-    ::close(out[1]);
     ::close(err);
     ASSERT_GT(child.pid, 0);
     std::string got;
-    bool ended = false;
-    while (!ended) {
-        if (!AwaitFullOrClosed(out[0], capacity)) {
+    char buffer[4096];
+    // Each round takes what the full pipe holds, then lets the program fill it again.
+    for (int probe = out[1]; probe >= 0;) {
+        if (!AwaitFullOrEnded(probe, child.pid)) {
             ADD_FAILURE() << "the program neither filled the pipe nor ended";
             ::kill(child.pid, SIGKILL);
-            break;
         }
-        // One pipe's worth, then wait for the program to fill it again.
-        char buffer[4096];
-        for (std::size_t taken = 0; taken < static_cast<std::size_t>(capacity);) {
+        siginfo_t ended{};
+        if (::waitid(P_PID, static_cast<id_t>(child.pid), &ended, WEXITED | WNOHANG | WNOWAIT) ==
+                0 &&
+            ended.si_pid == child.pid) {
+            ::close(probe); // the reads below then end where the program's output ends
+            probe = -1;
+        }
+        for (int available = 0;
+             probe < 0 || (::ioctl(out[0], FIONREAD, &available) == 0 && available > 0);) {
             const ssize_t n = ::read(out[0], buffer, sizeof buffer);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0) {
-                ended = true;
+            if (n <= 0)
                 break;
-            }
             got.append(buffer, static_cast<std::size_t>(n));
-            taken += static_cast<std::size_t>(n);
         }
     }
     ::waitpid(child.pid, &child.status, 0);
