@@ -123,7 +123,8 @@ public:
         if (!errSink_)
             return;
         sayingNow_ = true;
-        errSink_(std::exchange(notices, {}));
+        if (!notices.empty())
+            errSink_(std::exchange(notices, {}));
     }
 
     std::string out;

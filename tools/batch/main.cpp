@@ -77,9 +77,9 @@ void HoldClosedStream(int fd) {
 }
 
 // Standard output and the reason of its first failed write (a full disk, a closed stream, a
-// file-size limit). It is written in blocks (a line at a time on a terminal) and flushed only
-// here, each write checked: stderr is not tied to it, so that a note on stderr cannot flush it
-// where nobody looks. A reader that is slow on a non-blocking pipe is waited for, not failed.
+// file-size limit). It is written in blocks (a line at a time on a terminal) by this writer
+// alone, each write checked, so that no failure goes unseen; a reader that is slow on a
+// non-blocking pipe is waited for, not failed.
 class Stdout {
 public:
     Stdout() : terminal_(::isatty(STDOUT_FILENO) != 0) {
@@ -139,7 +139,6 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     Stdout stdOut;
-    std::cerr.tie(nullptr);
     // What OUT printed is seen before IN waits for its answer (a script reading a pipe waits for
     // the prompt); while the input is at hand, stdout keeps its block writes. When stdout has
     // failed, nobody can see a prompt: IN reads nothing and the run ends (see RunBatch).
