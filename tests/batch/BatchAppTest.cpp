@@ -46,6 +46,30 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
          "b.casl",
          ""},
         {"HexDump", {"--dump", "#10-0x1A8", "f"}, true, 1, 0, false, false, true, 16, 424, "f", ""},
+        {"DumpLeadingZeros",
+         {"--dump", "00000000000000001-#000000000001A90", "f"},
+         true,
+         1,
+         0,
+         false,
+         false,
+         true,
+         1,
+         6800,
+         "f",
+         ""},
+        {"DumpZerosOnly",
+         {"--dump", "0000000000-0x0000000000", "f"},
+         true,
+         1,
+         0,
+         false,
+         false,
+         true,
+         0,
+         0,
+         "f",
+         ""},
         {"DumpOneWord",
          {"--dump", "6800-6800", "f"},
          true,
@@ -112,6 +136,18 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
          "--dump"},
         {"DumpBeyondMemory",
          {"--dump", "0-6801", "a"},
+         false,
+         0,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         "",
+         "--dump"},
+        {"DumpBeyondMemoryWithLeadingZeros",
+         {"--dump", "0-0000000000006801", "a"},
          false,
          0,
          0,
@@ -197,6 +233,11 @@ TEST(BatchArgs, MaxStepsTakesADecimalCountFromOneTo10To15) {
         {"Exponent", "1e3", 0},
         {"Hexadecimal", "#10", 0},
         {"TooLarge", "1000000000000001", 0},
+        // Leading zeros change no number, however many they are.
+        {"LeadingZeros", "00000000000000001", 1},
+        {"LargestWithLeadingZeros", "0001000000000000000", 1'000'000'000'000'000},
+        {"OnlyZeros", "00000000000000000", 0},
+        {"TooLargeWithLeadingZeros", "0001000000000000001", 0},
         {"Missing", nullptr, 0},
     };
     for (const auto &c : cases) {
@@ -419,8 +460,9 @@ TEST(BatchRun, MaxStepsEndsTheRunAfterExactlyThatManyInstructions) {
         std::snprintf(gr1, sizeof gr1, "GR1=#%04X ", lads & 0xFFFF);
         EXPECT_NE(outcome.out.find(gr1), std::string::npos) << outcome.out;
         EXPECT_TRUE(outcome.out.ends_with(" steps=" + std::to_string(n) + "\n")) << outcome.out;
+        const std::string instructions = n == 1 ? " instruction" : " instructions";
         EXPECT_TRUE(outcome.err.ends_with("\norvanta-batch: the run was ended after " +
-                                          std::to_string(n) + " instructions (--max-steps)\n"))
+                                          std::to_string(n) + instructions + " (--max-steps)\n"))
             << outcome.err;
         EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
     }

@@ -28,8 +28,9 @@ ByteSource ChunksOf(const std::string &text, std::size_t chunk) {
 
 using test::Repeat;
 
-// Lines end at LF or CR LF, whatever the chunks; a line longer than its kept head gives that
-// head in whole characters and its rest is passed over, and the next line comes whole.
+// Lines end at LF or CR LF, whatever the chunks (a CR before no LF stays in its line); a line
+// longer than its kept head gives that head in whole characters and its rest is passed over, and
+// the next line comes whole.
 TEST(InLineReader, GivesEachLineOrItsHeadWhateverTheChunks) {
     const std::size_t head = InLineReader::kHeadBytes;
     const std::string longKana = Repeat("あ", 400); // three bytes a character
@@ -40,8 +41,10 @@ TEST(InLineReader, GivesEachLineOrItsHeadWhateverTheChunks) {
         std::vector<std::string> lines;
     } cases[] = {
         {"LfAndCrLf", "a\r\nb\nc", {"a", "b", "c"}},
-        {"LastLineEndsInCr", "a\r", {"a"}},
+        // Only LF or CR LF ends a line: a lone CR is the line's own, at its end as inside it.
+        {"LoneCrAtTheEndOfTheInputStays", "a\r", {"a\r"}},
         {"LoneCrInsideStays", "a\rb\n", {"a\rb"}},
+        {"LoneCrBeforeTheLastLineEndStays", "a\n\rb\r", {"a", "\rb\r"}},
         {"EmptyLines", "\n\r\n", {"", ""}},
         {"Empty", "", {}},
         {"JapaneseAndEmoji", "日本\U0001F600\n", {"日本\U0001F600"}},

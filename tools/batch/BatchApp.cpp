@@ -26,7 +26,11 @@ bool ParseAddress(std::string_view text, int &value) {
         base = 16;
         text.remove_prefix(2);
     }
-    if (text.empty() || text.size() > 8)
+    if (text.empty())
+        return false;
+    // Leading zeros change no number; only its digits after them could overflow.
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (text.size() > 8)
         return false;
     long long v = 0;
     for (const char c : text) {
@@ -83,7 +87,10 @@ bool ParseDumpRange(std::string_view text, int &from, int &to) {
 
 bool ParseMaxSteps(std::string_view text, std::int64_t &steps) {
     constexpr std::int64_t kMaxSteps = 1'000'000'000'000'000;
-    if (text.empty() || text.size() > 16)
+    if (text.empty())
+        return false;
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (text.size() > 16)
         return false;
     std::int64_t v = 0;
     for (const char c : text) {

@@ -110,6 +110,9 @@ inline constexpr std::string_view kInLineCut =
     "split a character of two units, such as an emoji); a longer input line was cut there and "
     "the rest of it skipped, and so is every later one\n";
 
+/// The stderr line when --max-steps ended the run after `steps` instructions.
+[[nodiscard]] std::string StepLimitLine(std::int64_t steps);
+
 /// The stderr line when stdout could not be written; `reason` as the system says it.
 [[nodiscard]] std::string WriteFailedLine(std::string_view reason);
 
@@ -136,14 +139,15 @@ struct BatchOutcome {
 /// first time kInPastEnd; the first line longer than the machine keeps brings kInLineCut.
 /// OUT prints its text (to `outSink` at once when there is one, so that an endless program's
 /// output never piles up). With `errSink` the report of the assembly goes there as the run
-/// starts, and the notes of IN when they happen; without one all of it goes into
-/// BatchOutcome::err, the report first. Once `outFault` tells of a failed write after an OUT
-/// or an IN (whose reading of stdin, and whose notes on stderr, flush stdout in the program),
-/// the run ends before its next instruction (nothing more can be seen of it), WriteFailedLine
-/// closes stderr and the exit is WriteFailed; an IN that finds the failure takes no input. An IN
-/// after which `inFault` tells of a failed read of stdin is no IN past its end: it takes no input
-/// (not even the part of a line read before the failure), says no kInPastEnd, the run ends before
-/// its next instruction, ReadFailedLine closes stderr and the exit is ReadFailed.
+/// starts, and the notes of IN and the text of each box (an undefined SVC's notice, a stop)
+/// when they happen; without one all of it goes into BatchOutcome::err, the report first. Once
+/// `outFault` tells of a failed write after an OUT or an IN (whose reading of stdin, and whose
+/// notes on stderr, flush stdout in the program), the run ends before its next instruction (nothing
+/// more can be seen of it), WriteFailedLine closes stderr and the exit is WriteFailed; an IN that
+/// finds the failure takes no input. An IN after which `inFault` tells of a failed read of stdin is
+/// no IN past its end: it takes no input (not even the part of a line read before the failure),
+/// says no kInPastEnd, the run ends before its next instruction, ReadFailedLine closes stderr and
+/// the exit is ReadFailed.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {},

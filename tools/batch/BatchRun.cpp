@@ -29,34 +29,28 @@ namespace orvanta::batch {
 
 namespace {
 
-// Every box and dialog of the action, in the order they appeared; all are answered OK.
-class BoxTexts : public MessageBox {
+// The window of the batch: every box and dialog is answered OK and said on stderr, IN reads
+// standard input, OUT prints; everything else goes nowhere.
+class BatchRunHost : public HeadlessRunHost, public MessageBox {
 public:
-    MsgBoxAnswer Show(const std::u16string &text, const std::u16string & /*caption*/,
-                      MsgBoxKind /*kind*/, MsgBoxButtons buttons) override {
-        texts.push_back(text);
-        return buttons == MsgBoxButtons::YesNo || buttons == MsgBoxButtons::YesNoCancel
-                   ? MsgBoxAnswer::Yes
-                   : MsgBoxAnswer::Ok;
-    }
-    std::vector<std::u16string> texts;
-};
-
-// The window of the batch: boxes go to the box list, IN reads standard input, OUT prints;
-// everything else goes nowhere.
-class BatchRunHost : public HeadlessRunHost {
-public:
-    BatchRunHost(BoxTexts &boxes, const LineSource &input, const TextSink &outSink,
-                 const TextSink &errSink, const WriteFault &outFault, const ReadFault &inFault)
-        : boxes_(boxes), input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault),
+    BatchRunHost(const LineSource &input, const TextSink &outSink, const TextSink &errSink,
+                 const WriteFault &outFault, const ReadFault &inFault)
+        : input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault),
           inFault_(inFault) {
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
     }
-    void ShowPlainDialog(const std::u16string &text) override { boxes_.texts.push_back(text); }
+    MsgBoxAnswer Show(const std::u16string &text, const std::u16string & /*caption*/,
+                      MsgBoxKind /*kind*/, MsgBoxButtons buttons) override {
+        SayBox(text);
+        return buttons == MsgBoxButtons::YesNo || buttons == MsgBoxButtons::YesNoCancel
+                   ? MsgBoxAnswer::Yes
+                   : MsgBoxAnswer::Ok;
+    }
+    void ShowPlainDialog(const std::u16string &text) override { SayBox(text); }
     void ShowSystemBox(const std::u16string &text, const std::u16string & /*caption*/,
                        BoxIcon /*icon*/) override {
-        boxes_.texts.push_back(text);
+        SayBox(text);
     }
     void ShowOwnedBox(const std::u16string &text, const std::u16string & /*caption*/,
                       BoxIcon /*icon*/) override {
@@ -66,7 +60,7 @@ public:
             stopBoxDropped_ = true;
             return;
         }
-        boxes_.texts.push_back(text);
+        SayBox(text);
     }
     std::u16string ShowInForm(const std::u16string & /*preset*/, Language /*lang*/) override {
         std::optional<std::u16string> line = input_ ? input_() : std::nullopt;
@@ -123,8 +117,18 @@ public:
         onPump = [this](int /*pump*/) { CheckSteps(); };
     }
 
+    /// From now on each note and box goes to the stderr sink when it is said: the report, which
+    /// comes first, has been said, and so is what was held back behind it.
+    void SayFromNowOn() {
+        if (!errSink_)
+            return;
+        sayingNow_ = true;
+        if (!notices.empty())
+            errSink_(std::exchange(notices, {}));
+    }
+
     std::string out;
-    std::string notices; ///< stderr lines of the run that no sink took
+    std::string notices; ///< stderr lines of the action that no sink took, in their order
     bool stepLimitHit = false;
     std::optional<std::string> writeFault; ///< why stdout failed, once it has
     std::optional<std::string> readFault;  ///< why stdin failed, once it has
@@ -160,7 +164,20 @@ private:
         if (said)
             return;
         said = true;
-        if (errSink_)
+        Say(note);
+    }
+
+    // A box raised during the run is said when it is raised, so that it stands among the OUT
+    // texts where the program met it, and an endless run that is killed has still said it.
+    void SayBox(const std::u16string &text) {
+        Say(U16ToUtf8(text) + "\n");
+        // Saying it flushed stdout first, which may have failed there.
+        if (sayingNow_)
+            EndIfWriteFailed();
+    }
+
+    void Say(std::string_view note) {
+        if (sayingNow_)
             errSink_(note);
         else
             notices += note;
@@ -182,10 +199,10 @@ private:
     }
 
     std::int64_t maxSteps_ = 0;
+    bool sayingNow_ = false;
     bool stopBoxDropped_ = false;
     bool inPastEndSaid_ = false;
     bool inLineCutSaid_ = false;
-    BoxTexts &boxes_;
     const LineSource &input_;
     const TextSink &outSink_;
     const TextSink &errSink_;
@@ -221,6 +238,11 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 
 } // namespace
 
+std::string StepLimitLine(std::int64_t steps) {
+    return "orvanta-batch: the run was ended after " + std::to_string(steps) +
+           (steps == 1 ? " instruction" : " instructions") + " (--max-steps)\n";
+}
+
 bool CutToWhatInKeeps(std::u16string &line) {
     auto keep = static_cast<std::size_t>(comet2::kInOutMaxMozi);
     if (line.size() <= keep)
@@ -244,8 +266,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     host.mslNtab = PrepareSrcLines(lines);
     HeadlessReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
-    BoxTexts boxes;
-    BatchRunHost runHost(boxes, input, outSink, errSink, outFault, inFault);
+    BatchRunHost runHost(input, outSink, errSink, outFault, inFault);
     if (options.maxSteps)
         runHost.LimitSteps(*options.maxSteps);
     // A run that never ends must not keep back the report, which may hold the very warning
@@ -255,11 +276,12 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         runHost.onRunStart = [&] {
             errSink(GridText(view.Rows(ReportGrid::MsgStrGrid)));
             reportSaid = true;
+            runHost.SayFromNowOn();
         };
     ScopedService<MainFormHost> hostScope(host);
     ScopedService<ReportView> viewScope(view);
     ScopedService<RandomSource> randomScope(random);
-    ScopedService<MessageBox> boxScope(boxes);
+    ScopedService<MessageBox> boxScope(runHost);
     ScopedService<RunHost> runHostScope(runHost);
 
     const TAssemblerSettings savedSettings = BDG;
@@ -281,7 +303,6 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     if (!reportSaid)
         outcome.err =
             GridText(view.Rows(refused ? ReportGrid::MsgErrorStrGrid : ReportGrid::MsgStrGrid));
-    outcome.err += runHost.notices;
     if (refused) {
         outcome.exit = BatchExit::Refused;
     } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
@@ -300,12 +321,10 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     }
     // The machine says goodbye to the window while the batch's services are still installed.
     MainForm.mm.reset();
-    for (const std::u16string &text : boxes.texts)
-        outcome.err += U16ToUtf8(text) + "\n";
+    outcome.err += runHost.notices;
     if (runHost.stepLimitHit) {
         outcome.exit = BatchExit::StepLimit;
-        outcome.err += "orvanta-batch: the run was ended after " +
-                       std::to_string(*options.maxSteps) + " instructions (--max-steps)\n";
+        outcome.err += StepLimitLine(*options.maxSteps);
     }
     if (runHost.readFault) {
         outcome.exit = BatchExit::ReadFailed;

@@ -66,6 +66,7 @@ std::optional<std::u16string> InLineReader::Next() {
         return std::nullopt; // the long line was the last one
     head_.clear();
     bool any = false;
+    bool endedByLf = false;
     for (;;) {
         if (begin_ == end_ && !Fill()) {
             if (!any)
@@ -90,10 +91,13 @@ std::optional<std::u16string> InLineReader::Next() {
         begin_ += length;
         if (lf != nullptr) {
             ++begin_;
+            endedByLf = true;
             break;
         }
     }
-    if (!head_.empty() && head_.back() == '\r')
+    // Only CR LF ends a line: a CR before no LF, even at the very end of the input, is the
+    // line's own character, as it is in the middle of a line.
+    if (endedByLf && !head_.empty() && head_.back() == '\r')
         head_.pop_back();
     return Utf8ToU16(head_);
 }

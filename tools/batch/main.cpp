@@ -8,13 +8,35 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
+
+// Waits until `fd` is ready for `events`: a stream another program left non-blocking makes a
+// read or a write wait, as a blocking one would. False when the wait itself fails.
+bool WaitFor(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    for (;;) {
+        if (::poll(&ready, 1, -1) >= 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+bool WouldBlock(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
 
 // Standard input and the reason of its first failed read (a folder, a stream open for writing
 // only): such a failure is no end of the input, and the run says so and ends (see RunBatch).
@@ -29,7 +51,7 @@ public:
             if (errno == EINTR)
                 continue;
             // A stream another program left non-blocking has no line yet: IN waits for it.
-            if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitForInput())
+            if (WouldBlock(errno) && WaitFor(STDIN_FILENO, POLLIN))
                 continue;
             fault_ = std::strerror(errno);
         }
@@ -38,15 +60,6 @@ public:
     [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
 
 private:
-    static bool WaitForInput() {
-        pollfd in{STDIN_FILENO, POLLIN, 0};
-        for (;;) {
-            if (::poll(&in, 1, -1) >= 0)
-                return true;
-            if (errno != EINTR)
-                return false;
-        }
-    }
     std::optional<std::string> fault_;
 };
 
@@ -63,36 +76,62 @@ void HoldClosedStream(int fd) {
     }
 }
 
-// Standard output and the reason of its first failed write (a full disk, a closed stream). It
-// is written in blocks and flushed only here, each flush checked: stderr is not tied to it, so
-// that a note on stderr cannot flush it where nobody looks.
+// Standard output and the reason of its first failed write (a full disk, a closed stream, a
+// file-size limit). It is written in blocks (a line at a time on a terminal) by this writer
+// alone, each write checked, so that no failure goes unseen; a reader that is slow on a
+// non-blocking pipe is waited for, not failed.
 class Stdout {
 public:
+    Stdout() : terminal_(::isatty(STDOUT_FILENO) != 0) {
+        struct stat status {};
+        block_ = ::fstat(STDOUT_FILENO, &status) == 0 && status.st_blksize > 0
+                     ? static_cast<std::size_t>(status.st_blksize)
+                     : std::size_t{BUFSIZ};
+        buffer_.reserve(block_);
+    }
     void Write(std::string_view text) {
-        errno = 0;
-        std::cout << text;
-        Check();
+        if (fault_)
+            return; // nothing after a lost text may look printed
+        buffer_ += text;
+        if (buffer_.size() >= block_ || (terminal_ && text.find('\n') != std::string_view::npos))
+            Drain();
     }
     /// False once a write has failed, now or before.
     bool Flush() {
-        errno = 0;
-        std::cout << std::flush;
-        Check();
+        Drain();
         return !fault_;
     }
     [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
 
 private:
-    void Check() {
-        if (!std::cout && !fault_)
-            fault_ = errno != 0 ? std::strerror(errno) : "write error";
+    void Drain() {
+        std::string_view rest = buffer_;
+        while (!rest.empty() && !fault_) {
+            const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            if (n > 0)
+                rest.remove_prefix(static_cast<std::size_t>(n));
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else if (n < 0 && WouldBlock(errno) && WaitFor(STDOUT_FILENO, POLLOUT))
+                continue;
+            else
+                fault_ = n < 0 ? std::strerror(errno) : "write error";
+        }
+        buffer_.clear();
     }
+    bool terminal_;
+    std::size_t block_;
+    std::string buffer_;
     std::optional<std::string> fault_;
 };
 
 } // namespace
 
 int main(int argc, char **argv) {
+    // A file-size limit (ulimit -f) makes a write fail with its reason ("File too large"), said
+    // as any failed write is, instead of killing the program without a word. SIGPIPE keeps its
+    // action: a reader that goes away ends a filter silently.
+    (void)std::signal(SIGXFSZ, SIG_IGN);
     HoldClosedStream(STDIN_FILENO);
     HoldClosedStream(STDOUT_FILENO);
     HoldClosedStream(STDERR_FILENO);
@@ -100,7 +139,6 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     Stdout stdOut;
-    std::cerr.tie(nullptr);
     // What OUT printed is seen before IN waits for its answer (a script reading a pipe waits for
     // the prompt); while the input is at hand, stdout keeps its block writes. When stdout has
     // failed, nobody can see a prompt: IN reads nothing and the run ends (see RunBatch).
