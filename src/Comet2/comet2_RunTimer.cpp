@@ -10,9 +10,28 @@
 #include "platform/Text.h"
 #include "seams/RunHost.h"
 
+#include <array>
+
 namespace orvanta {
 
 namespace {
+
+/// Whether the step display selects GR r for the instruction about to run: as the table says
+/// for an instruction (instr::ShowsRegister); for a code no instruction has, by the chart's rows
+/// it stands in, as a learner's data word may be decoded there: every code from the loads to
+/// the logic, and of the shifts.
+constexpr std::array<bool, op_code::kCodes> kShowsRegOfCode = [] {
+    using instr::RowOf;
+    std::array<bool, op_code::kCodes> shows{};
+    for (int code = 0; code < op_code::kCodes; ++code) {
+        const int place = instr::kPlaceOfCode[static_cast<std::size_t>(code)];
+        shows[static_cast<std::size_t>(code)] =
+            place >= 0
+                ? instr::ShowsRegister(instr::kTable[static_cast<std::size_t>(place)].writes)
+                : RowOf(code) <= RowOf(op_code::kAndAdr) || RowOf(code) == RowOf(op_code::kSla);
+    }
+    return shows;
+}();
 
 /// Whether the source line of an address stands among the lines the editor shows.
 bool ScodeLineInView(int address) {
@@ -76,39 +95,35 @@ int comet2::ClockExecute(int a, int word) {
     const int r = (word >> 4) & 0xF;
     const int x = word & 0xF;
     const auto ri = static_cast<std::size_t>(r);
+    const instr::Instruction *in = instr::Find(op);
+    if (in == nullptr)
+        return ClockUnknownOp();
     StepResult result = StepResult::Go;
-    // By the row of the op code: the rows whose instructions share the clock's work after them.
-    using instr::RowOf;
-    switch (RowOf(op)) {
-    case RowOf(op_code::kNop):
-        if (op != op_code::kNop)
-            return ClockUnknownOp();
-        PR = a + 1; // NOP
-        return 0;
-    case RowOf(op_code::kLdAdr):
-        if (op == op_code::kSt)
-            return ClockStore(a, r, x);
+    // By what the instruction writes: the instructions that write alike share the clock's work
+    // after them.
+    using instr::Writes;
+    switch (in->writes) {
+    case Writes::Pr:
         result = ExecWord(*this, op, a, ri, x);
-        break;
-    case RowOf(op_code::kAddaAdr):
-    case RowOf(op_code::kAndAdr):
-    case RowOf(op_code::kSla):
-        result = ExecWord(*this, op, a, ri, x);
-        break;
-    case RowOf(op_code::kCpaAdr):
+        return result == StepResult::Go ? 0 : ClockUnknownOp();
+    case Writes::Flags:
         result = ExecWord(*this, op, a, ri, x);
         return result == StepResult::Go         ? 0
                : result == StepResult::AdrEfOut ? DealMaxAdrEfMsg()
                                                 : ClockUnknownOp();
-    case RowOf(op_code::kJump):
+    case Writes::RegAndFlags:
+    case Writes::Reg:
         result = ExecWord(*this, op, a, ri, x);
-        return result == StepResult::Go ? 0 : ClockUnknownOp();
-    case RowOf(op_code::kPush):
-    case RowOf(op_code::kCall):
+        break;
+    case Writes::Memory:
+        return ClockStore(a, r, x);
+    case Writes::Push:
+    case Writes::Call:
+    case Writes::Return:
+    case Writes::Pop:
+    case Writes::End:
         return ClockStackGroup(op, a, r, x);
-    case RowOf(op_code::kSvc):
-        if (op != op_code::kSvc)
-            return ClockUnknownOp();
+    case Writes::Svc:
         Host().SetTimerEnabled(HostTimer::uTimer, false);
         PeekAdrEf(x);
         svc5f0Timer(AdrEf);
@@ -118,8 +133,6 @@ int comet2::ClockExecute(int a, int word) {
             Host().SetTimerEnabled(HostTimer::uTimer, true);
         PR = a + 2;
         return 0;
-    default:
-        return ClockUnknownOp();
     }
     if (result == StepResult::AdrEfOut)
         return DealMaxAdrEfMsg();
@@ -247,12 +260,7 @@ int comet2::DspOneStep(int address) {
     const int t = RunOwner().StampRunEnd();
     DspAdrEfOfInstr(PR, XReg);
     RunOwner().DspClockFrequencyHz(t);
-    // Load, store, arithmetic, logical and shift instructions and POP show their register: every
-    // code of the rows from the loads to the logic (NOP aside) and of the shifts, defined or not.
-    using instr::RowOf;
-    const int op = instr::CodeOf(OpCode);
-    const bool regOp = (op != op_code::kNop && RowOf(op) <= RowOf(op_code::kAndAdr)) ||
-                       RowOf(op) == RowOf(op_code::kSla) || op == op_code::kPop;
+    const bool regOp = kShowsRegOfCode[static_cast<std::size_t>(instr::CodeOf(OpCode))];
     Host().SelectRegRow(regOp && RReg < kRegKazu ? RReg : -1);
     Host().DspAsmView(AsmView::SelectMryRowsOfInstr, PR);
     Host().DspRegFlags(OF, SF, ZF, EngFlag);

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/MachineInstructions.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
@@ -80,16 +81,16 @@ int CorrectScode::AdrCkByOpcode(int prg, TBasicData &bd) {
             AdrCkGeneOp(a, 2, bd); // another program's name is allowed here
         } else if (e == 2 && op == kCall) {
             address_ck_for_CALL(prg, a, 1);
-        } else if (e == 12 && (op == u"IN" || op == u"OUT")) {
+        } else if (e == asm_op::kInOutWords && (op == asm_op::kIn || op == asm_op::kOut)) {
             // Both operands are checked whatever the first reports.
             AdrCkINandOUT(a, 1);
             AdrCkINandOUT(a, 2);
             InOut1(a, bd);
-        } else if (e == 14 && op == u"RPUSH") {
+        } else if (e == asm_op::kRpushWords && op == asm_op::kRpush) {
             ExpandRPUSH(a);
-        } else if (e == 7 && op == u"RPOP") {
+        } else if (e == asm_op::kRpopWords && op == asm_op::kRpop) {
             ExpandRPOP(a);
-        } else if (e == 2 && op == u"START") {
+        } else if (e == 2 && op == asm_op::kStart) {
             AdrCkSTART(a, 1, bd);
         } else if (op.empty()) {
             SetWordKazu(a, 0);

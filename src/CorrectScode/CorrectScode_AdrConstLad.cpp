@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
 #include "foundation/AssemblerSettings.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/MemorySink.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TPrgTable.h"
@@ -22,7 +23,7 @@ int CorrectScode::CkAdrConstOfLAD(std::u16string_view traceText) {
                 continue;
             // Only the first failing LAD is reported; the learner sees the next one after
             // mending it.
-            if (GetOpCodeStr(j) == u"LAD" && GetWordKazu(j) == 2 &&
+            if (GetOpCodeStr(j) == instr::MnemonicOf(op_code::kLad) && GetWordKazu(j) == 2 &&
                 CkAdrConstOfLADAtLine(p, j, 2, trace) != 0)
                 return -1;
         }

@@ -4,6 +4,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_DcDsTexts.h"
 #include "CorrectScode/DsShokika.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/TBasicData.h"
 #include "foundation/WordRange.h"
 #include "platform/Clock.h"
@@ -41,7 +42,7 @@ int CorrectScode::dcds_memory_in(int p) {
         if (BD.GetPSc4(l).empty())
             continue;
         const std::u16string &op = GetOpCodeStr(l);
-        if (op.starts_with(u"DS")) {
+        if (op.starts_with(asm_op::kDs)) {
             const int n = GetDsWordKazu(l);
             const int limit = CkMaxMemoryLimit(static_cast<long long>(n) + dc_mry_val_idx, l);
             if (limit > 0)
@@ -49,7 +50,7 @@ int CorrectScode::dcds_memory_in(int p) {
             SetDS_Shokika(*this, n, host.GetDSShokikaIndex(), host.GetDSShokikaValue(),
                           Current<RandomSource>(), Current<Clock>());
             dc_mry_val_kazu = dc_mry_val_idx;
-        } else if (op.starts_with(u"DC")) {
+        } else if (op.starts_with(asm_op::kDc)) {
             dc_memory_in(l, p);
         } else {
             dcds::Write(*this, dcds::kImageNotDcDs, {{u'n', IntToU16(l + 1)}});

@@ -4,6 +4,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_DcDsTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -181,8 +182,8 @@ int CorrectScode::CkDcdsLine(int p, TBasicData &bd) {
             if (!IsTabOrSpace(s[j]))
                 continue;
             const std::u16string_view op = std::u16string_view(s).substr(j + 1, 2);
-            const bool dc = op == u"DC";
-            if (!dc && op != u"DS")
+            const bool dc = op == asm_op::kDc;
+            if (!dc && op != asm_op::kDs)
                 continue;
             if (j + 3 >= s.size()) {
                 dcds::Write(*this, dc ? dcds::kDcMissing : dcds::kDsMissing, {{u'n', n}});

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_DcDsTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/MainMemory.h"
 #include "foundation/TBasicData.h"
 #include "foundation/WordRange.h"
@@ -104,9 +105,9 @@ int CorrectScode::dcds_word_kazu(int p, TBasicData &bd) {
         if (bd.GetPSc4(l).empty())
             continue;
         const std::u16string &op = GetOpCodeStr(l);
-        if (op.starts_with(u"DC")) {
+        if (op.starts_with(asm_op::kDc)) {
             ++dcLines;
-        } else if (!op.starts_with(u"DS")) {
+        } else if (!op.starts_with(asm_op::kDs)) {
             dcds::Write(*this, dcds::kWordNotDcDs1, {{u'n', IntToU16(l + 1)}});
             return 1;
         }
@@ -128,9 +129,9 @@ int CorrectScode::dcds_word_kazu(int p, TBasicData &bd) {
         if (bd.GetPSc4(l).empty())
             continue;
         const std::u16string &op = GetOpCodeStr(l);
-        if (op.starts_with(u"DC")) {
+        if (op.starts_with(asm_op::kDc)) {
             words += dc_word_kazu(l);
-        } else if (op.starts_with(u"DS")) {
+        } else if (op.starts_with(asm_op::kDs)) {
             const int n = GetDsWordKazu(l);
             CkMaxMemoryLimit(n, l);
             SetWordKazu(l, n);
@@ -199,14 +200,13 @@ int CorrectScode::CkMaxMemory(int p) {
     for (int l = GetStartLine(p); l < ret; ++l) {
         const std::u16string &op = GetOpCodeStr(l);
         const int w = GetWordKazu(l);
-        if (op == u"IN" || op == u"OUT") {
-            code += 12;
+        const int macro = MacroWordKazu(op);
+        if (op == asm_op::kIn || op == asm_op::kOut) {
+            code += macro;
         } else if (w >= 0 && w <= 2) {
             code += w;
-        } else if (op == u"RPUSH") {
-            code += 14;
-        } else if (op == u"RPOP") {
-            code += 7;
+        } else if (macro > 0) {
+            code += macro;
         } else {
             dcds::Write(*this, dcds::kCodeWordUnknown, {{u'n', IntToU16(l + 1)}});
             Count(MsgKind::Error);

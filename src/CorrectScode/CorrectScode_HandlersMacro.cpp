@@ -3,14 +3,11 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 
 namespace orvanta {
 
 namespace {
-
-constexpr int kInOutWords = 12;
-constexpr int kRpushWords = 14;
-constexpr int kRpopWords = 7;
 
 void ReportMacroComma(CorrectScode &cs, int n, MsgKind kind, const JaEnLines &lines) {
     const Language lang = cs.GetLang();
@@ -26,8 +23,8 @@ bool EndsWith(std::u16string_view t, std::u16string_view tail) {
 } // namespace
 
 int CorrectScode::macro1(int n) {
-    // The count comes first: a line with an operand error still occupies its 12 words.
-    SetWordKazu(n, kInOutWords);
+    // The count comes first: a line with an operand error still occupies its words.
+    SetWordKazu(n, asm_op::kInOutWords);
     const std::u16string op1 = GetOprndStr(n, 1);
     if (EndsWith(op1, u" ,")) {
         SetOprndStr(n, 1, std::u16string_view(op1).substr(0, op1.size() - 2));
@@ -49,14 +46,14 @@ int CorrectScode::macro1(int n) {
 
 int CorrectScode::macro_r1(int n) {
     const std::u16string &op = GetOpCodeStr(n);
-    const bool rpush = op == u"RPUSH";
-    if (!rpush && op != u"RPOP")
+    const int words = MacroWordKazu(op);
+    if (op != asm_op::kRpush && op != asm_op::kRpop)
         return 0;
     if (OpNoOperand(n, GetOprndStr(n, 1)) == 0) {
         for (int slot = 1; slot <= 3; ++slot)
             SetOprndStr(n, slot, u"");
     }
-    SetWordKazu(n, rpush ? kRpushWords : kRpopWords);
+    SetWordKazu(n, words);
     return 0;
 }
 

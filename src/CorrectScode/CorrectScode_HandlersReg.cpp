@@ -2,6 +2,7 @@
 // r,adr[,x] and an r1,r2 form, ST, LAD and the four shifts.
 
 #include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_HandlerForms.h"
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
 #include "CorrectScode/CorrectScode_OperandsUtil.h"
 #include "foundation/MachineInstructions.h"
@@ -64,6 +65,25 @@ void SetDisplayText(CorrectScode &cs, int n, std::u16string_view m) {
     SrcLineList.SetLine(n, TrimRightBlanks(text));
 }
 
+/// Operand 2 is a register "GR0" to "GR7" and nothing more.
+bool IsRegisterOperand2(CorrectScode &cs, int n) {
+    return operand::IsRegisterHead(cs.GetOprndStr(n, 2)) && cs.IsRegOprnd(n, 2);
+}
+
+/// The r1,r2 form once operand 1 is taken and operand 2 is a register: the word, the count and
+/// the display text.
+int RegForm(CorrectScode &cs, int n, std::u16string_view m, int regOp, int r1) {
+    const int r2 = RegisterDigit(cs.GetOprndStr(n, 2));
+    cs.SetFirstWord(n, cs.GetFirstWord(n) | r2);
+    if (cs.r2(n) != 0)
+        return 1;
+    cs.SetWordKazu(n, instr::WordsOf(regOp));
+    cs.SetOprndKazu(n, 2);
+    cs.SetFirstWord(n, instr::Word(regOp, r1, r2));
+    SetDisplayText(cs, n, m);
+    return 0;
+}
+
 struct TwoFormOp {
     std::u16string_view m;
     int adrOp; ///< op code of r,adr[,x]
@@ -85,16 +105,8 @@ int TwoForm(CorrectScode &cs, int n, const TwoFormOp &op) {
     if (op2.empty()) {
         // The address form still runs, so the parser reports the empty operand as well.
         ReportMissingOperand(cs, n, op.m);
-    } else if (operand::IsRegisterHead(op2) && cs.IsRegOprnd(n, 2)) {
-        const int r2 = RegisterDigit(op2);
-        cs.SetFirstWord(n, cs.GetFirstWord(n) | r2);
-        if (cs.r2(n) != 0)
-            return 1;
-        cs.SetWordKazu(n, instr::WordsOf(op.regOp));
-        cs.SetOprndKazu(n, 2);
-        cs.SetFirstWord(n, instr::Word(op.regOp, r1, r2));
-        SetDisplayText(cs, n, op.m);
-        return 0;
+    } else if (IsRegisterOperand2(cs, n)) {
+        return RegForm(cs, n, op.m, op.regOp, r1);
     }
     cs.adr_oprnd1(n, 2);
     // A rejected address leaves the op code unset; the parser has reported why.
@@ -125,6 +137,21 @@ int AdrFormOnly(CorrectScode &cs, int n, int opCode) {
 }
 
 } // namespace
+
+int handlers::RegFormOnly(CorrectScode &cs, int n, int regOp) {
+    const std::u16string_view m = instr::MnemonicOf(regOp);
+    cs.SetFirstWord(n, 0);
+    const int checked = cs.CkOpTypeOprndOne(n, m);
+    if (checked > 0)
+        return checked;
+    const int r1 = TakeRegister1(cs, n);
+    if (IsRegisterOperand2(cs, n))
+        return RegForm(cs, n, m, regOp, r1);
+    ReportMissingOperand(cs, n, m);
+    cs.SetWordKazu(n, instr::WordsOf(regOp));
+    cs.SetFirstWord(n, instr::Word(regOp, r1));
+    return 1;
+}
 
 int CorrectScode::ld1(int n) {
     return TwoForm(*this, n, TwoFormOf(op_code::kLdAdr, op_code::kLdReg));

@@ -1,12 +1,14 @@
 #include "CorrectScode/CorrectScode_HandlersTexts.h"
 
+#include "foundation/MachineInstructions.h"
+
 #include <array>
 
 namespace orvanta::handlers {
 
 namespace {
 
-constexpr std::array<MissingOperandText, 16> kMissingOperand = {{
+constexpr auto kMissingOperand = std::to_array<MissingOperandText>({
     {u"LD", true, u"    The 2nd operand is expected,",
      u"    ロード LD の第２オペランドが必要です。"},
     {u"ADDA", false, u" : The 2nd operand is expected.",
@@ -39,11 +41,11 @@ constexpr std::array<MissingOperandText, 16> kMissingOperand = {{
      u"    論理左シフト SLL する第２オペランド（ビット数を示す）の記述が必要です。"},
     {u"SRL", false, u"    The 2nd operand is expected.",
      u"    論理右シフト SRL する第２オペランド（ビット数を示す）の記述が必要です。"},
-}};
+});
 
 constexpr std::u16string_view kInternalBang = u"    some error about word_kazu[i]; !";
 
-constexpr std::array<AdrMemberText, 9> kAdrMembers = {{
+constexpr auto kAdrMembers = std::to_array<AdrMemberText>({
     {u"JMI", u"負分岐命令", u"    some error about word_kazu[i]; 963F9CDA"},
     {u"JNZ", u"非零分岐命令", kInternalBang},
     {u"JZE", u"零分岐命令", u"some error about word_kazu[i]; in jze1(i)."},
@@ -53,7 +55,40 @@ constexpr std::array<AdrMemberText, 9> kAdrMembers = {{
     {u"PUSH", u"プッシュ命令", kInternalBang},
     {u"CALL", u"コール命令", kInternalBang},
     {u"SVC", u"スーパーバイザコール命令", kInternalBang},
-}};
+});
+
+template <typename Rows> constexpr bool HasText(const Rows &rows, std::u16string_view m) {
+    for (const auto &row : rows) {
+        if (row.mnemonic == m)
+            return true;
+    }
+    return false;
+}
+
+/// The handlers' error paths find their texts by mnemonic: every instruction the assembler takes
+/// that names GR r and GR x reports a missing second operand, every one that names only GR x a
+/// missing address; and each row names an instruction of the table.
+constexpr bool EveryInstructionHasItsTexts() {
+    for (const instr::Instruction &i : instr::kTable) {
+        if (!i.assembled)
+            continue;
+        if (i.checked == instr::CheckedFields::RAndX && !HasText(kMissingOperand, i.mnemonic))
+            return false;
+        if (i.checked == instr::CheckedFields::X && !HasText(kAdrMembers, i.mnemonic))
+            return false;
+    }
+    for (const MissingOperandText &t : kMissingOperand) {
+        if (instr::PlaceOfMnemonic(t.mnemonic) < 0)
+            return false;
+    }
+    for (const AdrMemberText &t : kAdrMembers) {
+        if (instr::PlaceOfMnemonic(t.mnemonic) < 0)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryInstructionHasItsTexts(),
+              "an instruction of foundation/MachineInstructions.h without its handler texts");
 
 constexpr std::u16string_view kNoSuchJa[] = {
     u"{o} に該当する命令は CASL2 には存在しない。",

@@ -3,6 +3,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_AdrConstTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/MachineInstructions.h"
 #include "foundation/SvcWords.h"
 #include "foundation/TBasicData.h"
@@ -122,13 +123,13 @@ int CorrectScode::InOut1(int n, TBasicData & /*bd*/) {
     PutMacroWordOfLine(n, AddressOfLine(g));
     PutMacroWordOfLine(n, svc_word::kSvcOp);
     const std::u16string &op = GetOpCodeStr(n);
-    if (op != u"IN" && op != u"OUT") {
+    if (op != asm_op::kIn && op != asm_op::kOut) {
         AddMsg(HeadJpn(MsgKind::Error, n));
         explain::AddLines(MainMsgList, adrconst::kInOutElse.Pick(GetLang()), {});
         Count(MsgKind::Error);
         return 1;
     }
-    PutMacroWordOfLine(n, op == u"IN" ? svc_word::kIn : svc_word::kOut);
+    PutMacroWordOfLine(n, op == asm_op::kIn ? svc_word::kIn : svc_word::kOut);
     PutMacroWordOfLine(n, svc_word::kPopGr2);
     PutMacroWordOfLine(n, svc_word::kPopGr1);
     return 0;

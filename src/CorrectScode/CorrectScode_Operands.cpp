@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_OperandsTexts.h"
 #include "CorrectScode/CorrectScode_OperandsUtil.h"
+#include "foundation/MachineInstructions.h"
 
 namespace orvanta {
 
@@ -87,6 +88,25 @@ int CorrectScode::CkOpTypeOprndOne(int n, std::u16string_view m, std::u16string_
     return ErrKazu;
 }
 
+namespace {
+
+/// The report of an address instruction written without its address, by what the instruction
+/// writes: a jump's destination (a two-word instruction that writes PR alone), a call's or a
+/// push's target, the supervisor call's number.
+const operand::Msg &MissingAddressMsg(std::u16string_view m) {
+    const instr::Instruction *in = instr::FindMnemonic(m);
+    const instr::Writes w = in != nullptr ? in->writes : instr::Writes::End;
+    if (w == instr::Writes::Pr && in->words == 2)
+        return operand::kA2;
+    if (w == instr::Writes::Call || w == instr::Writes::Push)
+        return operand::kA3;
+    if (w == instr::Writes::Svc)
+        return operand::kA4;
+    return operand::kAElse;
+}
+
+} // namespace
+
 int CorrectScode::CkOpTypeOprndAdr(int n, std::u16string_view m, std::u16string_view name) {
     const std::u16string op1 = GetOprndStr(n, 1);
     if (!op1.empty() && op1[0] == u'G') {
@@ -103,16 +123,7 @@ int CorrectScode::CkOpTypeOprndAdr(int n, std::u16string_view m, std::u16string_
         return ErrKazu;
 
     const std::u16string op = GetOpCodeStr(n);
-    const operand::Msg *msg = &operand::kAElse;
-    for (const std::u16string_view jump : {u"JUMP", u"JZE", u"JNZ", u"JOV", u"JPL", u"JMI"}) {
-        if (m == jump)
-            msg = &operand::kA2;
-    }
-    if (m == u"CALL" || m == u"PUSH")
-        msg = &operand::kA3;
-    if (m == u"SVC")
-        msg = &operand::kA4;
-    Write(*this, *msg, n, {{u'a', name}, {u'm', m}, {u'o', op}});
+    Write(*this, MissingAddressMsg(m), n, {{u'a', name}, {u'm', m}, {u'o', op}});
     Count(MsgKind::Error);
     return ErrKazu;
 }
@@ -151,7 +162,9 @@ bool CorrectScode::CkCommaAfterGRx(int n, int k, std::u16string_view m) {
     const WithoutComma t = DropOneComma(GetOprndStr(n, k));
     if (!operand::IsRegisterName(t.text))
         return false;
-    const bool pop = m == u"POP";
+    // An instruction whose only operand is a register ends its operand there: POP.
+    const instr::Instruction *in = instr::FindMnemonic(m);
+    const bool pop = in != nullptr && in->checked == instr::CheckedFields::R;
     if (t.hadComma && pop) {
         Write(*this, operand::kC3, n, {{u't', t.text}});
         Count(MsgKind::Warning);

@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode_SourceFindings.h"
 #include "CorrectScode/CorrectScode_SourceTexts.h"
 #include "CorrectScode/OpcodeTable.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -21,7 +22,7 @@ constexpr std::size_t kNone = std::u16string::npos;
 constexpr int kMaxReportedErrors = 4; ///< unknown op codes stop here, per program
 
 bool IsDcDs(std::u16string_view op) {
-    return op == u"DC" || op == u"DS";
+    return op == asm_op::kDc || op == asm_op::kDs;
 }
 
 char16_t At(std::u16string_view text, std::size_t j) {

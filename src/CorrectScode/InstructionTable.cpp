@@ -1,6 +1,7 @@
 #include "CorrectScode/InstructionTable.h"
 
 #include "CorrectScode/CorrectScode.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/MachineInstructions.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@ template <int (CorrectScode::*F)(int)> void Call(CorrectScode &cs, int n) {
 template <void (CorrectScode::*F)(int)> void CallVoid(CorrectScode &cs, int n) {
     (cs.*F)(n);
 }
-
-/// The rows that are no machine instruction: the macros, START and END.
-constexpr std::array<std::u16string_view, 6> kOwnHandled{u"IN",   u"OUT",   u"RPUSH",
-                                                         u"RPOP", u"START", u"END"};
 
 constexpr std::array<InstructionTable::Entry, InstructionTable::kInstructions> kTable = {{
     {u"LD", Call<&CorrectScode::ld1>},
@@ -48,30 +45,37 @@ constexpr std::array<InstructionTable::Entry, InstructionTable::kInstructions> k
     {u"PUSH", Call<&CorrectScode::push1>},
     {u"CALL", Call<&CorrectScode::call1>},
     {u"SVC", Call<&CorrectScode::svc1>},
-    {u"IN", Call<&CorrectScode::macro1>},
-    {u"OUT", Call<&CorrectScode::macro1>},
-    {u"RPUSH", Call<&CorrectScode::macro_r1>},
-    {u"RPOP", Call<&CorrectScode::macro_r1>},
+    {asm_op::kIn, Call<&CorrectScode::macro1>},
+    {asm_op::kOut, Call<&CorrectScode::macro1>},
+    {asm_op::kRpush, Call<&CorrectScode::macro_r1>},
+    {asm_op::kRpop, Call<&CorrectScode::macro_r1>},
     {u"NOP", CallVoid<&CorrectScode::nop1>},
     {u"RET", CallVoid<&CorrectScode::ret1>},
-    {u"START", CallVoid<&CorrectScode::SetWordsOfSTART>},
-    {u"END", CallVoid<&CorrectScode::end1>},
+    {asm_op::kStart, CallVoid<&CorrectScode::SetWordsOfSTART>},
+    {asm_op::kEnd, CallVoid<&CorrectScode::end1>},
 }};
 
+constexpr bool HasRow(std::u16string_view opCode) {
+    return std::ranges::any_of(
+        kTable, [opCode](const InstructionTable::Entry &e) { return e.opCode == opCode; });
+}
+
 /// Every instruction the assembler assembles has its handler here, and EXIT, which the
-/// dispatcher reports instead, has none; every other row is a macro, START or END.
+/// dispatcher reports instead, has none; so has every own op code the dispatcher hands on
+/// (asm_op::kTable), and no other row stands here.
 constexpr bool HandlersMatchTheInstructionTable() {
     for (const InstructionTable::Entry &e : kTable) {
+        const int own = asm_op::PlaceOf(e.opCode);
         if (instr::PlaceOfMnemonic(e.opCode) < 0 &&
-            !std::ranges::any_of(kOwnHandled,
-                                 [&e](std::u16string_view o) { return o == e.opCode; }))
+            (own < 0 || !asm_op::kTable[static_cast<std::size_t>(own)].dispatched))
             return false;
     }
     for (const instr::Instruction &i : instr::kTable) {
-        bool handled = false;
-        for (const InstructionTable::Entry &e : kTable)
-            handled = handled || e.opCode == i.mnemonic;
-        if (handled != i.assembled)
+        if (HasRow(i.mnemonic) != i.assembled)
+            return false;
+    }
+    for (const asm_op::OwnOpCode &o : asm_op::kTable) {
+        if (HasRow(o.name) != o.dispatched)
             return false;
     }
     return true;

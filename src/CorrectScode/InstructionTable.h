@@ -3,6 +3,9 @@
 // handler of its line. An op code that is not here (EXIT, DC, DS, a typing error) is the
 // dispatcher's own report.
 
+#include "foundation/AssemblerOpCodes.h"
+#include "foundation/MachineInstructions.h"
+
 #include <array>
 #include <string_view>
 
@@ -20,7 +23,8 @@ public:
         Handler handler;
     };
 
-    static constexpr int kInstructions = 34;
+    /// The mnemonics the assembler assembles and the own op codes it hands to a handler.
+    static constexpr int kInstructions = instr::AssembledMnemonicKazu() + asm_op::DispatchedKazu();
 
     /// Every op code with its handler, in the order of comparison.
     [[nodiscard]] static const std::array<Entry, kInstructions> &Entries();

@@ -14,8 +14,10 @@ constexpr std::array<std::u16string_view, OpcodeTable::kOpCodes> kNames = [] {
         if (instr::PlaceOfMnemonic(m) == static_cast<int>(i))
             names[k++] = m;
     }
-    for (const std::u16string_view own : OpcodeTable::kAssemblerOwn)
-        names[k++] = own;
+    for (const asm_op::OwnOpCode &own : asm_op::kTable) {
+        if (own.inOpField)
+            names[k++] = own.name;
+    }
     return names;
 }();
 

@@ -6,7 +6,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriverTexts.h"
-#include "driver/MacroWordKazu.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TLabelStore.h"
@@ -54,7 +54,7 @@ int AssembleDriver::SetDcdsStartLine(int i) {
     int found = end;
     for (int k = CS.GetStartLine(i); k < end; ++k) {
         const std::u16string_view op = OpCodeField(BD.GetPSc4(k));
-        if (op == u"DC" || op == u"DS") {
+        if (op == asm_op::kDc || op == asm_op::kDs) {
             found = k;
             break;
         }

@@ -8,9 +8,10 @@
 #include "CorrectScode/CorrectScode_ExplainersTexts.h"
 #include "driver/AssembleDriver.h"
 #include "driver/AssembleDriver_LinkTexts.h"
-#include "driver/MacroWordKazu.h"
 #include "foundation/AsmState.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/MemorySink.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TPrgTable.h"
@@ -38,7 +39,7 @@ private:
 };
 
 bool IsDcDs(std::u16string_view op) {
-    return op == u"DC" || op == u"DS";
+    return op == asm_op::kDc || op == asm_op::kDs;
 }
 
 /// Lines the map and the line tables keep.
@@ -119,8 +120,8 @@ int AssembleDriver::LoadCodeLine(int line, int a, MemorySink &memory) {
     if (IsDcDs(op))
         return 0;
     const int wordKazu = CS.GetWordKazu(line);
-    const bool lad = op == u"LAD" && wordKazu == 2;
-    const bool call = op == u"CALL" && wordKazu == 2;
+    const bool lad = op == instr::MnemonicOf(op_code::kLad) && wordKazu == 2;
+    const bool call = op == instr::MnemonicOf(op_code::kCall) && wordKazu == 2;
     switch (wordKazu) {
     case 0:
         MapWordlessLine(line);
@@ -152,7 +153,7 @@ int AssembleDriver::LoadCodeLine(int line, int a, MemorySink &memory) {
 
 void AssembleDriver::SetDS0Adr(int n) {
     const std::u16string &op = CS.GetOpCodeStr(n);
-    if (!op.starts_with(u"DS") || CS.GetLabelStr(n).empty() || CS.GetWordKazu(n) != 0)
+    if (!op.starts_with(asm_op::kDs) || CS.GetLabelStr(n).empty() || CS.GetWordKazu(n) != 0)
         return;
     // The next line with words, also in a later program; none gives the no-address mark.
     const int lastPrg = std::max(BD.PeekPrgKazuInFile() - 1, 0);
@@ -160,7 +161,8 @@ void AssembleDriver::SetDS0Adr(int n) {
     int adr = TAsmState::kNoAdr;
     for (int m = n + 1; m <= last; ++m) {
         const std::u16string &next = CS.GetOpCodeStr(m);
-        if (next.starts_with(u"DC") || (next.starts_with(u"DS") && CS.GetWordKazu(m) > 0)) {
+        if (next.starts_with(asm_op::kDc) ||
+            (next.starts_with(asm_op::kDs) && CS.GetWordKazu(m) > 0)) {
             adr = AsmState.GetAdrOfScodeLine(m);
             break;
         }

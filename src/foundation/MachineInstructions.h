@@ -69,56 +69,73 @@ namespace instr {
 /// code must.
 enum class CheckedFields { None, X, R, RAndX };
 
+/// What an instruction writes besides PR. The clock's work after an instruction, the step
+/// display's register row and the time machine's record and undo are chosen by it.
+enum class Writes {
+    Pr,          ///< nothing else: NOP and the jumps
+    Flags,       ///< the flags: the compares
+    RegAndFlags, ///< GR r and the flags: the loads, arithmetic, logic and shifts
+    Reg,         ///< GR r alone: LAD
+    Memory,      ///< the word at the effective address, from GR r: ST
+    Push,        ///< SP and the stack's new top: PUSH
+    Call,        ///< SP, the stack's new top and the call depth: CALL
+    Return,      ///< SP and the call depth, or the run's end: RET
+    Pop,         ///< GR r and SP: POP
+    Svc,         ///< what the supervisor call does (input, output): SVC
+    End,         ///< the run's end: EXIT
+};
+
 struct Instruction {
     int code; ///< the op code (op_code::)
     std::u16string_view mnemonic;
     int words; ///< 1 or 2: the second word is the address constant
     CheckedFields checked;
     bool assembled; ///< false for EXIT, which the assembler reports instead
+    Writes writes;
 };
 
 /// Every instruction the machine runs, in the order of the assembler's encoding table: a
 /// mnemonic's r,adr[,x] form before its r1,r2 form.
 inline constexpr auto kTable = std::to_array<Instruction>({
-    {op_code::kLdAdr, u"LD", 2, CheckedFields::RAndX, true},
-    {op_code::kLdReg, u"LD", 1, CheckedFields::RAndX, true},
-    {op_code::kSt, u"ST", 2, CheckedFields::RAndX, true},
-    {op_code::kLad, u"LAD", 2, CheckedFields::RAndX, true},
-    {op_code::kAddaAdr, u"ADDA", 2, CheckedFields::RAndX, true},
-    {op_code::kAddaReg, u"ADDA", 1, CheckedFields::RAndX, true},
-    {op_code::kSubaAdr, u"SUBA", 2, CheckedFields::RAndX, true},
-    {op_code::kSubaReg, u"SUBA", 1, CheckedFields::RAndX, true},
-    {op_code::kAddlAdr, u"ADDL", 2, CheckedFields::RAndX, true},
-    {op_code::kAddlReg, u"ADDL", 1, CheckedFields::RAndX, true},
-    {op_code::kSublAdr, u"SUBL", 2, CheckedFields::RAndX, true},
-    {op_code::kSublReg, u"SUBL", 1, CheckedFields::RAndX, true},
-    {op_code::kAndAdr, u"AND", 2, CheckedFields::RAndX, true},
-    {op_code::kAndReg, u"AND", 1, CheckedFields::RAndX, true},
-    {op_code::kOrAdr, u"OR", 2, CheckedFields::RAndX, true},
-    {op_code::kOrReg, u"OR", 1, CheckedFields::RAndX, true},
-    {op_code::kXorAdr, u"XOR", 2, CheckedFields::RAndX, true},
-    {op_code::kXorReg, u"XOR", 1, CheckedFields::RAndX, true},
-    {op_code::kCpaAdr, u"CPA", 2, CheckedFields::RAndX, true},
-    {op_code::kCpaReg, u"CPA", 1, CheckedFields::RAndX, true},
-    {op_code::kCplAdr, u"CPL", 2, CheckedFields::RAndX, true},
-    {op_code::kCplReg, u"CPL", 1, CheckedFields::RAndX, true},
-    {op_code::kSla, u"SLA", 2, CheckedFields::RAndX, true},
-    {op_code::kSra, u"SRA", 2, CheckedFields::RAndX, true},
-    {op_code::kSll, u"SLL", 2, CheckedFields::RAndX, true},
-    {op_code::kSrl, u"SRL", 2, CheckedFields::RAndX, true},
-    {op_code::kJmi, u"JMI", 2, CheckedFields::X, true},
-    {op_code::kJnz, u"JNZ", 2, CheckedFields::X, true},
-    {op_code::kJze, u"JZE", 2, CheckedFields::X, true},
-    {op_code::kJump, u"JUMP", 2, CheckedFields::X, true},
-    {op_code::kJpl, u"JPL", 2, CheckedFields::X, true},
-    {op_code::kJov, u"JOV", 2, CheckedFields::X, true},
-    {op_code::kPush, u"PUSH", 2, CheckedFields::X, true},
-    {op_code::kPop, u"POP", 1, CheckedFields::R, true},
-    {op_code::kCall, u"CALL", 2, CheckedFields::X, true},
-    {op_code::kRet, u"RET", 1, CheckedFields::None, true},
-    {op_code::kSvc, u"SVC", 2, CheckedFields::X, true},
-    {op_code::kNop, u"NOP", 1, CheckedFields::None, true},
-    {op_code::kExit, u"EXIT", 1, CheckedFields::RAndX, false},
+    {op_code::kLdAdr, u"LD", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kLdReg, u"LD", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSt, u"ST", 2, CheckedFields::RAndX, true, Writes::Memory},
+    {op_code::kLad, u"LAD", 2, CheckedFields::RAndX, true, Writes::Reg},
+    {op_code::kAddaAdr, u"ADDA", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kAddaReg, u"ADDA", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSubaAdr, u"SUBA", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSubaReg, u"SUBA", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kAddlAdr, u"ADDL", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kAddlReg, u"ADDL", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSublAdr, u"SUBL", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSublReg, u"SUBL", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kAndAdr, u"AND", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kAndReg, u"AND", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kOrAdr, u"OR", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kOrReg, u"OR", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kXorAdr, u"XOR", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kXorReg, u"XOR", 1, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kCpaAdr, u"CPA", 2, CheckedFields::RAndX, true, Writes::Flags},
+    {op_code::kCpaReg, u"CPA", 1, CheckedFields::RAndX, true, Writes::Flags},
+    {op_code::kCplAdr, u"CPL", 2, CheckedFields::RAndX, true, Writes::Flags},
+    {op_code::kCplReg, u"CPL", 1, CheckedFields::RAndX, true, Writes::Flags},
+    {op_code::kSla, u"SLA", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSra, u"SRA", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSll, u"SLL", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kSrl, u"SRL", 2, CheckedFields::RAndX, true, Writes::RegAndFlags},
+    {op_code::kJmi, u"JMI", 2, CheckedFields::X, true, Writes::Pr},
+    {op_code::kJnz, u"JNZ", 2, CheckedFields::X, true, Writes::Pr},
+    {op_code::kJze, u"JZE", 2, CheckedFields::X, true, Writes::Pr},
+    {op_code::kJump, u"JUMP", 2, CheckedFields::X, true, Writes::Pr},
+    {op_code::kJpl, u"JPL", 2, CheckedFields::X, true, Writes::Pr},
+    {op_code::kJov, u"JOV", 2, CheckedFields::X, true, Writes::Pr},
+    {op_code::kPush, u"PUSH", 2, CheckedFields::X, true, Writes::Push},
+    {op_code::kPop, u"POP", 1, CheckedFields::R, true, Writes::Pop},
+    {op_code::kCall, u"CALL", 2, CheckedFields::X, true, Writes::Call},
+    {op_code::kRet, u"RET", 1, CheckedFields::None, true, Writes::Return},
+    {op_code::kSvc, u"SVC", 2, CheckedFields::X, true, Writes::Svc},
+    {op_code::kNop, u"NOP", 1, CheckedFields::None, true, Writes::Pr},
+    {op_code::kExit, u"EXIT", 1, CheckedFields::RAndX, false, Writes::End},
 });
 
 /// Each op code once, each of one or two words, each a byte.
@@ -177,10 +194,32 @@ constexpr int PlaceOfMnemonic(std::u16string_view mnemonic) {
     return -1;
 }
 
+/// The place of each op code's row in the table, -1 for a code no instruction has: the one
+/// lookup a clock makes to choose its work.
+inline constexpr std::array<signed char, op_code::kCodes> kPlaceOfCode = [] {
+    static_assert(kTable.size() < 128, "a place must fit a signed char");
+    std::array<signed char, op_code::kCodes> places{};
+    places.fill(-1);
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        places[static_cast<std::size_t>(kTable[i].code)] = static_cast<signed char>(i);
+    return places;
+}();
+
 /// The row of the op code, or null for a code no instruction has.
 inline const Instruction *Find(int code) {
-    const int i = PlaceOf(code);
-    return i < 0 ? nullptr : &kTable[static_cast<std::size_t>(i)];
+    const int i = kPlaceOfCode[static_cast<std::size_t>(code & 0xFF)];
+    return i < 0 || code != (code & 0xFF) ? nullptr : &kTable[static_cast<std::size_t>(i)];
+}
+
+/// Whether the instruction writes the register its r field names.
+constexpr bool WritesRegister(Writes w) {
+    return w == Writes::RegAndFlags || w == Writes::Reg || w == Writes::Pop;
+}
+
+/// Whether the step display selects the register the r field names before the instruction
+/// runs: the register it writes, or the one ST stores. A compare's register is only read.
+constexpr bool ShowsRegister(Writes w) {
+    return WritesRegister(w) || w == Writes::Memory;
 }
 
 /// The first row of the mnemonic, or null.
@@ -216,6 +255,16 @@ constexpr int MnemonicKazu() {
     int n = 0;
     for (std::size_t i = 0; i < kTable.size(); ++i) {
         if (PlaceOfMnemonic(kTable[i].mnemonic) == static_cast<int>(i))
+            ++n;
+    }
+    return n;
+}
+
+/// The number of distinct mnemonics the assembler assembles (all but EXIT).
+constexpr int AssembledMnemonicKazu() {
+    int n = 0;
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        if (kTable[i].assembled && PlaceOfMnemonic(kTable[i].mnemonic) == static_cast<int>(i))
             ++n;
     }
     return n;

@@ -2,7 +2,9 @@
 // address fix-ups after loading, which write into CS and into the machine's memory.
 
 #include "CorrectScode/CorrectScode.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/MemorySink.h"
 #include "foundation/StoreTexts.h"
 #include "foundation/TBasicData.h"
@@ -24,7 +26,7 @@ bool BeginsWithLetter(const std::u16string &text) {
 /// IN and OUT lines hold their twelve expansion words; no fix-up may touch them.
 bool IsInOutLine(int line) {
     const std::u16string &op = CS.GetOpCodeStr(line);
-    return op == u"IN" || op == u"OUT";
+    return op == asm_op::kIn || op == asm_op::kOut;
 }
 
 } // namespace
@@ -118,7 +120,7 @@ int TPrgTable::FindCallLine(int i, int b) const {
     if (b >= e)
         return b >= s ? -1 : -99;
     for (int line = std::max(b, 0); line < e; ++line) {
-        if (CS.GetOpCodeStr(line) == u"CALL")
+        if (CS.GetOpCodeStr(line) == instr::MnemonicOf(op_code::kCall))
             return line;
     }
     return -1;

@@ -137,59 +137,37 @@ RbRecord RbPOP(const comet2 &m, int pr, int word) {
 }
 
 RbFamily RbFamilyOf(int op) {
-    using instr::Word;
-    switch (op) {
-    case Word(op_code::kLdAdr):
-    case Word(op_code::kLdReg):
-    case Word(op_code::kAddaAdr):
-    case Word(op_code::kSubaAdr):
-    case Word(op_code::kAddlAdr):
-    case Word(op_code::kSublAdr):
-    case Word(op_code::kAddaReg):
-    case Word(op_code::kSubaReg):
-    case Word(op_code::kAddlReg):
-    case Word(op_code::kSublReg):
-    case Word(op_code::kAndAdr):
-    case Word(op_code::kOrAdr):
-    case Word(op_code::kXorAdr):
-    case Word(op_code::kAndReg):
-    case Word(op_code::kOrReg):
-    case Word(op_code::kXorReg):
-    case Word(op_code::kSla):
-    case Word(op_code::kSra):
-    case Word(op_code::kSll):
-    case Word(op_code::kSrl):
-        return RbFamily::Reg;
-    case Word(op_code::kSt):
-        return RbFamily::Store;
-    case Word(op_code::kLad):
-        return RbFamily::LoadAdr;
-    case Word(op_code::kRet):
-        return RbFamily::Return;
-    case Word(op_code::kCpaAdr):
-    case Word(op_code::kCplAdr):
-    case Word(op_code::kCpaReg):
-    case Word(op_code::kCplReg):
-        return RbFamily::Flags;
-    case Word(op_code::kNop):
-    case Word(op_code::kJmi):
-    case Word(op_code::kJnz):
-    case Word(op_code::kJze):
-    case Word(op_code::kJump):
-    case Word(op_code::kJpl):
-    case Word(op_code::kJov):
+    // Only an op code with its fields cleared names an instruction here.
+    const instr::Instruction *i =
+        op == instr::CodeWordOf(op) ? instr::Find(instr::CodeOf(op)) : nullptr;
+    if (i == nullptr)
+        return RbFamily::None;
+    // By what the instruction writes, the one fact that chooses both the record and the undo.
+    switch (i->writes) {
+    case instr::Writes::Pr:
         return RbFamily::PrOnly;
-    case Word(op_code::kPush):
+    case instr::Writes::Flags:
+        return RbFamily::Flags;
+    case instr::Writes::RegAndFlags:
+        return RbFamily::Reg;
+    case instr::Writes::Reg:
+        return RbFamily::LoadAdr;
+    case instr::Writes::Memory:
+        return RbFamily::Store;
+    case instr::Writes::Push:
         return RbFamily::Push;
-    case Word(op_code::kCall):
+    case instr::Writes::Call:
         return RbFamily::Call;
-    case Word(op_code::kPop):
+    case instr::Writes::Return:
+        return RbFamily::Return;
+    case instr::Writes::Pop:
         return RbFamily::Pop;
-    case Word(op_code::kSvc):
+    case instr::Writes::Svc:
         return RbFamily::Svc;
-    default:
+    case instr::Writes::End:
         return RbFamily::None;
     }
+    return RbFamily::None;
 }
 
 RbRecorder RbRecorderOf(int op) {

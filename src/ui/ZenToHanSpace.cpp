@@ -1,24 +1,16 @@
 #include "ui/ZenToHanSpace.h"
 
 #include "CorrectScode/OpcodeTable.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/MachineInstructions.h"
 #include "platform/Text.h"
 #include "platform/components/TMemo.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace orvanta {
 
 namespace {
-
-/// END, which the assembler's list leaves to the frame checks, takes a tab too (START does not).
-constexpr std::u16string_view kEnd = u"END";
-
-/// The op codes that stand alone on a line.
-constexpr std::array<std::u16string_view, 5> kBareOpCodes{u"NOP", u"RPUSH", u"RPOP", u"RET",
-                                                          u"END"};
 
 /// A line left as it is: empty, blanks only, or a comment line (after blanks or not).
 bool KeptWhole(const std::u16string &line) {
@@ -53,7 +45,9 @@ std::u16string Blanks(std::u16string line) {
 
 /// An op code the assembler takes, or END; not EXIT, which it refuses.
 bool TakesATab(std::u16string_view op) {
-    if (op == kEnd)
+    // END, which the assembler's list leaves to the frame checks, takes a tab too (START does
+    // not).
+    if (op == asm_op::kEnd)
         return true;
     if (OpcodeTable::Find(op) == 0)
         return false;
@@ -65,7 +59,7 @@ bool BeginsWithOpCode(const std::u16string &line) {
     const std::size_t blank = line.find_first_of(u" \t");
     if (blank != std::u16string::npos && TakesATab(std::u16string_view(line).substr(0, blank)))
         return true;
-    return std::ranges::find(kBareOpCodes, std::u16string_view(line)) != kBareOpCodes.end();
+    return IsBareOpCode(line);
 }
 
 } // namespace

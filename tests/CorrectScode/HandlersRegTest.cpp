@@ -3,6 +3,9 @@
 
 #include "CorrectScode/HandlersTestFixture.h"
 
+#include "CorrectScode/CorrectScode_HandlerForms.h"
+#include "foundation/MachineInstructions.h"
+
 namespace orvanta::test {
 namespace {
 
@@ -207,6 +210,53 @@ TEST_F(HandlersRegTest, RegisterFollowedByIndexIsTakenAsAddress) {
     EXPECT_EQ(CS.GetFirstWord(kLine), 0x2013);
     EXPECT_EQ(CS.GetWordKazu(kLine), 2);
     EXPECT_EQ(SrcLineList.GetLine(kLine), u" ");
+}
+
+// The r1,r2-only form a new instruction's handler calls, tried on LD's r1,r2 code: a register
+// pair is its one word; anything else is that word without r2 and the missing-operand report.
+TEST_F(HandlersRegTest, RegisterOnlyFormTakesAPairOrReportsTheMissingRegister) {
+    struct Case {
+        const char *name;
+        std::u16string line;
+        int result;
+        int firstWord;
+        std::vector<std::u16string> report;
+    };
+    const Case kCases[] = {
+        {"Pair", u"\tLD\tGR3,GR4", 0, 0x1434, {}},
+        {"Address",
+         u"\tLD\tGR3,BUF",
+         1,
+         0x1430,
+         {u"Error: line=2: LD", u"    The 2nd operand is expected,"}},
+        {"Empty",
+         u"\tLD\tGR3,",
+         1,
+         0x1430,
+         {u"Error: line=2: LD", u"    The 2nd operand is expected,"}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        FrontPipeline pipeline(kEnglish);
+        pipeline.reportAtEnd = false;
+        SrcLineList.FillBlanks(static_cast<int>(FrontPipeline::Lines(InFrame(c.line)).size()));
+        int result = -1;
+        std::size_t before = 0;
+        // Once, for the first program, which holds the line.
+        pipeline.stepsAfterSplit = {[&](int i) {
+            if (i != 0)
+                return;
+            before = CS.MainMsgList.size();
+            result = handlers::RegFormOnly(CS, kLine, op_code::kLdReg);
+        }};
+        pipeline.Run(InFrame(c.line));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(CS.GetFirstWord(kLine), c.firstWord);
+        EXPECT_EQ(CS.GetWordKazu(kLine), 1);
+        const std::vector<std::u16string> report(CS.MainMsgList.begin() + static_cast<long>(before),
+                                                 CS.MainMsgList.end());
+        EXPECT_EQ(report, c.report) << DumpLines(CS.MainMsgList);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/OpcodeTable.h"
+#include "foundation/AssemblerOpCodes.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/StoreFixture.h"
 #include "foundation/TBasicData.h"
 #include "support/FrontPipeline.h"
@@ -22,9 +24,11 @@ std::u16string Program(std::u16string_view body) {
     return u"MAIN\tSTART\n" + std::u16string(body) + u"\n\tRET\n\tEND";
 }
 
-TEST(OpcodeTable, RecognisesExactlyTheThirtyFiveNames) {
+// The first instruction of the table comes first and the last own op code last, so a new
+// instruction moves RPOP by itself.
+TEST(OpcodeTable, RecognisesTheInstructionsThenTheOwnOpCodes) {
     EXPECT_EQ(OpcodeTable::Find(u"LD"), 1);
-    EXPECT_EQ(OpcodeTable::Find(u"RPOP"), 35);
+    EXPECT_EQ(OpcodeTable::Find(u"RPOP"), instr::MnemonicKazu() + asm_op::InOpFieldKazu());
     for (const std::u16string_view op : {u"ld", u"START", u"END", u"LD ", u""}) {
         EXPECT_EQ(OpcodeTable::Find(op), 0) << U16ToUtf8(op);
     }
