@@ -4,6 +4,7 @@
 // Fields are public on purpose: the run loops, the time machine and the views read and write
 // them directly; the accessors below are what dialogs, loader and time machine go through.
 
+#include "Comet2/StopFrom.h"
 #include "foundation/MainMemory.h"
 #include "foundation/MemorySink.h"
 #include "foundation/SvcWords.h"
@@ -248,11 +249,14 @@ public:
     /// word), from its IN or OUT window: it waits until the macro's POP GR2 and POP GR1 that
     /// follow the SVC have given the program its registers back, so the run stops where the
     /// program's own code goes on. Without those POPs (an SVC written by hand) it waits for none.
-    void HoldStopToEndOfSvc();
+    /// `from` is where the stop was asked, which its box names.
+    void HoldStopToEndOfSvc(StopFrom from);
     /// Where the held stop takes effect, and how many more passes it may wait for PR to get
     /// there; -1 and 0 when no stop is held. Each fast loop starts with none.
     int SvcStopAt = -1;
     int SvcStopWaits = 0;
+    /// Where the learner's stop was asked; the Esc key unless a run's window asked it.
+    StopFrom StopAskedFrom = StopFrom::EscKey;
 
     // Stack area and stops (comet2_Stack.cpp, comet2_Stops.cpp, comet2_Run.cpp)
     // ---- stack area ---------------------------------------------------------------------
@@ -301,7 +305,7 @@ public:
     enum class RunEnd : std::uint8_t {
         None,         ///< no fast loop has run on this machine
         End,          ///< RET at call depth 0 or EXIT
-        Esc,          ///< the Esc key or the stop button
+        Esc,          ///< the learner's stop: Esc, the stop button, the IN or OUT window
         PrOut,        ///< PR beyond memory
         BadReg,       ///< register field refused
         AdrEfOut,     ///< memory operand at or beyond the read limit

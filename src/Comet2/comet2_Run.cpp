@@ -46,6 +46,7 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
     LastRunEnd = RunEnd::None;
     SvcStopAt = -1;
     SvcStopWaits = 0;
+    StopAskedFrom = StopFrom::EscKey;
     if (!kFastestRun)
         Host().SetHaultToolButtonEnabled(true);
     RunOwner().SetMFormCaptionCOMET2(stop_texts::RunningCaption(EngFlag, kFastestRun),
@@ -88,7 +89,7 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
         RunOwner().SetRunEnd();
         if (!kFastestRun)
             Host().SetHaultToolButtonEnabled(false);
-        const auto box = stop_texts::EscStop(EngFlag, kFastestRun);
+        const auto box = stop_texts::LearnerStop(EngFlag, kFastestRun, StopAskedFrom);
         Host().ShowOwnedBox(box.text, box.caption, BoxIcon::Information);
         EndFastRun<kFastestRun>();
         LastRunEnd = RunEnd::Esc;

@@ -258,14 +258,32 @@ std::u16string RunningCaption(Language lang, bool fastestRun) {
     return fastestRun ? u"The comet2 is running. " : u"COMET2 is running. ";
 }
 
-Box EscStop(Language lang, bool fastestRun) {
+Box LearnerStop(Language lang, bool fastestRun, StopFrom from) {
     if (lang == Language::English) {
+        if (from != StopFrom::EscKey) {
+            const std::u16string_view window =
+                from == StopFrom::InWindow ? u"input window (IN" : u"output window (OUT";
+            return {u"The run was stopped from the " + S(window) +
+                        u" macro instruction).\nThe comet2 has been terminated.\nAll the "
+                        u"results are valid in the memory area.\nAll the values of registers "
+                        u"are also valid.",
+                    u"Termination of the comet2"};
+        }
         return {u"Esc key was pressed.\nIt has forced to terminate the comet2.\nAll the results "
                 u"are valid in the memory area.\nAll the values of registers are also "
                 u"valid.\nFD78854B",
                 u"Termination of the comet2"};
     }
     const std::u16string_view run = fastestRun ? u"「リスク付き最速実行」" : u"「高速実行」";
+    if (from != StopFrom::EscKey) {
+        const std::u16string_view window = from == StopFrom::InWindow
+                                               ? u"入力ウィンドウ（IN マクロ命令）"
+                                               : u"出力ウィンドウ（OUT マクロ命令）";
+        return {S(window) + u"で実行が止められたので、\n" + S(run) +
+                    u"を強制終了しました。\n強制終了までの演算結果は有効です。\nメモリとレジ"
+                    u"スタの内容をご覧ください。",
+                u"強制 終了"};
+    }
     return {u"「Esc」　キイが押されたので、\n" + S(run) +
                 u"を 安全 に強制終了します。\n強制終了までの演算結果は有効です。\nメモリとレジ"
                 u"スタの内容をご覧ください。\nFD78854A",

@@ -3,6 +3,7 @@
 // in; the fixed figures (6795, 6500, 6797, and the memory's last address and size) are part of
 // the texts whatever the limit at which a stop happened.
 
+#include "Comet2/StopFrom.h"
 #include "platform/Text.h"
 
 #include <string>
@@ -43,8 +44,9 @@ struct Box {
 
 /// The fast loops' own texts.
 [[nodiscard]] std::u16string RunningCaption(Language lang, bool fastestRun);
-/// The box of a run the learner stopped; the Japanese text names the run it stops.
-[[nodiscard]] Box EscStop(Language lang, bool fastestRun);
+/// The box of a run the learner stopped, which names where the stop was asked; the Japanese
+/// text names the run it stops.
+[[nodiscard]] Box LearnerStop(Language lang, bool fastestRun, StopFrom from);
 [[nodiscard]] std::u16string UnknownOpCaption(Language lang, bool fastestRun);
 
 } // namespace orvanta::stop_texts

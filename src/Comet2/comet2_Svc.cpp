@@ -67,7 +67,8 @@ void comet2::SvcWriteWord(int value, int address) {
     Current<RunHost>().DspWordAtMryRow(value, row);
 }
 
-void comet2::HoldStopToEndOfSvc() {
+void comet2::HoldStopToEndOfSvc(StopFrom from) {
+    StopAskedFrom = from;
     const int next = PR + 1; // the word after the SVC's two
     const auto wordAt = [](int a) {
         return a >= 0 && a <= MaxMemory ? memory[static_cast<std::size_t>(a)] : -1;

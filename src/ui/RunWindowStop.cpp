@@ -6,19 +6,21 @@
 
 namespace orvanta {
 
-void LetF9CloseInFastRun(TForm &window) {
+RunWindowStop::RunWindowStop(TForm &window, StopFrom windowStop) : windowStop_(windowStop) {
     window.SetKeyPreview(true);
-    window.OnKeyDown = [&window](int &key, int /*shift*/) {
-        if (key != vkF9 || !MainForm.FastRunInProgress())
+    window.OnKeyDown = [this, &window](int &key, int /*shift*/) {
+        if ((key != vkF9 && key != vkEscape) || !MainForm.FastRunInProgress())
             return;
+        // Esc would close the window anyway; taken here, the stop knows it was the Esc key.
+        closedByEsc_ = key == vkEscape;
         key = 0;
         (void)window.Close();
     };
 }
 
-void StopFastRunUnlessOk(TModalResult result) {
+void RunWindowStop::StopFastRunUnlessOk(TModalResult result) const {
     if (result != TModalResult::mrOk)
-        MainForm.StopFastRunAtRunWindow();
+        MainForm.StopFastRunAtRunWindow(closedByEsc_ ? StopFrom::EscKey : windowStop_);
 }
 
 } // namespace orvanta

@@ -8,7 +8,6 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/components/FontFaces.h"
-#include "ui/RunWindowStop.h"
 
 namespace orvanta {
 
@@ -60,7 +59,6 @@ TInForm::TInForm(Language language) : TForm(u"InForm"), lang(language) {
     InEdit.OnDblClick = [this] { InEdit.SelectAll(); };
     OkButton.OnClick = [this] { OkButtonClick(); };
     HelpButton.OnClick = [this] { HelpButtonClick(); };
-    LetF9CloseInFastRun(*this);
 }
 
 void TInForm::FormCreate() {
@@ -118,7 +116,7 @@ std::u16string ShowInForm(const std::u16string &preset, Language lang) {
     TInForm window(lang);
     window.Create();
     window.SetPreset(preset);
-    StopFastRunUnlessOk(ShowModalOverMainForm(window, 1, 5));
+    window.RunStop.StopFastRunUnlessOk(ShowModalOverMainForm(window, 1, 5));
     std::u16string text = window.GetInText();
     window.InEdit.SetText(u"");
     return text;

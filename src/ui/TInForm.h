@@ -12,6 +12,7 @@
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TStatusBar.h"
+#include "ui/RunWindowStop.h"
 
 #include <string>
 
@@ -60,6 +61,8 @@ public:
     TButton OkButton{u"OkButton"};
     TButton HelpButton{u"HelpButton"};
     TStatusBar StatusBar1{u"StatusBar1"};
+    /// F9 and the close box within a fast run: a stop from the input window.
+    RunWindowStop RunStop{*this, StopFrom::InWindow};
 
 private:
     std::u16string inText_;

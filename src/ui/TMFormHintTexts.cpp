@@ -319,7 +319,7 @@ const HintStep kJapanese[] = {
     {u"RichEdit1", u"|検索のプログラミングのデバッグ用に臨時に設置しています。　当分、気にせず、存在しないものとお願いします。", {}},
     {u"AssembleAction", u"アセンブル|アセンブルボタン： 表示中のプログラム（ソースコード）を機械語（バイナリコード）に変換します｡  ソースコードを自動保存した後アセンブルを行います。", {}},
     {u"HaultToolButton", kHaultToolButton.ja, {}},
-    {u"RunRiskyFastMenuItem", u"最速実行だがリスクがある。 注意：キー入力を見る回数は少ないが、暴走や無限ループも「Esc」キイで強制終了できる。 固まった場合は「タスクバー」にある「タスクマネージャ」から「タスクの終了」を選択する。", {}},
+    {u"RunRiskyFastMenuItem", u"最速実行だがリスクがある。 注意：キー入力を見る回数は少ないが、暴走や無限ループも「Esc」キイで強制終了できる。 Orvanta が応答しなくなった場合は、デスクトップのシステムモニタか、端末の kill コマンドで終了させる。", {}},
     {u"AssembleMenuItem", u"アセンブル|アセンブルには F4 キイを押すと便利です。 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に移ります。", {}},
     {u"FileOpen1", kFileOpen1.ja, {}},
     {u"FileSaveAction", kFileSaveAction.ja, {}},

@@ -5,6 +5,7 @@
 // run host and the main-form host.
 
 #include "Comet2/MachineHost.h"
+#include "Comet2/StopFrom.h"
 #include "driver/AssemblyHost.h"
 #include "foundation/MoziTool.h"
 #include "platform/Clock.h"
@@ -161,9 +162,9 @@ public:
     /// grids show the machine as it stands, for the box speaks of them. False at other times.
     [[nodiscard]] bool HoldFastRunForAnswer(bool showMachine);
     /// The IN or OUT window of a fast run closed by Esc, F9 or its close box: the run stops as at
-    /// the Esc key, once the macro's POPs have given the program its registers back. Nothing at
-    /// other times.
-    void StopFastRunAtRunWindow();
+    /// the Esc key, once the macro's POPs have given the program its registers back, and its box
+    /// says where the stop was asked (`from`). Nothing at other times.
+    void StopFastRunAtRunWindow(StopFrom from);
     /// The register, flag, stack and memory grids show the machine as it stands.
     void DspMachineInGrids() override;
 

@@ -62,13 +62,13 @@ bool TMainForm::HoldFastRunForAnswer(bool showMachine) {
     return true;
 }
 
-void TMainForm::StopFastRunAtRunWindow() {
+void TMainForm::StopFastRunAtRunWindow(StopFrom from) {
     if (!FastRunInProgress())
         return;
     EscStopFlag = 1;
     // The stop waits for the macro's own POPs, so the registers it speaks of are the program's.
     if (mm)
-        mm->HoldStopToEndOfSvc();
+        mm->HoldStopToEndOfSvc(from);
     // The gate looks at the flag before the next instruction, so that no second window comes.
     ShortenEscCountdown(1);
 }

@@ -6,7 +6,6 @@
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/FontFaces.h"
-#include "ui/RunWindowStop.h"
 
 namespace orvanta {
 
@@ -43,7 +42,6 @@ TOutForm1::TOutForm1(Language language) : TForm(u"OutForm1"), lang(language) {
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { SetHelpContext(kHelpContext); };
     HelpButton1.OnClick = [this] { HelpButton1Click(); };
-    LetF9CloseInFastRun(*this);
 }
 
 void TOutForm1::FormCreate() {
@@ -73,7 +71,7 @@ void ShowOutForm(const std::u16string &text, Language lang) {
     TOutForm1 window(lang);
     window.Create();
     window.SetOutText(text);
-    StopFastRunUnlessOk(ShowModalOverMainForm(window, 1, 5));
+    window.RunStop.StopFastRunUnlessOk(ShowModalOverMainForm(window, 1, 5));
 }
 
 } // namespace orvanta

@@ -9,6 +9,7 @@
 #include "platform/components/TLabel.h"
 #include "platform/components/TMemo.h"
 #include "platform/components/TStatusBar.h"
+#include "ui/RunWindowStop.h"
 
 #include <string>
 
@@ -43,6 +44,8 @@ public:
     TButton OkButton1{u"OkButton1"};
     TButton HelpButton1{u"HelpButton1"};
     TStatusBar OutStatusBar1{u"OutStatusBar1"};
+    /// F9 and the close box within a fast run: a stop from the output window.
+    RunWindowStop RunStop{*this, StopFrom::OutWindow};
 };
 
 /// The output window made in `lang`, placed over the main window, shown modally with `text`

@@ -1,8 +1,8 @@
 // The hints and the run's windows on Qt, offscreen: a control's hint as tooltip and status tip,
 // the status tip reaching the main window's second status bar (also when the hovered control's
-// hint changes; a hint too long for the bar ends in an ellipsis), the fast runs' notices, which
-// show their whole text in either language, and the IN window's edit, which holds typing at 256
-// characters yet keeps a longer preset whole.
+// hint changes; a hint too long for the bar ends in an ellipsis and is whole in the bar's
+// tooltip), the fast runs' notices, which show their whole text in either language, and the IN
+// window's edit, which holds typing at 256 characters yet keeps a longer preset whole.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
@@ -128,6 +128,61 @@ TEST(QtHintsTest, ALongHintEndsInAnEllipsisAtTheStatusBarsEdgeAndAShortOneStaysW
             Application().SetHint(u"");
         });
     }
+}
+
+// A hint the bar has to shorten can still be read whole: the bar's tooltip holds it, follows the
+// next hint and is empty while the hint fits.
+TEST(QtHintsTest, TheStatusBarsTooltipHoldsAShortenedHintWhole) {
+    (void)test::WithWindow([](TMForm &f, QtMainWindow &w) {
+        w.resize(1024, 700);
+        f.OnMenuItemJPNClick();
+        QApplication::processEvents();
+        auto *bar2 = w.findChild<QtStatusBar *>(QStringLiteral("StatusBar2"));
+        auto *box = w.findChild<QWidget *>(QStringLiteral("MryCheckBox"));
+        ASSERT_NE(bar2, nullptr);
+        ASSERT_NE(box, nullptr);
+        // The fastest run's menu entry, highlighted: its Japanese hint has no short part, so the
+        // bar shows all of it.
+        const QString fastest = ToQString(f.RunRiskyFastMenuItem.Hint());
+        auto *entry = w.findChild<QAction *>(QStringLiteral("RunRiskyFastMenuItem"));
+        ASSERT_NE(entry, nullptr);
+        entry->showStatusText(&w);
+        QApplication::processEvents();
+        EXPECT_EQ(bar2->currentMessage(), fastest);
+        EXPECT_TRUE(bar2->ShownMessage().endsWith(QChar(0x2026)));
+        EXPECT_EQ(bar2->toolTip(), fastest);
+
+        // One after the other, as the mouse goes over controls and leaves them for the bar.
+        const std::u16string longHint =
+            std::u16string(40, u'a') + u" " + std::u16string(200, u'b') + u" end";
+        struct Case {
+            const char *name;
+            std::u16string hint;
+            std::u16string toolTip;
+        };
+        const Case kCases[] = {
+            {"another long hint", u"|" + longHint, longHint},
+            {"none, the bar empty", u"", longHint},
+            {"a short hint", u"|B2", u""},
+            {"none after it", u"", u""},
+        };
+        for (const Case &c : kCases) {
+            SCOPED_TRACE(c.name);
+            f.MryCheckBox.SetHint(c.hint);
+            QApplication::processEvents();
+            Hover(box);
+            EXPECT_EQ(bar2->currentMessage(),
+                      ToQString(c.hint.empty() ? c.hint : c.hint.substr(1)));
+            EXPECT_EQ(bar2->toolTip(), ToQString(c.toolTip));
+        }
+        // The window grows until the fastest run's hint fits: the tooltip empties.
+        entry->showStatusText(&w);
+        w.resize(bar2->fontMetrics().horizontalAdvance(fastest) + 200, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(bar2->ShownMessage(), fastest);
+        EXPECT_EQ(bar2->toolTip(), QString());
+        Application().SetHint(u"");
+    });
 }
 
 // The fast and the fastest run's notice show their whole text in both languages, in the screen's

@@ -139,5 +139,29 @@ TEST_F(DesignTextsTest, EveryToolButtonShowsItsLabelInEachLanguage) {
     }
 }
 
+// Orvanta runs on a Linux desktop: a hint that tells the learner how to end a frozen program
+// names the desktop's own ways, in both languages.
+TEST_F(DesignTextsTest, NoHintSendsTheLearnerToAWindowsTool) {
+    const std::u16string_view windowsTools[] = {
+        u"タスクマネージャ", u"タスクの終了", u"タスクバー",   u"Task Manager",
+        u"taskbar",          u"End task",     u"Ctrl+Alt+Del", u"Ctrl+Shift+Esc",
+    };
+    for (const Language lang : {Language::Japanese, Language::English}) {
+        for (const std::u16string_view text : HintTextsOf(lang)) {
+            for (const std::u16string_view tool : windowsTools) {
+                EXPECT_EQ(text.find(tool), std::u16string_view::npos)
+                    << NameOf(lang) << " hint names " << U16ToUtf8(std::u16string(tool)) << ": "
+                    << U16ToUtf8(std::u16string(text));
+            }
+        }
+    }
+    TMForm &f = Open();
+    ShowIn(f, Language::Japanese);
+    EXPECT_EQ(f.RunRiskyFastMenuItem.Hint(),
+              U("最速実行だがリスクがある。 注意：キー入力を見る回数は少ないが、暴走や無限ループも"
+                "「Esc」キイで強制終了できる。 Orvanta が応答しなくなった場合は、デスクトップのシス"
+                "テムモニタか、端末の kill コマンドで終了させる。"));
+}
+
 } // namespace
 } // namespace orvanta::test

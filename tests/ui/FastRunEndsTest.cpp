@@ -26,6 +26,42 @@ const std::u16string kEscBoxText = u"Esc key was pressed.\nIt has forced to term
                                    u"comet2.\nAll the results are valid in the memory area.\nAll "
                                    u"the values of registers are also valid.\nFD78854B";
 
+/// The box of a learner's stop in each language of the window; the Japanese one names the run.
+struct StopBox {
+    std::u16string en, jaFast, jaFastest;
+    [[nodiscard]] const std::u16string &In(Language lang, bool fastest) const {
+        if (lang == Language::English)
+            return en;
+        return fastest ? jaFastest : jaFast;
+    }
+};
+
+const StopBox kEscBox{
+    kEscBoxText,
+    U("「Esc」　キイが押されたので、\n「高速実行」を 安全 に強制終了します。\n強制終了までの演算"
+      "結果は有効です。\nメモリとレジスタの内容をご覧ください。\nFD78854A"),
+    U("「Esc」　キイが押されたので、\n「リスク付き最速実行」を 安全 に強制終了します。\n強制終了"
+      "までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。\nFD78854A"),
+};
+const StopBox kInWindowBox{
+    u"The run was stopped from the input window (IN macro instruction).\nThe comet2 has been "
+    u"terminated.\nAll the results are valid in the memory area.\nAll the values of registers "
+    u"are also valid.",
+    U("入力ウィンドウ（IN マクロ命令）で実行が止められたので、\n「高速実行」を強制終了しました。"
+      "\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
+    U("入力ウィンドウ（IN マクロ命令）で実行が止められたので、\n「リスク付き最速実行」を強制終了"
+      "しました。\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
+};
+const StopBox kOutWindowBox{
+    u"The run was stopped from the output window (OUT macro instruction).\nThe comet2 has been "
+    u"terminated.\nAll the results are valid in the memory area.\nAll the values of registers "
+    u"are also valid.",
+    U("出力ウィンドウ（OUT マクロ命令）で実行が止められたので、\n「高速実行」を強制終了しました。"
+      "\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
+    U("出力ウィンドウ（OUT マクロ命令）で実行が止められたので、\n「リスク付き最速実行」を強制終"
+      "了しました。\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
+};
+
 /// "#" and the word in four hexadecimal digits, as every value cell of the grids shows it.
 std::u16string Hex(int value) {
     char text[8];
@@ -143,22 +179,25 @@ TEST_F(FastRunEndsTest, EscF9OrTheCloseBoxInTheRunsWindowEndsItOkAndEnterGoOn) {
     struct Way {
         const char *name;
         std::function<void(TForm &)> press;
+        bool byEsc; ///< the stop's box is the Esc key's, else the window's own
     };
     const Way ways[] = {
-        {"Esc", [](TForm &w) { (void)w.PressKey(vkEscape); }},
-        {"F9", [](TForm &w) { (void)w.PressKey(vkF9); }},
-        {"close box", [](TForm &w) { (void)w.Close(); }},
+        {"Esc", [](TForm &w) { (void)w.PressKey(vkEscape); }, true},
+        {"F9", [](TForm &w) { (void)w.PressKey(vkF9); }, false},
+        {"close box", [](TForm &w) { (void)w.Close(); }, false},
     };
     struct Window {
         const char *name;
         std::u16string form;
         std::vector<std::string> program;
         std::function<void(TForm &)> ok;
+        const StopBox &box;
     };
     const Window windows[] = {
         {"OUT", u"OutForm1", OutLoop(),
-         [](TForm &w) { static_cast<TOutForm1 &>(w).OkButton1.Click(); }},
-        {"IN", u"InForm", InLoop(), [](TForm &w) { static_cast<TInForm &>(w).OkButton.Click(); }},
+         [](TForm &w) { static_cast<TOutForm1 &>(w).OkButton1.Click(); }, kOutWindowBox},
+        {"IN", u"InForm", InLoop(), [](TForm &w) { static_cast<TInForm &>(w).OkButton.Click(); },
+         kInWindowBox},
     };
     TMForm &f = Open();
     f.OnMenuItemENUClick();
@@ -183,7 +222,7 @@ TEST_F(FastRunEndsTest, EscF9OrTheCloseBoxInTheRunsWindowEndsItOkAndEnterGoOn) {
                 EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::Esc);
                 const auto calls = boxes.TakeCalls();
                 ASSERT_EQ(calls.size(), 1u);
-                EXPECT_EQ(calls[0].text, kEscBoxText);
+                EXPECT_EQ(calls[0].text, way.byEsc ? kEscBoxText : window.box.en);
                 EXPECT_EQ(calls[0].caption, u"Termination of the comet2");
                 EXPECT_EQ(MainForm.AtWork, 1);
                 EXPECT_EQ(f.GetFormRunMode(), 0);
@@ -228,17 +267,18 @@ TEST_F(FastRunEndsTest, AStopAskedInTheRunsWindowTakesEffectOnceTheMacroHasFinis
         const Press &press;
         int pr, gr1, gr2;
         int lenAt, length; ///< LEN's address and its word after the stop
+        const std::u16string &box;
     };
     // clang-format off
     const Case cases[] = {
-        {"OUT, Esc, fast run",          out,   u"OutForm1", false, esc,      17, 7,  9,  25, 5},
-        {"OUT, close box, fastest run", out,   u"OutForm1", true,  closeBox, 17, 7,  9,  25, 5},
+        {"OUT, Esc, fast run",          out,   u"OutForm1", false, esc,      17, 7,  9,  25, 5, kEscBoxText},
+        {"OUT, close box, fastest run", out,   u"OutForm1", true,  closeBox, 17, 7,  9,  25, 5, kOutWindowBox.en},
         // The window closed without OK sends the empty text: the length word becomes 0.
-        {"IN, Esc, fast run",           in,    u"InForm",   false, esc,      17, 7,  9,  25, 0},
-        {"IN, F9, fastest run",         in,    u"InForm",   true,  f9,       17, 7,  9,  25, 0},
+        {"IN, Esc, fast run",           in,    u"InForm",   false, esc,      17, 7,  9,  25, 0, kEscBoxText},
+        {"IN, F9, fastest run",         in,    u"InForm",   true,  f9,       17, 7,  9,  25, 0, kInWindowBox.en},
         // No POPs to wait for: the run stops right after the SVC, the registers as the program set
         // them.
-        {"SVC by hand, Esc, fast run",  bySvc, u"OutForm1", false, esc,      7,  10, 15, 15, 5},
+        {"SVC by hand, Esc, fast run",  bySvc, u"OutForm1", false, esc,      7,  10, 15, 15, 5, kEscBoxText},
     };
     // clang-format on
     TMForm &f = Open();
@@ -263,8 +303,102 @@ TEST_F(FastRunEndsTest, AStopAskedInTheRunsWindowTakesEffectOnceTheMacroHasFinis
         // The box that says the registers are valid, and the grids that show them.
         const auto calls = boxes.TakeCalls();
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].text, kEscBoxText);
+        EXPECT_EQ(calls[0].text, c.box);
         ExpectRegistersOfMachine(Registers(f));
+        MsgForm.MsgTimerTimer();
+    }
+}
+
+TEST_F(FastRunEndsTest, TheStopsBoxSaysWhichGestureInWhichWindowStoppedTheRun) {
+    using Press = std::function<void(TForm &)>;
+    struct Gesture {
+        const char *name;
+        Press press;
+        bool byEsc; ///< Esc is the Esc key wherever it is pressed
+    };
+    const Gesture gestures[] = {
+        {"F9", [](TForm &w) { (void)w.PressKey(vkF9); }, false},
+        {"close box", [](TForm &w) { (void)w.Close(); }, false},
+        {"Esc", [](TForm &w) { (void)w.PressKey(vkEscape); }, true},
+    };
+    struct Window {
+        const char *name;
+        std::u16string form;
+        std::vector<std::string> program;
+        const StopBox &box;
+    };
+    const Window windows[] = {
+        {"IN", u"InForm", InLoop(), kInWindowBox},
+        {"OUT", u"OutForm1", OutLoop(), kOutWindowBox},
+    };
+    TMForm &f = Open();
+    for (const Language lang : {Language::Japanese, Language::English}) {
+        lang == Language::English ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        for (const bool fastest : {false, true}) {
+            for (const Window &window : windows) {
+                for (const Gesture &gesture : gestures) {
+                    SCOPED_TRACE(std::string(lang == Language::English ? "English " : "Japanese ") +
+                                 (fastest ? "fastest " : "fast ") + window.name + " " +
+                                 gesture.name);
+                    Type(window.program);
+                    forms.ScriptModal(window.form, {gesture.press});
+                    forms.Restart();
+                    Run(f, fastest);
+
+                    EXPECT_EQ(forms.PendingScripts(), 0u);
+                    const auto calls = boxes.TakeCalls();
+                    ASSERT_EQ(calls.size(), 1u);
+                    const StopBox &box = gesture.byEsc ? kEscBox : window.box;
+                    EXPECT_EQ(calls[0].text, box.In(lang, fastest));
+                    EXPECT_EQ(calls[0].caption,
+                              Pick(lang, U("強制 終了"), u"Termination of the comet2"));
+                    MsgForm.MsgTimerTimer();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FastRunEndsTest, EscAndTheHaltButtonInTheMainWindowKeepTheEscKeysBox) {
+    struct Case {
+        const char *name;
+        Language lang;
+        bool fastest;
+        bool haltButton; ///< else the Esc key
+    };
+    // The fastest run keeps its halt button closed: only the Esc key reaches it.
+    // clang-format off
+    const Case cases[] = {
+        {"Esc, fast, Japanese",         Language::Japanese, false, false},
+        {"Esc, fastest, Japanese",      Language::Japanese, true,  false},
+        {"halt button, fast, Japanese", Language::Japanese, false, true},
+        {"Esc, fast, English",          Language::English,  false, false},
+        {"Esc, fastest, English",       Language::English,  true,  false},
+        {"halt button, fast, English",  Language::English,  false, true},
+    };
+    // clang-format on
+    TMForm &f = Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.lang == Language::English ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        Type({"MAIN\tSTART", "L\tLAD\tGR1,1,GR1", "\tJUMP\tL", "\tRET", "\tEND"});
+        int pumps = 0;
+        f.WindowRunHost().pump = [&] {
+            if (++pumps != 3)
+                return;
+            if (c.haltButton)
+                f.HaultToolButton.Click();
+            else
+                f.OnFormKeyDown(vkEscape, 0);
+        };
+        Run(f, c.fastest);
+        f.WindowRunHost().pump = nullptr;
+
+        ASSERT_NE(MainForm.mm, nullptr);
+        EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::Esc);
+        const auto calls = boxes.TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, kEscBox.In(c.lang, c.fastest));
         MsgForm.MsgTimerTimer();
     }
 }

@@ -239,7 +239,7 @@ QtControlAdapter *BindButton(TButton &button, QAbstractButton *widget) {
     return adapter;
 }
 
-QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
+QtControlAdapter *BindStatusBar(TStatusBar &bar, QtStatusBar *widget) {
     widget->setSizeGripEnabled(false);
     return new QtControlAdapter(bar, widget, [&bar, widget] {
         QList<QLabel *> labels =
@@ -267,6 +267,8 @@ QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget) {
         } else {
             widget->clearMessage();
         }
+        // The mirror's hint has just set the bar's own (empty) tooltip.
+        widget->KeepWholeMessageInToolTip();
     });
 }
 

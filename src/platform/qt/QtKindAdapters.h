@@ -11,6 +11,7 @@
 #include "platform/components/TSplitter.h"
 #include "platform/components/TStatusBar.h"
 #include "platform/components/TTrackBar.h"
+#include "platform/qt/QtStatusBar.h"
 #include "platform/qt/QtTrackBar.h"
 
 #include <QAbstractButton>
@@ -46,8 +47,9 @@ QtControlAdapter *BindImage(TImage &image, QLabel *widget);
 QtControlAdapter *BindCheckBox(TCheckBox &box, QCheckBox *widget);
 /// A button: the click runs the model's click; a default button shows as one.
 QtControlAdapter *BindButton(TButton &button, QAbstractButton *widget);
-/// A status bar: its panels as labels side by side, or the simple text.
-QtControlAdapter *BindStatusBar(TStatusBar &bar, QStatusBar *widget);
+/// A status bar: its panels as labels side by side, or the simple text (whole in the tooltip
+/// where the bar shortens it).
+QtControlAdapter *BindStatusBar(TStatusBar &bar, QtStatusBar *widget);
 /// The track bar: range, position, selection band and step sizes; the user's move goes to the
 /// model.
 QtControlAdapter *BindTrackBar(TTrackBar &bar, QtTrackBar *widget);

@@ -15,7 +15,25 @@ constexpr int kLeftMargin = 6;
 constexpr int kRightMargin = 12;
 } // namespace
 
-QtStatusBar::QtStatusBar(QWidget *parent) : QStatusBar(parent) {}
+QtStatusBar::QtStatusBar(QWidget *parent) : QStatusBar(parent) {
+    connect(this, &QStatusBar::messageChanged, this, [this] { KeepWholeMessageInToolTip(); });
+}
+
+void QtStatusBar::KeepWholeMessageInToolTip() {
+    const QString whole = currentMessage();
+    // The mouse that leaves a control for the bar empties the bar on its way: the hint it showed
+    // last stays in the tooltip, to be read there.
+    if (!whole.isEmpty())
+        wholeTip_ = ShownMessage() == whole ? QString() : whole;
+    // Set again each time: the adapter's mirror of the bar's own (empty) hint clears it.
+    if (toolTip() != wholeTip_)
+        setToolTip(wholeTip_);
+}
+
+void QtStatusBar::resizeEvent(QResizeEvent *event) {
+    QStatusBar::resizeEvent(event);
+    KeepWholeMessageInToolTip();
+}
 
 QRect QtStatusBar::MessageRoom() const {
     return {kLeftMargin, 0, std::max(width() - kLeftMargin - kRightMargin, 0), height()};

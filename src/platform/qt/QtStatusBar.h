@@ -1,6 +1,8 @@
 #pragma once
 // A status bar whose simple text, too long for the bar, ends in an ellipsis at the bar's edge
-// instead of being cut through a character; the message itself stays whole.
+// instead of being cut through a character; the message itself stays whole, and the bar's tooltip
+// then holds it, so the learner can still read a long hint to its end: also once the mouse has
+// left the control for the bar, which empties the bar.
 
 #include <QStatusBar>
 #include <QString>
@@ -15,9 +17,16 @@ public:
     [[nodiscard]] QString ShownMessage() const;
     /// The room the simple text is drawn in.
     [[nodiscard]] QRect MessageRoom() const;
+    /// The tooltip is the whole simple text where the bar shortens it, empty where it fits; an
+    /// empty bar keeps the tooltip it had.
+    void KeepWholeMessageInToolTip();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString wholeTip_;
 };
 
 } // namespace orvanta
