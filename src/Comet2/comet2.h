@@ -202,18 +202,29 @@ public:
     /// For the instruction at a: FetchAdrEf, then the word at AdrEf and PR past the second
     /// word; false (nothing read, PR on the second word) at the read limit.
     inline bool FetchOperand(int a, int x, int &value);
-    inline void ExecCPAr1r2(int r1, int r2);
-    inline void ExecJMI(int x);
-    inline void ExecJZE(int x);
-    inline void ExecJPL(int x);
-    inline void ExecSLA(int r);
-    inline void ExecSRA(int r);
-    inline void ExecSLL(int r);
-    inline void ExecSRL(int r);
-    inline void SetFlagsArith(int s);
-    inline void SetFlagsLogic(int s);
-    inline void SetFlagsCmp(int v);
-    inline void SetSZFlags16(int word);
+    // The operations every run loop's instructions are made of (comet2_StepRules.h), on the
+    // registers of `s`: the machine itself (the clock run, StepFast) or a fast loop's HotRegs.
+    /// CPA r1,r2 by the compare rule, then PR past the word.
+    template <class R> [[gnu::always_inline]] void ExecCPAr1r2(R &s, std::size_t r1, int r2);
+    /// The conditional jumps from PR on the first word: PR := EA when the flags say so (JMI: SF
+    /// 1; JZE: ZF 1; JPL: SF and ZF 0), else past the second word.
+    template <class R> [[gnu::always_inline]] void ExecJMI(R &s, int x);
+    template <class R> [[gnu::always_inline]] void ExecJZE(R &s, int x);
+    template <class R> [[gnu::always_inline]] void ExecJPL(R &s, int x);
+    /// The shift of GR[r] by AdrEf, already computed with PR on the second word, with its
+    /// flags; then PR past the second word.
+    template <class R> [[gnu::always_inline]] void ExecSLA(R &s, std::size_t r);
+    template <class R> [[gnu::always_inline]] void ExecSRA(R &s, std::size_t r);
+    template <class R> [[gnu::always_inline]] void ExecSLL(R &s, std::size_t r);
+    template <class R> [[gnu::always_inline]] void ExecSRL(R &s, std::size_t r);
+    /// OF, SF, ZF by the arithmetic rule for the exact result v of the signed views (ADDA, SUBA).
+    template <class R> [[gnu::always_inline]] static void SetFlagsArith(R &s, int v);
+    /// OF, SF, ZF by the logical-arithmetic rule for the exact result v of the unsigned views.
+    template <class R> [[gnu::always_inline]] static void SetFlagsLogic(R &s, int v);
+    /// OF, SF, ZF and FR by the compare rule for the value v.
+    template <class R> [[gnu::always_inline]] static void SetFlagsCmp(R &s, int v);
+    /// SF := bit 15 of the word, ZF := whether it is 0.
+    template <class R> [[gnu::always_inline]] static void SetSZFlags16(R &s, int word);
 
     // ---- execution counters -------------------------------------------------------------
     void IncExecKazuAtAdr(int address);
@@ -410,6 +421,8 @@ private:
     template <class R> void FetchAdrEfIn(R &s, int x);
     template <class R> bool FetchOperandIn(R &s, int a, int x, int &value);
     template <class R> int RegOperandIn(R &s, int a, int x);
+    /// SLL (kLeft) or SRL: one body, as the two rules differ only in the direction.
+    template <bool kLeft, class R> [[gnu::always_inline]] void ShiftLogical(R &s, std::size_t r);
     template <class R>
     [[gnu::always_inline]] StepResult ExecWord(R &s, int op, int a, std::size_t r, int x);
     [[gnu::always_inline]] inline StepResult ExecStackGroup(int op, int a, std::size_t r, int x,

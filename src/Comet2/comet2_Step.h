@@ -5,7 +5,8 @@
 //
 // Each instruction that touches only registers and memory is written once, on the registers of
 // `s`: the machine itself (the clock run and StepFast) or the HotRegs a fast loop keeps in
-// locals. Its flag rules and the shared instructions are in comet2_StepRules.h.
+// locals. Its flag rules and the shared instructions, the machine's operations the run loops
+// share (SetFlagsCmp, ExecJMI, ExecSLA ...), are in comet2_StepRules.h.
 
 #include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
@@ -15,61 +16,6 @@
 #include <type_traits>
 
 namespace orvanta {
-
-// ---- the machine's own flag rules and shared instructions ---------------------------------
-
-inline void comet2::SetFlagsArith(int s) {
-    step::ArithFlags(*this, s);
-}
-
-inline void comet2::SetFlagsLogic(int s) {
-    step::LogicFlags(*this, s);
-}
-
-inline void comet2::SetFlagsCmp(int v) {
-    step::CmpFlags(*this, v);
-}
-
-inline void comet2::SetSZFlags16(int word) {
-    step::SZFlags16(*this, word);
-}
-
-inline void comet2::ExecCPAr1r2(int r1, int r2) {
-    SetFlagsCmp(Signed16(GR[static_cast<std::size_t>(r1)]) -
-                Signed16(GR[static_cast<std::size_t>(r2)]));
-    PR += 1;
-}
-
-inline void comet2::ExecJMI(int x) {
-    FetchAdrEf(x);
-    PR = SF == 1 ? AdrEf : PR + 1;
-}
-
-inline void comet2::ExecJZE(int x) {
-    FetchAdrEf(x);
-    PR = ZF == 1 ? AdrEf : PR + 1;
-}
-
-inline void comet2::ExecJPL(int x) {
-    FetchAdrEf(x);
-    PR = (SF == 0 && ZF == 0) ? AdrEf : PR + 1;
-}
-
-inline void comet2::ExecSLA(int r) {
-    step::ShiftSLA(*this, GR[static_cast<std::size_t>(r)]);
-}
-
-inline void comet2::ExecSRA(int r) {
-    step::ShiftSRA(*this, GR[static_cast<std::size_t>(r)]);
-}
-
-inline void comet2::ExecSLL(int r) {
-    step::ShiftLogical<true>(*this, GR[static_cast<std::size_t>(r)]);
-}
-
-inline void comet2::ExecSRL(int r) {
-    step::ShiftLogical<false>(*this, GR[static_cast<std::size_t>(r)]);
-}
 
 template <class R> inline bool comet2::FetchOperandIn(R &s, int a, int x, int &value) {
     FetchAdrEfIn(s, x);
@@ -116,7 +62,7 @@ template <class R>
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
         GR[r] = Signed16(v);
-        step::CmpFlags(s, GR[r]);
+        SetFlagsCmp(s, GR[r]);
         return StepResult::Go;
     case op_code::kSt: // ST r,adr,x
         FetchAdrEfIn(s, x);
@@ -137,7 +83,7 @@ template <class R>
         return StepResult::Go;
     case op_code::kLdReg: // LD r1,r2
         GR[r] = Signed16(GR[Index(x)]);
-        step::CmpFlags(s, GR[r]);
+        SetFlagsCmp(s, GR[r]);
         s.PR = a + 1;
         return StepResult::Go;
     // ADDA, SUBA, ADDL, SUBL with a memory operand, then with r2
@@ -202,58 +148,54 @@ template <class R>
     case op_code::kCpaAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
-        step::CmpFlags(s, Signed16(GR[r]) - Signed16(v));
+        SetFlagsCmp(s, Signed16(GR[r]) - Signed16(v));
         return StepResult::Go;
     case op_code::kCplAdr:
         if (!FetchOperandIn(s, a, x, v))
             return kOperandOut;
-        step::CmpFlags(s, Unsigned16(GR[r]) - Unsigned16(v));
+        SetFlagsCmp(s, Unsigned16(GR[r]) - Unsigned16(v));
         return StepResult::Go;
     case op_code::kCpaReg:
-        v = RegOperandIn(s, a, x);
-        step::CmpFlags(s, Signed16(GR[r]) - Signed16(v));
+        ExecCPAr1r2(s, r, x);
         return StepResult::Go;
     case op_code::kCplReg:
         v = RegOperandIn(s, a, x);
-        step::CmpFlags(s, Unsigned16(GR[r]) - Unsigned16(v));
+        SetFlagsCmp(s, Unsigned16(GR[r]) - Unsigned16(v));
         return StepResult::Go;
     // SLA, SRA, SLL, SRL by the effective address
     case op_code::kSla:
         FetchAdrEfIn(s, x);
-        step::ShiftSLA(s, GR[r]);
+        ExecSLA(s, r);
         return StepResult::Go;
     case op_code::kSra:
         FetchAdrEfIn(s, x);
-        step::ShiftSRA(s, GR[r]);
+        ExecSRA(s, r);
         return StepResult::Go;
     case op_code::kSll:
         FetchAdrEfIn(s, x);
-        step::ShiftLogical<true>(s, GR[r]);
+        ExecSLL(s, r);
         return StepResult::Go;
     case op_code::kSrl:
         FetchAdrEfIn(s, x);
-        step::ShiftLogical<false>(s, GR[r]);
+        ExecSRL(s, r);
         return StepResult::Go;
     // The jumps: PR := EA when the condition holds, else past the second word.
     case op_code::kJmi: // JMI
-        FetchAdrEfIn(s, x);
-        s.PR = step::SignFlag(s) ? s.AdrEf : a + 2;
+        ExecJMI(s, x);
         return StepResult::Go;
     case op_code::kJnz: // JNZ
         FetchAdrEfIn(s, x);
         s.PR = !step::ZeroFlag(s) ? s.AdrEf : a + 2;
         return StepResult::Go;
     case op_code::kJze: // JZE
-        FetchAdrEfIn(s, x);
-        s.PR = step::ZeroFlag(s) ? s.AdrEf : a + 2;
+        ExecJZE(s, x);
         return StepResult::Go;
     case op_code::kJump: // JUMP
         FetchAdrEfIn(s, x);
         s.PR = s.AdrEf;
         return StepResult::Go;
     case op_code::kJpl: // JPL
-        FetchAdrEfIn(s, x);
-        s.PR = step::PlusFlags(s) ? s.AdrEf : a + 2;
+        ExecJPL(s, x);
         return StepResult::Go;
     case op_code::kJov: // JOV
         FetchAdrEfIn(s, x);

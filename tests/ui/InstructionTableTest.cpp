@@ -1,9 +1,11 @@
 // Every op code a byte holds, one clock each with the time machine on: an instruction of the
-// machine's table runs, leaves a record and goes back; every other code stops the run as
-// undefined and leaves no record. So an instruction whose clock row, recorder or undo is missing,
-// or a case the machine runs that the table lacks, fails here under its op code.
+// machine's table runs, leaves a record and goes back to the very machine the learner saw before
+// it; every other code stops the run as undefined and leaves no record. So an instruction whose
+// clock row, recorder or undo is missing or of the wrong family, or a case the machine runs that
+// the table lacks, fails here under its op code and the field that was not restored.
 
 #include "TimeMachineFixture.h"
+#include "TimeMachineState.h"
 
 #include "foundation/MachineInstructions.h"
 #include "ui/RbRecorders.h"
@@ -27,6 +29,54 @@ std::string Named(int code) {
     return name + " #" + std::to_string(code);
 }
 
+// The machine before the clock, chosen so that every instruction changes what it may change:
+// GR1 (r) and GR2 (index, r2) hold values the instruction replaces, the flags differ from what
+// any compare, arithmetic or shift leaves (OF 1 with SF 1 and ZF 0 and FR 2 ...), EA = 100 + 5
+// holds an operand ST overwrites, and the stack is half full at call depth 1 with its own word in
+// every cell, so PUSH and CALL overwrite a cell, POP and RET read one (a return to address 50).
+constexpr int kEa = 105;
+constexpr int kSp = comet2::kStackTop - 10;
+
+void SetUpMachine(comet2 &m) {
+    for (std::size_t i = 0; i < m.GR.size(); ++i)
+        m.GR[i] = 1000 + static_cast<int>(i);
+    m.GR[1] = 0x4321;
+    m.GR[2] = kEa - 100;
+    m.OF = 1;
+    m.SF = 1;
+    m.ZF = 0;
+    m.FR = 2;
+    m.memory[kEa] = 0x0F0F;
+    for (std::size_t i = 0; i < m.StackArea.size(); ++i)
+        m.StackArea[i] = 3000 + static_cast<int>(i);
+    m.SP = kSp;
+    m.StackArea[comet2::kStackTop - kSp] = 50;
+    m.OS = 1;
+    m.PR = 0;
+}
+
+int FirstDiff(const auto &a, const auto &b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Names each field the undo left different from the machine before the clock.
+void ExpectRestored(const MachineState &before, const MachineState &back) {
+    for (std::size_t i = 0; i < before.GR.size(); ++i)
+        EXPECT_EQ(back.GR[i], before.GR[i]) << "GR" << i << " not restored";
+    EXPECT_EQ(back.OF, before.OF) << "OF not restored";
+    EXPECT_EQ(back.SF, before.SF) << "SF not restored";
+    EXPECT_EQ(back.ZF, before.ZF) << "ZF not restored";
+    EXPECT_EQ(back.FR, before.FR) << "FR not restored";
+    EXPECT_EQ(back.SP, before.SP) << "SP not restored";
+    EXPECT_EQ(back.OS, before.OS) << "OS (call depth) not restored";
+    EXPECT_EQ(back.PR, before.PR) << "PR not restored";
+    EXPECT_EQ(FirstDiff(back.memory, before.memory), -1) << "memory word not restored";
+    EXPECT_EQ(FirstDiff(back.stack, before.stack), -1) << "stack cell not restored";
+}
+
 TEST_F(TimeMachineTest, EveryCodeOfTheTableRunsOnTheClockAndGoesBackAndNoOtherCodeRuns) {
     for (int code = 0; code < op_code::kCodes; ++code) {
         SCOPED_TRACE(Named(code));
@@ -35,12 +85,13 @@ TEST_F(TimeMachineTest, EveryCodeOfTheTableRunsOnTheClockAndGoesBackAndNoOtherCo
         MainForm.RbHistory.clear();
         MainForm.SetTMStoppedFlag(0);
         words.assign(200, 0);
-        words[0] = instr::Word(code, 1); // GR1, no index; the address word 100 follows
+        words[0] = instr::Word(code, 1, 2); // GR1; GR2 as r2 or as the index to 100
         words[1] = 100;
         Assemble();
         MainForm.AtWork = run_state::kClockRun;
         comet2 &m = *MainForm.mm;
-        m.PR = 0;
+        SetUpMachine(m);
+        const MachineState before = MachineState::Of(m);
         static_cast<void>(m.RunTimer());
         const auto dialogs = Of(Kind::PlainDialog);
         EXPECT_EQ(Shown(dialogs, u"C4122C0B"), in == nullptr) << "the undefined-code stop";
@@ -58,7 +109,7 @@ TEST_F(TimeMachineTest, EveryCodeOfTheTableRunsOnTheClockAndGoesBackAndNoOtherCo
         EXPECT_EQ(MainForm.OneStepBack(undidClock), 0) << "no undo for the record";
         EXPECT_TRUE(undidClock);
         ASSERT_NE(MainForm.mm, nullptr);
-        EXPECT_EQ(MainForm.mm->PR, 0);
+        ExpectRestored(before, MachineState::Of(*MainForm.mm));
     }
 }
 
