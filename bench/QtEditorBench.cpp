@@ -2,7 +2,9 @@
 // English and back, each with every caption, hint and tool-bar label written and the window's
 // events handled, with a program of 330 lines and with the 1 MiB source in the editor (the
 // switch must not depend on the text); and Replace All of 1,000 hits in 330 lines applied to the
-// editor's widget as one step the learner can undo, then taken back between rounds.
+// editor's widget as one step the learner can undo, then taken back between rounds; and a move of
+// the caret in the focused editor while the system clipboard holds 4 MiB of text, or nothing
+// (the window's commands follow every move, Paste among them).
 #include "ui/TFindReplaceForm.h"
 #include "ui/TMForm.h"
 
@@ -12,6 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include <string>
@@ -87,5 +93,41 @@ void BM_ReplaceAllOfAThousandHits(benchmark::State &state) {
     state.counters["hits"] = hits;
 }
 BENCHMARK(BM_ReplaceAllOfAThousandHits)->Unit(benchmark::kMillisecond);
+
+void BM_CaretMoveWithALargeClipboard(benchmark::State &state) {
+    bench::Window &w = bench::TheWindow();
+    w.Idle();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (state.range(0) == 1)
+        clipboard->setText(QString(4 * 1024 * 1024, QLatin1Char('A')));
+    else
+        clipboard->clear();
+    w.form.Memo.SetLines(EditorText(false));
+    auto *editor = w.window->findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+    w.window->activateWindow();
+    editor->setFocus();
+    w.form.Memo.SetSelection(20, 0);
+    QApplication::processEvents();
+    if (!w.form.Memo.Focused())
+        state.SkipWithError("the editor did not take the focus");
+    bool right = true;
+    for (auto _ : state) {
+        const int key = right ? Qt::Key_Right : Qt::Key_Left;
+        right = !right;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(editor, &release);
+    }
+    if (w.form.EditPaste1.Enabled() != (state.range(0) == 1))
+        state.SkipWithError("Paste does not follow the clipboard");
+    clipboard->clear();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_CaretMoveWithALargeClipboard)
+    ->ArgName("clipboard_4MiB")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,6 +3,10 @@
 // clipboard, undo with a step to take back), so that a closed command leaves its key to the
 // control that has the focus: Del without a selection deletes one character in the editor, and
 // Ctrl+C in a grid copies nothing from the editor.
+//
+// The commands follow every move of the caret and of the focus and every key typed; the
+// clipboard is asked nothing then. Whether it offers text is asked at its change, of its formats
+// only; its text is read by Paste alone, so that no key waits on the program that owns it.
 
 #include "platform/Clipboard.h"
 #include "platform/ServiceSlot.h"
@@ -17,9 +21,14 @@ void TMForm::UpdateEditActions() {
     EditUndo1.SetEnabled(writable && Memo.CanUndo());
     EditCut1.SetEnabled(writable && selected);
     EditCopy1.SetEnabled(selected);
-    EditPaste1.SetEnabled(writable && Current<Clipboard>().HasText());
+    EditPaste1.SetEnabled(writable && clipboardOffersText_);
     EditSelectAll1.SetEnabled(focused && !Memo.Text().empty());
     EditDelete1.SetEnabled(writable && selected);
+}
+
+void TMForm::ClipboardChanged() {
+    clipboardOffersText_ = Current<Clipboard>().OffersText();
+    UpdateEditActions();
 }
 
 void TMForm::EditUndo1Execute() {
@@ -40,8 +49,8 @@ void TMForm::EditCopy1Execute() {
 
 void TMForm::EditPaste1Execute() {
     std::u16string text = Current<Clipboard>().Text();
-    // The clipboard can lose its text before the command hears of it (its owner quit): a paste
-    // of nothing must not take the selection away.
+    // The clipboard can lose its text before the command hears of it (its owner quit), and a
+    // text offered can be empty: a paste of nothing must not take the selection away.
     if (text.empty())
         return;
     // The editor keeps one kind of line break.

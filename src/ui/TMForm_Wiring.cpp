@@ -237,9 +237,9 @@ void TMForm::BindHandlers() {
     };
     Current<Clipboard>().OnChanged = [] {
         if (MForm != nullptr)
-            MForm->UpdateEditActions();
+            MForm->ClipboardChanged();
     };
-    UpdateEditActions();
+    ClipboardChanged();
     RunRiskyFastMenuItem.OnClick = [this] { RunRiskyFastMenuItemClick(); };
     HaultToolButton.OnClick = [this] { OnHaultToolButtonClick(); };
     RollBackToolButton.OnClick = [this] { OnRollBackToolButtonClick(); };

@@ -218,6 +218,7 @@ public:
         return true;
     }
     [[nodiscard]] std::u16string Text() const override { return text_; }
+    [[nodiscard]] bool OffersText() const override { return !text_.empty(); }
     void Empty() { text_.clear(); }
 
 private:
@@ -239,6 +240,99 @@ TEST_F(WindowTest, APasteFromAClipboardThatLostItsTextKeepsTheSelection) {
     EXPECT_EQ(f.Memo.SelStart(), 3);
     EXPECT_EQ(f.Memo.SelLength(), 3);
     EXPECT_FALSE(f.EditUndo1.Enabled());
+}
+
+/// A clipboard that counts what it is asked: its formats (whether it offers text) and its text.
+/// The desktop changes it by `Offer` (a text, perhaps empty) and `Withdraw` (nothing at all).
+class CountingClipboard : public Clipboard {
+public:
+    bool SetText(const std::u16string &text) override {
+        Offer(text);
+        return true;
+    }
+    [[nodiscard]] std::u16string Text() const override {
+        ++textReads;
+        return text_;
+    }
+    [[nodiscard]] bool OffersText() const override {
+        ++formatReads;
+        return offered_;
+    }
+    void Offer(const std::u16string &text) {
+        text_ = text;
+        offered_ = true;
+        if (OnChanged)
+            OnChanged();
+    }
+    void Withdraw() {
+        text_.clear();
+        offered_ = false;
+        if (OnChanged)
+            OnChanged();
+    }
+
+    mutable int textReads = 0;
+    mutable int formatReads = 0;
+
+private:
+    std::u16string text_;
+    bool offered_ = false;
+};
+
+TEST_F(WindowTest, TheClipboardIsAskedAtItsChangesAndReadByPasteAlone) {
+    CountingClipboard clipboard;
+    ScopedService<Clipboard> slot(clipboard);
+    clipboard.Offer(u"GR2");
+    TMForm &f = Open();
+    f.Memo.SetLines({u"LD GR1,A"});
+    f.Memo.SetFocus();
+    EXPECT_TRUE(f.EditPaste1.Enabled());
+    clipboard.formatReads = 0;
+    clipboard.textReads = 0;
+    // What the editor's widget reports as the learner moves the caret, types and leaves it.
+    for (int i = 0; i < 20; ++i)
+        f.Memo.ReportSelection(i % 9, 0);
+    f.Memo.ReportLines({u"LD GR1,ABC", u""});
+    f.Memo.ReportSelection(11, 0);
+    f.MryStrGrid.SetFocus();
+    f.Memo.SetFocus();
+    EXPECT_EQ(clipboard.formatReads, 0);
+    EXPECT_EQ(clipboard.textReads, 0);
+    EXPECT_TRUE(f.EditPaste1.Enabled());
+
+    struct Change {
+        const char *name;
+        bool withdraw;
+        std::u16string text;
+        bool pasteOpen;
+    };
+    const Change kChanges[] = {
+        {"Withdrawn", true, u"", false},
+        {"TextOffered", false, u"GR3", true},
+        // The formats cannot tell an empty text; its paste changes nothing (below).
+        {"EmptyTextOffered", false, u"", true},
+    };
+    for (const Change &c : kChanges) {
+        SCOPED_TRACE(c.name);
+        clipboard.formatReads = 0;
+        c.withdraw ? clipboard.Withdraw() : clipboard.Offer(c.text);
+        EXPECT_EQ(clipboard.formatReads, 1);
+        EXPECT_EQ(clipboard.textReads, 0);
+        EXPECT_EQ(f.EditPaste1.Enabled(), c.pasteOpen);
+    }
+
+    f.Memo.SetSelection(3, 3);
+    clipboard.formatReads = 0;
+    ASSERT_TRUE(f.EditPaste1.Execute());
+    EXPECT_EQ(clipboard.textReads, 1);
+    EXPECT_EQ(f.Memo.Lines(), (Lines{u"LD GR1,ABC", u""}));
+    EXPECT_EQ(f.Memo.SelStart(), 3);
+    EXPECT_EQ(f.Memo.SelLength(), 3);
+    clipboard.Offer(u"GR2");
+    ASSERT_TRUE(f.EditPaste1.Execute());
+    EXPECT_EQ(clipboard.textReads, 2);
+    EXPECT_EQ(clipboard.formatReads, 1);
+    EXPECT_EQ(f.Memo.Lines(), (Lines{u"LD GR2,ABC", u""}));
 }
 
 TEST_F(WindowTest, TheEditorStaysTheEditorWhateverTheChoiceAndTheChoiceIsWrittenBack) {

@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLibraryInfo>
+#include <QMimeData>
 #include <QUrl>
 
 namespace orvanta {
@@ -68,6 +69,15 @@ bool QtClipboard::SetText(const std::u16string &text) {
 
 std::u16string QtClipboard::Text() const {
     return FromQString(QGuiApplication::clipboard()->text());
+}
+
+bool QtClipboard::OffersText() const {
+    // No owner at all: Qt hands no data.
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return false;
+    // Qt 6.4 reads this format first as text, but its own test for text overlooks it.
+    return data->hasText() || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
 }
 
 void QtPlatformTexts::SetLanguage(Language lang) {

@@ -37,7 +37,10 @@ public:
     void PumpPaints() override;
 };
 
-/// The system clipboard; a text that does not read back as written counts as refused.
+/// The system clipboard; a text that does not read back as written counts as refused. Its
+/// formats tell whether it offers text as Qt reads text: plain text in any of the desktop's
+/// names for it (on X11 UTF8_STRING, STRING, TEXT... are named text/plain), plain text in UTF-8,
+/// or addresses (their text is the list of them).
 class QtClipboard : public Clipboard {
 public:
     QtClipboard();
@@ -47,6 +50,7 @@ public:
 
     bool SetText(const std::u16string &text) override;
     [[nodiscard]] std::u16string Text() const override;
+    [[nodiscard]] bool OffersText() const override;
 
 private:
     QMetaObject::Connection changed_;

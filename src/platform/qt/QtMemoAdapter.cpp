@@ -156,8 +156,13 @@ void QtMemoAdapter::Mirror() {
         for (const auto &line : memo_.Lines())
             lines << ToQString(line);
         const QString text = lines.join(QLatin1Char('\n'));
+        // A text the model sets is a new text (a file loaded, a new one, the template): it
+        // starts with no step to take back, also when it is the text shown (the file shown,
+        // reopened after a save), whose steps would take the loaded text away.
         if (widget_->toPlainText() != text)
-            widget_->setPlainText(text);
+            widget_->setPlainText(text); // which forgets the steps
+        else
+            widget_->document()->clearUndoRedoStacks();
         mirroredLines_ = memo_.LinesRevision();
     }
     widget_->setReadOnly(memo_.ReadOnly());
