@@ -19,14 +19,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace orvanta {
 namespace {
@@ -182,6 +185,61 @@ TEST(QtHintsTest, TheStatusBarsTooltipHoldsAShortenedHintWhole) {
         EXPECT_EQ(bar2->ShownMessage(), fastest);
         EXPECT_EQ(bar2->toolTip(), QString());
         Application().SetHint(u"");
+    });
+}
+
+/// The tooltip a menu shows where the mouse rests on `entry`, empty for none.
+QString MenuToolTipAt(QMenu *menu, QAction *entry) {
+    // A tooltip hides after a short delay: the last one must be gone first.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint at = menu->actionGeometry(entry).center();
+    QHelpEvent help(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A menu entry's hint that the bar shortens is whole in the entry's tooltip while the menu is
+// open (the bar's own tooltip cannot be reached then); an entry whose hint fits shows none.
+TEST(QtHintsTest, AMenuEntrysHintTheBarShortensIsWholeInItsTooltip) {
+    (void)test::WithWindow([](TMForm &f, QtMainWindow &w) {
+        w.resize(1024, 700);
+        auto *bar2 = w.findChild<QtStatusBar *>(QStringLiteral("StatusBar2"));
+        ASSERT_NE(bar2, nullptr);
+        for (const bool japanese : {true, false}) {
+            SCOPED_TRACE(japanese ? "Japanese" : "English");
+            if (japanese)
+                f.OnMenuItemJPNClick();
+            else
+                f.OnMenuItemENUClick();
+            QApplication::processEvents();
+            auto *fastest = w.findChild<QAction *>(QStringLiteral("RunRiskyFastMenuItem"));
+            ASSERT_NE(fastest, nullptr);
+            QMenu *menu = nullptr;
+            for (QObject *o : fastest->associatedObjects()) {
+                if (auto *m = qobject_cast<QMenu *>(o))
+                    menu = m;
+            }
+            ASSERT_NE(menu, nullptr);
+            menu->popup(w.mapToGlobal(QPoint(40, 40)));
+            QApplication::processEvents();
+            // The hint's long part, which the bar shows.
+            const QString whole = fastest->statusTip();
+            ASSERT_TRUE(ToQString(f.RunRiskyFastMenuItem.Hint()).endsWith(whole));
+            ASSERT_TRUE(bar2->Shortens(whole));
+            EXPECT_EQ(MenuToolTipAt(menu, fastest), whole);
+            // An entry of the same menu whose hint the bar shows whole gets no tooltip.
+            QAction *fitting = nullptr;
+            for (QAction *a : menu->actions()) {
+                if (a->isVisible() && !a->isSeparator() && !a->statusTip().isEmpty() &&
+                    !bar2->Shortens(a->statusTip()))
+                    fitting = a;
+            }
+            ASSERT_NE(fitting, nullptr);
+            EXPECT_EQ(MenuToolTipAt(menu, fitting), QString());
+            menu->hide();
+        }
+        QToolTip::hideText();
     });
 }
 

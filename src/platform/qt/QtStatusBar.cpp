@@ -43,6 +43,10 @@ QString QtStatusBar::ShownMessage() const {
     return fontMetrics().elidedText(currentMessage(), Qt::ElideRight, MessageRoom().width());
 }
 
+bool QtStatusBar::Shortens(const QString &text) const {
+    return fontMetrics().elidedText(text, Qt::ElideRight, MessageRoom().width()) != text;
+}
+
 void QtStatusBar::paintEvent(QPaintEvent *event) {
     if (currentMessage().isEmpty()) {
         QStatusBar::paintEvent(event);

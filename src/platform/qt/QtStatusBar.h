@@ -15,6 +15,8 @@ public:
 
     /// The simple text as the bar draws it: whole when it fits, else shortened to end in "…".
     [[nodiscard]] QString ShownMessage() const;
+    /// Whether the bar would shorten `text` to end in "…" (a menu entry's hint, say).
+    [[nodiscard]] bool Shortens(const QString &text) const;
     /// The room the simple text is drawn in.
     [[nodiscard]] QRect MessageRoom() const;
     /// The tooltip is the whole simple text where the bar shortens it, empty where it fits; an

@@ -4,6 +4,7 @@
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormControls.h"
+#include "platform/qt/QtMenuHintTips.h"
 #include "platform/qt/QtMenuItemAdapter.h"
 #include "platform/qt/QtToolButtonAdapter.h"
 #include "ui/TMForm.h"
@@ -54,6 +55,7 @@ void QtFormBuilder::BuildCommands() {
 void QtFormBuilder::AddMenuEntries(QMenu *menu, TMenuItem &item) {
     new QtMenuItemAdapter(item, menu->menuAction(), AdapterOf(commands_, item.Action()));
     menu->setObjectName(ToQString(item.Name()));
+    new QtMenuHintTips(menu, &window_, QStringLiteral("StatusBar2"));
     for (TMenuItem *child : item.Items) {
         if (!child->Items.empty()) {
             AddMenuEntries(menu->addMenu(QString()), *child);
@@ -75,6 +77,7 @@ void QtFormBuilder::BuildMenus() {
         auto &popup = static_cast<TPopupMenu &>(*c);
         auto *menu = new QMenu(&window_);
         menu->setObjectName(ToQString(popup.Name()));
+        new QtMenuHintTips(menu, &window_, QStringLiteral("StatusBar2"));
         for (TMenuItem *item : popup.Items) {
             new QtMenuItemAdapter(*item, menu->addAction(QString()),
                                   AdapterOf(commands_, item->Action()), !popup.AutoHotkeys);
