@@ -279,15 +279,15 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
     struct Case {
         std::u16string locale;
         std::string head;
-        std::string stop; ///< after the system's words
+        std::string reason; ///< the system's error, in the box's language
         std::string tail;
     };
     const Case kCases[] = {
-        {u"en_US.UTF-8", "The settings file cannot be read:\n", ".",
+        {u"en_US.UTF-8", "The settings file cannot be read:\n", "Is a directory.",
          "\nThe file is left as it is, "
          "and the settings of this run "
          "are not saved."},
-        {u"ja_JP.UTF-8", "設定ファイルを読み込めません：\n", "。",
+        {u"ja_JP.UTF-8", "設定ファイルを読み込めません：\n", "フォルダーです。",
          "\nファイルはそのまま残し、今回の設定は保存しません。"},
     };
     for (const Case &c : kCases) {
@@ -303,7 +303,7 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.moments, std::vector<std::u16string>{u"S1"});
         EXPECT_EQ(boxes.Calls()[0].text,
-                  U(c.head + ini.Path().string() + "\nIs a directory" + c.stop + c.tail));
+                  U(c.head + ini.Path().string() + "\n" + c.reason + c.tail));
         EXPECT_TRUE(fs::is_directory(ini.Path()));
     }
 }
