@@ -146,6 +146,12 @@ menu_keys() {
     xdotool key --delay 150 "$@"
 }
 
+# Keys to whatever window has the keyboard now (a box or a window of the run), 80 ms apart.
+focused_keys() {
+    xdotool key --delay 80 "$@"
+    sleep 1
+}
+
 # A menu of the menu bar opened with the mouse on the first one, then the arrow keys (the bar's
 # titles move with the language), and its item chosen by its underlined letter.
 open_menu_item() { # menus to the right of the first, item key

@@ -6,11 +6,6 @@
 runstops_in=$'MAIN\tSTART\nL\tIN\tBUF,LEN\n\tJUMP\tL\n\tRET\nBUF\tDS\t8\nLEN\tDS\t1\n\tEND'
 runstops_out=$'MAIN\tSTART\nL\tOUT\tMSG,LEN\n\tJUMP\tL\n\tRET\nMSG\tDC\t\'HI\'\nLEN\tDC\t2\n\tEND'
 
-# Keys to whatever window has the keyboard now (a box or a window of the run).
-runstops_keys() {
-    xdotool key --delay 80 "$@"
-    sleep 1
-}
 
 export LC_ALL=C.UTF-8
 for lang in ja en; do
@@ -19,18 +14,18 @@ for lang in ja en; do
     keys ctrl+F5
     sleep 1.5
     shot "runstops-$lang-in-window"
-    runstops_keys F9
+    focused_keys F9
     shot "runstops-$lang-in-f9-box"
-    runstops_keys Return
+    focused_keys Return
     stop_orvanta
 
     start_in "$lang" 1024x700
     type_program "$runstops_out"
     keys ctrl+F5
     sleep 1.5
-    runstops_keys alt+F4 # the window manager's close, as the close box does
+    focused_keys alt+F4 # the window manager's close, as the close box does
     shot "runstops-$lang-out-close-box"
-    runstops_keys Return
+    focused_keys Return
     stop_orvanta
 
     start_in "$lang" 1024x700

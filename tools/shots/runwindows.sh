@@ -5,12 +5,6 @@
 inout=$'MAIN\tSTART\n\tIN\tBUF,LEN\n\tOUT\tBUF,LEN\n\tRET\nBUF\tDS\t256\nLEN\tDS\t1\n\tEND'
 long=$'MAIN\tSTART\n\tLAD\tGR1,0\nL\tLAD\tGR1,1,GR1\n\tJUMP\tL\n\tRET\n\tEND'
 
-# Keys to whatever window has the keyboard now (a dialog of the program).
-focused_keys() {
-    xdotool key --delay 80 "$@"
-    sleep 0.6
-}
-
 for lang in en ja; do
     desktop_language "$lang"
     for size in 1024x700 1600x1000; do

@@ -6,11 +6,6 @@
 stops_endless=$'MAIN\tSTART\nL\tJUMP\tL\n\tRET\n\tEND'
 stops_out=$'MAIN\tSTART\n\tLAD\tGR1,7\n\tLAD\tGR2,9\n\tOUT\tMSG,LEN\n\tLAD\tGR1,5\n\tRET\nMSG\tDC\t\'HI\'\nLEN\tDC\t2\n\tEND'
 
-# Keys to whatever window has the keyboard now (a box or a window of the run).
-stop_keys() {
-    xdotool key --delay 80 "$@"
-    sleep 1
-}
 
 export LC_ALL=C.UTF-8
 for lang in ja en; do
@@ -22,7 +17,7 @@ for lang in ja en; do
         keys Escape
         sleep 1
         shot "stops-$lang-$size-fastest-esc-box"
-        stop_keys Return
+        focused_keys Return
         shot "stops-$lang-$size-fastest-esc-notice"
         stop_orvanta
 
@@ -31,9 +26,9 @@ for lang in ja en; do
         keys ctrl+F5
         sleep 1.5
         shot "stops-$lang-$size-out-window"
-        stop_keys Escape
+        focused_keys Escape
         shot "stops-$lang-$size-out-stop-box"
-        stop_keys Return
+        focused_keys Return
         shot "stops-$lang-$size-out-stop-notice"
         stop_orvanta
     done
