@@ -28,11 +28,19 @@
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
 namespace orvanta {
 namespace {
+
+/// The text a tooltip shows (it is given as rich text, so that it wraps).
+QString ShownTip(const QString &tip) {
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
 
 /// What Qt does when the mouse enters a widget: it sends the widget's status tip.
 void Hover(QWidget *widget) {
@@ -153,7 +161,7 @@ TEST(QtHintsTest, TheStatusBarsTooltipHoldsAShortenedHintWhole) {
         QApplication::processEvents();
         EXPECT_EQ(bar2->currentMessage(), fastest);
         EXPECT_TRUE(bar2->ShownMessage().endsWith(QChar(0x2026)));
-        EXPECT_EQ(bar2->toolTip(), fastest);
+        EXPECT_EQ(ShownTip(bar2->toolTip()), fastest);
 
         // One after the other, as the mouse goes over controls and leaves them for the bar.
         const std::u16string longHint =
@@ -176,7 +184,7 @@ TEST(QtHintsTest, TheStatusBarsTooltipHoldsAShortenedHintWhole) {
             Hover(box);
             EXPECT_EQ(bar2->currentMessage(),
                       ToQString(c.hint.empty() ? c.hint : c.hint.substr(1)));
-            EXPECT_EQ(bar2->toolTip(), ToQString(c.toolTip));
+            EXPECT_EQ(ShownTip(bar2->toolTip()), ToQString(c.toolTip));
         }
         // The window grows until the fastest run's hint fits: the tooltip empties.
         entry->showStatusText(&w);
@@ -196,7 +204,7 @@ QString MenuToolTipAt(QMenu *menu, QAction *entry) {
     const QPoint at = menu->actionGeometry(entry).center();
     QHelpEvent help(QEvent::ToolTip, at, menu->mapToGlobal(at));
     QApplication::sendEvent(menu, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return QToolTip::isVisible() ? ShownTip(QToolTip::text()) : QString();
 }
 
 // A menu entry's hint that the bar shortens is whole in the entry's tooltip while the menu is
@@ -228,6 +236,12 @@ TEST(QtHintsTest, AMenuEntrysHintTheBarShortensIsWholeInItsTooltip) {
             ASSERT_TRUE(ToQString(f.RunRiskyFastMenuItem.Hint()).endsWith(whole));
             ASSERT_TRUE(bar2->Shortens(whole));
             EXPECT_EQ(MenuToolTipAt(menu, fastest), whole);
+            // It wraps into lines within a screen of 1024 pixels.
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("QTipLabel")) {
+                    EXPECT_LE(top->width(), 1024);
+                }
+            }
             // An entry of the same menu whose hint the bar shows whole gets no tooltip.
             QAction *fitting = nullptr;
             for (QAction *a : menu->actions()) {

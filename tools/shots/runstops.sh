@@ -34,3 +34,17 @@ for lang in ja en; do
     shot "runstops-$lang-fastest-hint"
     stop_orvanta
 done
+
+# On a screen of 1024x700, the mouse resting on the fastest run's entry: its tooltip holds the
+# hint the bar shortens, whole, wrapped within the screen.
+screen 1024x700
+for lang in ja en; do
+    start_in "$lang"
+    menu_keys alt+r Up
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$(window_id)")"
+    xdotool mousemove $((X + 444)) $((Y + 123))
+    sleep 2
+    shot "runstops-$lang-fastest-hint-tooltip-screen1024"
+    stop_orvanta
+done

@@ -26,7 +26,8 @@ bool QtMenuHintTips::eventFilter(QObject *watched, QEvent *event) {
     const auto *bar = window_->findChild<const QtStatusBar *>(barName_);
     const QString hint = entry != nullptr ? entry->statusTip() : QString();
     if (bar != nullptr && !hint.isEmpty() && bar->Shortens(hint))
-        QToolTip::showText(help->globalPos(), hint, menu_, menu_->actionGeometry(entry));
+        QToolTip::showText(help->globalPos(), WrappedToolTip(hint), menu_,
+                           menu_->actionGeometry(entry));
     else
         QToolTip::hideText();
     // The menu's own tooltips (the entry's short part) stay off, as before.

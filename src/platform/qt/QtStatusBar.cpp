@@ -15,6 +15,11 @@ constexpr int kLeftMargin = 6;
 constexpr int kRightMargin = 12;
 } // namespace
 
+QString WrappedToolTip(const QString &text) {
+    return text.isEmpty() ? text
+                          : QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QtStatusBar::QtStatusBar(QWidget *parent) : QStatusBar(parent) {
     connect(this, &QStatusBar::messageChanged, this, [this] { KeepWholeMessageInToolTip(); });
 }
@@ -24,7 +29,7 @@ void QtStatusBar::KeepWholeMessageInToolTip() {
     // The mouse that leaves a control for the bar empties the bar on its way: the hint it showed
     // last stays in the tooltip, to be read there.
     if (!whole.isEmpty())
-        wholeTip_ = ShownMessage() == whole ? QString() : whole;
+        wholeTip_ = ShownMessage() == whole ? QString() : WrappedToolTip(whole);
     // Set again each time: the adapter's mirror of the bar's own (empty) hint clears it.
     if (toolTip() != wholeTip_)
         setToolTip(wholeTip_);

@@ -9,6 +9,10 @@
 
 namespace orvanta {
 
+/// A tooltip that shows `text` whole: wrapped into lines where it is wider than the screen allows
+/// (Qt wraps a rich-text tooltip; a plain one stays one line, cut off at a small screen's edge).
+[[nodiscard]] QString WrappedToolTip(const QString &text);
+
 class QtStatusBar : public QStatusBar {
 public:
     explicit QtStatusBar(QWidget *parent);
