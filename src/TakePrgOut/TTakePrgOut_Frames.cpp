@@ -6,6 +6,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "TakePrgOut/TTakePrgOut_FramesTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TPrgTable.h"
@@ -104,7 +105,7 @@ int TTakePrgOut::CkStartEndAriNasi(const TBasicData &bd) {
     bool startFound = false;
     bool endFound = false;
     for (int r = 0; r < bd.GetLineKazu(); ++r) {
-        if (frames::HasKeyword(bd.GetPSc4(r), u"START")) {
+        if (frames::HasKeyword(bd.GetPSc4(r), asm_op::kStart)) {
             StartLineInCk = r;
             startFound = true;
         }
@@ -115,7 +116,7 @@ int TTakePrgOut::CkStartEndAriNasi(const TBasicData &bd) {
         return 1;
     }
     for (int r = 0; r < bd.GetLineKazu(); ++r) {
-        if (frames::HasKeyword(bd.GetPSc4(r), u"END")) {
+        if (frames::HasKeyword(bd.GetPSc4(r), asm_op::kEnd)) {
             EndLineInCk = r;
             endFound = true;
         }

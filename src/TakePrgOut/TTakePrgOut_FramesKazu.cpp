@@ -6,6 +6,7 @@
 #include "TakePrgOut/TTakePrgOut.h"
 
 #include "TakePrgOut/TTakePrgOut_FramesTexts.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
@@ -67,12 +68,12 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     // What the list holds now is file reading's (its notes on long lines).
     const bool readNotes = !MainMsgList.empty();
 
-    const int s = RecordFramedRows(bd, u"START", true, StartLineInCk);
+    const int s = RecordFramedRows(bd, asm_op::kStart, true, StartLineInCk);
     if (s == 0) {
         AddReport(MainMsgList, frames::kK1NoStart, lang);
         Count(MsgKind::Error);
         (void)CkBlankAroundKeyword(bd, u"START;");
-        (void)CkZenKakuSpaceBeside(bd, u"START");
+        (void)CkZenKakuSpaceBeside(bd, asm_op::kStart);
         return 1;
     }
     // Only the last program is asked for its name here; the per-program checks ask the others.
@@ -81,12 +82,12 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
         Count(MsgKind::Error);
     }
 
-    const int e = RecordFramedRows(bd, u"END", false, EndLineInCk);
+    const int e = RecordFramedRows(bd, asm_op::kEnd, false, EndLineInCk);
     if (e == 0) {
         AddReport(MainMsgList, frames::kK3NoEnd, lang);
         Count(MsgKind::Error);
         (void)CkBlankAroundKeyword(bd, u"END;");
-        (void)CkZenKakuSpaceBeside(bd, u"END");
+        (void)CkZenKakuSpaceBeside(bd, asm_op::kEnd);
         return 3;
     }
     CkLastEndRow(bd);
@@ -100,7 +101,7 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
         AddReport(MainMsgList, e == 1 ? frames::kK8EndOne : frames::kK8EndMany, lang,
                   {{u'e', eText}});
         Count(MsgKind::Error);
-        (void)CkZenKakuSpaceBeside(bd, s < e ? u"START" : u"END");
+        (void)CkZenKakuSpaceBeside(bd, s < e ? asm_op::kStart : asm_op::kEnd);
         return 2;
     }
     CkFrameOrder(bd, s);

@@ -6,7 +6,9 @@
 
 #include "TakePrgOut/TTakePrgOut_FramesTexts.h"
 #include "foundation/AppInfo.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
 
@@ -16,18 +18,24 @@ namespace orvanta {
 
 namespace {
 
+/// The mnemonic the frame checks look for, read from the machine's table.
+constexpr std::u16string_view kRetName = instr::MnemonicOf(op_code::kRet);
+static_assert(!kRetName.empty());
+
 enum class RetRow { None, Ret, RetSemiColon };
 
 /// What one row says about RET. The tests are plain searches for a blank and RET, so an operand
 /// such as RETSUB after a blank counts as a RET while one after a comma does not.
 RetRow ClassifyRetRow(std::u16string_view row) {
     const std::u16string_view text = explain::UpToNul(row);
-    const auto holds = [text](std::u16string_view part) {
-        return text.find(part) != std::u16string_view::npos;
+    // A blank, RET, and what follows it.
+    const auto holds = [text](std::u16string_view after) {
+        static const std::u16string blankRet = u" " + std::u16string(kRetName);
+        return text.find(blankRet + std::u16string(after)) != std::u16string_view::npos;
     };
-    if (holds(u" RET ") || (holds(u" RET") && !holds(u" RET;")))
+    if (holds(u" ") || (holds(u"") && !holds(u";")))
         return RetRow::Ret;
-    if (holds(u" RET") && holds(u" RET;"))
+    if (holds(u"") && holds(u";"))
         return RetRow::RetSemiColon;
     return RetRow::None;
 }
@@ -70,13 +78,13 @@ int TTakePrgOut::CkNoRET(int i) {
         }
         explain::AddLines(MainMsgList, frames::kR3RetSemiWarning.Pick(lang), {{u'n', n}}, false);
         Count(MsgKind::Warning);
-        (void)CkZenKakuSpaceBeside(BD, u"RET");
+        (void)CkZenKakuSpaceBeside(BD, kRetName);
         return 0;
     }
     explain::AddLines(MainMsgList, frames::kR1NoRet.Pick(lang),
                       {{u'n', IntToU16(e + 1)}, {u'k', IntToU16(i + 1)}}, false);
     Count(MsgKind::Warning);
-    (void)CkZenKakuSpaceBeside(BD, u"RET");
+    (void)CkZenKakuSpaceBeside(BD, kRetName);
     return 0;
 }
 
@@ -85,8 +93,8 @@ int TTakePrgOut::CkStartEndSemiCol(const TBasicData &bd) {
     if (BDG.GetRetSemiColonErrorFlag() == 0)
         return 0;
     const Language lang = GetEngFlag();
-    const int startRow = FirstRowWith(bd, u"START");
-    const int row = startRow >= 0 ? startRow : FirstRowWith(bd, u"END");
+    const int startRow = FirstRowWith(bd, asm_op::kStart);
+    const int row = startRow >= 0 ? startRow : FirstRowWith(bd, asm_op::kEnd);
     if (row < 0)
         return 0;
     const auto &lines = startRow >= 0 ? frames::kS1StartSemi : frames::kS2EndSemi;
