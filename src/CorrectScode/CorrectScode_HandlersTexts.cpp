@@ -65,9 +65,19 @@ template <typename Rows> constexpr bool HasText(const Rows &rows, std::u16string
     return false;
 }
 
+/// Whether an instruction the assembler takes has the mnemonic and names those fields: a text row
+/// for another instruction, or for one whose form has no such error path, is dead data.
+constexpr bool NamesAnInstructionWith(std::u16string_view mnemonic, instr::CheckedFields fields) {
+    for (const instr::Instruction &i : instr::kTable) {
+        if (i.assembled && i.mnemonic == mnemonic && i.checked == fields)
+            return true;
+    }
+    return false;
+}
+
 /// The handlers' error paths find their texts by mnemonic: every instruction the assembler takes
 /// that names GR r and GR x reports a missing second operand, every one that names only GR x a
-/// missing address; and each row names an instruction of the table.
+/// missing address; and each row names such an instruction of the table.
 constexpr bool EveryInstructionHasItsTexts() {
     for (const instr::Instruction &i : instr::kTable) {
         if (!i.assembled)
@@ -78,11 +88,11 @@ constexpr bool EveryInstructionHasItsTexts() {
             return false;
     }
     for (const MissingOperandText &t : kMissingOperand) {
-        if (instr::PlaceOfMnemonic(t.mnemonic) < 0)
+        if (!NamesAnInstructionWith(t.mnemonic, instr::CheckedFields::RAndX))
             return false;
     }
     for (const AdrMemberText &t : kAdrMembers) {
-        if (instr::PlaceOfMnemonic(t.mnemonic) < 0)
+        if (!NamesAnInstructionWith(t.mnemonic, instr::CheckedFields::X))
             return false;
     }
     return true;

@@ -24,23 +24,35 @@ constexpr std::array<int, 8> kGr{1, 0x0202, 0x0303, 0x0F0E, 0x0404, 0x0505, 0x06
 struct Seen {
     bool grR = false; ///< GR r
     bool otherGr = false;
-    bool stored = false; ///< the word at the address now holds GR r
-    int pr = 0;          ///< PR after it, from 0
+    bool stored = false;        ///< the word at the address now holds GR r
+    int pr = 0;                 ///< PR after it, from 0
+    std::array<int, 3> flags{}; ///< OF, SF, ZF after it
 };
+
+/// Two flag states an instruction may start from: a zero, and an overflow with a negative value.
+struct FlagStart {
+    int of, sf, zf;
+};
+constexpr FlagStart kZeroFlags{0, 0, 1};
+constexpr FlagStart kNegativeOverflow{1, 1, 0};
 
 class InstructionWrites : public MachineTest {
 protected:
     /// Runs the instruction of `row` once from 0, after a push of 1 for a POP so that the stack
     /// has a word to give.
-    Seen Run(const instr::Instruction &row) {
+    Seen Run(const instr::Instruction &row, FlagStart start = kZeroFlags) {
         comet2 &m = Make();
+        Seen seen;
         m.max_memory_inFile = 200;
         m.memory[kAdr] = 1;
         if (row.writes == instr::Writes::Pop)
             static_cast<void>(RunAt0(m, instr::Word(op_code::kPush), 1));
         m.GR = kGr;
+        m.OF = start.of;
+        m.SF = start.sf;
+        m.ZF = start.zf;
         static_cast<void>(RunAt0(m, instr::Word(row.code, kR), kAdr));
-        Seen seen;
+        seen.flags = {m.OF, m.SF, m.ZF};
         for (std::size_t g = 0; g < kGr.size(); ++g) {
             const bool changed = m.GR[g] != kGr[g];
             (g == static_cast<std::size_t>(kR) ? seen.grR : seen.otherGr) |= changed;
@@ -77,6 +89,17 @@ TEST_F(InstructionWrites, EveryInstructionWritesGrRExactlyWhenItsRowSaysSo) {
         EXPECT_EQ(seen.grR, instr::WritesRegister(row.writes));
         EXPECT_FALSE(seen.otherGr);
         EXPECT_EQ(seen.stored, row.writes == instr::Writes::Memory);
+    }
+}
+
+// An instruction that writes the flags leaves the same flags whatever they were before it; one
+// that does not leaves them as they were.
+TEST_F(InstructionWrites, EveryInstructionWritesTheFlagsExactlyWhenItsRowSaysSo) {
+    using instr::Writes;
+    for (const instr::Instruction &row : instr::kTable) {
+        SCOPED_TRACE(row.code);
+        const bool writes = row.writes == Writes::Flags || row.writes == Writes::RegAndFlags;
+        EXPECT_EQ(Run(row, kZeroFlags).flags == Run(row, kNegativeOverflow).flags, writes);
     }
 }
 
