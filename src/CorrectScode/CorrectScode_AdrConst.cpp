@@ -9,22 +9,46 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace orvanta {
 
 namespace {
 
-using Ops = std::array<std::u16string_view, 15>;
-
-// The op codes whose address constant is operand 2, and those whose address is operand 1.
-constexpr Ops kRAdrOps = {u"LD",  u"ST",  u"ADDA", u"SUBA", u"ADDL", u"SUBL", u"AND", u"OR",
-                          u"XOR", u"CPA", u"CPL",  u"SLA",  u"SRA",  u"SLL",  u"SRL"};
-constexpr std::array<std::u16string_view, 8> kAdrOps = {u"JMI", u"JNZ", u"JZE",  u"JUMP",
-                                                        u"JPL", u"JOV", u"PUSH", u"SVC"};
-
 constexpr std::u16string_view kLad = instr::MnemonicOf(op_code::kLad);
 constexpr std::u16string_view kCall = instr::MnemonicOf(op_code::kCall);
+
+/// Whether the instruction is a two-word one whose address constant the pass checks by the
+/// general rule, and the register fields say where it stands: an instruction that names r and x
+/// (r,adr[,x]) has it as operand 2, one that names x alone (adr[,x]) as operand 1. LAD and CALL
+/// have rules of their own (another program's name is allowed there), so they are in no list.
+constexpr bool HasGeneralAddressOperand(const instr::Instruction &i, instr::CheckedFields fields) {
+    return i.words == 2 && i.assembled && i.checked == fields && i.code != op_code::kLad &&
+           i.code != op_code::kCall;
+}
+
+/// The mnemonics of the table's rows that HasGeneralAddressOperand takes with these fields, in
+/// the table's order.
+template <instr::CheckedFields Fields> constexpr auto GeneralAddressOps() {
+    constexpr std::size_t kCount = [] {
+        std::size_t n = 0;
+        for (const instr::Instruction &i : instr::kTable)
+            n += HasGeneralAddressOperand(i, Fields) ? 1 : 0;
+        return n;
+    }();
+    std::array<std::u16string_view, kCount> names{};
+    std::size_t k = 0;
+    for (const instr::Instruction &i : instr::kTable) {
+        if (HasGeneralAddressOperand(i, Fields))
+            names[k++] = i.mnemonic;
+    }
+    return names;
+}
+
+// The op codes whose address constant is operand 2, and those whose address is operand 1.
+constexpr auto kRAdrOps = GeneralAddressOps<instr::CheckedFields::RAndX>();
+constexpr auto kAdrOps = GeneralAddressOps<instr::CheckedFields::X>();
 
 template <typename List> constexpr bool IsOneOf(const List &list, std::u16string_view op) {
     for (const std::u16string_view name : list) {
@@ -34,23 +58,22 @@ template <typename List> constexpr bool IsOneOf(const List &list, std::u16string
     return false;
 }
 
-/// The lists name instructions of the table, and every two-word instruction the assembler
-/// assembles has its address constant checked here (LAD and CALL by their own rules).
+/// Every two-word instruction the assembler assembles has a row in the pass: its fields are
+/// r and x or x alone, the two forms with an address constant (LAD and CALL among them, by their
+/// own rules). A two-word row of other fields (a register alone, none) has no address operand
+/// to check. And no mnemonic stands in both lists, so the order the pass asks them in decides
+/// nothing.
 constexpr bool AddressOperandsMatchTheInstructionTable() {
-    for (const std::u16string_view name : kRAdrOps) {
-        if (instr::PlaceOfMnemonic(name) < 0)
-            return false;
-    }
-    for (const std::u16string_view name : kAdrOps) {
-        if (instr::PlaceOfMnemonic(name) < 0)
-            return false;
-    }
     for (const instr::Instruction &i : instr::kTable) {
-        if (i.words == 2 && i.assembled && !IsOneOf(kRAdrOps, i.mnemonic) &&
-            !IsOneOf(kAdrOps, i.mnemonic) && i.mnemonic != kLad && i.mnemonic != kCall)
+        if (i.words == 2 && i.assembled && i.checked != instr::CheckedFields::RAndX &&
+            i.checked != instr::CheckedFields::X)
             return false;
     }
-    return true;
+    for (const std::u16string_view name : kRAdrOps) {
+        if (IsOneOf(kAdrOps, name))
+            return false;
+    }
+    return !kLad.empty() && !kCall.empty();
 }
 static_assert(AddressOperandsMatchTheInstructionTable(),
               "a two-word instruction of foundation/MachineInstructions.h without its address "

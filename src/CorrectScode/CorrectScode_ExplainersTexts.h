@@ -88,8 +88,6 @@ struct NoOperandOp {
 };
 /// NOP, RPUSH, RPOP in the order they are tried.
 extern const std::span<const NoOperandOp> kNoOperandOps;
-/// The op-code fields that get the no-operand explanation.
-extern const std::span<const std::u16string_view> kOp2Fields;
 extern const JaEnLines kNopSemiLines;
 extern const JaEnLines kOp2Lines;
 extern const JaEnLines kCommaAfterOpLines;

@@ -71,6 +71,19 @@ int FindDcDsLine(const CorrectScode &cs, int s, int e) {
     return e;
 }
 
+/// Calls `line` with every line of program i that holds code or END, in order: from START up to
+/// the DC/DS block, and the END line; the block's own lines are split by the DC/DS pass.
+template <class Line> void ForEachCodeLineAndEnd(const CorrectScode &cs, int i, Line line) {
+    const int s = cs.GetStartLine(i);
+    const int ret = cs.GetDefLine(i);
+    const int e = cs.GetEndLine(i);
+    for (int k = s; k <= e; ++k) {
+        if (k >= ret && k < e)
+            continue;
+        line(k);
+    }
+}
+
 } // namespace
 
 int CorrectScode::CkOpCodeField(int i, TBasicData &bd) {
@@ -114,28 +127,18 @@ int CorrectScode::CkOpCodeField(int i, TBasicData &bd) {
 }
 
 int CorrectScode::ExtractOprndField(int i, TBasicData &bd) {
-    const int s = GetStartLine(i);
-    const int ret = GetDefLine(i);
-    const int e = GetEndLine(i);
-    for (int k = s; k <= e; ++k) {
-        if (k >= ret && k < e)
-            continue;
+    ForEachCodeLineAndEnd(*this, i, [this, &bd](int k) {
         const std::u16string &row = bd.GetPSc4(k);
         const std::size_t first = row.find(u' ');
         const std::size_t second = first == kNone ? kNone : row.find(u' ', first + 1);
         if (second != kNone)
             SetOprndStr(k, 0, std::u16string_view(row).substr(second + 1));
-    }
+    });
     return 0;
 }
 
 int CorrectScode::CkLiteralMoziConsts(int i) {
-    const int s = GetStartLine(i);
-    const int ret = GetDefLine(i);
-    const int e = GetEndLine(i);
-    for (int k = s; k <= e; ++k) {
-        if (k >= ret && k < e)
-            continue;
+    ForEachCodeLineAndEnd(*this, i, [this](int k) {
         const std::u16string &field = GetOprndStr(k, 0); // the split writes slots 1 to 4 only
         int read = 0;
         int target = 1;
@@ -148,12 +151,12 @@ int CorrectScode::CkLiteralMoziConsts(int i) {
         if (!lastDone) {
             // A fourth operand and whatever follows it stay together for the checks.
             SetOprndStr(k, 4, std::u16string_view(field).substr(static_cast<std::size_t>(read)));
-            continue;
+            return;
         }
         // Slots the line did not fill hold nothing from an earlier pass.
         for (int slot = target; slot <= 4; ++slot)
             SetOprndStr(k, slot, u"");
-    }
+    });
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_ExplainersTexts.h"
 #include "foundation/AppInfo.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/TBasicData.h"
 #include "platform/Text.h"
@@ -70,10 +71,9 @@ int CorrectScode::CkNopSemiColonError(int i) {
 
 int CorrectScode::AnalystOP2(int n) {
     const std::u16string_view field = explain::UpToNul(GetOpCodeStr(n));
-    if (std::find(explain::kOp2Fields.begin(), explain::kOp2Fields.end(), field) ==
-        explain::kOp2Fields.end()) {
+    // The whole field is an op code that stands alone on a line, with the semicolon glued to it.
+    if (!field.ends_with(u';') || !IsBareOpCode(field.substr(0, field.size() - 1)))
         return 0;
-    }
     explain::AddLines(MainMsgList, explain::kOp2Lines.Pick(GetLang()), {{u'f', field}}, false);
     return 1;
 }

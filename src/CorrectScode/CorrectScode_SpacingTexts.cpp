@@ -15,8 +15,6 @@ constexpr NoOperandOp kNoOperandOpTable[] = {
     {u"RPOP", u"RPOP;", u"RPOP ;"},
 };
 
-constexpr SV kOp2FieldTable[] = {u"NOP;", u"RPUSH;", u"RPOP;", u"RET;", u"END;"};
-
 constexpr SV kNopSemiJa[] = {
     u"{o} 命令の直後にコメント記号（;）がある。  {o} ;コメント　のように修正記述する。　",
     u"{p}  オペランドをとらない命令語の直後にセミコンがある。",
@@ -74,7 +72,6 @@ constexpr SV kOhInGroEn[] = {
 } // namespace
 
 const std::span<const NoOperandOp> kNoOperandOps{kNoOperandOpTable};
-const std::span<const std::u16string_view> kOp2Fields{kOp2FieldTable};
 const JaEnLines kNopSemiLines{kNopSemiJa, kNopSemiEn};
 const JaEnLines kOp2Lines{kOp2Ja, kOp2En};
 const JaEnLines kCommaAfterOpLines{kCommaAfterOpJa, kCommaAfterOpEn};

@@ -49,6 +49,12 @@ int RecordFramedRows(TBasicData &bd, std::u16string_view keyword, bool startList
     return count;
 }
 
+/// The keyword with a semicolon glued to it: when no row has the keyword framed by blanks, a
+/// row with this form says why.
+std::u16string GluedToSemicolon(std::u16string_view keyword) {
+    return std::u16string(keyword) + u';';
+}
+
 /// The first row from `from` up to (not including) `to` that is neither empty nor a single
 /// blank; -1 when there is none.
 int FirstCodeRow(const TBasicData &bd, int from, int to) {
@@ -72,7 +78,7 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     if (s == 0) {
         AddReport(MainMsgList, frames::kK1NoStart, lang);
         Count(MsgKind::Error);
-        (void)CkBlankAroundKeyword(bd, u"START;");
+        (void)CkBlankAroundKeyword(bd, GluedToSemicolon(asm_op::kStart));
         (void)CkZenKakuSpaceBeside(bd, asm_op::kStart);
         return 1;
     }
@@ -86,7 +92,7 @@ int TTakePrgOut::CkStartEndKazu(TBasicData &bd) {
     if (e == 0) {
         AddReport(MainMsgList, frames::kK3NoEnd, lang);
         Count(MsgKind::Error);
-        (void)CkBlankAroundKeyword(bd, u"END;");
+        (void)CkBlankAroundKeyword(bd, GluedToSemicolon(asm_op::kEnd));
         (void)CkZenKakuSpaceBeside(bd, asm_op::kEnd);
         return 3;
     }

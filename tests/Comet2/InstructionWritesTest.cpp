@@ -6,6 +6,7 @@
 
 #include "MachineFixture.h"
 #include "foundation/MachineInstructions.h"
+#include "support/OpCodeText.h"
 #include "support/ScriptedRunHost.h"
 
 #include <array>
@@ -84,7 +85,7 @@ private:
 
 TEST_F(InstructionWrites, EveryInstructionWritesGrRExactlyWhenItsRowSaysSo) {
     for (const instr::Instruction &row : instr::kTable) {
-        SCOPED_TRACE(row.code);
+        SCOPED_TRACE(OpCodeText(row.code));
         const Seen seen = Run(row);
         EXPECT_EQ(seen.grR, instr::WritesRegister(row.writes));
         EXPECT_FALSE(seen.otherGr);
@@ -97,7 +98,7 @@ TEST_F(InstructionWrites, EveryInstructionWritesGrRExactlyWhenItsRowSaysSo) {
 TEST_F(InstructionWrites, EveryInstructionWritesTheFlagsExactlyWhenItsRowSaysSo) {
     using instr::Writes;
     for (const instr::Instruction &row : instr::kTable) {
-        SCOPED_TRACE(row.code);
+        SCOPED_TRACE(OpCodeText(row.code));
         const bool writes = row.writes == Writes::Flags || row.writes == Writes::RegAndFlags;
         EXPECT_EQ(Run(row, kZeroFlags).flags == Run(row, kNegativeOverflow).flags, writes);
     }
@@ -112,7 +113,7 @@ TEST_F(InstructionWrites, AnInstructionThatGoesOnStepsOverTheWordsOfItsRow) {
         if (jumps || row.writes == Writes::Call || row.writes == Writes::Return ||
             row.writes == Writes::End)
             continue;
-        SCOPED_TRACE(row.code);
+        SCOPED_TRACE(OpCodeText(row.code));
         EXPECT_EQ(Run(row).pr, row.words);
     }
 }
@@ -122,7 +123,7 @@ TEST_F(InstructionWrites, AnInstructionThatGoesOnStepsOverTheWordsOfItsRow) {
 // of the chart it stands in: from #01 to #3F and the shifts' #50 to #5F.
 TEST_F(InstructionWrites, TheStepDisplaySelectsTheRegisterAnInstructionWritesOrStores) {
     for (int code = 0; code < op_code::kCodes; ++code) {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(OpCodeText(code));
         const instr::Instruction *row = instr::Find(code);
         bool shown = (code >= 0x01 && code <= 0x3F) || (code >= 0x50 && code <= 0x5F);
         if (row != nullptr) {

@@ -4,6 +4,8 @@
 #include "support/TestSupport.h"
 
 #include "CorrectScode/AdrConstFixture.h"
+#include "foundation/MachineInstructions.h"
+#include "support/OpCodeText.h"
 
 #include <algorithm>
 #include <vector>
@@ -292,6 +294,28 @@ TEST_F(AdrConstTest, AnOpCodeThatFitsNoRuleEndsThePass) {
                         u"return 1 from ."};
         EXPECT_EQ(NewMsgs(), expected); // the undefined XYZ after it is not looked at
         EXPECT_EQ(CS.ErrKazu, 1);
+    }
+}
+
+// The pass reads a two-word instruction's address constant where the register fields of its row
+// put it: operand 2, after the register, when it names r and x (r,adr,x); operand 1 when it names
+// x alone (adr,x). LAD and CALL, with rules of their own, too.
+TEST_F(AdrConstTest, TheAddressOfEveryTwoWordInstructionIsTheOperandItsFieldsSay) {
+    for (const instr::Instruction &in : instr::kTable) {
+        if (in.words != 2 || !in.assembled)
+            continue;
+        SCOPED_TRACE(OpCodeText(in.code));
+        ResetStores();
+        UseLang(kEn);
+        Build({u"MAIN START", u" NOP", u" RET", u"END"});
+        CS.SetOpCodeStr(1, std::u16string(in.mnemonic));
+        CS.SetWordKazu(1, 2);
+        CS.SetOprndStr(1, 1, u"11");
+        CS.SetOprndStr(1, 2, u"22");
+        CS.SetSecondWord(1, kUntouched);
+        EXPECT_EQ(Pass(), 0);
+        EXPECT_EQ(CS.GetSecondWord(1), in.checked == instr::CheckedFields::RAndX ? 22 : 11);
+        EXPECT_EQ(NewMsgs(), Lines{});
     }
 }
 

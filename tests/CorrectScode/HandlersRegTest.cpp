@@ -212,24 +212,29 @@ TEST_F(HandlersRegTest, RegisterFollowedByIndexIsTakenAsAddress) {
     EXPECT_EQ(SrcLineList.GetLine(kLine), u" ");
 }
 
-// The r1,r2-only form a new instruction's handler calls, tried on LD's r1,r2 code: a register
-// pair is its one word; anything else is that word without r2 and the missing-operand report.
+// The r1,r2-only form a new instruction's handler calls, each case with the op code it is called
+// with (a new r1,r2-only instruction adds its rows; LD's r1,r2 code stands in for one): a
+// register pair is its one word; anything else is that word without r2 and the missing-operand
+// report, one error.
 TEST_F(HandlersRegTest, RegisterOnlyFormTakesAPairOrReportsTheMissingRegister) {
     struct Case {
         const char *name;
+        int code; ///< the r1,r2 op code the form is called with
         std::u16string line;
         int result;
         int firstWord;
         std::vector<std::u16string> report;
     };
     const Case kCases[] = {
-        {"Pair", u"\tLD\tGR3,GR4", 0, 0x1434, {}},
+        {"Pair", op_code::kLdReg, u"\tLD\tGR3,GR4", 0, 0x1434, {}},
         {"Address",
+         op_code::kLdReg,
          u"\tLD\tGR3,BUF",
          1,
          0x1430,
          {u"Error: line=2: LD", u"    The 2nd operand is expected,"}},
         {"Empty",
+         op_code::kLdReg,
          u"\tLD\tGR3,",
          1,
          0x1430,
@@ -242,15 +247,19 @@ TEST_F(HandlersRegTest, RegisterOnlyFormTakesAPairOrReportsTheMissingRegister) {
         SrcLineList.FillBlanks(static_cast<int>(FrontPipeline::Lines(InFrame(c.line)).size()));
         int result = -1;
         std::size_t before = 0;
+        int errors = -1;
         // Once, for the first program, which holds the line.
         pipeline.stepsAfterSplit = {[&](int i) {
             if (i != 0)
                 return;
             before = CS.MainMsgList.size();
-            result = handlers::RegFormOnly(CS, kLine, op_code::kLdReg);
+            const int errorsBefore = CS.ErrKazu;
+            result = handlers::RegFormOnly(CS, kLine, c.code);
+            errors = CS.ErrKazu - errorsBefore;
         }};
         pipeline.Run(InFrame(c.line));
         EXPECT_EQ(result, c.result);
+        EXPECT_EQ(errors, c.result); // one report, one error
         EXPECT_EQ(CS.GetFirstWord(kLine), c.firstWord);
         EXPECT_EQ(CS.GetWordKazu(kLine), 1);
         const std::vector<std::u16string> report(CS.MainMsgList.begin() + static_cast<long>(before),

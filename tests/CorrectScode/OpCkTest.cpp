@@ -6,6 +6,7 @@
 
 #include "CorrectScode/InstructionTable.h"
 #include "foundation/MachineInstructions.h"
+#include "support/OpCodeText.h"
 
 #include <string>
 
@@ -50,7 +51,7 @@ TEST_F(OpCkTest, EveryInstructionOfTheTableAssemblesToItsCodeAndWords) {
     for (const instr::Instruction &in : instr::kTable) {
         if (!in.assembled)
             continue;
-        SCOPED_TRACE(U16ToUtf8(std::u16string(in.mnemonic)) + " #" + std::to_string(in.code));
+        SCOPED_TRACE(OpCodeText(in.code));
         // The fields it names decide its form: r,adr / r1,r2 (GR1 and GR2), adr, r, none.
         const bool reg = in.checked == CheckedFields::R || in.checked == CheckedFields::RAndX;
         const bool r1r2 = in.checked == CheckedFields::RAndX && in.words == 1;

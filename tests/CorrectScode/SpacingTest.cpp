@@ -220,6 +220,25 @@ TEST(OpCodeField, ExplainsAGluedSemicolonOrComma) {
     }
 }
 
+// Every op code that stands alone on a line, and only such a one, is explained when the whole
+// field is it with a semicolon glued on.
+TEST(OpCodeField, ExplainsEveryOpCodeWithoutOperandsGluedToASemicolon) {
+    struct Case {
+        std::u16string field;
+        int result;
+    };
+    const Case kCases[] = {{u"NOP;", 1},  {u"RPUSH;", 1}, {u"RPOP;", 1}, {u"RET;", 1},
+                           {u"END;", 1},  {u"POP;", 0},   {u"EXIT;", 0}, {u"DC;", 0},
+                           {u"NOP;;", 0}, {u";", 0},      {u"NOP", 0}};
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(U16ToUtf8(c.field));
+        FreshCs(kEn);
+        CS.SetOpCodeStr(1, c.field);
+        EXPECT_EQ(CS.AnalystOP2(1), c.result);
+        EXPECT_EQ(CS.MainMsgList.size(), c.result == 1 ? kOp2English.size() : 0u);
+    }
+}
+
 using OhCheck = void (CorrectScode::*)(std::u16string_view, int, std::u16string_view);
 
 struct OhCase {

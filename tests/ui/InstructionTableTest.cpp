@@ -8,6 +8,7 @@
 #include "TimeMachineState.h"
 
 #include "foundation/MachineInstructions.h"
+#include "support/OpCodeText.h"
 #include "ui/RbRecorders.h"
 
 #include <string>
@@ -21,12 +22,6 @@ bool Shown(const std::vector<ScriptedRunHost::Call> &calls, std::u16string_view 
             return true;
     }
     return false;
-}
-
-std::string Named(int code) {
-    const std::u16string_view m = instr::MnemonicOf(code);
-    std::string name = m.empty() ? "undefined" : U16ToUtf8(std::u16string(m));
-    return name + " #" + std::to_string(code);
 }
 
 // The machine before the clock, chosen so that every instruction changes what it may change:
@@ -79,7 +74,7 @@ void ExpectRestored(const MachineState &before, const MachineState &back) {
 
 TEST_F(TimeMachineTest, EveryCodeOfTheTableRunsOnTheClockAndGoesBackAndNoOtherCodeRuns) {
     for (int code = 0; code < op_code::kCodes; ++code) {
-        SCOPED_TRACE(Named(code));
+        SCOPED_TRACE(OpCodeText(code));
         const instr::Instruction *in = instr::Find(code);
         host.Clear();
         MainForm.RbHistory.clear();
