@@ -168,8 +168,15 @@ SourceReadResult SourceFile::ReadNative(const std::string &path) {
             break;
         got += static_cast<std::size_t>(n);
     }
-    if (got > kMaxSourceFileBytes)
-        return TooLarge(got);
+    // How far the file was read is no size: a file of /proc says 0 and holds megabytes. A
+    // file that grew since its size was taken tells its size anew; one that does not tell it
+    // is said to be too large without a count.
+    if (got > kMaxSourceFileBytes) {
+        struct stat now {};
+        const bool told = ::fstat(fd.Get(), &now) == 0 &&
+                          static_cast<std::uintmax_t>(now.st_size) > kMaxSourceFileBytes;
+        return TooLarge(told ? static_cast<std::uintmax_t>(now.st_size) : 0);
+    }
     bytes.resize(got);
     return Decode(bytes);
 }

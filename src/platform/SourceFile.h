@@ -68,7 +68,8 @@ enum class SourceFileFault {
 struct SourceFileError {
     SourceFileFault fault = SourceFileFault::None;
     int sysError = 0;         ///< errno of the call that failed; 0 when none did
-    std::uintmax_t size = 0;  ///< the size of a file too large, in bytes
+    std::uintmax_t size = 0;  ///< the size of a file too large, in bytes; 0 when the system
+                              ///< does not tell it (a file of /proc)
     std::size_t line = 0;     ///< 1-based line of a NUL, of the first byte no encoding takes or
                               ///< of the first character the encoding cannot hold
     char32_t character = 0;   ///< Unencodable: that character

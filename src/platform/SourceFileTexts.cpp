@@ -120,6 +120,12 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
                        language)) +
                sys;
     case SourceFileFault::TooLarge:
+        // A size is said only when the system tells it (0: it did not).
+        if (error.size == 0)
+            return std::u16string(
+                JaEn{u"ファイルが 1 MiB を超えています。ソースコードのファイルではありません。",
+                     u"The file is larger than 1 MiB, too large for a source text."}
+                    .Pick(language));
         return ja ? u"ファイルが 1 MiB を超えています（" + Count(error.size) +
                         u" バイト）。ソースコードのファイルではありません。"
                   : u"The file is larger than 1 MiB (" + Count(error.size) +

@@ -202,6 +202,37 @@ bool AwaitFullOrEnded(int probe, pid_t child) {
     return false;
 }
 
+// Reads a pipe that the program writes into and the shell made non-blocking as a reader slower
+// than the program: each round takes what the full pipe holds, then lets the program fill it
+// again, until the program has ended. `probe` is the test's own write end of the pipe, closed
+// here, so that the reads end where the program's output ends.
+std::string ReadSlowly(int readEnd, int probe, pid_t child) {
+    std::string got;
+    char buffer[4096];
+    while (probe >= 0) {
+        if (!AwaitFullOrEnded(probe, child)) {
+            ADD_FAILURE() << "the program neither filled the pipe nor ended";
+            ::kill(child, SIGKILL);
+        }
+        siginfo_t ended{};
+        if (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == child) {
+            ::close(probe);
+            probe = -1;
+        }
+        for (int available = 0;
+             probe < 0 || (::ioctl(readEnd, FIONREAD, &available) == 0 && available > 0);) {
+            const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    return got;
+}
+
 // A reader slower than the program, on a pipe the shell made non-blocking: each time the pipe
 // is full the program is waited for (a blocked write is no failed one) and every byte arrives.
 TEST(BatchWrites, ASlowReaderOfANonBlockingStdoutGetsEveryByte) {
@@ -214,31 +245,7 @@ TEST(BatchWrites, ASlowReaderOfANonBlockingStdoutGetsEveryByte) {
     Child child = Start({"--run", source.Path()}, out[1], err);
     ::close(err);
     ASSERT_GT(child.pid, 0);
-    std::string got;
-    char buffer[4096];
-    // Each round takes what the full pipe holds, then lets the program fill it again.
-    for (int probe = out[1]; probe >= 0;) {
-        if (!AwaitFullOrEnded(probe, child.pid)) {
-            ADD_FAILURE() << "the program neither filled the pipe nor ended";
-            ::kill(child.pid, SIGKILL);
-        }
-        siginfo_t ended{};
-        if (::waitid(P_PID, static_cast<id_t>(child.pid), &ended, WEXITED | WNOHANG | WNOWAIT) ==
-                0 &&
-            ended.si_pid == child.pid) {
-            ::close(probe); // the reads below then end where the program's output ends
-            probe = -1;
-        }
-        for (int available = 0;
-             probe < 0 || (::ioctl(out[0], FIONREAD, &available) == 0 && available > 0);) {
-            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
+    const std::string got = ReadSlowly(out[0], out[1], child.pid);
     ::waitpid(child.pid, &child.status, 0);
     ::close(out[0]);
     std::ifstream errIn(errFile, std::ios::binary);
@@ -249,6 +256,61 @@ TEST(BatchWrites, ASlowReaderOfANonBlockingStdoutGetsEveryByte) {
     EXPECT_EQ(got.size(), kManyLinesBytes);
     EXPECT_TRUE(got == Expected(kManyLinesBytes)) << "the bytes differ";
     EXPECT_EQ(MaskSpans(errText.str()), kOkLine + "\n");
+}
+
+// OUT prints "a", 300 SVC lines bring a warning each into the report (about 194 KB, far more
+// than a pipe of 64 KiB holds) and two notices into the run, OUT prints "b".
+std::string ManyNotices() {
+    return "MAIN\tSTART\n\tOUT\tA,N\n" + Repeat("\tSVC\t5\n", 300) +
+           "\tOUT\tB,N\n\tRET\nA\tDC\t'a'\nB\tDC\t'b'\nN\tDC\t1\n\tEND\n";
+}
+
+// Stderr pushes back as stdout does: a slow reader of a non-blocking stderr is waited for and
+// gets every byte of the report and of the run's notices, and so does the last line that says
+// why stdout failed, and the reader of one such pipe that both streams share (2>&1). What the
+// slow reader gets is what a file gets from the same run.
+TEST(BatchWrites, ASlowReaderOfANonBlockingStderrGetsEveryByte) {
+    const SourceFile source("slow-err", ManyNotices());
+    const std::vector<std::string> args = {"--run", source.Path()};
+    const struct {
+        const char *name;
+        Stdout stdoutTo; // the reference run's; the slow pipe is stderr (and stdout with WithErr)
+        int exit;
+        std::string lastLine;
+    } cases[] = {
+        {"NoticesOfARun", Stdout::File, 0, "svc5f0(); mSVC5f0  7E2052EE"},
+        {"ReasonOfAFullDisk", Stdout::FullDisk, 5,
+         "orvanta-batch: cannot write to standard output (No space left on device); what was "
+         "printed there is lost"},
+        {"OnePipeForBothStreams", Stdout::WithErr, 0, "b"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExeRun onFiles = RunExe(args, "", c.stdoutTo);
+        const std::string wanted =
+            MaskSpans(c.stdoutTo == Stdout::WithErr ? onFiles.out : onFiles.err);
+        ASSERT_GT(wanted.size(), std::size_t{2} << 16u) << "the pipe would hold it all";
+        ASSERT_EQ(Lines(wanted).back(), c.lastLine);
+        int err[2] = {-1, -1};
+        ASSERT_EQ(::pipe(err), 0);
+        ASSERT_EQ(::fcntl(err[1], F_SETFL, O_NONBLOCK), 0);
+        const int out = c.stdoutTo == Stdout::WithErr    ? err[1]
+                        : c.stdoutTo == Stdout::FullDisk ? ::open("/dev/full", O_WRONLY)
+                                                         : ::open("/dev/null", O_WRONLY);
+        Child child = Start(args, out, err[1]);
+        if (out != err[1])
+            ::close(out);
+        ASSERT_GT(child.pid, 0);
+        const std::string got = MaskSpans(ReadSlowly(err[0], err[1], child.pid));
+        ::waitpid(child.pid, &child.status, 0);
+        ::close(err[0]);
+        ASSERT_TRUE(WIFEXITED(child.status)) << child.status;
+        EXPECT_EQ(WEXITSTATUS(child.status), c.exit);
+        EXPECT_EQ(onFiles.exit, c.exit);
+        EXPECT_EQ(got.size(), wanted.size());
+        EXPECT_TRUE(got == wanted) << "the bytes differ; the last line that came: "
+                                   << (Lines(got).empty() ? "" : Lines(got).back());
+    }
 }
 
 // A file-size limit (`ulimit -f 1`) makes the write fail with the system's reason and exit 5,

@@ -6,6 +6,8 @@
 #include "platform/SourceFile.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,51 @@ TEST(SourceFileRead, RefusesPathsThatHoldNoReadableFile) {
         EXPECT_TRUE(r.lines.empty());
     }
     EXPECT_EQ(SourceFile::ReadNative(dir / "large.txt").error.size, kMaxSourceFileBytes + 1);
+}
+
+// Whether `path` is a file whose size the system does not tell (stat says 0) but which holds
+// more than 1 MiB, as the kernel's symbol table in /proc does where it may be read.
+bool HoldsMoreThanItsSizeSays(const std::string &path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buffer(kMaxSourceFileBytes + 1);
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    return static_cast<std::size_t>(in.gcount()) == buffer.size();
+}
+
+// A file too large for a source text says its size only when the system tells it: a regular
+// file's real size, not how far it was read; a file of /proc, whose size reads as 0, no count.
+TEST(SourceFileRead, ATooLargeFileSaysItsSizeOnlyWhenTheSystemTellsIt) {
+    TempFolder dir;
+    WriteBytes(dir / "three.txt", std::string(3 * kMaxSourceFileBytes, 'A'));
+    const struct {
+        const char *name;
+        std::string path;
+        std::u16string ja;
+        std::u16string en;
+    } kCases[] = {
+        {"RegularFile", dir / "three.txt",
+         u"ファイルが 1 MiB を超えています（3145728 "
+         u"バイト）。ソースコードのファイルではありません。",
+         u"The file is larger than 1 MiB (3145728 bytes), too large for a source text."},
+        {"FileOfProc", "/proc/kallsyms",
+         u"ファイルが 1 MiB を超えています。ソースコードのファイルではありません。",
+         u"The file is larger than 1 MiB, too large for a source text."},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.starts_with("/proc/") && !HoldsMoreThanItsSizeSays(c.path)) {
+            // Some containers hide the table or make it small; the case then says nothing.
+            std::cout << c.path << " is not a file of more than 1 MiB of size 0 here\n";
+            continue;
+        }
+        const SourceReadResult r = SourceFile::ReadNative(c.path);
+        EXPECT_EQ(r.error.fault, SourceFileFault::TooLarge);
+        EXPECT_EQ(SourceFileReason(r.error, Language::Japanese), c.ja);
+        EXPECT_EQ(SourceFileReason(r.error, Language::English), c.en);
+    }
 }
 
 TEST(SourceFileRead, ReadsAFileOfExactlyOneMiBAndAJapaneseName) {

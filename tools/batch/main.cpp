@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,19 +75,21 @@ void HoldClosedStream(int fd) {
     }
 }
 
-// Standard output and the reason of its first failed write (a full disk, a closed stream, a
-// file-size limit). It is written in blocks (a line at a time on a terminal) by this writer
-// alone, each write checked, so that no failure goes unseen; a reader that is slow on a
-// non-blocking pipe is waited for, not failed.
-class Stdout {
+// A standard stream (stdout or stderr) and the reason of its first failed write (a full disk, a
+// closed stream, a file-size limit). It is written in blocks (a line at a time on a terminal)
+// by this writer alone, each write checked, so that no failure goes unseen; a reader that is
+// slow on a non-blocking pipe is waited for, not failed, whichever stream the pipe is.
+class StreamWriter {
 public:
-    Stdout() : terminal_(::isatty(STDOUT_FILENO) != 0) {
+    explicit StreamWriter(int fd) : fd_(fd), terminal_(::isatty(fd) != 0) {
         struct stat status {};
-        block_ = ::fstat(STDOUT_FILENO, &status) == 0 && status.st_blksize > 0
+        block_ = ::fstat(fd, &status) == 0 && status.st_blksize > 0
                      ? static_cast<std::size_t>(status.st_blksize)
                      : std::size_t{BUFSIZ};
         buffer_.reserve(block_);
     }
+    /// A terminal shows control characters in caret notation (see ShowControls).
+    [[nodiscard]] bool Terminal() const { return terminal_; }
     void Write(std::string_view text) {
         if (fault_)
             return; // nothing after a lost text may look printed
@@ -107,18 +108,19 @@ private:
     void Drain() {
         std::string_view rest = buffer_;
         while (!rest.empty() && !fault_) {
-            const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            const ssize_t n = ::write(fd_, rest.data(), rest.size());
             if (n > 0)
                 rest.remove_prefix(static_cast<std::size_t>(n));
             else if (n < 0 && errno == EINTR)
                 continue;
-            else if (n < 0 && WouldBlock(errno) && WaitFor(STDOUT_FILENO, POLLOUT))
+            else if (n < 0 && WouldBlock(errno) && WaitFor(fd_, POLLOUT))
                 continue;
             else
                 fault_ = n < 0 ? std::strerror(errno) : "write error";
         }
         buffer_.clear();
     }
+    int fd_;
     bool terminal_;
     std::size_t block_;
     std::string buffer_;
@@ -138,7 +140,11 @@ int main(int argc, char **argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    Stdout stdOut;
+    StreamWriter stdOut(STDOUT_FILENO);
+    // Stderr goes through a writer of its own kind, each message at once: a slow reader of a
+    // non-blocking stderr loses none of them. A stderr that fails outright (2>/dev/full) stays
+    // silent, as a filter's does: there is nowhere left to say it.
+    StreamWriter stdErr(STDERR_FILENO);
     // What OUT printed is seen before IN waits for its answer (a script reading a pipe waits for
     // the prompt); while the input is at hand, stdout keeps its block writes. When stdout has
     // failed, nobody can see a prompt: IN reads nothing and the run ends (see RunBatch).
@@ -149,17 +155,16 @@ int main(int argc, char **argv) {
     const orvanta::batch::LineSource input = [&stdinLines] { return stdinLines.Next(); };
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
     // shown, not obeyed, while a pipe or a file gets the bytes the program wrote.
-    const bool terminal = ::isatty(STDOUT_FILENO) != 0;
-    const orvanta::batch::TextSink out = [terminal, &stdOut](std::string_view text) {
-        stdOut.Write(terminal ? orvanta::batch::ShowControls(text) : std::string(text));
+    const orvanta::batch::TextSink out = [&stdOut](std::string_view text) {
+        stdOut.Write(stdOut.Terminal() ? orvanta::batch::ShowControls(text) : std::string(text));
     };
     // So does stderr, which quotes what the learner's files and command line hold: a file name,
     // a source line in the report. What stdout holds goes out first, so that a screen showing
     // both shows them in the order they were said.
-    const bool errTerminal = ::isatty(STDERR_FILENO) != 0;
-    const auto toErr = [errTerminal, &stdOut](std::string_view text) {
+    const auto toErr = [&stdOut, &stdErr](std::string_view text) {
         stdOut.Flush();
-        std::cerr << (errTerminal ? orvanta::batch::ShowControls(text) : std::string(text));
+        stdErr.Write(stdErr.Terminal() ? orvanta::batch::ShowControls(text) : std::string(text));
+        stdErr.Flush();
     };
     // A notice of the run is seen when it happens, not only after an endless run has ended.
     const orvanta::batch::TextSink err = toErr;
@@ -175,9 +180,8 @@ int main(int argc, char **argv) {
     // A buffered text may fail only now, at the last flush: it is as lost as one that failed
     // during the run.
     if (const std::optional<std::string> fault = stdOut.Fault(); fault && !faultSaid) {
-        std::cerr << orvanta::batch::WriteFailedLine(*fault);
+        toErr(orvanta::batch::WriteFailedLine(*fault));
         code = orvanta::batch::BatchExit::WriteFailed;
     }
-    std::cerr << std::flush;
     return static_cast<int>(code);
 }
