@@ -56,8 +56,6 @@ void TMForm::WirePrintCommands() {
     bind(u"ScodePrintMenuItem", [this] { OnScodePrintMenuItemClick(); });
     bind(u"MryPrintMenuItem", [this] { OnMryPrintMenuItemClick(); });
     bind(u"MrySelectPrintMEenuItem", [this] { OnMrySelectPrintMEenuItemClick(); });
-    if (auto *item = dynamic_cast<TMenuItem *>(FindComponent(u"MryPrintMenuItem")))
-        item->SetShortCut(u"Ctrl+P");
     MryPrintDlg1.OnAccept = [this] { OnMryPrintDlg1Accept(); };
     MryPrintDlg1.OnCancel = [this] { OnMryPrintDlg1Cancel(); };
     MryPrintDlg1.OnHint = [this](std::u16string &hint, bool &canShow) {
