@@ -25,5 +25,9 @@ void SetLabelText(TLabel &label, std::u16string_view text, int colour);
 TModalResult ShowModalOverMainForm(TForm &form, int a, int b);
 /// The same for a dialog whose design keeps it centred on the main window: made and shown there.
 TModalResult ShowModalCentredOnMainForm(TForm &form);
+/// Whether the modal showing of `form` now running came one of the two ways above, placed over
+/// the main window or centred on it by its design; a form shown modally any other way (or
+/// "centred" by a design that does not centre it) opens where its design left it.
+[[nodiscard]] bool ShownModallyInItsPlace(const TForm &form);
 
 } // namespace orvanta

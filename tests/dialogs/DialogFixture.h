@@ -1,8 +1,11 @@
 #pragma once
 // The whole main window headless (its models on the real assembler and machine) with a scripted
-// form host, so that a test plays the learner in the dialogs the window opens.
+// form host, so that a test plays the learner in the dialogs the window opens; a dialog shown
+// modally other than the one placed way fails the test.
 
 #include "ui/WindowFixture.h"
+
+#include "support/PlacedModalsHost.h"
 
 #include "platform/FormHost.h"
 #include "platform/ServiceSlot.h"
@@ -29,7 +32,7 @@ protected:
         return lines;
     }
 
-    ScriptedFormHost forms;
+    PlacedModalsHost forms;
 
 private:
     ScopedService<FormHost> formSlot_{forms};

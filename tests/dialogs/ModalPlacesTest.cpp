@@ -1,10 +1,17 @@
 // Where the window's modal dialogs open when a learner picks their menu items: over the window,
 // with their top at a fraction of its height and their middle over its work panel, or centred on
 // the window where the dialog's design keeps it so. Every dialog is shown the same one way, so a
-// window moved or resized takes each of them along.
+// window moved or resized takes each of them along; a dialog shown modally any other way fails
+// the test that shows it.
 #include "DialogFixture.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/TSettingAssemblerDialog20.h"
+#include "ui/TRollBackSetteiForm.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
 
 namespace orvanta::test {
 namespace {
@@ -57,6 +64,35 @@ TEST_F(ModalPlacesTest, EachDialogOpensOverTheWindowOrCentredOnItAsItsDesignSays
         f.MenuItemOf(c.item).Click();
         EXPECT_TRUE(shown);
     }
+}
+
+/// A dialog shown modally without being placed, as a new dialog might be shown.
+void ShowUnplaced() {
+    TRollBackSetteiForm dialog;
+    (void)dialog.ShowModal();
+}
+
+/// A dialog whose design keeps its place, shown as one its design centres.
+void ShowDesignedAsCentred() {
+    TRollBackSetteiForm dialog;
+    (void)ShowModalCentredOnMainForm(dialog);
+}
+
+TEST_F(ModalPlacesTest, ADialogShownModallyAnyOtherWayFailsTheTestThatShowsIt) {
+    (void)OpenAsTheStartDoes();
+    // The failures the window's dialog host records are caught here, so this test passes.
+    EXPECT_NONFATAL_FAILURE(ShowUnplaced(),
+                            "RollBackSetteiForm is shown modally where its design left it");
+    EXPECT_NONFATAL_FAILURE(ShowDesignedAsCentred(),
+                            "RollBackSetteiForm is shown modally where its design left it");
+    // The one way passes.
+    TRollBackSetteiForm dialog;
+    EXPECT_EQ(ShowModalOverMainForm(dialog, 1, 5), TModalResult::mrCancel);
+    const auto events = forms.TakeEvents();
+    EXPECT_EQ(std::ranges::count(events, ScriptedFormHost::Event{ScriptedFormHost::Kind::ModalBegin,
+                                                                 u"RollBackSetteiForm"}),
+              3)
+        << "each of the three showings ran";
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -215,6 +216,42 @@ TEST_F(QtSettingsDialogsTest, TheStyleDialogsEnterPressesOkNotApply) {
         EXPECT_EQ(assemblies, 0);
         EXPECT_EQ(MainForm.GetMryDspStyle(), 2u);
         EXPECT_EQ(form.MryStrGrid.ColWidth(5), 275);
+    });
+}
+
+TEST_F(QtSettingsDialogsTest, TheTimeMachinesOnIsRedAndBoldOnlyWhileItIsChosen) {
+    store.WriteString(u"MForm", u"Lang", u"ENU");
+    Run([this](TMForm &, QtMainWindow &window) {
+        MainForm.SetRBonFlag(1);
+        WhileShown(
+            window, "ClockCtrlBoxSetteiMenuItem", "RollBackSetteiForm", [&](QtFormView &view) {
+                auto *on = Find<QRadioButton>(view, "OnRadioButton");
+                auto *off = Find<QRadioButton>(view, "OffRadioButton");
+                auto *group = Find<QGroupBox>(view, "PowerSupplyGroupBox");
+                ASSERT_NE(on, nullptr);
+                ASSERT_NE(off, nullptr);
+                ASSERT_NE(group, nullptr);
+                // Its weight and its text colour.
+                const auto lookOf = [](const QWidget *w) {
+                    return std::pair(static_cast<int>(w->font().weight()),
+                                     w->palette().color(QPalette::WindowText).name().toStdString());
+                };
+                const auto look = [&lookOf, on] { return lookOf(on); };
+                const auto chosenLook =
+                    std::pair(static_cast<int>(QFont::Bold), QColor(Qt::red).name().toStdString());
+                // Otherwise as its group's text and as the OFF beside it.
+                const auto otherLook = lookOf(group);
+                ASSERT_NE(chosenLook, otherLook);
+                EXPECT_EQ(look(), chosenLook) << "ON chosen as the box opens";
+                off->click();
+                EXPECT_EQ(look(), otherLook) << "OFF chosen";
+                EXPECT_EQ(lookOf(off), otherLook);
+                EXPECT_EQ(on->font(), off->font());
+                on->click();
+                EXPECT_EQ(look(), chosenLook) << "ON chosen again";
+                PressKey(view, Qt::Key_Escape);
+            });
+        EXPECT_EQ(MainForm.GetRBonFlag(), 1) << "Esc keeps the setting";
     });
 }
 

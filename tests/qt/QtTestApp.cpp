@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -44,6 +45,37 @@ QByteArray OffscreenWithADesktopsScreen() {
     return "offscreen:configfile=" + QFile::encodeName(path);
 }
 
+/// How long a message box may wait for its answer before it counts as one no test asked for. The
+/// tests' own answerers (AnswerBoxes and the zero timers of the other tests) answer in the box's
+/// first turn of its event loop. Not a measure: only what ends such a box within seconds, where
+/// it would wait for ctest's timeout.
+constexpr int kUnaskedBoxMsec = 1000;
+
+/// A message box no test answers fails the running test with its caption and text, and is closed
+/// (its answer Cancel) so that the test goes on to its end.
+class UnaskedBoxGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                // The box is the timer's context: a box answered and gone takes its timer along.
+                QTimer::singleShot(kUnaskedBoxMsec, box, [box] {
+                    if (!box->isVisible())
+                        return;
+                    ADD_FAILURE() << "a box no test asked to answer: " << box->text().toStdString()
+                                  << " (its caption \"" << box->windowTitle().toStdString()
+                                  << "\")";
+                    box->done(QMessageBox::Cancel);
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 QApplication &QtApp() {
@@ -56,6 +88,7 @@ QApplication &QtApp() {
         static char name[] = "test_qt";
         static char *argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
+        app->installEventFilter(new UnaskedBoxGuard(app.get()));
         // The window saves its text in the current folder (the sample's SRC/ there): the tests
         // work in a folder of their own, so a run from the checkout never rewrites its samples.
         static QTemporaryDir folder;

@@ -1,6 +1,8 @@
 #pragma once
 // The one QApplication of the Qt tests, made on first use on the offscreen platform (one screen of
-// 1920 x 1080), and a helper that answers the next modal box and records what it showed.
+// 1920 x 1080), and a helper that answers the next modal box and records what it showed. A message
+// box that no test answers (with AnswerBoxes or a timer of its own) fails the running test with
+// its text and is closed within a second, where it would wait for an answer until ctest's timeout.
 
 #include <QString>
 

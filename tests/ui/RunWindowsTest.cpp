@@ -3,6 +3,8 @@
 
 #include "WindowFixture.h"
 
+#include "support/PlacedModalsHost.h"
+
 #include "Comet2/comet2.h"
 #include "platform/FormHost.h"
 #include "platform/MessageBox.h"
@@ -51,7 +53,7 @@ protected:
         return f.uIN_Timer.Enabled();
     }
 
-    ScriptedFormHost forms;
+    PlacedModalsHost forms;
 
 private:
     ScopedService<FormHost> formsSlot_;

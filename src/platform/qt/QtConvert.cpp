@@ -82,6 +82,11 @@ QFont FontFromModel(const TFont &font, const QFont &base) {
     return result;
 }
 
+QFont WidgetFontOf(const TFont &font) {
+    // A QFont made empty resolves nothing of its own: what FontFromModel leaves unset stays open.
+    return font == TFont{} ? QFont() : FontFromModel(font, QFont());
+}
+
 QString ShortCutText(const std::u16string &keys) {
     return ToQString(keys);
 }

@@ -34,6 +34,10 @@ inline constexpr const char *kCjkPropFamily = "Noto Sans CJK JP";
 /// A Qt font for the model's font: a negative height is the character height in pixels, a
 /// positive size is in points; bold as given. `base` supplies what the model leaves open.
 [[nodiscard]] QFont FontFromModel(const TFont &font, const QFont &base);
+/// The font a widget is given for the model's font: only what the model sets (its face, its
+/// size, its weight) is the widget's own, the rest comes from the widget's parent; the default
+/// font sets nothing, so the widget shows its parent's font whatever it showed before.
+[[nodiscard]] QFont WidgetFontOf(const TFont &font);
 
 /// "Ctrl+Shift+S" as the models write short-cuts, into Qt's key sequence text.
 [[nodiscard]] QString ShortCutText(const std::u16string &keys);

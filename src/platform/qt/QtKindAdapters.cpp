@@ -7,6 +7,7 @@
 #include "platform/qt/QtLabel.h"
 #include "platform/qt/QtPictures.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -29,13 +30,40 @@ QtControlAdapter *BindPanel(TPanel &panel, QWidget *widget) {
     });
 }
 
-void MirrorFont(QWidget *widget, const TFont &font, QPalette::ColorRole textRole) {
-    if (font == TFont{})
-        return; // the parent's font and colours
-    widget->setFont(FontFromModel(font, widget->font()));
+namespace {
+
+/// The bits of a palette's resolve mask that make `role` the widget's own, in every group.
+QPalette::ResolveMask RoleBits(QPalette::ColorRole role) {
+    QPalette only;
+    only.setResolveMask(0);
+    only.setColor(role, QColor());
+    return only.resolveMask();
+}
+
+} // namespace
+
+void MirrorTextColour(QWidget *widget, const TFont &font, QPalette::ColorRole textRole) {
     QPalette palette = widget->palette();
-    palette.setColor(textRole, ColorFromBgr(font.Color));
+    const QPalette::ResolveMask bits = RoleBits(textRole);
+    if (font == TFont{}) {
+        // The colour the widget had is left unresolved: Qt takes the parent's in its place.
+        if ((palette.resolveMask() & bits) == 0)
+            return;
+        palette.setResolveMask(palette.resolveMask() & ~bits);
+    } else {
+        // A label rewritten at every clock keeps its colour: only a new one is set.
+        const QColor colour = ColorFromBgr(font.Color);
+        if ((palette.resolveMask() & bits) == bits && palette.color(textRole) == colour)
+            return;
+        palette.setColor(textRole, colour);
+    }
     widget->setPalette(palette);
+}
+
+void MirrorFont(QWidget *widget, const TFont &font, QPalette::ColorRole textRole) {
+    // Qt sets nothing when neither the font nor what of it is the widget's own changed.
+    widget->setFont(WidgetFontOf(font));
+    MirrorTextColour(widget, font, textRole);
 }
 
 void MirrorBackground(QWidget *widget, int bgr) {
@@ -98,6 +126,12 @@ private:
     TLabel &label_;
 };
 
+/// The font a widget without one of its own shows: its parent's (the application's for a window).
+QFont ParentFontOf(const QWidget *widget) {
+    const QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    return parent != nullptr ? parent->font() : QApplication::font(widget);
+}
+
 /// The smallest share of its own size a label's font shrinks to; a text wider still is cut.
 constexpr double kLeastShrink = 0.6;
 
@@ -139,26 +173,22 @@ QFont FittedFont(const QFont &font, const QString &text, int width, int height) 
 
 QtControlAdapter *BindLabel(TLabel &label, QLabel *widget) {
     // Whether the model ever aligned the label: from then on it keeps the model's alignment.
-    // The font the model asks for, kept while a caption too wide shows in a smaller one.
-    auto *adapter = new QtControlAdapter(
-        label, widget, [&label, widget, aligned = false, shrunk = false, own = QFont()]() mutable {
+    auto *adapter =
+        new QtControlAdapter(label, widget, [&label, widget, aligned = false]() mutable {
             // The clock label changes at every clock: only what moved is set.
             const QString text = ToQString(label.Caption());
             if (widget->text() != text)
                 widget->setText(text);
-            own = FontFromModel(label.Font(), shrunk ? own : widget->font());
-            const QFont font = label.ShrinkToFit() && !label.WordWrap()
-                                   ? FittedFont(own, text, label.Width(), label.Height())
-                                   : own;
-            shrunk = font != own;
-            if (widget->font() != font)
-                widget->setFont(font);
-            const QColor colour = ColorFromBgr(label.Font().Color);
-            if (widget->palette().color(QPalette::WindowText) != colour) {
-                QPalette palette = widget->palette();
-                palette.setColor(QPalette::WindowText, colour);
-                widget->setPalette(palette);
+            QFont font = WidgetFontOf(label.Font());
+            if (label.ShrinkToFit() && !label.WordWrap()) {
+                // Measured as it shows: what the model leaves open, as the parent has it.
+                const QFont shown = font.resolve(ParentFontOf(widget));
+                const QFont fitted = FittedFont(shown, text, label.Width(), label.Height());
+                if (fitted != shown)
+                    font = fitted;
             }
+            widget->setFont(font);
+            MirrorTextColour(widget, label.Font(), QPalette::WindowText);
             // A label the model never aligned keeps the alignment its view gave it.
             if (label.Alignment() != TAlignment::taLeftJustify || aligned) {
                 const Qt::Alignment alignment = HorizontalOf(label.Alignment()) |

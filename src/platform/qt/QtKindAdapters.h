@@ -27,9 +27,11 @@ namespace orvanta {
 
 class QtControlAdapter;
 
-/// The model's font (and its colour on `textRole`) on a widget; a default font leaves the
-/// widget with its parent's.
+/// The model's font (and its colour on `textRole`) on a widget; the default font gives the widget
+/// back its parent's font and text colour, whatever it showed before.
 void MirrorFont(QWidget *widget, const TFont &font, QPalette::ColorRole textRole);
+/// Only the colour of the model's font on `textRole`: the parent's for the default font.
+void MirrorTextColour(QWidget *widget, const TFont &font, QPalette::ColorRole textRole);
 /// A background colour; kClNone lets the parent's show through.
 void MirrorBackground(QWidget *widget, int bgr);
 /// A text's place between a control's edges, as Qt's horizontal alignment.

@@ -169,7 +169,7 @@ void QtMemoAdapter::Mirror() {
     widget_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
                                               : QPlainTextEdit::NoWrap);
     widget_->document()->setModified(memo_.Modified());
-    widget_->setFont(FontFromModel(memo_.Font(), widget_->font()));
+    widget_->setFont(WidgetFontOf(memo_.Font()));
     const QColor base = ColorFromBgr(memo_.Color());
     if (widget_->palette().color(QPalette::Base) != base) {
         QPalette palette = widget_->palette();

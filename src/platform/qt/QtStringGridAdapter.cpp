@@ -210,7 +210,7 @@ bool QtStringGridAdapter::ReportWheel(QEvent *event) {
 void QtStringGridAdapter::Mirror() {
     mirroring_ = true;
     model_->Reshape();
-    view_->setFont(FontFromModel(grid_.Font(), view_->font()));
+    view_->setFont(WidgetFontOf(grid_.Font()));
     MirrorRowHeight();
     MirrorColumnWidths();
     view_->setEnabled(grid_.Enabled());
