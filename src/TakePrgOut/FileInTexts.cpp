@@ -44,7 +44,7 @@ constexpr SV kLineCutEn[] = {
     u"100 on it is not read. ",
 };
 constexpr SV kLineCutConstantJa[] = {
-    u"99 文字目より後で閉じる文字定数は、正しく閉じていないと報告される。",
+    u"99 文字目より後で閉じる文字定数は、「正しく閉じていない」エラーになる。",
 };
 constexpr SV kLineCutConstantEn[] = {
     u"A character constant closed after column 99 is therefore reported as not closed. ",

@@ -5,6 +5,8 @@
 // job reports itself aborted and nothing of it is printed. The Qt job draws on a printer or into
 // a PDF file; the headless RecordingPrinterJob keeps what was drawn for the tests.
 
+#include "platform/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     /// The source file the next job prints from, which names a PDF file the job (or the print
     /// dialog before it) may offer.
     virtual void SetSourcePath(const std::u16string &path) = 0;
+    /// The window's language, which a box of the job (a printer that refused it) speaks.
+    virtual void SetLanguage(Language lang) = 0;
 
     /// Starts a job; false when none could start (a job still printing, no place to print to,
     /// the user cancelled the choice of a file): nothing is drawn then.
@@ -70,6 +74,7 @@ public:
     void SetTitle(const std::u16string &title) override { title_ = title; }
     [[nodiscard]] std::u16string Title() const override { return title_; }
     void SetSourcePath(const std::u16string &path) override { sourcePath = path; }
+    void SetLanguage(Language lang) override { language = lang; }
     [[nodiscard]] bool BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
@@ -102,6 +107,7 @@ public:
     double scaleX = 1.0;     ///< the last scale set
     bool beginAnswer = true; ///< false: BeginDoc fails as a cancelled file choice would
     std::u16string sourcePath;
+    Language language = Language::Japanese; ///< the last language set
     std::u16string fontName;
     int fontSize = 0;
     int beginKazu = 0; ///< successful BeginDoc calls
@@ -116,5 +122,8 @@ private:
     bool printing_ = false;
     bool aborted_ = false;
 };
+
+/// The box of a printer that did not take a finished job, in one language, naming the printer.
+[[nodiscard]] std::u16string PrinterRefusedText(Language lang, const std::u16string &printer);
 
 } // namespace orvanta

@@ -32,9 +32,9 @@ constexpr std::array kSystemErrors{
     SystemErrorRow{EDQUOT,       {u"ディスクの使用量の上限を超えています", u"Disk quota exceeded"}},
     SystemErrorRow{EFBIG,        {u"ファイルが大きすぎます", u"File too large"}},
     SystemErrorRow{EIO,          {u"入出力エラーです", u"Input/output error"}},
-    SystemErrorRow{ENOENT,       {u"そのようなファイルやフォルダーはありません", u"No such file or directory"}},
-    SystemErrorRow{ENOTDIR,      {u"フォルダーではありません", u"Not a directory"}},
-    SystemErrorRow{EISDIR,       {u"フォルダーです", u"Is a directory"}},
+    SystemErrorRow{ENOENT,       {u"そのようなファイルやフォルダはありません", u"No such file or directory"}},
+    SystemErrorRow{ENOTDIR,      {u"フォルダではありません", u"Not a directory"}},
+    SystemErrorRow{EISDIR,       {u"フォルダです", u"Is a directory"}},
     SystemErrorRow{EEXIST,       {u"ファイルがすでにあります", u"File exists"}},
     SystemErrorRow{ENAMETOOLONG, {u"ファイル名が長すぎます", u"File name too long"}},
     SystemErrorRow{ELOOP,        {u"シンボリックリンクの段数が多すぎます", u"Too many levels of symbolic links"}},
@@ -42,7 +42,7 @@ constexpr std::array kSystemErrors{
     SystemErrorRow{ETXTBSY,      {u"ファイルが使用中です", u"Text file busy"}},
     SystemErrorRow{EMFILE,       {u"開いているファイルが多すぎます", u"Too many open files"}},
     SystemErrorRow{ENFILE,       {u"システム全体で開いているファイルが多すぎます", u"Too many open files in system"}},
-    SystemErrorRow{ENOMEM,       {u"メモリーが足りません", u"Cannot allocate memory"}},
+    SystemErrorRow{ENOMEM,       {u"メモリが足りません", u"Cannot allocate memory"}},
     SystemErrorRow{EXDEV,        {u"別のファイルシステムへは移せません", u"Invalid cross-device link"}},
 };
 // clang-format on
@@ -107,7 +107,7 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
                 language));
     case SourceFileFault::Folder:
         return std::u16string(
-            JaEn{u"これはファイルではなくフォルダーです。", u"This is a folder, not a file."}.Pick(
+            JaEn{u"これはファイルではなくフォルダです。", u"This is a folder, not a file."}.Pick(
                 language));
     case SourceFileFault::NotRegular:
         return std::u16string(
@@ -123,11 +123,11 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
         // A size is said only when the system tells it (0: it did not).
         if (error.size == 0)
             return std::u16string(
-                JaEn{u"ファイルが 1 MiB を超えています。ソースコードのファイルではありません。",
+                JaEn{u"ファイルが 1 MiB を超えています。ソースファイルとしては大きすぎます。",
                      u"The file is larger than 1 MiB, too large for a source text."}
                     .Pick(language));
         return ja ? u"ファイルが 1 MiB を超えています（" + Count(error.size) +
-                        u" バイト）。ソースコードのファイルではありません。"
+                        u" バイト）。ソースファイルとしては大きすぎます。"
                   : u"The file is larger than 1 MiB (" + Count(error.size) +
                         u" bytes), too large for a source text.";
     case SourceFileFault::NulByte:
@@ -146,20 +146,19 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
                         u" cannot be read as UTF-16.";
     case SourceFileFault::FolderMissing:
         return std::u16string(
-            JaEn{u"保存先のフォルダーが存在しません。", u"The folder does not exist."}.Pick(
+            JaEn{u"保存先のフォルダが存在しません。", u"The folder does not exist."}.Pick(
                 language));
     case SourceFileFault::FileInPath:
         if (error.notFolder.empty())
-            return std::u16string(
-                JaEn{u"保存先のパスの途中にフォルダーではなくファイルがあります。",
-                     u"A part of the folder's path is a file, not a folder."}
-                    .Pick(language));
+            return std::u16string(JaEn{u"保存先のパスの途中にフォルダではなくファイルがあります。",
+                                       u"A part of the folder's path is a file, not a folder."}
+                                      .Pick(language));
         return ja ? u"「" + error.notFolder +
-                        u"」はフォルダーではなくファイルなので、その中には保存できません。"
+                        u"」はフォルダではなくファイルなので、その中には保存できません。"
                   : u"\u201C" + error.notFolder +
                         u"\u201D is a file, not a folder, so nothing can be saved in it.";
     case SourceFileFault::ReadOnly:
-        return std::u16string(JaEn{u"ファイルまたはフォルダーへの書き込みが許可されていません。",
+        return std::u16string(JaEn{u"ファイルまたはフォルダへの書き込みが許可されていません。",
                                    u"The file or its folder may not be written."}
                                   .Pick(language)) +
                sys;

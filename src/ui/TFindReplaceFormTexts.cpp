@@ -18,6 +18,6 @@ const JaEn kClose{u"閉じる", u"Close"};
 const JaEn kNotFoundHead{u"「", u"Cannot find \""};
 const JaEn kNotFoundTail{u"」が見つかりません。", u"\"."};
 const JaEn kReplacedHead{u"", u"Replaced "};
-const JaEn kReplacedTail{u" 個所を置換しました。", u" occurrence(s)."};
+const JaEn kReplacedTail{u" 箇所を置換しました。", u" occurrence(s)."};
 
 } // namespace orvanta::find_replace_texts

@@ -86,7 +86,9 @@ const CaptionRow kRows[] = {
     {u"RollBackBitBtn", u"Roll Back in Time", u"ロールバック機能を起動"},
 };
 
-// The halt button keeps "強制終了" in both languages.
+// The halt button keeps "強制終了" in both languages. Cut and paste read 「切取」「貼付」, short for
+// the menu's 「切り取り」「貼り付け」 (their tooltips say it in full): with the full words the Japanese
+// bar is wider than the window as designed, and its last buttons fall into the overflow menu.
 const ToolButtonLabel kLabels[] = {
     {u"FileNewToolButton", {u"新規", u"New"}},
     {u"FileNewTemplateToolButton", {u"ひな型", u"Template"}},
@@ -99,7 +101,7 @@ const ToolButtonLabel kLabels[] = {
     {u"DeleteToolButton", {u"削除", u"Delete"}},
     {u"FindToolButton", {u"検索", u"Find"}},
     {u"ReplaceToolButton", {u"置換", u"Replace"}},
-    {u"FileInFilesToolButton", {u"ファイル検索", u"Files"}},
+    {u"FileInFilesToolButton", {u"ファイルを探す", u"Files"}},
     {u"GoToLineToolButton", {u"行へ", u"Line"}},
     {u"MoveToMryAdrToolButton", {u"アドレスへ", u"Address"}},
     {u"MoveToMryValToolButton", {u"値を探す", u"Value"}},
@@ -107,7 +109,7 @@ const ToolButtonLabel kLabels[] = {
     {u"RunAutoStepToolButton", {u"実行", u"Run"}},
     {u"RunOneStepToolButton", {u"ステップ", u"Step"}},
     {u"RunAutoStepAgainToolButton", {u"再開", u"Resume"}},
-    {u"KExitToolButton", {u"終了", u"Stop"}},
+    {u"KExitToolButton", {u"停止", u"Stop"}},
     {u"RunFastToolButton", {u"高速実行", u"Fast"}},
     {u"HaultToolButton", {u"強制終了", u"強制終了"}},
     {u"EffAdrCntToolButton", {u"実効アドレス", u"Eff. Address"}},

@@ -14,24 +14,24 @@ namespace {
 // ---- our own hints, {Japanese, English} -----------------------------------------------------
 
 constexpr JaEn kSpeedTrackBar{
-    u"クロック周波数|連続実行の速さ（クロック周波数）を設定します。 右へ動かすほど速く実行します。",
+    u"クロック周波数|連続実行の速さ（クロック周波数）を設定します。右へ動かすほど速く実行します。",
     u"Clock frequency|Sets the clock of the auto-step run. Move it to the right to run faster."};
 constexpr std::u16string_view kSpeedTrackBarFirstJa =
     u"クロック周波数|連続実行のクロック周波数を設定します。";
-constexpr JaEn kMemo{u"ソースコード|CASL2 のソースコードを編集します。 F4 キイでアセンブルします。",
+constexpr JaEn kMemo{u"ソースコード|CASL2 のソースコードを編集します。F4 キイでアセンブルします。",
                      u"Source code|Edit your CASL2 source code here. Press F4 to assemble it."};
 constexpr std::u16string_view kMemoFirstJa = u"ソースコード|";
 constexpr std::u16string_view kMemoSecondJa = u"ソースコード|CASL2 のソースコードを編集します。";
 constexpr JaEn kJKazuLabel{
     u"クロックと時間のカウンタ|実行したクロック数と経過時間を表示します。",
-    u"Clock and time counter|Shows the clocks executed and the time elapsed."};
+    u"Clock and time counter|Shows the number of clocks executed and the time elapsed."};
 constexpr std::u16string_view kJKazuLabelFirstJa = u"クロック|";
 
 constexpr JaEn kFileNewTemplateToolButton{
     u"新規ひな型|ひな型のプログラムから新しいソースコードを作ります。",
-    u"New from template|Starts a new source code from a small framed program."};
+    u"New from template|Starts a new source from the template program."};
 constexpr JaEn kFileOpenToolButton{
-    u"開く|ソースコードのファイルを開きます。 右の矢印から最近のファイルを選べます。",
+    u"開く|ソースコードのファイルを開きます。右の矢印から最近使ったファイルを選べます。",
     u"Open|Opens a source file. The arrow beside it lists the recent files."};
 constexpr JaEn kFileSaveToolButton{u"", u"Save (Ctrl+S)|Saves the source code into its file."};
 constexpr JaEn kEditDelete1{u"削除|選択した文字列を削除します。",
@@ -52,71 +52,75 @@ constexpr JaEn kEditUndo1{u"元に戻す (Ctrl+U)|ソースコードの最後の
 constexpr JaEn kUndoToolButton{u"",
                                u"Undo (Ctrl+U)|Takes back the last change of the source code."};
 constexpr JaEn kAllLineUpperCaseAction{
-    u"全行を大文字に|ソースコードの小文字をすべて大文字に変換します。 "
+    u"全行を大文字に|ソースコードの小文字をすべて大文字に変換します。"
     u"コメントと文字定数はそのままです。",
     u"All lines in capitals|Changes the lower-case letters of every line into capitals; comments "
     u"and character constants stay as they are."};
 constexpr JaEn kALineUpperCaseAction{
     u"一行を大文字に|カーソルのある行の小文字を大文字に変換します。",
     u"A line in capitals|Changes the lower-case letters of the line at the cursor into capitals."};
-constexpr JaEn kSearchFind1{u"検索|ソースコードの中の文字列を探します。 F3 キイで次を探します。",
-                            u"Find|Finds a text in the source code. F3 finds the next one."};
+constexpr JaEn kSearchFind1{u"検索|ソースコードの中の文字列を探します。F3 キイで次を探します。",
+                            u"Find|Finds text in the source code. F3 finds the next match."};
 constexpr JaEn kFindToolButton{
-    u"検索 (Ctrl+F)|ソースコードの中の文字列を探します。 F3 キイで次を探します。",
-    u"Find (Ctrl+F)|Finds a text in the source code. F3 finds the next one."};
+    u"検索 (Ctrl+F)|ソースコードの中の文字列を探します。F3 キイで次を探します。",
+    u"Find (Ctrl+F)|Finds text in the source code. F3 finds the next match."};
 constexpr JaEn kSearchReplace1{u"置換|ソースコードの中の文字列を別の文字列に置き換えます。",
-                               u"Replace|Replaces a text of the source code by another."};
+                               u"Replace|Replaces text in the source code with other text."};
 constexpr JaEn kReplaceToolButton{
     u"置換 (Ctrl+R)|ソースコードの中の文字列を別の文字列に置き換えます。",
-    u"Replace (Ctrl+R)|Replaces a text of the source code by another."};
+    u"Replace (Ctrl+R)|Replaces text in the source code with other text."};
 constexpr JaEn kFindMenuItem{u"|ソースコードの中の文字列を探すダイアログを開きます。",
-                             u"|Opens the dialog that finds a text in the source code."};
+                             u"|Opens the dialog that finds text in the source code."};
 constexpr JaEn kReplaceMenuItem{
     u"|ソースコードの文字列を置き換えるダイアログを開きます。",
-    u"|Opens the dialog that replaces a text of the source code by another."};
+    u"|Opens the dialog that replaces text in the source code with other text."};
 
 constexpr JaEn kAssembleToolButton{
     u"", u"Assemble (F4)|Saves the source code and turns it into machine code."};
 constexpr JaEn kRunAutoStepToolButton{
-    u"", u"Run (F5)|Assembles the program and runs it instruction by instruction on the clock."};
+    u"",
+    u"Run (F5)|Assembles the program and starts the auto-step run: one instruction per clock."};
 constexpr JaEn kRunOneStepToolButton{
-    u"", u"Pause and one step (F6)|Pauses the run; each further press executes one instruction."};
+    u"", u"Step (F6)|Pauses the auto-step run; each further press executes one instruction."};
 constexpr JaEn kRunAutoStepAgainToolButton{
-    u"", u"Run again (F7)|Resumes the clocked run after a pause."};
+    u"", u"Run again (F7)|Resumes the auto-step run after a pause."};
 constexpr JaEn kKExitToolButton{u"", u"Stop (F9)|Ends the running program at once."};
 constexpr JaEn kRunFastToolButton{
     u"", u"Run fast (Ctrl+F5)|Runs the program to its end at full speed; the Esc key stops it."};
 
 constexpr JaEn kGotoLineAction{u"指定行へ移動|指定した番号の行へカーソルを移動します。",
                                u"Go to line|Moves the cursor to the line of the number you give."};
-constexpr JaEn kMoveToMryAdrAction{u"指定アドレスへ移動|メモリの指定したアドレスを表示します。",
+constexpr JaEn kMoveToMryAdrAction{u"指定のアドレスへ移動|メモリの指定したアドレスを表示します。",
                                    u"Go to address|Shows the memory at the address you give."};
 constexpr JaEn kMoveToMryValAction{
     u"値を探す|指定した値を持つメモリのアドレスを探します。",
     u"Find a value|Finds the memory addresses that hold the value you give."};
 constexpr JaEn kDspEffAdrCntAction{
-    u"実効アドレス|実効アドレスとその指し示す値のウィンドウを表示します。",
-    u"Effective address|Shows the window of the effective address and the value it points to."};
+    u"実効アドレス|実効アドレスのウィンドウを開き、実効アドレスとその指し示す値を表示します。",
+    u"Effective address|Shows the effective-address window: the effective address and the value "
+    u"it points to."};
 constexpr JaEn kEffAdrCnt{
-    u"実効アドレス|現在の命令の実効アドレスとその指し示す値を表示するウィンドウを開きます。",
-    u"Effective address|Opens the window that shows the effective address of the current "
-    u"instruction and the value there."};
+    u"実効アドレス|実効アドレスのウィンドウを開き、現在の命令の実効アドレスとその指し示す値を表"
+    u"示します。",
+    u"Effective address|Opens the effective-address window, which shows the effective address of "
+    u"the current instruction and the value there."};
 constexpr JaEn kRollBack{
-    u"ロールバック|タイムマシンのコントロールボックスを開き、実行を一クロックずつ戻します。",
-    u"Roll back|Opens the time machine's control box to step back through the clocks of the "
-    u"run."};
+    u"ロールバック|ロールバック コントローラーを開きます。実行を 1 クロックずつ戻したり進めたり"
+    u"できます。",
+    u"Roll Back|Opens the roll-back control box, which takes the run back or forwards one clock "
+    u"at a time."};
 constexpr JaEn kHelpToolButton{u"ヘルプ|プログラムの実行についてのヘルプを表示します。",
                                u"Help|Shows the help on running a program."};
 constexpr JaEn kRunAutoStepAction{
-    u"実行|実行ボタン： アセンブルした後、クロックに合わせて一命令ずつ連続実行します。",
-    u"Auto Run|Run Button: Assembles the source code and runs it instruction by instruction on "
-    u"the clock of the track bar."};
+    u"実行|実行ボタン： アセンブルした後、クロックに合わせて 1 命令ずつ連続実行します。",
+    u"Run|Run Button: Assembles the source code and starts the auto-step run: one instruction "
+    u"per clock of the track bar."};
 constexpr JaEn kRunOneStepAction{
-    u"一時停止兼ステップ実行|最初に押すと一時停止し、その後は押すたびに一命令ずつ実行します。",
-    u"Pause and one step|Pauses the run at its first press; each further press executes one "
-    u"instruction."};
+    u"一時停止兼連続実行|最初に押すと一時停止し、その後は押すたびに 1 命令ずつ実行します。",
+    u"Pause and Run Step by Step|Pauses the auto-step run at its first press; each further press "
+    u"executes one instruction."};
 constexpr JaEn kRunFastAction{
-    u"高速実行|プログラムを最後まで高速で実行し、結果を表示します。 Esc キイで中止できます。",
+    u"高速実行|プログラムを最後まで高速で実行し、結果を表示します。Esc キイで中止できます。",
     u"Run fast|Runs the program to its end at full speed and shows the result. 高速実行： Esc "
     u"キイで中止できます。"};
 constexpr JaEn kHaultToolButton{u"強制終了|高速実行を中止します（Esc キイと同じ）。",
@@ -140,41 +144,42 @@ constexpr JaEn kAllLinesUpperCaseMenuItem{
     u"", u"|Changes the lower-case letters of every line into capitals (Ctrl+Shift+O)."};
 constexpr JaEn kFindAFileInFilesMenuItem{
     u"ファイルを探す|ファイル名の一部やファイルの中の文字列でソースファイルを探します。",
-    u"Find a file|Finds source files by a part of their name or by a text in them."};
-constexpr JaEn kGoToLineMenuItem{u"行へ移動|指定した番号の行へ移動します。",
+    u"Find in files|Finds source files by a part of their name or by text in them."};
+constexpr JaEn kGoToLineMenuItem{u"指定行へ移動|指定した番号の行へ移動します。",
                                  u"Go to line|Moves to the line of the number you give."};
 constexpr JaEn kMoveToMryAdrMenuItem{
-    u"アドレスへ移動|メモリの指定したアドレスへ移動します。",
+    u"指定のアドレスへ移動|メモリの指定したアドレスへ移動します。",
     u"Go to address|Moves the memory view to the address you give."};
 constexpr JaEn kMoveToMryValMenuItem{
     u"値を探す|指定した値を持つメモリのアドレスへ移動します。",
     u"Find a value|Moves to a memory address that holds the value you give."};
-constexpr JaEn kStyleMenuItem{u"|メモリの表示スタイルを選びます。",
-                              u"|Chooses how the memory and the registers are shown."};
+constexpr JaEn kStyleMenuItem{u"|メモリ、レジスタ、スタックの 2 進数の表示スタイルを選びます。",
+                              u"|Chooses how the memory, register and stack grids show a word in "
+                              u"binary."};
 constexpr JaEn kBinaryCodeOffsetMenuItem{
     u"|アセンブル時に機械語を配置するオフセットを設定します。",
     u"|機械語を置くメモリの開始位置とスタックポインタの初期値を設定します。"};
 constexpr JaEn kReWriteMryValMenuItem{
     u"|ステップ実行の一時停止中にメモリの値を書き換えます。",
     u" You can rewrite memory contents only while paused during step execution."};
-constexpr JaEn kClockCtrlBoxMenuItem{
-    u"|ロールバック機能を起動します。",
-    u"|タイムマシン（ロールバック機能）を起動し、実行を一クロックずつ戻します。"};
+constexpr JaEn kClockCtrlBoxMenuItem{u"|ロールバック機能を起動します。",
+                                     u"|ロールバック機能を起動し、実行を 1 クロックずつ戻します。"};
 constexpr std::u16string_view kMemoMrySplitter = u"|ドラッグしてエディタとメモリの幅を変えます。";
 constexpr std::u16string_view kMryStackSplitter =
     u"|ドラッグしてメモリとスタックの高さを変えます。";
 constexpr std::u16string_view kMsgSplitter = u"|ドラッグしてメッセージ欄の高さを変えます。";
 constexpr JaEn kMsgStrGrid{
-    u"|アセンブルの結果と実行のメッセージを表示します。 行番号のある行をクリックするとソースコード"
-    u"の該当行が表示される｡",
+    u"|アセンブルの結果と実行のメッセージを表示します。行番号のある行をクリックすると、ソース"
+    u"コードの該当行が表示されます。",
     u"|Shows the assembler's report and the messages of a run. Click a line that names a source "
     u"line to see that line."};
 constexpr JaEn kTraceGroupBox{
-    u"自動スクロール|実行中、チェックした表示が現在の命令を自動的に追いかけます。",
+    u"自動スクロール|プログラムの実行中、チェックした表示を実行中の命令の位置に合わせて自動で"
+    u"スクロールします。",
     u"Auto-scrolling|While a program runs, the checked views follow the current instruction."};
-constexpr JaEn kScodeCheckBox{u"|実行中の行をソースコードで表示します。",
+constexpr JaEn kScodeCheckBox{u"|ソースコードの実行中の行を表示します。",
                               u"|The editor shows the line being executed."};
-constexpr JaEn kMryCheckBox{u"|実行中の命令のメモリを表示します。",
+constexpr JaEn kMryCheckBox{u"|実行中の命令があるメモリの行を表示します。",
                             u"|The memory view follows the program register."};
 constexpr std::u16string_view kRegCheckBox = u"|実行中にレジスタの表示を更新します。";
 constexpr std::u16string_view kStackCheckBox = u"|実行中にスタックポインタの位置を表示します。";
@@ -186,7 +191,7 @@ constexpr JaEn kStdClockMenuItem{u"|std::clock() で時間を計ります。",
 constexpr JaEn kStdChronoMenuItem{u"|std::chrono の steady_clock で時間を計ります。",
                                   u"|Measures the time with the steady clock of std::chrono."};
 constexpr JaEn kZenToHanSpaceAction{
-    u"全角を半角の空白に|全角の文字を半角の空白に置き換え、一列目の命令の前にタブを入れます。 "
+    u"全角を半角の空白に|全角の文字を半角の空白に置き換え、一列目の命令の前にタブを入れます。"
     u"文字定数とコメントはそのままです。",
     u"Full-width to ASCII blanks|Turns full-width characters into ASCII blanks and puts a tab "
     u"before an op code in the first column; character constants and comments stay."};
@@ -319,7 +324,7 @@ const HintStep kJapanese[] = {
     {u"RichEdit1", u"|検索のプログラミングのデバッグ用に臨時に設置しています。　当分、気にせず、存在しないものとお願いします。", {}},
     {u"AssembleAction", u"アセンブル|アセンブルボタン： 表示中のプログラム（ソースコード）を機械語（バイナリコード）に変換します｡  ソースコードを自動保存した後アセンブルを行います。", {}},
     {u"HaultToolButton", kHaultToolButton.ja, {}},
-    {u"RunRiskyFastMenuItem", u"最速実行だがリスクがある。 注意：キー入力を見る回数は少ないが、暴走や無限ループも「Esc」キイで強制終了できる。 Orvanta が応答しなくなった場合は、デスクトップのシステムモニタか、端末の kill コマンドで終了させる。", {}},
+    {u"RunRiskyFastMenuItem", u"最速で最後まで実行しますが、リスクがあります。注意：高速実行よりキイの入力を調べる回数は少ないですが、暴走や無限ループも「Esc」キイで強制終了できます。Orvanta が応答しなくなった場合は、デスクトップのシステムモニタか、端末の kill コマンドで終了させてください。", {}},
     {u"AssembleMenuItem", u"アセンブル|アセンブルには F4 キイを押すと便利です。 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に移ります。", {}},
     {u"FileOpen1", kFileOpen1.ja, {}},
     {u"FileSaveAction", kFileSaveAction.ja, {}},

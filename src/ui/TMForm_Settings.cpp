@@ -4,6 +4,7 @@
 
 #include "dialogs/RecentFileList.h"
 #include "foundation/AssemblerSettings.h"
+#include "platform/PrinterJob.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsFile.h"
 #include "platform/SystemInfo.h"
@@ -50,9 +51,10 @@ constexpr std::array<MenuKey, 6> kMenuKeys{{
 
 void TMForm::SetLang(Language lang) {
     Lang = lang;
-    // A box about the settings file shown after this speaks the window's language, not the
-    // desktop's.
+    // A box about the settings file or the printer shown after this speaks the window's
+    // language, not the desktop's.
     Current<SettingsFile>().SetLanguage(lang);
+    Current<PrinterJob>().SetLanguage(lang);
 }
 
 std::u16string TMForm::GetLangByLocale() {

@@ -191,13 +191,13 @@ TEST_F(FileNewSaveTest, SaveWhereTheFilesPlaceWasTakenSaysWhatIsWrongAndWritesNo
         {"FolderInItsPlace", "ENU", folderInstead,
          "The file cannot be written:\n" + src + "/a.txt\nThis is a folder, not a file."},
         {"FolderInItsPlaceJapanese", "JPN", folderInstead,
-         "ファイルに書き込めません：\n" + src + "/a.txt\nこれはファイルではなくフォルダーです。"},
+         "ファイルに書き込めません：\n" + src + "/a.txt\nこれはファイルではなくフォルダです。"},
         {"ItsFolderIsAFile", "ENU", fileForItsFolder,
          "The file cannot be written:\n" + src + "/a.txt\n\u201C" + src +
              "\u201D is a file, not a folder, so nothing can be saved in it."},
         {"ItsFolderIsAFileJapanese", "JPN", fileForItsFolder,
          "ファイルに書き込めません：\n" + src + "/a.txt\n「" + src +
-             "」はフォルダーではなくファイルなので、その中には保存できません。"},
+             "」はフォルダではなくファイルなので、その中には保存できません。"},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
+#include "platform/PrinterJob.h"
 #include "platform/RandomSource.h"
 #include "platform/ServiceSlot.h"
 #include "support/FakeMainFormHost.h"
+
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -32,6 +35,35 @@ TEST(MessageBox, ScriptedAnswersComeInOrder) {
     auto &box = Current<MessageBox>();
     EXPECT_EQ(box.Show(u"q", u"", MsgBoxKind::Question, MsgBoxButtons::YesNo), MsgBoxAnswer::No);
     EXPECT_EQ(box.Show(u"q", u"", MsgBoxKind::Question, MsgBoxButtons::YesNo), MsgBoxAnswer::Yes);
+}
+
+// The box of a printer that refused a job speaks the window's language alone: the Japanese one
+// has no Latin letter, the English one no Japanese character, but for the printer's own name.
+TEST(PrinterJob, TheRefusedJobsBoxSpeaksTheAskedLanguageOnly) {
+    const auto latin = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
+    const auto japanese = [](char16_t c) { return c >= 0x3000; };
+    struct Case {
+        const char *name;
+        Language lang;
+        std::u16string printer;
+        bool (*foreign)(char16_t);
+    };
+    const Case cases[] = {
+        {"Japanese", Language::Japanese, u"Office_LaserJet", +latin},
+        {"English", Language::English, u"事務室のプリンタ", +japanese},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string text = PrinterRefusedText(c.lang, c.printer);
+        ASSERT_TRUE(text.ends_with(u"\n\n" + c.printer)) << U16ToUtf8(text);
+        const std::u16string own = text.substr(0, text.size() - c.printer.size());
+        EXPECT_TRUE(std::ranges::none_of(own, c.foreign)) << U16ToUtf8(own);
+        EXPECT_TRUE(std::ranges::any_of(own, [&c](char16_t ch) {
+            return c.lang == Language::Japanese ? ch >= 0x3000 : ch >= u'a' && ch <= u'z';
+        })) << U16ToUtf8(own);
+    }
 }
 
 TEST(RandomSource, SameSeedGivesSameFifteenBitSequence) {

@@ -166,7 +166,7 @@ TEST(SettingsFileBoxes, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
         {"TooLargeEnglish",  Language::English,  tooLarge, kReadEn, "The file is larger than 8 MiB.", kKeptEn},
         {"PipeJapanese",     Language::Japanese, pipe,     kReadJa, "通常のファイルではありません。", kKeptJa},
         {"PipeEnglish",      Language::English,  pipe,     kReadEn, "Not a regular file.", kKeptEn},
-        {"FolderJapanese",   Language::Japanese, folder,   kReadJa, "フォルダーです。", kKeptJa},
+        {"FolderJapanese",   Language::Japanese, folder,   kReadJa, "フォルダです。", kKeptJa},
         {"FolderEnglish",    Language::English,  folder,   kReadEn, "Is a directory.", kKeptEn},
     };
     // clang-format on

@@ -344,7 +344,7 @@ TEST(SystemErrorWords, SpeakTheAskedLanguageWhateverTheSystemsMessagesSpeak) {
         {"AccessDenied", EACCES,     "アクセスが許可されていません",       u"Permission denied"},
         {"ReadOnlyDisk", EROFS,      "読み取り専用のファイルシステムです", u"Read-only file system"},
         {"DiskFull",     ENOSPC,     "ディスクに空きがありません",         u"No space left on device"},
-        {"Folder",       EISDIR,     "フォルダーです",                     u"Is a directory"},
+        {"Folder",       EISDIR,     "フォルダです",                     u"Is a directory"},
         {"NoWordsOfOurs", EOPNOTSUPP, "Operation not supported",           u"Operation not supported"},
     };
     // clang-format on

@@ -98,10 +98,10 @@ TEST(SourceFileRead, ATooLargeFileSaysItsSizeOnlyWhenTheSystemTellsIt) {
     } kCases[] = {
         {"RegularFile", dir / "three.txt",
          u"ファイルが 1 MiB を超えています（3145728 "
-         u"バイト）。ソースコードのファイルではありません。",
+         u"バイト）。ソースファイルとしては大きすぎます。",
          u"The file is larger than 1 MiB (3145728 bytes), too large for a source text."},
         {"FileOfProc", "/proc/kallsyms",
-         u"ファイルが 1 MiB を超えています。ソースコードのファイルではありません。",
+         u"ファイルが 1 MiB を超えています。ソースファイルとしては大きすぎます。",
          u"The file is larger than 1 MiB, too large for a source text."},
     };
     for (const auto &c : kCases) {

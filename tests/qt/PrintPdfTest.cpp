@@ -250,6 +250,23 @@ TEST_F(PrintPdfTest, DefaultPrinterGetsTheFinishedFileAndAnAbortedJobNothing) {
     EXPECT_FALSE(QFile::exists(pdf.PdfPath()));
 }
 
+// A printer that does not take the job is told in the window's language, naming the printer.
+TEST_F(PrintPdfTest, APrinterThatRefusesTheJobIsToldInTheWindowsLanguage) {
+    pdf.defaultPrinter = [] { return QStringLiteral("Office"); };
+    pdf.submitToPrinter = [](const QString &, const QString &, const QString &) { return false; };
+    form->Memo.SetLines({u"NOP"});
+    for (const Language lang : {Language::English, Language::Japanese}) {
+        SCOPED_TRACE(lang == Language::English ? "English" : "Japanese");
+        SetLang(static_cast<int>(lang));
+        Boxes().Clear();
+        form->OnScodePrintMenuItemClick();
+        const auto calls = Boxes().TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, PrinterRefusedText(lang, u"Office"));
+        EXPECT_EQ(calls[0].kind, MsgBoxKind::Warning);
+    }
+}
+
 /// Runs `act` on the print dialog once it waits for the user.
 void OnPrintDialog(const std::function<void(QPrintDialog &)> &act) {
     auto *watcher = new QTimer;

@@ -102,7 +102,7 @@ const Allowed kJapaneseInEnglish[] = {
     Text(u"実行中にレジスタの表示を更新します。"),
     Text(u"実行中にスタックポインタの位置を表示します。"),
     Text(u"機械語を置くメモリの開始位置とスタックポインタの初期値を設定します。"),
-    Text(u"タイムマシン（ロールバック機能）を起動し、実行を一クロックずつ戻します。"),
+    Text(u"ロールバック機能を起動し、実行を 1 クロックずつ戻します。"),
     // The memory grid's hints of the run's phases are one text for both languages.
     Text(u"ブレイクポイントの設定：アセンブル後 第一列の空欄をクリックする。 もう一度クリックする"
          u"と解除される｡　　２列目：１６進数アドレス、３列目：１０進数アドレスとラベル。"),

@@ -60,8 +60,8 @@ constexpr const char *kCheckJa = " *\nメモリとレジスタの内容を確認
 constexpr const char *kFastEn = "The program has come to an end\nin ";
 constexpr const char *kFastestEn = "The program has safely come to an end\nin ";
 // A run stopped by Esc is told as a stop, never as an end.
-constexpr const char *kFastStoppedJa = "「高速実行」 を 強制終了しました。\n";
-constexpr const char *kFastestStoppedJa = "「リスク付き最速実行」 を 強制終了しました。\n";
+constexpr const char *kFastStoppedJa = "「高速実行」を強制終了しました。\n";
+constexpr const char *kFastestStoppedJa = "「リスク付き最速実行」を強制終了しました。\n";
 constexpr const char *kStoppedEn = "The program was stopped\nafter ";
 
 // clang-format off

@@ -158,9 +158,10 @@ TEST_F(DesignTextsTest, NoHintSendsTheLearnerToAWindowsTool) {
     TMForm &f = Open();
     ShowIn(f, Language::Japanese);
     EXPECT_EQ(f.RunRiskyFastMenuItem.Hint(),
-              U("最速実行だがリスクがある。 注意：キー入力を見る回数は少ないが、暴走や無限ループも"
-                "「Esc」キイで強制終了できる。 Orvanta が応答しなくなった場合は、デスクトップのシス"
-                "テムモニタか、端末の kill コマンドで終了させる。"));
+              U("最速で最後まで実行しますが、リスクがあります。注意：高速実行よりキイの入力を調べる"
+                "回数は少ないですが、暴走や無限ループも「Esc」キイで強制終了できます。Orvanta が応"
+                "答しなくなった場合は、デスクトップのシステムモニタか、端末の kill コマンドで終了さ"
+                "せてください。"));
 }
 
 } // namespace

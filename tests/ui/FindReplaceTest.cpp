@@ -113,7 +113,7 @@ TEST_F(FindTest, ReplaceAllIsOneUndoStepAndReplaceGoesHitByHit) {
     Dialog().ReplaceAllButton.Click();
     EXPECT_EQ(f.Memo.Lines()[1], u"\tLD\tGR2,A");
     EXPECT_EQ(f.Memo.Lines()[2], u"\tADDA\tGR2,GR2");
-    EXPECT_EQ(Boxes().TakeCalls().at(0).text, u"2 個所を置換しました。");
+    EXPECT_EQ(Boxes().TakeCalls().at(0).text, u"2 箇所を置換しました。");
     f.Memo.SetFocus(); // back in the editor, Ctrl+U
     ASSERT_TRUE(f.EditUndo1.Execute());
     EXPECT_EQ(f.Memo.Lines(), kProgram);

@@ -246,9 +246,9 @@ TEST_F(RunControlTest, ARunStoppedByEscIsToldAsAStopNeverAsAnEnd) {
     const std::vector<Case> cases{
         {"fast English", false, 1, "The program was stopped\nafter ", ".", "Stop of the program"},
         {"fastest English", true, 1, "The program was stopped\nafter ", ".", "Stop of the program"},
-        {"fast Japanese", false, 0, "「高速実行」 を 強制終了しました。\n",
+        {"fast Japanese", false, 0, "「高速実行」を強制終了しました。\n",
          " *\nメモリとレジスタの内容を確認してください。", "高速実行 強制終了"},
-        {"fastest Japanese", true, 0, "「リスク付き最速実行」 を 強制終了しました。\n",
+        {"fastest Japanese", true, 0, "「リスク付き最速実行」を強制終了しました。\n",
          " *\nメモリとレジスタの内容を確認してください。", "リスク付き最速実行\u3000強制終了"},
     };
     for (const Case &c : cases) {

@@ -287,7 +287,7 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
          "\nThe file is left as it is, "
          "and the settings of this run "
          "are not saved."},
-        {u"ja_JP.UTF-8", "設定ファイルを読み込めません：\n", "フォルダーです。",
+        {u"ja_JP.UTF-8", "設定ファイルを読み込めません：\n", "フォルダです。",
          "\nファイルはそのまま残し、今回の設定は保存しません。"},
     };
     for (const Case &c : kCases) {

@@ -164,10 +164,8 @@ void QtPrinterJob::EndDoc() {
     const bool taken = submitToPrinter && submitToPrinter(printerName_, title_, pdfPath_);
     spoolDir_.reset();
     if (!taken)
-        (void)Current<MessageBox>().Show(
-            u"印刷できませんでした。\nThe printer did not take the job.\n\n" +
-                FromQString(printerName_),
-            u"", MsgBoxKind::Warning, MsgBoxButtons::Ok);
+        (void)Current<MessageBox>().Show(PrinterRefusedText(language_, FromQString(printerName_)),
+                                         u"", MsgBoxKind::Warning, MsgBoxButtons::Ok);
 }
 
 void QtPrinterJob::Abort() {

@@ -30,6 +30,7 @@ public:
     void SetTitle(const std::u16string &title) override;
     [[nodiscard]] std::u16string Title() const override;
     void SetSourcePath(const std::u16string &path) override;
+    void SetLanguage(Language lang) override { language_ = lang; }
     [[nodiscard]] bool BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
@@ -70,6 +71,7 @@ private:
     bool ChooseTarget();
     void Finish();
 
+    Language language_ = Language::Japanese;
     QString title_;
     QString sourcePath_;
     QString printerName_; ///< empty: the job is a PDF file of the user's
