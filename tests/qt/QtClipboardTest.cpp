@@ -114,8 +114,8 @@ void OfferCounted(Asks &asks, const QString &text) {
     QApplication::processEvents();
 }
 
-/// The menu named `name` that a right click on `target` (a widget or its viewport) opened over
-/// `owner`.
+/// The menu named `name` (any when empty) that a right click on `target` (a widget or its
+/// viewport) opened over `owner`.
 QMenu *RightClick(QWidget *target, QWidget *owner, const QString &name) {
     const QPoint at = target->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
@@ -185,6 +185,19 @@ TEST(QtClipboard, OnlyAPasteAsksTheClipboardInTheWindowAndOnlyOnce) {
         EXPECT_EQ(entries, (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
                                         "EditDelete1", "-", "EditSelectAll1"}));
         EXPECT_EQ(menu->actions()[4]->text(), QStringLiteral("Paste (&P)\tCtrl+V"));
+        EXPECT_EQ(asks.formats, 0);
+        EXPECT_EQ(asks.reads, 0);
+
+        // The window's second editor keeps the widget's own menu, which asks nothing either: its
+        // Paste is open while that editor takes text.
+        auto *second = window.findChild<QPlainTextEdit *>(QStringLiteral("RichEdit1"));
+        ASSERT_NE(second, nullptr);
+        second->setReadOnly(false);
+        std::unique_ptr<QMenu> own(RightClick(second->viewport(), second->viewport(), QString()));
+        ASSERT_NE(own, nullptr);
+        QAction *ownPaste = EntryStartingWith(own.get(), QStringLiteral("&Paste"));
+        ASSERT_NE(ownPaste, nullptr);
+        EXPECT_TRUE(ownPaste->isEnabled());
         EXPECT_EQ(asks.formats, 0);
         EXPECT_EQ(asks.reads, 0);
 
