@@ -119,8 +119,8 @@ void BM_CaretMoveWithALargeClipboard(benchmark::State &state) {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(editor, &release);
     }
-    if (w.form.EditPaste1.Enabled() != (state.range(0) == 1))
-        state.SkipWithError("Paste does not follow the clipboard");
+    if (!w.form.EditPaste1.Enabled())
+        state.SkipWithError("Paste is closed in the focused editor");
     clipboard->clear();
     QApplication::processEvents();
 }

@@ -14,7 +14,6 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "foundation/TimeVcl.h"
-#include "platform/Clipboard.h"
 #include "platform/Text.h"
 #include "platform/components/TApplication.h"
 #include "platform/components/TCommandGate.h"
@@ -73,7 +72,6 @@ TMForm::~TMForm() {
         MForm = nullptr;
         CommandGate() = nullptr;
         Application().OnHint = nullptr;
-        Current<Clipboard>().OnChanged = nullptr;
         TComponent::OnFocusMoved() = nullptr;
     }
 }

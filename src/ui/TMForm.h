@@ -691,9 +691,6 @@ public:
     void EditSelectAll1Execute();
     void EditDelete1Execute();
     void UpdateEditActions();
-    /// After a change of the clipboard: asks once whether it offers text (its formats, not its
-    /// text, which may be large and slow to come) and keeps the answer for the Paste command.
-    void ClipboardChanged();
 
     // ---- find and replace ----------------------------------------------------------------------
     /// The find dialog (also from the find options item), the replace dialog, and F3: the next
@@ -770,8 +767,6 @@ private:
     bool closed_ = false;
     bool closePending_ = false;
     std::u16string writtenText_;
-    /// The clipboard's answer at its last change: it offers text to paste.
-    bool clipboardOffersText_ = false;
     std::unique_ptr<MainFormHost> host_;
     std::unique_ptr<ScopedService<MainFormHost>> hostSlot_;
     std::unique_ptr<TMFormRunHost> runHost_;

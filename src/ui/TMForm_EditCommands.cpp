@@ -1,12 +1,13 @@
 // The six standard edit commands on the editor. Each acts on `Memo` only while it has the focus
-// and only where it can act (cut, copy and delete with a selection, paste with text on the
-// clipboard, undo with a step to take back), so that a closed command leaves its key to the
-// control that has the focus: Del without a selection deletes one character in the editor, and
-// Ctrl+C in a grid copies nothing from the editor.
+// and only where it can act (cut, copy and delete with a selection, paste where the editor takes
+// text, undo with a step to take back), so that a closed command leaves its key to the control
+// that has the focus: Del without a selection deletes one character in the editor, and Ctrl+C in
+// a grid copies nothing from the editor.
 //
 // The commands follow every move of the caret and of the focus and every key typed; the
-// clipboard is asked nothing then. Whether it offers text is asked at its change, of its formats
-// only; its text is read by Paste alone, so that no key waits on the program that owns it.
+// clipboard is asked nothing then, nor when it changes. Paste alone reads it, once, and learns
+// only then whether there is text: the program that owns the clipboard may hang, and then only
+// a paste waits on it, and pastes nothing.
 
 #include "platform/Clipboard.h"
 #include "platform/ServiceSlot.h"
@@ -21,14 +22,9 @@ void TMForm::UpdateEditActions() {
     EditUndo1.SetEnabled(writable && Memo.CanUndo());
     EditCut1.SetEnabled(writable && selected);
     EditCopy1.SetEnabled(selected);
-    EditPaste1.SetEnabled(writable && clipboardOffersText_);
+    EditPaste1.SetEnabled(writable);
     EditSelectAll1.SetEnabled(focused && !Memo.Text().empty());
     EditDelete1.SetEnabled(writable && selected);
-}
-
-void TMForm::ClipboardChanged() {
-    clipboardOffersText_ = Current<Clipboard>().OffersText();
-    UpdateEditActions();
 }
 
 void TMForm::EditUndo1Execute() {
@@ -49,8 +45,8 @@ void TMForm::EditCopy1Execute() {
 
 void TMForm::EditPaste1Execute() {
     std::u16string text = Current<Clipboard>().Text();
-    // The clipboard can lose its text before the command hears of it (its owner quit), and a
-    // text offered can be empty: a paste of nothing must not take the selection away.
+    // The clipboard may hold no text (or an empty one, or its owner does not answer): a paste of
+    // nothing must not take the selection away.
     if (text.empty())
         return;
     // The editor keeps one kind of line break.

@@ -2,7 +2,6 @@
 // handler of every command, click, key and timer, the short-cuts, and the gate that keeps the
 // commands out while a fast run lets the window handle its messages.
 
-#include "platform/Clipboard.h"
 #include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
@@ -229,17 +228,12 @@ void TMForm::BindHandlers() {
                                     {&EditSelectAll1, &TMForm::EditSelectAll1Execute},
                                     {&EditDelete1, &TMForm::EditDelete1Execute}})
         command->OnExecute = [this, execute = handler] { (this->*execute)(); };
-    // The edit commands follow the editor, the focus and the clipboard.
+    // The edit commands follow the editor and the focus.
     Memo.OnEditStateChanged = [this] { UpdateEditActions(); };
     TComponent::OnFocusMoved() = [] {
         if (MForm != nullptr)
             MForm->UpdateEditActions();
     };
-    Current<Clipboard>().OnChanged = [] {
-        if (MForm != nullptr)
-            MForm->ClipboardChanged();
-    };
-    ClipboardChanged();
     RunRiskyFastMenuItem.OnClick = [this] { RunRiskyFastMenuItemClick(); };
     HaultToolButton.OnClick = [this] { OnHaultToolButtonClick(); };
     RollBackToolButton.OnClick = [this] { OnRollBackToolButtonClick(); };

@@ -1,7 +1,8 @@
-// The system clipboard as the window uses it. Whether it offers text is told by its formats
-// alone, and that answer agrees with what a paste reads, for every way a program may offer text.
-// In the real window the caret's moves, the typing and the focus's moves read nothing of the
-// clipboard, a change of it reads nothing but its formats, and the Paste command reads its text.
+// The system clipboard as the window uses it. Its text is what a paste reads, for every way a
+// program may offer text. Asking the clipboard anything may wait on a program that hangs: in the
+// real window the caret's moves, the typing, the focus's moves, a change of the clipboard and
+// the opening of a menu (the editor's, a box's) ask it nothing; a paste asks it once for its
+// formats and once for the text they name.
 
 #include "support/TestSupport.h"
 
@@ -9,11 +10,17 @@
 
 #include "platform/Clipboard.h"
 #include "platform/ServiceSlot.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDesktopServices.h"
+#include "platform/qt/QtLineEdit.h"
+#include "platform/qt/QtLineEditMenu.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -21,41 +28,39 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace orvanta {
 namespace {
 
-TEST(QtClipboard, ItOffersTextExactlyWhenAPasteWouldReadSome) {
+TEST(QtClipboard, ItsTextIsThePlainTextOfAnyOfferThatHasSome) {
     struct Offer {
         const char *name;
         std::function<void(QMimeData &)> fill;
-        bool offers;
         std::u16string text;
     };
     const Offer kOffers[] = {
-        {"Nothing", [](QMimeData &) {}, false, u""},
-        {"PlainText", [](QMimeData &d) { d.setText(QStringLiteral("A")); }, true, u"A"},
+        {"Nothing", [](QMimeData &) {}, u""},
+        {"PlainText", [](QMimeData &d) { d.setText(QStringLiteral("A")); }, u"A"},
         // Qt reads this format as text, but its test for text overlooks it.
         {"Utf8Charset",
          [](QMimeData &d) {
              d.setData(QStringLiteral("text/plain;charset=utf-8"), QByteArray("\xC3\x84"));
          },
-         true, u"\u00C4"},
-        {"Urls", [](QMimeData &d) { d.setUrls({QUrl(QStringLiteral("file:///tmp/a.txt"))}); }, true,
+         u"\u00C4"},
+        {"Urls", [](QMimeData &d) { d.setUrls({QUrl(QStringLiteral("file:///tmp/a.txt"))}); },
          u"file:///tmp/a.txt"},
-        {"HtmlOnly", [](QMimeData &d) { d.setHtml(QStringLiteral("<b>A</b>")); }, false, u""},
+        {"HtmlOnly", [](QMimeData &d) { d.setHtml(QStringLiteral("<b>A</b>")); }, u""},
         {"MarkdownOnly",
-         [](QMimeData &d) { d.setData(QStringLiteral("text/markdown"), QByteArray("# A")); }, false,
-         u""},
+         [](QMimeData &d) { d.setData(QStringLiteral("text/markdown"), QByteArray("# A")); }, u""},
         {"ImageOnly", [](QMimeData &d) { d.setImageData(QImage(2, 2, QImage::Format_RGB32)); },
-         false, u""},
+         u""},
         {"OtherCharset",
          [](QMimeData &d) {
              d.setData(QStringLiteral("text/plain;charset=iso-8859-1"), QByteArray("A"));
          },
-         false, u""},
-        // The formats cannot tell an empty text from another: it counts as offered.
-        {"EmptyText", [](QMimeData &d) { d.setText(QString()); }, true, u""},
+         u""},
+        {"EmptyText", [](QMimeData &d) { d.setText(QString()); }, u""},
     };
     (void)test::QtApp();
     QtClipboard clipboard;
@@ -65,43 +70,74 @@ TEST(QtClipboard, ItOffersTextExactlyWhenAPasteWouldReadSome) {
         auto *data = new QMimeData;
         o.fill(*data);
         system->setMimeData(data);
-        EXPECT_EQ(clipboard.OffersText(), o.offers);
         EXPECT_EQ(clipboard.Text(), o.text);
     }
     system->clear(); // no owner at all
-    EXPECT_FALSE(clipboard.OffersText());
     EXPECT_EQ(clipboard.Text(), u"");
 }
 
-/// Counts every read of the content of what is offered (not of its formats).
+/// Counts what is asked of an offer as the desktop's owner of it would be asked: its list of
+/// formats, and the content of a format it holds (a format it does not hold costs no request).
 class CountingMimeData : public QMimeData {
 public:
-    explicit CountingMimeData(int &reads) : reads_(reads) {}
+    struct Asks {
+        int formats = 0;
+        int reads = 0;
+    };
+    explicit CountingMimeData(Asks &asks) : asks_(asks) {}
+
+    [[nodiscard]] QStringList formats() const override {
+        ++asks_.formats;
+        return QMimeData::formats();
+    }
 
 protected:
     QVariant retrieveData(const QString &format, QMetaType type) const override {
-        ++reads_;
+        if (QMimeData::formats().contains(format))
+            ++asks_.reads;
         return QMimeData::retrieveData(format, type);
     }
 
 private:
-    int &reads_;
+    Asks &asks_;
 };
 
-TEST(QtClipboard, OnlyThePasteCommandReadsTheTextInTheWindow) {
+using Asks = CountingMimeData::Asks;
+
+/// Offers `text` (none when null) on the clipboard, counted in `asks`, and lets the window hear
+/// of the change.
+void OfferCounted(Asks &asks, const QString &text) {
+    auto *data = new CountingMimeData(asks);
+    if (!text.isNull())
+        data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QApplication::processEvents();
+}
+
+/// The menu named `name` (any when empty) that a right click on `target` (a widget or its
+/// viewport) opened over `owner`.
+QMenu *RightClick(QWidget *target, QWidget *owner, const QString &name) {
+    const QPoint at = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+    return owner->findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAction *EntryStartingWith(QMenu *menu, const QString &start) {
+    for (QAction *a : menu->actions()) {
+        if (a->text().startsWith(start))
+            return a;
+    }
+    return nullptr;
+}
+
+TEST(QtClipboard, OnlyAPasteAsksTheClipboardInTheWindowAndOnlyOnce) {
     (void)test::QtApp();
     QtClipboard clipboard;
     ScopedService<Clipboard> slot(clipboard);
-    QClipboard *system = QGuiApplication::clipboard();
-    int reads = 0;
-    const auto offer = [&reads, system](const QString &text) {
-        auto *data = new CountingMimeData(reads);
-        data->setText(text);
-        system->setMimeData(data);
-        QApplication::processEvents();
-    };
-    offer(QStringLiteral(" ;P"));
-    (void)test::WithWindow([&](TMForm &, QtMainWindow &window) {
+    Asks asks;
+    OfferCounted(asks, QStringLiteral(" ;P"));
+    (void)test::WithWindow([&](TMForm &form, QtMainWindow &window) {
         auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
         auto *grid = window.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
         auto *paste = window.findChild<QAction *>(QStringLiteral("PasteMenuItem"));
@@ -112,7 +148,7 @@ TEST(QtClipboard, OnlyThePasteCommandReadsTheTextInTheWindow) {
         editor->setFocus();
         editor->setPlainText(QStringLiteral("LD GR1,A"));
         QApplication::processEvents();
-        reads = 0;
+        asks = {};
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(editor, i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
         QTest::keyClick(editor, Qt::Key_End);
@@ -123,22 +159,140 @@ TEST(QtClipboard, OnlyThePasteCommandReadsTheTextInTheWindow) {
         EXPECT_FALSE(paste->isEnabled());
         editor->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(reads, 0);
         EXPECT_TRUE(paste->isEnabled());
 
-        system->setMimeData(new CountingMimeData(reads)); // nothing offered
-        QApplication::processEvents();
-        EXPECT_FALSE(paste->isEnabled());
-        offer(QStringLiteral(" ;Q"));
+        // Changes of the clipboard: nothing offered, then text. Paste stays open.
+        OfferCounted(asks, QString());
         EXPECT_TRUE(paste->isEnabled());
-        EXPECT_EQ(reads, 0);
+        OfferCounted(asks, QStringLiteral(" ;Q"));
+        EXPECT_TRUE(paste->isEnabled());
+        EXPECT_EQ(asks.formats, 0);
+        EXPECT_EQ(asks.reads, 0);
 
-        paste->trigger();
+        // The editor's menu: the window's edit commands, Paste open as its command.
+        QMenu *menu = RightClick(editor->viewport(), &window, QStringLiteral("EditorMenu"));
+        ASSERT_NE(menu, nullptr);
+        QStringList entries;
+        for (QAction *a : menu->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            if (!a->isSeparator()) {
+                const auto *command = dynamic_cast<const TCommand *>(
+                    form.FindComponent(FromQString(a->objectName())));
+                ASSERT_NE(command, nullptr) << a->objectName().toStdString();
+                EXPECT_EQ(a->isEnabled(), command->Enabled()) << a->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(entries, (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
+                                        "EditDelete1", "-", "EditSelectAll1"}));
+        EXPECT_EQ(menu->actions()[4]->text(), QStringLiteral("Paste (&P)\tCtrl+V"));
+        EXPECT_EQ(asks.formats, 0);
+        EXPECT_EQ(asks.reads, 0);
+
+        // The window's second editor keeps the widget's own menu, which asks nothing either: its
+        // Paste is open while that editor takes text.
+        auto *second = window.findChild<QPlainTextEdit *>(QStringLiteral("RichEdit1"));
+        ASSERT_NE(second, nullptr);
+        second->setReadOnly(false);
+        std::unique_ptr<QMenu> own(RightClick(second->viewport(), second->viewport(), QString()));
+        ASSERT_NE(own, nullptr);
+        QAction *ownPaste = EntryStartingWith(own.get(), QStringLiteral("&Paste"));
+        ASSERT_NE(ownPaste, nullptr);
+        EXPECT_TRUE(ownPaste->isEnabled());
+        EXPECT_EQ(asks.formats, 0);
+        EXPECT_EQ(asks.reads, 0);
+
+        // Its Paste is the command's paste, which asks once.
+        menu->actions()[4]->trigger();
         QApplication::processEvents();
-        EXPECT_GT(reads, 0);
+        delete menu;
+        EXPECT_EQ(asks.formats, 1);
+        EXPECT_EQ(asks.reads, 1);
         EXPECT_EQ(editor->toPlainText(), QStringLiteral("LD GR1,AABC\n ;Q"));
+
+        // The paste key, too.
+        asks = {};
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(asks.formats, 1);
+        EXPECT_EQ(asks.reads, 1);
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("LD GR1,AABC\n ;Q ;Q"));
+
+        // A read-only editor: Paste is closed in its menu as in the window's.
+        form.Memo.SetReadOnly(true);
+        QApplication::processEvents();
+        menu = RightClick(editor->viewport(), &window, QStringLiteral("EditorMenu"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->actions()[4]->isEnabled());
+        EXPECT_FALSE(paste->isEnabled());
+        delete menu;
+        form.Memo.SetReadOnly(false);
     });
-    system->clear();
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(QtClipboard, ABoxsMenuAsksNothingAndItsPasteAsksOnce) {
+    (void)test::QtApp();
+    // The program's own box, and a plain one as Qt's dialogs have, under the application's rule.
+    QtLineEditMenus menus;
+    QWidget window;
+    auto *own = new QtLineEdit(&window);
+    auto *plain = new QLineEdit(&window);
+    own->move(0, 0);
+    plain->move(0, 40);
+    window.show();
+    QApplication::processEvents();
+    Asks asks;
+    for (QLineEdit *box : {static_cast<QLineEdit *>(own), plain}) {
+        SCOPED_TRACE(box == own ? "QtLineEdit" : "QLineEdit");
+        struct Offer {
+            const char *name;
+            QString text;
+            QString after;
+        };
+        const Offer kOffers[] = {
+            {"Nothing", QString(), QStringLiteral("20")},
+            {"EmptyText", QStringLiteral(""), QStringLiteral("20")},
+            {"Text", QStringLiteral("17"), QStringLiteral("17")},
+        };
+        for (const Offer &o : kOffers) {
+            SCOPED_TRACE(o.name);
+            box->setReadOnly(false);
+            box->setText(QStringLiteral("20"));
+            box->selectAll();
+            OfferCounted(asks, o.text);
+            asks = {};
+            std::unique_ptr<QMenu> menu(RightClick(box, box, QStringLiteral("qt_edit_menu")));
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(asks.formats, 0);
+            EXPECT_EQ(asks.reads, 0);
+            QAction *paste = EntryStartingWith(menu.get(), QLineEdit::tr("&Paste"));
+            ASSERT_NE(paste, nullptr);
+            EXPECT_TRUE(paste->isEnabled());
+            paste->trigger();
+            EXPECT_EQ(asks.formats, 1);
+            EXPECT_EQ(asks.reads, o.text.isNull() ? 0 : 1);
+            EXPECT_EQ(box->text(), o.after);
+            // Nothing pasted keeps the selection.
+            EXPECT_EQ(box->hasSelectedText(), o.text.isEmpty());
+        }
+        // A read-only box offers no Paste, as Qt's own menu.
+        box->setReadOnly(true);
+        std::unique_ptr<QMenu> menu(RightClick(box, box, QStringLiteral("qt_edit_menu")));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(EntryStartingWith(menu.get(), QLineEdit::tr("&Paste")), nullptr);
+        EXPECT_NE(EntryStartingWith(menu.get(), QLineEdit::tr("&Copy")), nullptr);
+    }
+    // The program's box reads once at its paste key too.
+    own->setReadOnly(false);
+    own->setText(QStringLiteral("20"));
+    own->selectAll();
+    OfferCounted(asks, QStringLiteral("5"));
+    asks = {};
+    QTest::keyClick(own, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(asks.formats, 1);
+    EXPECT_EQ(asks.reads, 1);
+    EXPECT_EQ(own->text(), QStringLiteral("5"));
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

@@ -205,10 +205,10 @@ TEST(QtPaste, AnOfferWithoutTextChangesNothingInAnyTextAreaAndTheWindowGoesOn) {
             QApplication::processEvents();
             EXPECT_EQ(area.model.Lines(), (Lines{u"LD GR1,A ;ok"}));
         }
-        // The window's Paste command stays closed (so its key went to the editor above), and its
-        // item and button change nothing.
+        // The window's Paste command is open while the editor takes text, and its item and button
+        // change nothing.
         Prepare(areas.front());
-        EXPECT_FALSE(form.EditPaste1.Enabled());
+        EXPECT_TRUE(form.EditPaste1.Enabled());
         auto *item = window.findChild<QAction *>(QStringLiteral("PasteMenuItem"));
         auto *button = window.findChild<QToolButton *>(QStringLiteral("PasteToolButton"));
         ASSERT_NE(item, nullptr);

@@ -177,9 +177,9 @@ TEST_F(WindowTest, EditCommandsActOnTheFocusedEditorWhereTheyCan) {
     f.Memo.SetSelection(0, 2);
     EXPECT_EQ(open(), (std::vector<bool>{false, false, false, false, false, false}));
     f.Memo.SetFocus();
-    EXPECT_EQ(open(), (std::vector<bool>{false, true, true, false, true, true}));
+    EXPECT_EQ(open(), (std::vector<bool>{false, true, true, true, true, true}));
     f.Memo.SetSelection(3, 0);
-    EXPECT_EQ(open(), (std::vector<bool>{false, false, false, false, true, false}));
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, false, true, true, false}));
 
     f.Memo.SetSelection(3, 3);
     ASSERT_TRUE(f.EditCopy1.Execute());
@@ -207,18 +207,14 @@ TEST_F(WindowTest, EditCommandsActOnTheFocusedEditorWhereTheyCan) {
     EXPECT_EQ(open(), (std::vector<bool>{false, false, true, false, true, false}));
 }
 
-/// A clipboard the desktop empties without a word, as when the program that copied quits before
-/// the window has heard that its text is gone.
+/// A clipboard the desktop empties without a word, as when the program that copied quits.
 class SilentlyEmptiedClipboard : public Clipboard {
 public:
     bool SetText(const std::u16string &text) override {
         text_ = text;
-        if (OnChanged)
-            OnChanged();
         return true;
     }
     [[nodiscard]] std::u16string Text() const override { return text_; }
-    [[nodiscard]] bool OffersText() const override { return !text_.empty(); }
     void Empty() { text_.clear(); }
 
 private:
@@ -242,8 +238,7 @@ TEST_F(WindowTest, APasteFromAClipboardThatLostItsTextKeepsTheSelection) {
     EXPECT_FALSE(f.EditUndo1.Enabled());
 }
 
-/// A clipboard that counts what it is asked: its formats (whether it offers text) and its text.
-/// The desktop changes it by `Offer` (a text, perhaps empty) and `Withdraw` (nothing at all).
+/// A clipboard that counts the reads of its text, which the desktop changes by `Offer`.
 class CountingClipboard : public Clipboard {
 public:
     bool SetText(const std::u16string &text) override {
@@ -251,35 +246,18 @@ public:
         return true;
     }
     [[nodiscard]] std::u16string Text() const override {
-        ++textReads;
+        ++reads;
         return text_;
     }
-    [[nodiscard]] bool OffersText() const override {
-        ++formatReads;
-        return offered_;
-    }
-    void Offer(const std::u16string &text) {
-        text_ = text;
-        offered_ = true;
-        if (OnChanged)
-            OnChanged();
-    }
-    void Withdraw() {
-        text_.clear();
-        offered_ = false;
-        if (OnChanged)
-            OnChanged();
-    }
+    void Offer(const std::u16string &text) { text_ = text; }
 
-    mutable int textReads = 0;
-    mutable int formatReads = 0;
+    mutable int reads = 0;
 
 private:
     std::u16string text_;
-    bool offered_ = false;
 };
 
-TEST_F(WindowTest, TheClipboardIsAskedAtItsChangesAndReadByPasteAlone) {
+TEST_F(WindowTest, TheClipboardIsReadByPasteAloneAndOnce) {
     CountingClipboard clipboard;
     ScopedService<Clipboard> slot(clipboard);
     clipboard.Offer(u"GR2");
@@ -287,52 +265,45 @@ TEST_F(WindowTest, TheClipboardIsAskedAtItsChangesAndReadByPasteAlone) {
     f.Memo.SetLines({u"LD GR1,A"});
     f.Memo.SetFocus();
     EXPECT_TRUE(f.EditPaste1.Enabled());
-    clipboard.formatReads = 0;
-    clipboard.textReads = 0;
     // What the editor's widget reports as the learner moves the caret, types and leaves it.
     for (int i = 0; i < 20; ++i)
         f.Memo.ReportSelection(i % 9, 0);
     f.Memo.ReportLines({u"LD GR1,ABC", u""});
     f.Memo.ReportSelection(11, 0);
     f.MryStrGrid.SetFocus();
+    EXPECT_FALSE(f.EditPaste1.Enabled());
     f.Memo.SetFocus();
-    EXPECT_EQ(clipboard.formatReads, 0);
-    EXPECT_EQ(clipboard.textReads, 0);
-    EXPECT_TRUE(f.EditPaste1.Enabled());
-
-    struct Change {
+    EXPECT_EQ(clipboard.reads, 0);
+    // Paste is open while the editor takes text, whatever the clipboard holds: only a paste
+    // learns whether there is text, and a paste of nothing changes nothing.
+    struct Paste {
         const char *name;
-        bool withdraw;
-        std::u16string text;
-        bool pasteOpen;
+        std::u16string offered;
+        Lines lines;
+        int selStart;
+        int selLength;
     };
-    const Change kChanges[] = {
-        {"Withdrawn", true, u"", false},
-        {"TextOffered", false, u"GR3", true},
-        // The formats cannot tell an empty text; its paste changes nothing (below).
-        {"EmptyTextOffered", false, u"", true},
+    const Paste kPastes[] = {
+        {"Nothing", u"", Lines{u"LD GR1,ABC", u""}, 3, 3},
+        {"Text", u"GR3", Lines{u"LD GR3,ABC", u""}, 6, 0},
     };
-    for (const Change &c : kChanges) {
-        SCOPED_TRACE(c.name);
-        clipboard.formatReads = 0;
-        c.withdraw ? clipboard.Withdraw() : clipboard.Offer(c.text);
-        EXPECT_EQ(clipboard.formatReads, 1);
-        EXPECT_EQ(clipboard.textReads, 0);
-        EXPECT_EQ(f.EditPaste1.Enabled(), c.pasteOpen);
+    for (const Paste &p : kPastes) {
+        SCOPED_TRACE(p.name);
+        f.Memo.SetLines({u"LD GR1,ABC", u""});
+        f.Memo.SetSelection(3, 3);
+        clipboard.Offer(p.offered);
+        EXPECT_TRUE(f.EditPaste1.Enabled());
+        clipboard.reads = 0;
+        ASSERT_TRUE(f.EditPaste1.Execute());
+        EXPECT_EQ(clipboard.reads, 1);
+        EXPECT_EQ(f.Memo.Lines(), p.lines);
+        EXPECT_EQ(f.Memo.SelStart(), p.selStart);
+        EXPECT_EQ(f.Memo.SelLength(), p.selLength);
     }
-
-    f.Memo.SetSelection(3, 3);
-    clipboard.formatReads = 0;
-    ASSERT_TRUE(f.EditPaste1.Execute());
-    EXPECT_EQ(clipboard.textReads, 1);
-    EXPECT_EQ(f.Memo.Lines(), (Lines{u"LD GR1,ABC", u""}));
-    EXPECT_EQ(f.Memo.SelStart(), 3);
-    EXPECT_EQ(f.Memo.SelLength(), 3);
-    clipboard.Offer(u"GR2");
-    ASSERT_TRUE(f.EditPaste1.Execute());
-    EXPECT_EQ(clipboard.textReads, 2);
-    EXPECT_EQ(clipboard.formatReads, 1);
-    EXPECT_EQ(f.Memo.Lines(), (Lines{u"LD GR2,ABC", u""}));
+    // A read-only editor takes no paste.
+    f.Memo.SetReadOnly(true);
+    EXPECT_FALSE(f.EditPaste1.Enabled());
+    EXPECT_EQ(clipboard.reads, 1);
 }
 
 TEST_F(WindowTest, TheEditorStaysTheEditorWhateverTheChoiceAndTheChoiceIsWrittenBack) {

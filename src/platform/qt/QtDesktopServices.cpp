@@ -1,5 +1,6 @@
 #include "platform/qt/QtDesktopServices.h"
 
+#include "platform/qt/QtClipboardText.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLibraryInfo>
-#include <QMimeData>
 #include <QUrl>
 
 namespace orvanta {
@@ -49,17 +49,6 @@ void QtBusyWork::PumpPaints() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QtClipboard::QtClipboard() {
-    changed_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] {
-        if (OnChanged)
-            OnChanged();
-    });
-}
-
-QtClipboard::~QtClipboard() {
-    QObject::disconnect(changed_);
-}
-
 bool QtClipboard::SetText(const std::u16string &text) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QString written = ToQString(text);
@@ -68,16 +57,7 @@ bool QtClipboard::SetText(const std::u16string &text) {
 }
 
 std::u16string QtClipboard::Text() const {
-    return FromQString(QGuiApplication::clipboard()->text());
-}
-
-bool QtClipboard::OffersText() const {
-    // No owner at all: Qt hands no data.
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr)
-        return false;
-    // Qt 6.4 reads this format first as text, but its own test for text overlooks it.
-    return data->hasText() || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
+    return FromQString(PastedText(QClipboard::Clipboard));
 }
 
 void QtPlatformTexts::SetLanguage(Language lang) {

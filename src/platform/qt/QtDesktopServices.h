@@ -11,7 +11,6 @@
 #include "platform/PlatformTexts.h"
 #include "platform/ShellService.h"
 
-#include <QMetaObject>
 #include <QTranslator>
 
 namespace orvanta {
@@ -37,23 +36,12 @@ public:
     void PumpPaints() override;
 };
 
-/// The system clipboard; a text that does not read back as written counts as refused. Its
-/// formats tell whether it offers text as Qt reads text: plain text in any of the desktop's
-/// names for it (on X11 UTF8_STRING, STRING, TEXT... are named text/plain), plain text in UTF-8,
-/// or addresses (their text is the list of them).
+/// The system clipboard; a text that does not read back as written counts as refused. Its text
+/// is read as a paste reads it (`PastedText`): its formats once, then the text they name.
 class QtClipboard : public Clipboard {
 public:
-    QtClipboard();
-    ~QtClipboard() override;
-    QtClipboard(const QtClipboard &) = delete;
-    QtClipboard &operator=(const QtClipboard &) = delete;
-
     bool SetText(const std::u16string &text) override;
     [[nodiscard]] std::u16string Text() const override;
-    [[nodiscard]] bool OffersText() const override;
-
-private:
-    QMetaObject::Connection changed_;
 };
 
 /// Qt's own Japanese translation, installed for Japanese and removed for English.

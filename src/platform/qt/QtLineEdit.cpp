@@ -1,6 +1,8 @@
 #include "platform/qt/QtLineEdit.h"
 
-#include <QAction>
+#include "platform/qt/QtClipboardText.h"
+#include "platform/qt/QtLineEditMenu.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,11 +13,6 @@
 namespace orvanta {
 
 namespace {
-
-/// Whether a paste from `mode` would bring text: the box pastes what this reads.
-bool Offers(QClipboard::Mode mode) {
-    return !QGuiApplication::clipboard()->text(mode).isEmpty();
-}
 
 /// Where a paste key takes its text from: Ctrl+Shift+Insert pastes the X selection, as on X11.
 QClipboard::Mode SourceOf(const QKeyEvent &event) {
@@ -31,48 +28,49 @@ QClipboard::Mode SourceOf(const QKeyEvent &event) {
 QtLineEdit::QtLineEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void QtLineEdit::keyPressEvent(QKeyEvent *event) {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly() && !Offers(SourceOf(*event))) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteInto(*this, SourceOf(*event));
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
 }
 
-bool QtLineEdit::MiddleClickPastesNothing(const QMouseEvent &event) const {
+bool QtLineEdit::PastesSelection(const QMouseEvent &event) const {
     return event.button() == Qt::MiddleButton && !isReadOnly() &&
-           QGuiApplication::clipboard()->supportsSelection() && !Offers(QClipboard::Selection);
+           QGuiApplication::clipboard()->supportsSelection();
 }
 
 void QtLineEdit::mousePressEvent(QMouseEvent *event) {
-    if (MiddleClickPastesNothing(*event)) {
-        event->accept();
-        return;
+    if (PastesSelection(*event)) {
+        selectionText_ = PastedText(QClipboard::Selection);
+        if (selectionText_.isEmpty()) {
+            event->accept();
+            return;
+        }
     }
     QLineEdit::mousePressEvent(event);
 }
 
 void QtLineEdit::mouseReleaseEvent(QMouseEvent *event) {
-    if (MiddleClickPastesNothing(*event)) {
-        event->accept();
+    if (!PastesSelection(*event)) {
+        QLineEdit::mouseReleaseEvent(event);
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    // As the box's own middle click, with the text read at the press.
+    if (!selectionText_.isEmpty()) {
+        deselect();
+        insert(selectionText_);
+    }
+    selectionText_.clear();
+    event->accept();
 }
 
 void QtLineEdit::contextMenuEvent(QContextMenuEvent *event) {
-    QMenu *menu = createStandardContextMenu();
+    QMenu *menu = MakeLineEditMenu(*this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste is the one action tied to the box's paste; it is asked again when chosen,
-    // as the clipboard's owner may have gone while the menu was open.
-    for (QAction *action : menu->actions()) {
-        if (QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
-            QObject::connect(action, &QAction::triggered, this, [this] {
-                if (!isReadOnly() && Offers(QClipboard::Clipboard))
-                    paste();
-            });
-        }
-    }
     menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace orvanta

@@ -5,6 +5,9 @@
 // learner's text is gone: the IN window's preset input, the text looked for. Here a paste with no
 // text changes nothing, whichever way it comes (the paste keys, the box's own menu, a middle
 // click on a platform with an X selection); a paste of text replaces the selection as ever.
+//
+// The text is read once per paste (`PastedText`) and nothing else reads it: the program that
+// owns the clipboard may hang, and each read then waits. The box's menu is `MakeLineEditMenu`.
 
 #include <QLineEdit>
 
@@ -21,9 +24,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    /// Whether a middle click would paste the X selection and it holds no text: the click
-    /// (whose press would also move the caret off the selection) is then refused whole.
-    [[nodiscard]] bool MiddleClickPastesNothing(const QMouseEvent &event) const;
+    /// Whether `event` is a middle click that pastes the X selection into this box.
+    [[nodiscard]] bool PastesSelection(const QMouseEvent &event) const;
+
+    /// The X selection's text, read at a middle press and pasted at its release; the press is
+    /// refused whole without text, as it would move the caret off the selection.
+    QString selectionText_;
 };
 
 } // namespace orvanta

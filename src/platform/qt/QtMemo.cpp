@@ -1,29 +1,43 @@
 #include "platform/qt/QtMemo.h"
 
+#include "platform/qt/QtClipboardText.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 
 namespace orvanta {
 
-namespace {
-
-bool HoldsText(const QMimeData *source) {
-    return source != nullptr && source->hasText() && !source->text().isEmpty();
-}
-
-} // namespace
-
 QtMemo::QtMemo(QWidget *parent) : QPlainTextEdit(parent) {}
 
 bool QtMemo::canInsertFromMimeData(const QMimeData *source) const {
-    return HoldsText(source);
+    if (source == nullptr)
+        return false;
+    // The menu's Paste learns whether there is text when it is chosen.
+    if (source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard))
+        return !isReadOnly();
+    return !TextOf(*source).isEmpty();
 }
 
 void QtMemo::insertFromMimeData(const QMimeData *source) {
-    if (!HoldsText(source))
+    const QString text = source == nullptr ? QString() : TextOf(*source);
+    if (text.isEmpty())
         return;
     QMimeData plain;
-    plain.setText(source->text());
+    plain.setText(text);
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void QtMemo::contextMenuEvent(QContextMenuEvent *event) {
+    if (!makeMenu_) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu *menu = makeMenu_();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace orvanta

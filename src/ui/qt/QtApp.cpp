@@ -6,6 +6,7 @@
 #include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtFormHost.h"
+#include "platform/qt/QtLineEditMenu.h"
 #include "platform/qt/QtLockFileGuard.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrintDialog.h"
@@ -35,6 +36,7 @@ int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
     ScopedService<BusyWork> busyService(busy);
     QtClipboard clipboard;
     ScopedService<Clipboard> clipboardService(clipboard);
+    QtLineEditMenus lineEditMenus;
     QtPlatformTexts platformTexts;
     ScopedService<PlatformTexts> platformTextsService(platformTexts);
     LocalSettingsDisk disk;

@@ -4,11 +4,13 @@
 #include "platform/qt/QtCommandAdapter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormControls.h"
+#include "platform/qt/QtMemo.h"
 #include "platform/qt/QtMenuHintTips.h"
 #include "platform/qt/QtMenuItemAdapter.h"
 #include "platform/qt/QtToolButtonAdapter.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormDesign.h"
+#include "ui/qt/QtEditorMenu.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -152,6 +154,10 @@ void QtFormBuilder::BuildControls() {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
                          [grid, popup](const QPoint &at) { popup->popup(grid->mapToGlobal(at)); });
+    }
+    if (auto *editor = dynamic_cast<QtMemo *>(widgets_.value(ToQString(form_.Memo.Name())))) {
+        editor->SetMenuMaker(
+            [&form = form_, &window = window_] { return MakeEditorMenu(form, window); });
     }
 }
 

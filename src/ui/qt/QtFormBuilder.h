@@ -4,8 +4,8 @@
 // the nested panels with their controls (parents, edges and places as the models hold them), the
 // pop-up menus and the timers. Each control and timer is made by the forms' one factory
 // (`MakeFormControl`); what only this window has (its labels' vertical centring, its grids' scroll
-// bars and least heights, the grids' pop-up menus) is set on those widgets after. It writes
-// nothing into the models.
+// bars and least heights, the grids' pop-up menus, the editor's menu of the window's edit
+// commands) is set on those widgets after. It writes nothing into the models.
 
 #include <QHash>
 #include <QString>
