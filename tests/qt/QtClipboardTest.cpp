@@ -295,5 +295,48 @@ TEST(QtClipboard, ABoxsMenuAsksNothingAndItsPasteAsksOnce) {
     QGuiApplication::clipboard()->clear();
 }
 
+// A paste into a box is a step of its own for Undo, as the box's own paste was: the typing
+// before it and after it are taken back apart, by the key and through the menu, also where the
+// paste replaces a selection.
+TEST(QtClipboard, ABoxsPasteIsAStepOfItsOwnForUndo) {
+    (void)test::QtApp();
+    QtLineEditMenus menus;
+    QWidget window;
+    auto *box = new QtLineEdit(&window);
+    window.show();
+    QApplication::processEvents();
+    Asks asks;
+    for (const bool byMenu : {false, true}) {
+        for (const bool overASelection : {false, true}) {
+            SCOPED_TRACE(byMenu ? "menu" : "key");
+            SCOPED_TRACE(overASelection ? "over a selection" : "at the caret");
+            box->clear();
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("ab"));
+            if (overASelection)
+                QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            OfferCounted(asks, QStringLiteral("xy"));
+            if (byMenu) {
+                std::unique_ptr<QMenu> menu(RightClick(box, box, QStringLiteral("qt_edit_menu")));
+                ASSERT_NE(menu, nullptr);
+                QAction *paste = EntryStartingWith(menu.get(), QLineEdit::tr("&Paste"));
+                ASSERT_NE(paste, nullptr);
+                paste->trigger();
+            } else {
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            }
+            const QString pasted = overASelection ? QStringLiteral("axy") : QStringLiteral("abxy");
+            EXPECT_EQ(box->text(), pasted);
+            QTest::keyClicks(box, QStringLiteral("c"));
+            EXPECT_EQ(box->text(), pasted + QStringLiteral("c"));
+            box->undo();
+            EXPECT_EQ(box->text(), pasted);
+            box->undo();
+            EXPECT_EQ(box->text(), QStringLiteral("ab"));
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
 } // namespace
 } // namespace orvanta

@@ -33,6 +33,24 @@ void AddEntry(QMenu &menu, const QString &text, QKeySequence::StandardKey key, c
     QObject::connect(action, &QAction::triggered, &menu, run);
 }
 
+/// Ends the box's open Undo step, so that the typing before a paste and after it are taken back
+/// apart from the paste, as the box's own paste does. The box starts a new step when its caret
+/// moves: the caret goes one place aside and back, and the selection is laid again as it was.
+void CloseUndoStep(QLineEdit &edit) {
+    if (edit.text().isEmpty())
+        return;
+    const int caret = edit.cursorPosition();
+    const int start = edit.selectionStart();
+    const int length = edit.selectionLength();
+    edit.setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    if (length == 0)
+        edit.setCursorPosition(caret);
+    else if (caret == start)
+        edit.setSelection(start + length, -length);
+    else
+        edit.setSelection(start, length);
+}
+
 } // namespace
 
 QMenu *MakeLineEditMenu(QLineEdit &edit) {
@@ -74,8 +92,11 @@ void PasteInto(QLineEdit &edit, QClipboard::Mode mode) {
     if (edit.isReadOnly())
         return;
     const QString text = PastedText(mode);
-    if (!text.isEmpty())
-        edit.insert(text);
+    if (text.isEmpty())
+        return;
+    CloseUndoStep(edit);
+    edit.insert(text);
+    CloseUndoStep(edit);
 }
 
 QtLineEditMenus::QtLineEditMenus() {
