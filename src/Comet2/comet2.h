@@ -341,7 +341,8 @@ public:
     [[nodiscard]] RunEnd GetLastRunEnd() const { return LastRunEnd; }
     RunEnd LastRunEnd = RunEnd::None;
     /// The loop both fast runs share; the fastest run differs in texts, gate and stop button.
-    template <bool kFastestRun> int RunFastLoop();
+    /// It starts on a cache line, so its speed does not hang on the size of the code before it.
+    template <bool kFastestRun> [[gnu::aligned(64)]] int RunFastLoop();
     /// How a fast loop leaves after a pass that did not go on.
     template <bool kFastestRun> int LeaveFastLoop(StepResult result);
     /// Stamps the end, hands the run time to the window and shows the end-of-run caption.
