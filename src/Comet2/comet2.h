@@ -199,18 +199,25 @@ public:
     /// One pass of a fast loop after ExecKazu was raised: PR check, fetch, register check,
     /// address counter, execution. Never allocates; boxes appear only on a stop.
     [[gnu::always_inline]] inline StepResult StepFast(const FastRunTexts &texts);
-    /// For the instruction at a: FetchAdrEf, then the word at AdrEf and PR past the second
-    /// word; false (nothing read, PR on the second word) at the read limit.
-    inline bool FetchOperand(int a, int x, int &value);
     // The operations every run loop's instructions are made of (comet2_StepRules.h), on the
     // registers of `s`: the machine itself (the clock run, StepFast) or a fast loop's HotRegs.
-    /// CPA r1,r2 by the compare rule, then PR past the word.
+    /// CPA and CPL r,adr,x from PR on the first word: the compare rule on GR[r] and the word at
+    /// EA, then PR past the second word; false (nothing read, PR on the second word) at the
+    /// read limit.
+    template <class R>
+    [[nodiscard, gnu::always_inline]] bool ExecCPAadr(R &s, std::size_t r, int x);
+    template <class R>
+    [[nodiscard, gnu::always_inline]] bool ExecCPLadr(R &s, std::size_t r, int x);
+    /// CPA and CPL r1,r2 by the compare rule, then PR past the word.
     template <class R> [[gnu::always_inline]] void ExecCPAr1r2(R &s, std::size_t r1, int r2);
+    template <class R> [[gnu::always_inline]] void ExecCPLr1r2(R &s, std::size_t r1, int r2);
     /// The conditional jumps from PR on the first word: PR := EA when the flags say so (JMI: SF
-    /// 1; JZE: ZF 1; JPL: SF and ZF 0), else past the second word.
+    /// 1; JNZ: ZF 0; JZE: ZF 1; JPL: SF and ZF 0; JOV: OF 1), else past the second word.
     template <class R> [[gnu::always_inline]] void ExecJMI(R &s, int x);
+    template <class R> [[gnu::always_inline]] void ExecJNZ(R &s, int x);
     template <class R> [[gnu::always_inline]] void ExecJZE(R &s, int x);
     template <class R> [[gnu::always_inline]] void ExecJPL(R &s, int x);
+    template <class R> [[gnu::always_inline]] void ExecJOV(R &s, int x);
     /// The shift of GR[r] by AdrEf, already computed with PR on the second word, with its
     /// flags; then PR past the second word.
     template <class R> [[gnu::always_inline]] void ExecSLA(R &s, std::size_t r);
@@ -334,7 +341,8 @@ public:
     [[nodiscard]] RunEnd GetLastRunEnd() const { return LastRunEnd; }
     RunEnd LastRunEnd = RunEnd::None;
     /// The loop both fast runs share; the fastest run differs in texts, gate and stop button.
-    template <bool kFastestRun> int RunFastLoop();
+    /// It starts on a cache line, so its speed does not hang on the size of the code before it.
+    template <bool kFastestRun> [[gnu::aligned(64)]] int RunFastLoop();
     /// How a fast loop leaves after a pass that did not go on.
     template <bool kFastestRun> int LeaveFastLoop(StepResult result);
     /// Stamps the end, hands the run time to the window and shows the end-of-run caption.
@@ -417,7 +425,8 @@ public:
 
 private:
     // The instructions that touch only registers and memory, on the registers of `s`: the
-    // machine itself (the clock run, StepFast) or a fast loop's HotRegs (comet2_Step.h).
+    // machine itself (the clock run, StepFast) or a fast loop's HotRegs (comet2_Step.h; the
+    // operand fetch in comet2_StepRules.h).
     template <class R> void FetchAdrEfIn(R &s, int x);
     template <class R> bool FetchOperandIn(R &s, int a, int x, int &value);
     template <class R> int RegOperandIn(R &s, int a, int x);

@@ -5,8 +5,9 @@
 //
 // Each instruction that touches only registers and memory is written once, on the registers of
 // `s`: the machine itself (the clock run and StepFast) or the HotRegs a fast loop keeps in
-// locals. Its flag rules and the shared instructions, the machine's operations the run loops
-// share (SetFlagsCmp, ExecJMI, ExecSLA ...), are in comet2_StepRules.h.
+// locals. Its flag rules, the operand fetch and the shared instructions, the machine's operations
+// the run loops share (SetFlagsCmp, every conditional jump, every compare, the shifts ...), are in
+// comet2_StepRules.h.
 
 #include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
@@ -16,26 +17,6 @@
 #include <type_traits>
 
 namespace orvanta {
-
-template <class R> inline bool comet2::FetchOperandIn(R &s, int a, int x, int &value) {
-    FetchAdrEfIn(s, x);
-    if (s.AdrEf >= kReadLimit)
-        return false; // PR stays on the second word for the stop box
-    value = memory[Index(s.AdrEf)];
-    s.PR = a + 2;
-    return true;
-}
-
-inline bool comet2::FetchOperand(int a, int x, int &value) {
-    return FetchOperandIn(*this, a, x, value);
-}
-
-// Register x as the operand of the one-word form of an instruction: PR moves past the word.
-template <class R> inline int comet2::RegOperandIn(R &s, int a, int x) {
-    const int value = GR[Index(x)];
-    s.PR = a + 1;
-    return value;
-}
 
 // ---- the instructions on registers and memory --------------------------------------------------
 // One case per op code, so a pass dispatches once. r is the r (r1) field, x the x (r2) field, a
@@ -146,21 +127,14 @@ template <class R>
         return StepResult::Go;
     // CPA, CPL with a memory operand, then with r2; registers stay
     case op_code::kCpaAdr:
-        if (!FetchOperandIn(s, a, x, v))
-            return kOperandOut;
-        SetFlagsCmp(s, Signed16(GR[r]) - Signed16(v));
-        return StepResult::Go;
+        return ExecCPAadr(s, r, x) ? StepResult::Go : kOperandOut;
     case op_code::kCplAdr:
-        if (!FetchOperandIn(s, a, x, v))
-            return kOperandOut;
-        SetFlagsCmp(s, Unsigned16(GR[r]) - Unsigned16(v));
-        return StepResult::Go;
+        return ExecCPLadr(s, r, x) ? StepResult::Go : kOperandOut;
     case op_code::kCpaReg:
         ExecCPAr1r2(s, r, x);
         return StepResult::Go;
     case op_code::kCplReg:
-        v = RegOperandIn(s, a, x);
-        SetFlagsCmp(s, Unsigned16(GR[r]) - Unsigned16(v));
+        ExecCPLr1r2(s, r, x);
         return StepResult::Go;
     // SLA, SRA, SLL, SRL by the effective address
     case op_code::kSla:
@@ -184,8 +158,7 @@ template <class R>
         ExecJMI(s, x);
         return StepResult::Go;
     case op_code::kJnz: // JNZ
-        FetchAdrEfIn(s, x);
-        s.PR = !step::ZeroFlag(s) ? s.AdrEf : a + 2;
+        ExecJNZ(s, x);
         return StepResult::Go;
     case op_code::kJze: // JZE
         ExecJZE(s, x);
@@ -198,8 +171,7 @@ template <class R>
         ExecJPL(s, x);
         return StepResult::Go;
     case op_code::kJov: // JOV
-        FetchAdrEfIn(s, x);
-        s.PR = step::OverflowFlag(s) ? s.AdrEf : a + 2;
+        ExecJOV(s, x);
         return StepResult::Go;
     // The stack on HotRegs (the machine's own passes take these codes elsewhere).
     case op_code::kPush: // PUSH adr,x

@@ -1,8 +1,9 @@
 #pragma once
-// The flag rules and the instructions shared by the clock run and the fast loops, written once on
-// the registers of `s`: the machine itself or the HotRegs a fast loop keeps in locals. They are
-// the machine's operations the run loops share (SetFlagsArith ... ExecSRL), inlined into every
-// pass, so free of allocation, virtual calls and text work.
+// The flag rules, the operand fetch and the instructions shared by the clock run and the fast
+// loops, written once on the registers of `s`: the machine itself or the HotRegs a fast loop keeps
+// in locals. They are the machine's operations the run loops share (SetFlagsArith ... ExecSRL,
+// every conditional jump and every compare), inlined into every pass, so free of allocation,
+// virtual calls and text work.
 
 #include "Comet2/comet2.h"
 #include "foundation/WordRange.h"
@@ -119,29 +120,95 @@ template <int kKind, class R> inline void Logic(R &s, int &reg, int v) {
     comet2::SetFlagsCmp(s, reg);
 }
 
+// CPA (kSigned) or CPL, whichever form gave the operand: the compare rule on the exact difference
+// of the signed or the unsigned views; the register stays.
+template <bool kSigned, class R> inline void Compare(R &s, int reg, int v) {
+    if constexpr (kSigned)
+        comet2::SetFlagsCmp(s, Signed16(reg) - Signed16(v));
+    else
+        comet2::SetFlagsCmp(s, Unsigned16(reg) - Unsigned16(v));
+}
+
+// A conditional jump once its EA is computed, with PR on the second word: to EA when it is
+// taken, else past the word.
+template <class R> inline void JumpWhen(R &s, bool taken) {
+    s.PR = taken ? s.AdrEf : s.PR + 1;
+}
+
 } // namespace step
 
 // ---- the shared instructions ------------------------------------------------------------------
 
+// ---- the operand fetch ------------------------------------------------------------------------
+
+// For the instruction at a: its EA, then the word there and PR past the second word; false
+// (nothing read) at the read limit.
+template <class R> inline bool comet2::FetchOperandIn(R &s, int a, int x, int &value) {
+    FetchAdrEfIn(s, x);
+    if (s.AdrEf >= kReadLimit)
+        return false; // PR stays on the second word for the stop box
+    value = memory[Index(s.AdrEf)];
+    s.PR = a + 2;
+    return true;
+}
+
+// Register x as the operand of the one-word form of an instruction: PR moves past the word.
+template <class R> inline int comet2::RegOperandIn(R &s, int a, int x) {
+    const int value = GR[Index(x)];
+    s.PR = a + 1;
+    return value;
+}
+
+// The compares find PR on the instruction's first word; only the operand's fetch differs between
+// the two forms.
+template <class R> inline bool comet2::ExecCPAadr(R &s, std::size_t r, int x) {
+    int v = 0;
+    if (!FetchOperandIn(s, s.PR, x, v))
+        return false;
+    step::Compare<true>(s, GR[r], v);
+    return true;
+}
+
+template <class R> inline bool comet2::ExecCPLadr(R &s, std::size_t r, int x) {
+    int v = 0;
+    if (!FetchOperandIn(s, s.PR, x, v))
+        return false;
+    step::Compare<false>(s, GR[r], v);
+    return true;
+}
+
 template <class R> inline void comet2::ExecCPAr1r2(R &s, std::size_t r1, int r2) {
-    SetFlagsCmp(s, Signed16(GR[r1]) - Signed16(GR[Index(r2)]));
-    s.PR += 1;
+    step::Compare<true>(s, GR[r1], RegOperandIn(s, s.PR, r2));
+}
+
+template <class R> inline void comet2::ExecCPLr1r2(R &s, std::size_t r1, int r2) {
+    step::Compare<false>(s, GR[r1], RegOperandIn(s, s.PR, r2));
 }
 
 // The conditional jumps find PR on the instruction's first word.
 template <class R> inline void comet2::ExecJMI(R &s, int x) {
     FetchAdrEfIn(s, x);
-    s.PR = step::SignFlag(s) ? s.AdrEf : s.PR + 1;
+    step::JumpWhen(s, step::SignFlag(s));
+}
+
+template <class R> inline void comet2::ExecJNZ(R &s, int x) {
+    FetchAdrEfIn(s, x);
+    step::JumpWhen(s, !step::ZeroFlag(s));
 }
 
 template <class R> inline void comet2::ExecJZE(R &s, int x) {
     FetchAdrEfIn(s, x);
-    s.PR = step::ZeroFlag(s) ? s.AdrEf : s.PR + 1;
+    step::JumpWhen(s, step::ZeroFlag(s));
 }
 
 template <class R> inline void comet2::ExecJPL(R &s, int x) {
     FetchAdrEfIn(s, x);
-    s.PR = step::PlusFlags(s) ? s.AdrEf : s.PR + 1;
+    step::JumpWhen(s, step::PlusFlags(s));
+}
+
+template <class R> inline void comet2::ExecJOV(R &s, int x) {
+    FetchAdrEfIn(s, x);
+    step::JumpWhen(s, step::OverflowFlag(s));
 }
 
 // The shifts find PR on the instruction's second word and AdrEf computed.
