@@ -137,8 +137,6 @@ template <class R> inline void JumpWhen(R &s, bool taken) {
 
 } // namespace step
 
-// ---- the shared instructions ------------------------------------------------------------------
-
 // ---- the operand fetch ------------------------------------------------------------------------
 
 // For the instruction at a: its EA, then the word there and PR past the second word; false
@@ -158,6 +156,8 @@ template <class R> inline int comet2::RegOperandIn(R &s, int a, int x) {
     s.PR = a + 1;
     return value;
 }
+
+// ---- the shared instructions ------------------------------------------------------------------
 
 // The compares find PR on the instruction's first word; only the operand's fetch differs between
 // the two forms.
