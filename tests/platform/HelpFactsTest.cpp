@@ -24,14 +24,7 @@ using test::ProjectDir;
 using test::ReadBytes;
 
 std::vector<fs::path> AllPages() {
-    std::vector<fs::path> pages;
-    for (const fs::directory_entry &e :
-         fs::recursive_directory_iterator(ProjectDir() / "Help_html")) {
-        if (e.is_regular_file() && e.path().extension() == ".html")
-            pages.push_back(e.path());
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
+    return test::HtmlPagesUnder(ProjectDir() / "Help_html");
 }
 
 fs::path Page(const char *language, const char *name) {

@@ -4,11 +4,13 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace orvanta::test {
 
@@ -20,6 +22,18 @@ inline std::filesystem::path ProjectDir() {
 /// A path of the help map ("Help_html/ja/run.html") under the project folder.
 inline std::filesystem::path HelpFile(const std::u16string &relative) {
     return ProjectDir() / std::filesystem::path(U16ToUtf8(relative));
+}
+
+/// The pages (.html files) under `folder` and its subfolders, in the order of their paths.
+inline std::vector<std::filesystem::path> HtmlPagesUnder(const std::filesystem::path &folder) {
+    std::vector<std::filesystem::path> pages;
+    for (const std::filesystem::directory_entry &e :
+         std::filesystem::recursive_directory_iterator(folder)) {
+        if (e.is_regular_file() && e.path().extension() == ".html")
+            pages.push_back(e.path());
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
 }
 
 /// The whole file as bytes; empty when it cannot be read.

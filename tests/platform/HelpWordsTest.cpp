@@ -147,14 +147,7 @@ std::string Around(const std::string &text, std::size_t at, std::size_t size) {
 }
 
 std::vector<fs::path> PagesOf(const std::string &language) {
-    std::vector<fs::path> pages;
-    for (const fs::directory_entry &e :
-         fs::directory_iterator(ProjectDir() / "Help_html" / language)) {
-        if (e.path().extension() == ".html")
-            pages.push_back(e.path());
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
+    return test::HtmlPagesUnder(ProjectDir() / "Help_html" / language);
 }
 
 /// Every page of `language` against every retired word; each use is named with its page, the

@@ -88,8 +88,11 @@ public:
                      : std::size_t{BUFSIZ};
         buffer_.reserve(block_);
     }
-    /// A terminal shows control characters in caret notation (see ShowControls).
-    [[nodiscard]] bool Terminal() const { return terminal_; }
+    /// Writes text that quotes what a program or a file holds: a terminal gets its control
+    /// characters shown in caret notation, not obeyed; a pipe or a file gets the bytes as they are.
+    void WriteShown(std::string_view text) {
+        Write(terminal_ ? orvanta::batch::ShowControls(text) : std::string(text));
+    }
     void Write(std::string_view text) {
         if (fault_)
             return; // nothing after a lost text may look printed
@@ -156,14 +159,14 @@ int main(int argc, char **argv) {
     // OUT texts go to stdout as the program prints them; a terminal gets control characters
     // shown, not obeyed, while a pipe or a file gets the bytes the program wrote.
     const orvanta::batch::TextSink out = [&stdOut](std::string_view text) {
-        stdOut.Write(stdOut.Terminal() ? orvanta::batch::ShowControls(text) : std::string(text));
+        stdOut.WriteShown(text);
     };
     // So does stderr, which quotes what the learner's files and command line hold: a file name,
     // a source line in the report. What stdout holds goes out first, so that a screen showing
     // both shows them in the order they were said.
     const auto toErr = [&stdOut, &stdErr](std::string_view text) {
         stdOut.Flush();
-        stdErr.Write(stdErr.Terminal() ? orvanta::batch::ShowControls(text) : std::string(text));
+        stdErr.WriteShown(text);
         stdErr.Flush();
     };
     // A notice of the run is seen when it happens, not only after an endless run has ended.
