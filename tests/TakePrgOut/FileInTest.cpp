@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "TakePrgOut/FileIn.h"
+#include "TakePrgOut/FileInTexts.h"
 #include "foundation/PrepareSrcLines.h"
 #include "foundation/StoreFixture.h"
 
@@ -159,6 +160,35 @@ TEST_F(FileInTest, NotesWhereTheAssembleCommandCutALine) {
         EXPECT_EQ(TakePrgOut.MainMsgList, c.msgs);
         EXPECT_EQ(TakePrgOut.NoteKazu, c.msgs.empty() ? 0 : 1);
         EXPECT_EQ(TakePrgOut.GetLineTab(1), host.mslNtab[1]);
+    }
+}
+
+// The cut note's figures are the prepared row's width: the last column read and the first one
+// dropped. A change of the width that leaves the texts behind fails here, whichever way it goes.
+TEST_F(FileInTest, TheCutNoteNamesThePreparedRowsWidth) {
+    namespace ft = filein_texts;
+    const std::u16string lastRead = IntToU16(kPreparedRowChars);
+    const std::u16string firstDropped = IntToU16(kPreparedRowChars + 1);
+    const JaEnLines kTexts[] = {ft::kLineCut, ft::kLineCutConstant, ft::kLineCutShorten};
+    for (const Language lang : {Language::Japanese, Language::English}) {
+        std::u16string all;
+        for (const JaEnLines &text : kTexts)
+            for (const std::u16string_view line : text.Pick(lang))
+                all += std::u16string(line) + u'\n';
+        SCOPED_TRACE(U16ToUtf8(all));
+        EXPECT_NE(all.find(lastRead), std::u16string::npos);
+        for (std::size_t i = 0; i < all.size();) {
+            if (all[i] < u'0' || all[i] > u'9') {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < all.size() && all[end] >= u'0' && all[end] <= u'9')
+                ++end;
+            const std::u16string figure = all.substr(i, end - i);
+            EXPECT_TRUE(figure == lastRead || figure == firstDropped) << U16ToUtf8(figure);
+            i = end;
+        }
     }
 }
 
