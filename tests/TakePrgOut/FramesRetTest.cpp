@@ -210,7 +210,7 @@ const SemiColCase kSemiColCases[] = {
       u"オペランドをとらない命令(RET, NOP, RPUSH, RPOP,START, END) の直後の右には空白が必要です。",
       u"アセンブラの設定を変更できる。（推奨） メニューバーの「アセンブラ」--> "
       u"「アセンブラの設定」",
-      u"--> 5. の項目にチェックマークを外す。", u"(Orvanta の独自仕様)"}},
+      u"--> 6. の項目にチェックマークを外す。", u"(Orvanta の独自仕様)"}},
     {"BlankBeforeCommentPasses", kEn, 1, {u"MAIN START ;x", u" RET", u" END ;y"}, 0, {}},
     // Only the op-code field is read: a comment that quotes the glued forms passes.
     {"CommentQuotingGluedEndPasses",
