@@ -5,6 +5,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_ExplainersTexts.h"
+#include "CorrectScode/OpCodeOfRow.h"
 #include "foundation/AppInfo.h"
 #include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
@@ -178,6 +179,30 @@ TEST_F(NopSemiColon, MemoOncePerPassButTheErrorEveryCall) {
     EXPECT_EQ(CS.CkNopSemiColonError(0), -1);
     EXPECT_EQ(CS.MainMsgList, Concat(Concat(kNopEnglish, Memo()), kNopEnglish));
     EXPECT_EQ(CS.ErrKazu, 2);
+}
+
+// The op code of a line that still holds its comment: after the label, up to a blank or a tab.
+TEST(OpCodeOfRow, IsTheWordAfterTheLabel) {
+    struct Case {
+        const char *name;
+        std::u16string row;
+        std::u16string_view op;
+    };
+    const Case kCases[] = {
+        {"NoLabel", u" RET", u"RET"},
+        {"Label", u"BACK RET ;x", u"RET"},
+        {"GluedComment", u" RET;back to the caller", u"RET;back"},
+        {"Tabs", u"BACK\tRPOP;x\t;y", u"RPOP;x"},
+        {"CommentQuotesAnOpCode", u" LD GR1,A ;not RPOP;", u"LD"},
+        {"OperandBeginsWithRet", u" CALL RETSUB", u"CALL"},
+        {"LabelOnly", u"RET", u""},
+        {"EndsAtNul", std::u16string(u" NOP\0;RET", 9), u"NOP"},
+        {"Empty", u"", u""},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OpCodeOfRow(c.row), c.op);
+    }
 }
 
 // The glued-semicolon check's own list is a text table beside IsBareOpCode, which says which op
