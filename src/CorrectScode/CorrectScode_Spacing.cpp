@@ -4,6 +4,7 @@
 
 #include "CorrectScode/CorrectScode.h"
 #include "CorrectScode/CorrectScode_ExplainersTexts.h"
+#include "CorrectScode/OpCodeOfRow.h"
 #include "foundation/AppInfo.h"
 #include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
@@ -50,11 +51,12 @@ int CorrectScode::CkNopSemiColonError(int i) {
     const int stop = std::min(GetDefLine(i), TBasicData::kLineRows);
     const Language lang = GetLang();
     for (int ln = first; ln < stop; ++ln) {
-        // The copy still holds the comment, so a comment quoting the slip is found as well.
+        // The copy still holds the comment, where the glued semicolon stands; only the op-code
+        // field is read, so a comment that merely quotes "NOP;" is no slip.
         const std::u16string_view row = explain::UpToNul(BD.GetSrcLineCopy(ln));
         const auto op = std::find_if(
             explain::kNoOperandOps.begin(), explain::kNoOperandOps.end(),
-            [row](const explain::NoOperandOp &o) { return row.find(o.pattern) != row.npos; });
+            [row](const explain::NoOperandOp &o) { return OpCodeGluedToSemiColon(row, o.op); });
         if (op == explain::kNoOperandOps.end())
             continue;
 

@@ -48,12 +48,6 @@ bool HasFramedKeyword(std::u16string_view row, std::u16string_view keyword) {
     return FindKeyword(row, u" ", keyword, IsEndMozi);
 }
 
-bool HasSemiColonKeyword(std::u16string_view row, std::u16string_view keyword) {
-    return FindKeyword(row, u" ", keyword, [](std::u16string_view text, std::size_t k) {
-        return k < text.size() && text[k] == u';';
-    });
-}
-
 bool IsFreeRow(std::u16string_view row) {
     const std::u16string_view text = explain::UpToNul(row);
     return text.empty() || text == u" ";

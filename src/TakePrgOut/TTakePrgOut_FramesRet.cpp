@@ -4,6 +4,7 @@
 
 #include "TakePrgOut/TTakePrgOut.h"
 
+#include "CorrectScode/OpCodeOfRow.h"
 #include "TakePrgOut/TTakePrgOut_FramesTexts.h"
 #include "foundation/AppInfo.h"
 #include "foundation/AssemblerOpCodes.h"
@@ -24,25 +25,22 @@ static_assert(!kRetName.empty());
 
 enum class RetRow { None, Ret, RetSemiColon };
 
-/// What one row says about RET. The tests are plain searches for a blank and RET, so an operand
-/// such as RETSUB after a blank counts as a RET while one after a comma does not.
+/// What one row says about RET, read from its op-code field: RET alone (an operand or a comment
+/// after a blank may follow), or RET with a semicolon glued to it. RET in an operand (CALL RETSUB)
+/// or in a comment is no RET.
 RetRow ClassifyRetRow(std::u16string_view row) {
-    const std::u16string_view text = explain::UpToNul(row);
-    // A blank, RET, and what follows it.
-    const auto holds = [text](std::u16string_view after) {
-        static const std::u16string blankRet = u" " + std::u16string(kRetName);
-        return text.find(blankRet + std::u16string(after)) != std::u16string_view::npos;
-    };
-    if (holds(u" ") || (holds(u"") && !holds(u";")))
+    if (OpCodeOfRow(row) == kRetName)
         return RetRow::Ret;
-    if (holds(u"") && holds(u";"))
+    if (OpCodeGluedToSemiColon(row, kRetName))
         return RetRow::RetSemiColon;
     return RetRow::None;
 }
 
+/// The first row whose op code is the keyword with a semicolon glued to it; a comment that
+/// quotes "END;" is not looked at.
 int FirstRowWith(const TBasicData &bd, std::u16string_view keyword) {
     for (int r = 0; r < bd.GetLineKazu(); ++r) {
-        if (frames::HasSemiColonKeyword(bd.GetPSc4(r), keyword))
+        if (OpCodeGluedToSemiColon(bd.GetPSc4(r), keyword))
             return r;
     }
     return -1;

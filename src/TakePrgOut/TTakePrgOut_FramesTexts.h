@@ -17,8 +17,6 @@ namespace orvanta::frames {
 [[nodiscard]] bool HasKeyword(std::u16string_view row, std::u16string_view keyword);
 /// A blank, the keyword, then an end character.
 [[nodiscard]] bool HasFramedKeyword(std::u16string_view row, std::u16string_view keyword);
-/// A blank, the keyword, then ';' directly.
-[[nodiscard]] bool HasSemiColonKeyword(std::u16string_view row, std::u16string_view keyword);
 /// True for a row that is empty or a single blank (a blank or comment line of the source).
 [[nodiscard]] bool IsFreeRow(std::u16string_view row);
 

@@ -14,7 +14,7 @@ const std::vector<std::u16string> &SpecOfCASL2MemoEng() {
         u"You can change the assembler setting.  (Recommented)",
         u"To configure the assembler not to treat this as an error,",
         u"go to the menu bar and select \"Assembler\" → \"Assembler Settings\".",
-        u"Then, Uncheck the checkbox number 5.  (Recommented)",
+        u"Then, Uncheck the checkbox number 6.  (Recommented)",
         u"This is one of the custom specifications for CASL2 tha are independently defined by "
         u"Orvanta.",
     };
@@ -29,7 +29,7 @@ const std::vector<std::u16string> &SpecOfCASL2MemoJpn() {
         u"になっている。",
         u"アセンブラの設定を変更できます。（推奨） メニューバーの「アセンブラ」--> 「アセンブラの設"
         u"定」",
-        u"--> 5. の項目にチェックマークを外すとエラーとして処理しないように変更できます。",
+        u"--> 6. の項目にチェックマークを外すとエラーとして処理しないように変更できます。",
         u"これは Orvanta の独自仕様です。（推奨）",
         u"CASL2 の学習に支障はありません。",
     };

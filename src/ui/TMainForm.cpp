@@ -25,6 +25,9 @@ namespace {
 constexpr int kClockLabelRed = 255;
 constexpr int kStackPanelRaised = 85;
 constexpr int kStackWordsBelowTop = comet2::kStackTop - comet2::kStackLimit;
+/// The clock label shows three significant digits, rounded to the nearest: from this many K Hz
+/// on the figure would read 1000 (written "1.00E+03"), so it is given in M Hz instead.
+constexpr double kKiloHzShownAsMega = 999.5;
 
 } // namespace
 
@@ -153,15 +156,13 @@ int TMainForm::DspClockFrequency() {
             kClockLabelRed);
         return -1;
     }
-    const double perMicrosecond = static_cast<double>(n) / 1000.0 / ms;
-    double figure = 0;
-    std::u16string unit;
-    if (perMicrosecond > 1) {
-        figure = perMicrosecond;
+    // Clocks per millisecond with their fraction: 1,500 clocks in a second are 1.50 K Hz.
+    const double perMillisecond = static_cast<double>(n) / ms;
+    double figure = perMillisecond;
+    std::u16string unit = u"  K Hz : Clock Frequency";
+    if (perMillisecond >= kKiloHzShownAsMega) {
+        figure = perMillisecond / 1000.0;
         unit = u"  M Hz : Clock Frequency";
-    } else {
-        figure = static_cast<double>(n / ms);
-        unit = u"  K Hz : Clock Frequency";
     }
     Host().SetClockLabel(IntToU16(n) + u" clocks in " + GetRunTimeText(ms) + u"\n" +
                              FixedFloatText(figure, 3, 2) + unit,

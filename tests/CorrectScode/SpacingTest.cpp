@@ -4,10 +4,17 @@
 #include "support/TestSupport.h"
 
 #include "CorrectScode/CorrectScode.h"
+#include "CorrectScode/CorrectScode_ExplainersTexts.h"
+#include "CorrectScode/OpCodeOfRow.h"
 #include "foundation/AppInfo.h"
+#include "foundation/AssemblerOpCodes.h"
 #include "foundation/AssemblerSettings.h"
 #include "foundation/CToolVcl.h"
+#include "foundation/MachineInstructions.h"
 #include "foundation/TBasicData.h"
+
+#include <set>
+#include <string_view>
 
 namespace orvanta::test {
 namespace {
@@ -94,24 +101,48 @@ const NopCase kNopCases[] = {
       u"    NOP;  オペランドをとらない命令語の直後にセミコンがある。", u"    Good!: NOP ; "}},
     {"SettingOff", {u"MAIN START", u" NOP;comment", u" RET", u" END"}, 3, 0, kEn, 0, {}},
     {"BlankBeforeSemicolon", {u"MAIN START", u" NOP ;c", u" RET", u" END"}, 3, 1, kEn, 0, {}},
-    {"NopTriedBeforeRpush",
+    // The op code is the slip; the NOP; in its comment is not looked at.
+    {"OpCodeNotCommentNamesTheSlip",
      {u"MAIN START", u" RPUSH; NOP;", u" RET", u" END"},
      3,
      1,
      kEn,
      -1,
      {u"Error: line=2:  RPUSH; NOP;",
-      u"    NOP;  Remove off a semicolon from a op code that does not take any operand.",
-      u"    Good!: NOP ;"}},
-    {"CommentQuotingRpopIsFound",
+      u"    RPUSH;  Remove off a semicolon from a op code that does not take any operand.",
+      u"    Good!: RPUSH ;"}},
+    {"CommentQuotingRpopIsNoSlip",
      {u"MAIN START", u" LD GR1,A ;not RPOP;", u" RET", u" END"},
      3,
      1,
      kEn,
+     0,
+     {}},
+    {"CommentQuotingRpopIsNoSlipJapanese",
+     {u"MAIN START", u" LD GR1,A ;not RPOP;", u" RET", u" END"},
+     3,
+     1,
+     kJa,
+     0,
+     {}},
+    {"LabelBeforeTheGluedOpCode",
+     {u"MAIN START", u"SAVE RPOP;x", u" RET", u" END"},
+     3,
+     1,
+     kEn,
      -1,
-     {u"Error: line=2:  LD GR1,A ;not RPOP;",
+     {u"Error: line=2: SAVE RPOP;x",
       u"    RPOP;  Remove off a semicolon from a op code that does not take any operand.",
       u"    Good!: RPOP ;"}},
+    {"LabelBeforeTheGluedOpCodeJapanese",
+     {u"MAIN START", u"SAVE RPOP;x", u" RET", u" END"},
+     3,
+     1,
+     kJa,
+     -1,
+     {u"エラー： 2 行目： :  SAVE RPOP;x",
+      u"    RPOP 命令の直後にコメント記号（;）がある。  RPOP ;コメント　のように修正記述する。　",
+      u"    RPOP;  オペランドをとらない命令語の直後にセミコンがある。", u"    Good!: RPOP ; "}},
     {"OnlyTheFirstLine",
      {u"MAIN START", u" RPUSH;", u" NOP;", u" RET", u" END"},
      4,
@@ -148,6 +179,59 @@ TEST_F(NopSemiColon, MemoOncePerPassButTheErrorEveryCall) {
     EXPECT_EQ(CS.CkNopSemiColonError(0), -1);
     EXPECT_EQ(CS.MainMsgList, Concat(Concat(kNopEnglish, Memo()), kNopEnglish));
     EXPECT_EQ(CS.ErrKazu, 2);
+}
+
+// The op code of a line that still holds its comment: after the label, up to a blank or a tab.
+TEST(OpCodeOfRow, IsTheWordAfterTheLabel) {
+    struct Case {
+        const char *name;
+        std::u16string row;
+        std::u16string_view op;
+    };
+    const Case kCases[] = {
+        {"NoLabel", u" RET", u"RET"},
+        {"Label", u"BACK RET ;x", u"RET"},
+        {"GluedComment", u" RET;back to the caller", u"RET;back"},
+        {"Tabs", u"BACK\tRPOP;x\t;y", u"RPOP;x"},
+        {"CommentQuotesAnOpCode", u" LD GR1,A ;not RPOP;", u"LD"},
+        {"OperandBeginsWithRet", u" CALL RETSUB", u"CALL"},
+        {"LabelOnly", u"RET", u""},
+        {"EndsAtNul", std::u16string(u" NOP\0;RET", 9), u"NOP"},
+        {"Empty", u"", u""},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OpCodeOfRow(c.row), c.op);
+    }
+}
+
+// The glued-semicolon check's own list is a text table beside IsBareOpCode, which says which op
+// codes take no operand. The two must name the same op codes but for RET and END, whose glued
+// semicolon the frame checks report: RET; is a warning even with the strict setting off, and
+// END; stands on the END line, which is outside the code lines this check reads.
+TEST(NopSemiColonList, IsTheOpCodesWithoutOperandsButRetAndEnd) {
+    const std::set<std::u16string_view> kFrameChecks = {instr::MnemonicOf(op_code::kRet),
+                                                        asm_op::kEnd};
+    std::set<std::u16string_view> bare;
+    for (const instr::Instruction &i : instr::kTable) {
+        if (IsBareOpCode(i.mnemonic))
+            bare.insert(i.mnemonic);
+    }
+    for (const asm_op::OwnOpCode &o : asm_op::kTable) {
+        if (IsBareOpCode(o.name))
+            bare.insert(o.name);
+    }
+    for (const std::u16string_view op : kFrameChecks)
+        EXPECT_EQ(bare.erase(op), 1u) << U16ToUtf8(op) << " takes operands";
+
+    std::set<std::u16string_view> listed;
+    for (const explain::NoOperandOp &o : explain::kNoOperandOps) {
+        SCOPED_TRACE(U16ToUtf8(o.op));
+        EXPECT_TRUE(listed.insert(o.op).second);
+        EXPECT_EQ(o.pattern, std::u16string(o.op) + u";");
+        EXPECT_EQ(o.good, std::u16string(o.op) + u" ;");
+    }
+    EXPECT_EQ(listed, bare);
 }
 
 struct OpCodeCase {

@@ -25,10 +25,42 @@ const Lines kR2En = {u"Error: line=2    RET;",
                      u"    A space is expected right after the RET opcode.  (e.g.  Bad: 'RET;'   "
                      u"Good!: 'RET ;')."};
 
+/// A loop that calls RETSUB and never returns: the letters RET stand only in an operand.
+const Lines kRetsubLoop = {u"MAIN START", u" CALL RETSUB", u" JUMP MAIN", u" END"};
+const Lines kR1EnAt4 = {
+    u"Warning: line=4    RET opcode is not found anywhere in Nr. 1 program.  It may run out of "
+    u"control.  Or it may go into an infinite loop.",
+    u"    Is this your intention?  Otherwise, you should review the code again.  "};
+const Lines kR1JaAt4 = {
+    u"警告： 4 行目：     1 番目のプログラム  RET 命令が一つもない。 暴走の可能性が大きい。 "
+    u"あるいは、無限ループに入り、実行が終了しない。",
+    u"    意図的でなければ RET 命令を書き入れる修正が必要です。"};
+/// A comment that quotes the glued form, then a correct RET.
+const Lines kQuotedRetThenRet = {u"MAIN START", u" LD GR1,A ; RET; comes next", u" RET", u" END"};
+
 const RetCase kRetCases[] = {
     {"RetThenComment", kEn, 0, {u"MAIN START", u" RET ;back", u" END"}, 0, {}, 0, 0},
     {"RetEndsTheRow", kEn, 1, {u"MAIN START", u" RET", u" END"}, 0, {}, 0, 0},
-    {"CallOfRetsubCountsAsRet", kEn, 0, {u"MAIN START", u" CALL RETSUB", u" END"}, 0, {}, 0, 0},
+    // RET is read in the op-code field: an operand that begins with RET is no RET.
+    {"CallOfRetsubIsNoRet",
+     kEn,
+     0,
+     {u"MAIN START", u" CALL RETSUB", u" END"},
+     0,
+     {u"Warning: line=3    RET opcode is not found anywhere in Nr. 1 program.  It may run out of "
+      u"control.  Or it may go into an infinite loop.",
+      u"    Is this your intention?  Otherwise, you should review the code again.  "},
+     0,
+     1},
+    {"LoopCallingRetsubEnglish", kEn, 0, kRetsubLoop, 0, kR1EnAt4, 0, 1},
+    {"LoopCallingRetsubJapanese", kJa, 1, kRetsubLoop, 0, kR1JaAt4, 0, 1},
+    // A comment that quotes RET; before a correct RET is no slip, under either setting.
+    {"CommentQuotingGluedRetEnglish", kEn, 0, kQuotedRetThenRet, 0, {}, 0, 0},
+    {"CommentQuotingGluedRetEnglishStrict", kEn, 1, kQuotedRetThenRet, 0, {}, 0, 0},
+    {"CommentQuotingGluedRetJapanese", kJa, 0, kQuotedRetThenRet, 0, {}, 0, 0},
+    {"CommentQuotingGluedRetJapaneseStrict", kJa, 1, kQuotedRetThenRet, 0, {}, 0, 0},
+    {"LabelBeforeRet", kEn, 1, {u"MAIN START", u"BACK RET ;x", u" END"}, 0, {}, 0, 0},
+    {"LabelBeforeGluedRet", kEn, 0, {u"MAIN START", u"BACK RET;x", u" END"}, 0, kR3En, 0, 1},
     {"NoRetAtTheEndLine",
      kEn,
      0,
@@ -178,8 +210,15 @@ const SemiColCase kSemiColCases[] = {
       u"オペランドをとらない命令(RET, NOP, RPUSH, RPOP,START, END) の直後の右には空白が必要です。",
       u"アセンブラの設定を変更できる。（推奨） メニューバーの「アセンブラ」--> "
       u"「アセンブラの設定」",
-      u"--> 5. の項目にチェックマークを外す。", u"(Orvanta の独自仕様)"}},
+      u"--> 6. の項目にチェックマークを外す。", u"(Orvanta の独自仕様)"}},
     {"BlankBeforeCommentPasses", kEn, 1, {u"MAIN START ;x", u" RET", u" END ;y"}, 0, {}},
+    // Only the op-code field is read: a comment that quotes the glued forms passes.
+    {"CommentQuotingGluedEndPasses",
+     kEn,
+     1,
+     {u"MAIN START ;not START;", u" RET ; END; is next", u" END"},
+     0,
+     {}},
 };
 
 TEST_F(FramesTest, CkStartEndSemiColReportsTheFirstGluedKeyword) {

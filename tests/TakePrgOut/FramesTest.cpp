@@ -3,6 +3,7 @@
 
 #include "support/TestSupport.h"
 
+#include "CorrectScode/OpCodeOfRow.h"
 #include "TakePrgOut/FramesTestFixture.h"
 #include "TakePrgOut/TTakePrgOut_FramesTexts.h"
 
@@ -394,6 +395,8 @@ const KeywordCase kKeywordCases[] = {
     {"LowerCase", u" start", false, false, false},
     {"LongerWord", u" STARTUP", false, false, false},
     {"LaterOccurrenceCounts", u" STARTX START", true, true, false},
+    // Only the op-code field can hold a glued semicolon; a comment quoting one is no slip.
+    {"CommentQuotingAGluedKeyword", u" NOP ; START;", true, true, false},
 };
 
 TEST(FrameKeywordRules, PresenceFramedAndSemicolonMatches) {
@@ -401,7 +404,7 @@ TEST(FrameKeywordRules, PresenceFramedAndSemicolonMatches) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(frames::HasKeyword(c.row, u"START"), c.presence);
         EXPECT_EQ(frames::HasFramedKeyword(c.row, u"START"), c.framed);
-        EXPECT_EQ(frames::HasSemiColonKeyword(c.row, u"START"), c.semiColon);
+        EXPECT_EQ(OpCodeGluedToSemiColon(c.row, u"START"), c.semiColon);
     }
 }
 

@@ -238,5 +238,78 @@ TEST_F(AssemblerDialogTest, HintsAndHelpInBothLanguages) {
     }
 }
 
+/// The number a text begins with ("6.  ..." gives 6); -1 when it begins with no digit.
+int LeadingNumber(std::u16string_view text) {
+    int n = -1;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9')
+            break;
+        n = (n < 0 ? 0 : n * 10) + (c - u'0');
+    }
+    return n;
+}
+
+/// The numbers that follow `before` at the start of a row of both report grids (column 1).
+std::vector<int> NumbersAfter(const TMForm &f, std::u16string_view before) {
+    std::vector<int> numbers;
+    for (const TStringGrid *grid : {&f.MsgStrGrid, &f.MsgErrorStrGrid}) {
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            const std::u16string cell = grid->Cell(1, row);
+            if (cell.starts_with(before))
+                numbers.push_back(LeadingNumber(std::u16string_view(cell).substr(before.size())));
+        }
+    }
+    return numbers;
+}
+
+// The reports of a glued semicolon tell the learner which box of this dialog turns the rule off:
+// the number is read from the caption of the box that holds the rule, the box that, ticked,
+// makes "NOP;" an error.
+TEST_F(AssemblerDialogTest, TheGluedSemicolonReportsNameTheBoxOfTheRule) {
+    struct Case {
+        const char *name;
+        int lang;
+        std::vector<std::string> program;
+        std::u16string before; ///< the start of the report line, up to the box's number
+    };
+    const Case kCases[] = {
+        {"MemoEnglish",
+         1,
+         {"MAIN\tSTART", "\tNOP;x", "\tRET", "\tEND"},
+         u"Then, Uncheck the checkbox number "},
+        {"MemoJapanese", 0, {"MAIN\tSTART", "\tNOP;x", "\tRET", "\tEND"}, u"--> "},
+        // The Japanese END; report explains the rule itself.
+        {"EndJapanese", 0, {"MAIN\tSTART", "\tRET", "\tEND;x"}, u"--> "},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        TemporarySettingsFile ini;
+        TMForm &f = OpenWithDialog(c.lang);
+        int box = -1;
+        (void)ShowWith({On<Dialog>([&box](Dialog &d) {
+                            for (TCheckBox *b :
+                                 {&d.CheckBoxGR1SpaceCommaError, &d.CheckBoxNoFreeLineDCDS,
+                                  &d.CheckBoxCommentSemiColon,
+                                  &d.CheckBoxMaxNoRefLabelWarnKazuAtDsp, &d.CheckBoxCompactAssemble,
+                                  &d.CheckBoxRetSemiColError}) {
+                                if (b->Caption().find(u"RET;") == std::u16string::npos)
+                                    continue;
+                                EXPECT_EQ(box, -1) << "two boxes hold the rule";
+                                box = LeadingNumber(b->Caption());
+                                b->SetChecked(true);
+                            }
+                        }),
+                        Press<Dialog>(&Dialog::OkBitBtn)});
+        ASSERT_GT(box, 0);
+        Type(c.program);
+        ASSERT_TRUE(f.AssembleAction.Execute());
+        EXPECT_EQ(MainForm.AsmErrKazu, 1);
+        const std::vector<int> named = NumbersAfter(f, c.before);
+        ASSERT_FALSE(named.empty());
+        for (const int n : named)
+            EXPECT_EQ(n, box);
+    }
+}
+
 } // namespace
 } // namespace orvanta::test

@@ -16,7 +16,7 @@ const std::vector<std::u16string> kMemoEng = {
     u"You can change the assembler setting.  (Recommented)",
     u"To configure the assembler not to treat this as an error,",
     u"go to the menu bar and select \"Assembler\" \u2192 \"Assembler Settings\".",
-    u"Then, Uncheck the checkbox number 5.  (Recommented)",
+    u"Then, Uncheck the checkbox number 6.  (Recommented)",
     u"This is one of the custom specifications for CASL2 tha are independently defined by "
     u"Orvanta.",
 };
@@ -28,7 +28,7 @@ const std::vector<std::u16string> kMemoJpn = {
             "の直後の右には空白を置くことになっている。"),
     test::U("アセンブラの設定を変更できます。（推奨） メニューバーの「アセンブラ」--> "
             "「アセンブラの設定」"),
-    test::U("--> 5. の項目にチェックマークを外すとエラーとして処理しないように変更できます。"),
+    test::U("--> 6. の項目にチェックマークを外すとエラーとして処理しないように変更できます。"),
     test::U("これは Orvanta の独自仕様です。（推奨）"),
     test::U("CASL2 の学習に支障はありません。"),
 };

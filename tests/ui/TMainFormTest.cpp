@@ -74,11 +74,25 @@ TEST_F(MainFormTest, ClockFrequencyOfAFastRun) {
         std::u16string label;
     };
     const Case kCases[] = {
-        {"KiloHertz", 1500, 1000ms, 0, u"1500 clocks in 1.0 second\n1.00  K Hz : Clock Frequency"},
-        {"FractionDropped", 2999, 1000ms, 0,
-         u"2999 clocks in 1.0 second\n2.00  K Hz : Clock Frequency"},
-        {"OnePerMicrosecondIsStillKilo", 1000000, 1000ms, 0,
-         u"1000000 clocks in 1.0 second\n1.00E+03  K Hz : Clock Frequency"},
+        {"KiloHertz", 1500, 1000ms, 0, u"1500 clocks in 1.0 second\n1.50  K Hz : Clock Frequency"},
+        // Three significant digits, rounded to the nearest.
+        {"FractionRoundedUp", 2999, 1000ms, 0,
+         u"2999 clocks in 1.0 second\n3.00  K Hz : Clock Frequency"},
+        {"FractionRoundedDown", 1234, 1000ms, 0,
+         u"1234 clocks in 1.0 second\n1.23  K Hz : Clock Frequency"},
+        {"FractionInFewMilliseconds", 5, 2ms, 0,
+         u"5 clocks in 2 msec\n2.50  K Hz : Clock Frequency"},
+        {"BelowOneKiloHertz", 1, 1000ms, 0,
+         u"1 clocks in 1.0 second\n0.00  K Hz : Clock Frequency"},
+        {"HighestKiloHertz", 999499, 1000ms, 0,
+         u"999499 clocks in 1.0 second\n999.00  K Hz : Clock Frequency"},
+        // What would read 1000 K Hz is 1 M Hz.
+        {"RoundsToOneMegaHertz", 999999, 1000ms, 0,
+         u"999999 clocks in 1.0 second\n1.00  M Hz : Clock Frequency"},
+        {"OnePerMicrosecondIsMega", 1000000, 1000ms, 0,
+         u"1000000 clocks in 1.0 second\n1.00  M Hz : Clock Frequency"},
+        {"MegaHertzWithFraction", 2500000, 1000ms, 0,
+         u"2500000 clocks in 1.0 second\n2.50  M Hz : Clock Frequency"},
         {"MegaHertz", 5000000, 1000ms, 0,
          u"5000000 clocks in 1.0 second\n5.00  M Hz : Clock Frequency"},
         {"PastTwoToThe31", 3000000000LL, 20000ms, 0,
