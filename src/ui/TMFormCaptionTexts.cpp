@@ -87,8 +87,9 @@ const CaptionRow kRows[] = {
 };
 
 // The halt button keeps "強制終了" in both languages. Cut and paste read 「切取」「貼付」, short for
-// the menu's 「切り取り」「貼り付け」 (their tooltips say it in full): with the full words the Japanese
-// bar is wider than the window as designed, and its last buttons fall into the overflow menu.
+// the menu's 「切り取り」「貼り付け」 (their tooltips say it in full), and the go-to buttons 「行へ」
+// 「アドレスへ」, short for 「行へ移動」「アドレスへ移動」: with the full words the Japanese bar is
+// wider than the window as designed, and its last buttons fall into the overflow menu.
 const ToolButtonLabel kLabels[] = {
     {u"FileNewToolButton", {u"新規", u"New"}},
     {u"FileNewTemplateToolButton", {u"ひな型", u"Template"}},
@@ -102,8 +103,8 @@ const ToolButtonLabel kLabels[] = {
     {u"FindToolButton", {u"検索", u"Find"}},
     {u"ReplaceToolButton", {u"置換", u"Replace"}},
     {u"FileInFilesToolButton", {u"ファイルを探す", u"Files"}},
-    {u"GoToLineToolButton", {u"行へ移動", u"Line"}},
-    {u"MoveToMryAdrToolButton", {u"アドレスへ移動", u"Address"}},
+    {u"GoToLineToolButton", {u"行へ", u"Line"}},
+    {u"MoveToMryAdrToolButton", {u"アドレスへ", u"Address"}},
     {u"MoveToMryValToolButton", {u"値を探す", u"Value"}},
     {u"AssembleToolButton", {u"アセンブル", u"Assemble"}},
     {u"RunAutoStepToolButton", {u"実行", u"Run"}},
