@@ -185,9 +185,9 @@ constexpr SV kOutPrgEn[] = {
     u"A label in an external program cannot be used as an address constant.",
     u"You can use a label within the same program as an address constant.",
     u"However, you cannot use a label in an external program.",
-    u"The address constant stands in program Nr.{i}: {a}.",
+    u"The address constant appears in program Nr. {i}: {a}.",
     u"That program has no label of this name.",
-    u"The label is defined in program Nr.{p}: {b}.",
+    u"The label is defined in program Nr. {p}: {b}.",
 };
 constexpr SV kLadGJa[] = {u"外部のプログラムの名前とも一致しない。"};
 constexpr SV kLadGEn[] = {

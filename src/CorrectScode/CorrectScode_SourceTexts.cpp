@@ -68,11 +68,13 @@ constexpr SV kDcDsPlacementEn[] = {
     u"//-----------------------------",
 };
 
-// The rule reads like the habit of declaring a C function's variables before its statements.
+// The rule keeps data apart from statements, as a C function declares its variables before its
+// statements; the place is the other end, and the note says so.
 constexpr SV kDcDsPlacementNoteLines[] = {
-    u"    C 言語の関数で、変数の宣言をすべて先頭に書き、実行文をその後に続けるのと同じ考え方です。",
-    u"It is the same idea as in C, where a function declares all of its variables first",
-    u"and its executable statements follow the declarations.",
+    u"    置く位置は逆ですが、C 言語の関数で変数の宣言を先頭にまとめるのと同じく、"
+    u"データの定義と実行文を分けて書く考え方です。",
+    u"The place is the opposite of C's, where a function declares all of its variables first,",
+    u"but the idea is the same: the data stand apart from the executable statements.",
     u"Cf. B. W. Kernighan, D. M. Ritchie: The C Programming Language, 2nd ed., p. 9",
 };
 

@@ -19,7 +19,7 @@ const JaEn kAskUtf8Instead = {
     u"\n\n代わりに UTF-8 で保存しますか？（改行コードはそのままです）\n"
     u"「いいえ」なら何も保存せず、ファイルはそのままです。",
     u"\n\nSave the file in UTF-8 instead (its line ends stay as they are)?\n"
-    u"No saves nothing, and the file stays as it is."};
+    u"If you choose No, nothing is saved and the file stays as it is."};
 const JaEn kAskUtf8InsteadCaption = {u"UTF-8 で保存しますか？", u"Save in UTF-8?"};
 
 const std::u16string_view kSrcFolder = u"/SRC/";

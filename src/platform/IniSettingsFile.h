@@ -61,7 +61,7 @@ private:
 [[nodiscard]] std::u16string CannotWriteSettingsText(Language language, const std::u16string &path,
                                                      const std::u16string &reason);
 /// The box of a file that cannot be read: "The settings file cannot be read:\n" + path + "\n" +
-/// reason + "." as above, then that it stays as it is and this run's settings are not saved; or
+/// reason + "." as above, then that it stays as it is and this session's settings are not saved; or
 /// in Japanese.
 [[nodiscard]] std::u16string CannotReadSettingsText(Language language, const std::u16string &path,
                                                     const std::u16string &reason);

@@ -30,7 +30,7 @@ std::u16string CannotReadSettingsText(Language language, const std::u16string &p
                          u"The settings file cannot be read:\n"};
     constexpr JaEn kTail{
         u"\nファイルはそのまま残し、今回の設定は保存しません。",
-        u"\nThe file is left as it is, and the settings of this run are not saved."};
+        u"\nThe file is left as it is, and the settings of this session are not saved."};
     return std::u16string(kHead.Pick(language)) + path + u"\n" + ReasonLine(language, reason) +
            std::u16string(kTail.Pick(language));
 }

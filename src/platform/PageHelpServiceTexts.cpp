@@ -12,8 +12,8 @@ std::u16string PageHelpService::NotFoundText(Language lang, const std::u16string
 }
 
 std::u16string PageHelpService::NotOpenedText(Language lang, const std::u16string &path) {
-    constexpr JaEn kHead{u"ページを開けませんでした。HTML ページを開くブラウザが見つかりません。\n"
-                         u"ブラウザで開いてください：\n",
+    constexpr JaEn kHead{u"既定のブラウザが設定されていないため、ページを開けませんでした。\n"
+                         u"次のファイルをブラウザで直接開いてください：\n",
                          u"The page could not be opened: this desktop has no program that opens it "
                          u"(a web browser for HTML pages).\nOpen it in your browser:\n"};
     return std::u16string(kHead.Pick(lang)) + path;

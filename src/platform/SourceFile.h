@@ -59,7 +59,7 @@ enum class SourceFileFault {
     Utf16NoMark,   ///< looks like UTF-16 without a byte-order mark but does not read as UTF-16
     FolderMissing, ///< writing: the target's folder does not exist
     FileInPath,    ///< writing: a file stands where the target's path needs a folder
-    ReadOnly,      ///< writing: the file or its folder may not be written
+    ReadOnly,      ///< writing: the file or its folder cannot be written to
     WriteFailed,   ///< writing: creating, writing or replacing failed (a full disk, an I/O error)
     Unencodable,   ///< writing: the format's encoding has no bytes for a character of the text
 };

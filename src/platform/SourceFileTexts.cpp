@@ -114,11 +114,11 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
             JaEn{u"通常のファイルではありません（デバイス、パイプまたはソケットです）。",
                  u"This is not an ordinary file but a device, a pipe or a socket."}
                 .Pick(language));
+    // The system's reason belongs to the sentence it explains: it stands before that sentence's
+    // full stop.
     case SourceFileFault::Unreadable:
-        return std::u16string(
-                   JaEn{u"ファイルを読み出せません。", u"The file cannot be opened or read."}.Pick(
-                       language)) +
-               sys;
+        return ja ? u"ファイルを読み出せません" + sys + u"。"
+                  : u"The file cannot be opened or read" + sys + u".";
     case SourceFileFault::TooLarge:
         // A size is said only when the system tells it (0: it did not).
         if (error.size == 0)
@@ -132,7 +132,8 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
                         u" bytes), too large for a source text.";
     case SourceFileFault::NulByte:
         return ja ? line + u" 行目に NUL 文字があります。テキストではなくバイナリファイルです。"
-                  : u"Line " + line + u" holds a NUL character: this is a binary file, not a text.";
+                  : u"Line " + line +
+                        u" holds a NUL character: this is a binary file, not a text file.";
     case SourceFileFault::NoEncoding:
         return ja ? line + u" 行目に UTF-8、BOM 付き UTF-16、Shift_JIS（CP932）の"
                            u"どの文字でもないバイトがあります。"
@@ -158,15 +159,13 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language)
                   : u"\u201C" + error.notFolder +
                         u"\u201D is a file, not a folder, so nothing can be saved in it.";
     case SourceFileFault::ReadOnly:
-        return std::u16string(JaEn{u"ファイルまたはフォルダへの書き込みが許可されていません。",
-                                   u"The file or its folder may not be written."}
-                                  .Pick(language)) +
-               sys;
+        // The system's words say why (access refused, a read-only file system), so the sentence
+        // says only what cannot be done.
+        return ja ? u"ファイルまたはフォルダに書き込めません" + sys + u"。"
+                  : u"The file or its folder cannot be written to" + sys + u".";
     case SourceFileFault::WriteFailed:
-        return std::u16string(JaEn{u"書き込みに失敗しました。元のファイルは変更されていません。",
-                                   u"Writing failed; the file on the disk is as it was."}
-                                  .Pick(language)) +
-               sys;
+        return ja ? u"書き込みに失敗しました" + sys + u"。元のファイルは変更されていません。"
+                  : u"Writing failed" + sys + u"; the file on the disk is as it was.";
     case SourceFileFault::Unencodable:
         return ja ? line + u" 行目の文字" + Named(error.character, true) +
                         u"は、このファイルの文字コード Shift_JIS（CP932）では書けません。"

@@ -49,7 +49,7 @@ const std::array<JaEn, kMryColumnHintCount> kMryColumn{{
      u"Area|"
      u"メモリの中味の表示：（左から右へ）文字による表示、１６進数、符号なし１０進数、符号付き１０進"
      u"数による表示",
-     u"Main Memory Area| (Right to Left) A content of memory in character, hexadecimal, unsigned "
+     u"Main Memory Area| (Left to Right) A content of memory in character, hexadecimal, unsigned "
      u"decimal and signed decimal number."},
     {u"Main Memory Area|メモリ中味の２進数による表示",
      u"Main Memory Area| A content of memory in binary code."},

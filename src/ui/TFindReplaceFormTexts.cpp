@@ -4,8 +4,8 @@ namespace orvanta::find_replace_texts {
 
 const JaEn kFindCaption{u"検索", u"Find"};
 const JaEn kReplaceCaption{u"置換", u"Replace"};
-const JaEn kFindLabel{u"検索する文字列:", u"Find what:"};
-const JaEn kReplaceLabel{u"置換後の文字列:", u"Replace with:"};
+const JaEn kFindLabel{u"検索する文字列：", u"Find what:"};
+const JaEn kReplaceLabel{u"置換後の文字列：", u"Replace with:"};
 const JaEn kMatchCase{u"大文字と小文字を区別する(&C)", u"Match &case"};
 const JaEn kWholeWord{u"単語単位で探す(&W)", u"Match &whole word only"};
 const JaEn kDirection{u"検索する方向", u"Direction"};

@@ -87,8 +87,9 @@ const CaptionRow kRows[] = {
 };
 
 // The halt button keeps "強制終了" in both languages. Cut and paste read 「切取」「貼付」, short for
-// the menu's 「切り取り」「貼り付け」 (their tooltips say it in full): with the full words the Japanese
-// bar is wider than the window as designed, and its last buttons fall into the overflow menu.
+// the menu's 「切り取り」「貼り付け」 (their tooltips say it in full), and the go-to buttons 「行へ」
+// 「アドレスへ」, short for 「行へ移動」「アドレスへ移動」: with the full words the Japanese bar is
+// wider than the window as designed, and its last buttons fall into the overflow menu.
 const ToolButtonLabel kLabels[] = {
     {u"FileNewToolButton", {u"新規", u"New"}},
     {u"FileNewTemplateToolButton", {u"ひな型", u"Template"}},
@@ -108,7 +109,7 @@ const ToolButtonLabel kLabels[] = {
     {u"AssembleToolButton", {u"アセンブル", u"Assemble"}},
     {u"RunAutoStepToolButton", {u"実行", u"Run"}},
     {u"RunOneStepToolButton", {u"ステップ", u"Step"}},
-    {u"RunAutoStepAgainToolButton", {u"再開", u"Resume"}},
+    {u"RunAutoStepAgainToolButton", {u"再開", u"Run again"}},
     {u"KExitToolButton", {u"停止", u"Stop"}},
     {u"RunFastToolButton", {u"高速実行", u"Fast"}},
     {u"HaultToolButton", {u"強制終了", u"強制終了"}},

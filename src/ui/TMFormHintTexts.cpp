@@ -52,13 +52,14 @@ constexpr JaEn kEditUndo1{u"元に戻す (Ctrl+U)|ソースコードの最後の
 constexpr JaEn kUndoToolButton{u"",
                                u"Undo (Ctrl+U)|Takes back the last change of the source code."};
 constexpr JaEn kAllLineUpperCaseAction{
-    u"全行を大文字に|ソースコードの小文字をすべて大文字に変換します。"
+    u"全行を小文字から大文字に変換する|ソースコードの小文字をすべて大文字に変換します。"
     u"コメントと文字定数はそのままです。",
-    u"All lines in capitals|Changes the lower-case letters of every line into capitals; comments "
-    u"and character constants stay as they are."};
+    u"Change all the text to UPPERCASE|Changes the lower-case letters of every line into capitals; "
+    u"comments and character constants stay as they are."};
 constexpr JaEn kALineUpperCaseAction{
-    u"一行を大文字に|カーソルのある行の小文字を大文字に変換します。",
-    u"A line in capitals|Changes the lower-case letters of the line at the cursor into capitals."};
+    u"指定の一行を大文字に変換する|カーソルのある行の小文字を大文字に変換します。",
+    u"Change a line to UPPERCASE|Changes the lower-case letters of the line at the cursor into "
+    u"capitals."};
 constexpr JaEn kSearchFind1{u"検索|ソースコードの中の文字列を探します。F3 キイで次を探します。",
                             u"Find|Finds text in the source code. F3 finds the next match."};
 constexpr JaEn kFindToolButton{
@@ -100,10 +101,10 @@ constexpr JaEn kDspEffAdrCntAction{
     u"Effective address|Shows the effective-address window: the effective address and the value "
     u"it points to."};
 constexpr JaEn kEffAdrCnt{
-    u"実効アドレス|実効アドレスのウィンドウを開き、現在の命令の実効アドレスとその指し示す値を表"
-    u"示します。",
+    u"実効アドレス|実効アドレスのウィンドウを開き、次に実行する命令の実効アドレスとその指し示す"
+    u"値を表示します。",
     u"Effective address|Opens the effective-address window, which shows the effective address of "
-    u"the current instruction and the value there."};
+    u"the next instruction and the value there."};
 constexpr JaEn kRollBack{
     u"ロールバック|ロールバック コントローラーを開きます。実行を 1 クロックずつ戻したり進めたり"
     u"できます。",
@@ -114,7 +115,7 @@ constexpr JaEn kHelpToolButton{u"ヘルプ|プログラムの実行について�
 constexpr JaEn kRunAutoStepAction{
     u"実行|実行ボタン： アセンブルした後、クロックに合わせて 1 命令ずつ連続実行します。",
     u"Run|Run Button: Assembles the source code and starts the auto-step run: one instruction "
-    u"per clock of the track bar."};
+    u"per clock, at the speed the \"Clock Frequency\" slider sets."};
 constexpr JaEn kRunOneStepAction{
     u"一時停止兼連続実行|最初に押すと一時停止し、その後は押すたびに 1 命令ずつ実行します。",
     u"Pause and Run Step by Step|Pauses the auto-step run at its first press; each further press "
@@ -124,10 +125,10 @@ constexpr JaEn kRunFastAction{
     u"Run fast|Runs the program to its end at full speed and shows the result. 高速実行： Esc "
     u"キイで中止できます。"};
 constexpr JaEn kHaultToolButton{u"強制終了|高速実行を中止します（Esc キイと同じ）。",
-                                u"Halt|Stops a fast run, as the Esc key does."};
+                                u"強制終了 (Esc)|Stops a fast run, as the Esc key does."};
 constexpr std::u16string_view kRunRiskyFastMenuItemEn =
     u"|Runs the program to its end at the highest speed. It looks at the keyboard less often than "
-    u"a fast run, but the Esc key still stops it, an endless loop too. If Orvanta stops "
+    u"a fast run, but the Esc key still stops it, even in an endless loop. If Orvanta stops "
     u"responding, end it with the desktop's system monitor or with the kill command in a "
     u"terminal.";
 
@@ -157,7 +158,7 @@ constexpr JaEn kStyleMenuItem{u"|メモリ、レジスタ、スタックの 2 �
                               u"|Chooses how the memory, register and stack grids show a word in "
                               u"binary."};
 constexpr JaEn kBinaryCodeOffsetMenuItem{
-    u"|アセンブル時に機械語を配置するオフセットを設定します。",
+    u"|機械語を置くメモリの開始位置（オフセット）と、スタックポインタ（SP）の初期値を設定します。",
     u"|機械語を置くメモリの開始位置とスタックポインタの初期値を設定します。"};
 constexpr JaEn kReWriteMryValMenuItem{
     u"|ステップ実行の一時停止中にメモリの値を書き換えます。",
@@ -176,13 +177,15 @@ constexpr JaEn kMsgStrGrid{
 constexpr JaEn kTraceGroupBox{
     u"自動スクロール|プログラムの実行中、チェックした表示を実行中の命令の位置に合わせて自動で"
     u"スクロールします。",
-    u"Auto-scrolling|While a program runs, the checked views follow the current instruction."};
-constexpr JaEn kScodeCheckBox{u"|ソースコードの実行中の行を表示します。",
-                              u"|The editor shows the line being executed."};
-constexpr JaEn kMryCheckBox{u"|実行中の命令があるメモリの行を表示します。",
-                            u"|The memory view follows the program register."};
-constexpr std::u16string_view kRegCheckBox = u"|実行中にレジスタの表示を更新します。";
-constexpr std::u16string_view kStackCheckBox = u"|実行中にスタックポインタの位置を表示します。";
+    u"Auto-scrolling|While a program runs, the checked views scroll to the next instruction."};
+constexpr JaEn kScodeCheckBox{u"|エディタを次に実行する命令の行まで自動でスクロールします。",
+                              u"|The editor scrolls to the line of the next instruction."};
+constexpr JaEn kMryCheckBox{u"|メモリの表を次に実行する命令の行まで自動でスクロールします。",
+                            u"|The memory grid scrolls to the row of the next instruction."};
+constexpr std::u16string_view kRegCheckBox =
+    u"|レジスタの表は常に更新されます（この項目は設定として保存されるだけです）。";
+constexpr std::u16string_view kStackCheckBox =
+    u"|スタックの表をスタックポインタ（SP）の位置まで自動でスクロールします。";
 constexpr JaEn kMryPrintDlg1{
     u"メモリの指定領域の印刷|印刷するメモリのアドレスの範囲を指定して印刷します。",
     u"Print part of memory|Prints the memory between the addresses you give."};
@@ -191,8 +194,8 @@ constexpr JaEn kStdClockMenuItem{u"|std::clock() で時間を計ります。",
 constexpr JaEn kStdChronoMenuItem{u"|std::chrono の steady_clock で時間を計ります。",
                                   u"|Measures the time with the steady clock of std::chrono."};
 constexpr JaEn kZenToHanSpaceAction{
-    u"全角を半角の空白に|全角の文字を半角の空白に置き換え、一列目の命令の前にタブを入れます。"
-    u"文字定数とコメントはそのままです。",
+    u"全角を半角の空白に|全角の文字を半角の空白に置き換え、行頭（1 桁目）から書かれた命令の前にタ"
+    u"ブを入れます。文字定数とコメントはそのままです。",
     u"Full-width to ASCII blanks|Turns full-width characters into ASCII blanks and puts a tab "
     u"before an op code in the first column; character constants and comments stay."};
 

@@ -133,7 +133,7 @@ void TMForm::DspRegStrGridHint1(int col, int row) {
         RegAStrGrid.SetHint(u"|A register value in Binary Code");
     else if (grRow && col == RegIdx.ValCol)
         RegAStrGrid.SetHint(u"|A register value in Mozi, Hexadecimal, Unsinged Decimal and Signed "
-                            u"Decimal (right to left): they are all the same in binary code.");
+                            u"Decimal (left to right): they are all the same in binary code.");
     else if (row == RegIdx.FlagsRow)
         RegAStrGrid.SetHint(u"|Three Flag Registers: OVF(Overflow Flag), ZF(Zero Flag) and  "
                             u"SF(Sign Flag) Registers/");

@@ -81,9 +81,9 @@ TEST_F(AdrConstTest, CallOperandsAreResolvedOrReported) {
           u"    A label in an external program cannot be used as an address constant.",
           u"    You can use a label within the same program as an address constant.",
           u"    However, you cannot use a label in an external program.",
-          u"    The address constant stands in program Nr.1: MAIN.",
+          u"    The address constant appears in program Nr. 1: MAIN.",
           u"    That program has no label of this name.",
-          u"    The label is defined in program Nr.2: SUB."},
+          u"    The label is defined in program Nr. 2: SUB."},
          2},
     };
     for (const Case &c : cases) {

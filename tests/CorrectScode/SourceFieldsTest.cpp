@@ -130,10 +130,10 @@ TEST(CkOpCodeField, OpCodeOver18CharactersStopsAtOnceAnywhereInTheFile) {
 
 TEST(CkOpCodeField, InstructionAfterTheDcDsBlockIsOneErrorWithTheNote) {
     const Lines note = {
-        U("    C "
-          "言語の関数で、変数の宣言をすべて先頭に書き、実行文をその後に続けるのと同じ考え方です。"),
-        u"It is the same idea as in C, where a function declares all of its variables first",
-        u"and its executable statements follow the declarations.",
+        U("    置く位置は逆ですが、C 言語の関数で変数の宣言を先頭にまとめるのと同じく、"
+          "データの定義と実行文を分けて書く考え方です。"),
+        u"The place is the opposite of C's, where a function declares all of its variables first,",
+        u"but the idea is the same: the data stand apart from the executable statements.",
         u"Cf. B. W. Kernighan, D. M. Ritchie: The C Programming Language, 2nd ed., p. 9"};
     Lines english = {u"Error: line=4",
                      u"    All of the DC and DS instructions should be declared",

@@ -306,7 +306,7 @@ TEST_F(FileNewSaveTest, ATextItsShiftJisFileCannotHoldIsWrittenOnlyAsUtf8AndOnly
     const std::u16string en =
         U("\nLine 2 holds the character “🙂” (U+1F642), which Shift_JIS (CP932), the file's "
           "encoding, cannot hold.\n\nSave the file in UTF-8 instead (its line ends stay as they "
-          "are)?\nNo saves nothing, and the file stays as it is.");
+          "are)?\nIf you choose No, nothing is saved and the file stays as it is.");
     const std::u16string ja =
         U("\n2 行目の文字「🙂」（U+1F642）は、このファイルの文字コード "
           "Shift_JIS（CP932）では書け"

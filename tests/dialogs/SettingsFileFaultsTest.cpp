@@ -180,7 +180,7 @@ TEST_F(SettingsFileFaultsTest, TheBoxSpeaksTheWindowsLanguageOnceTheSettingsHave
         {"TooLargeOnAnEnglishDesktop", u"en_US.UTF-8", "[MForm]\nLang=JPN\n" + padding, 0644,
          Language::English, "The settings file cannot be read:\n",
          "\nThe file is larger than 8 MiB.\nThe file is left as it is, and the settings of this "
-         "run are not saved."},
+         "session are not saved."},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);

@@ -26,7 +26,8 @@ struct Case {
 
 const Case kCases[] = {
     {"RunToolButton", u"実行", 0, "プログラムの実行", "Running a program"},
-    {"HelpOnHelp", u"はじめに Orvanta", 0, "はじめに Orvanta", "Getting started with Orvanta"},
+    {"HelpOnHelp", u"はじめに Orvanta", 0, "Orvanta を使ってみよう",
+     "Getting started with Orvanta"},
     {"CaslInstructionIndex", u"Index of Specifications", 0, "CASL II 命令一覧",
      "CASL II instructions"},
     {"HardwarePage", u"ハードウェアの仕様", 0, "COMET II ハードウェアの仕様", "COMET II hardware"},

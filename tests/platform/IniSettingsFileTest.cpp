@@ -142,7 +142,7 @@ TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritt
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"The settings file cannot be read:\n"
                              u"/home/u/.config/Orvanta/orvanta.ini\nPermission denied.\n"
-                             u"The file is left as it is, and the settings of this run are not "
+                             u"The file is left as it is, and the settings of this session are not "
                              u"saved.");
 }
 
@@ -162,13 +162,13 @@ TEST(SettingsFileBoxes, TheReasonLineEndsWithTheBoxsFullStopAndNeverWithTwo) {
          "設定ファイルに書き込めません：\n/u/orvanta.ini\nNo space left on device。"},
         {"ReadEnglish", CannotReadSettingsText, Language::English, u"Permission denied",
          "The settings file cannot be read:\n/u/orvanta.ini\nPermission denied.\n"
-         "The file is left as it is, and the settings of this run are not saved."},
+         "The file is left as it is, and the settings of this session are not saved."},
         {"ReadJapanese", CannotReadSettingsText, Language::Japanese, u"Permission denied",
          "設定ファイルを読み込めません：\n/u/orvanta.ini\nPermission denied。\n"
          "ファイルはそのまま残し、今回の設定は保存しません。"},
         {"AStopAlreadyThere", CannotReadSettingsText, Language::English, u"The disk is gone.",
          "The settings file cannot be read:\n/u/orvanta.ini\nThe disk is gone.\n"
-         "The file is left as it is, and the settings of this run are not saved."},
+         "The file is left as it is, and the settings of this session are not saved."},
         {"AnEnglishStopInAJapaneseBox", CannotWriteSettingsText, Language::Japanese,
          u"The disk is gone.", "設定ファイルに書き込めません：\n/u/orvanta.ini\nThe disk is gone."},
         {"AJapaneseStopAlreadyThere", CannotWriteSettingsText, Language::Japanese,
@@ -195,7 +195,7 @@ TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWri
     };
     const std::u16string unreadBox = u"The settings file cannot be read:\n/usr/bin/orvanta.ini\n"
                                      u"Permission denied.\nThe file is left as it is, and the "
-                                     u"settings of this run are not saved.";
+                                     u"settings of this session are not saved.";
     const Case kCases[] = {
         {"only beside the program", none, "[MForm]\nLang=JPN\n", false, u"JPN",
          "[MForm]\nLang=JPN\n\n[Memo]\nColor=0\n", u""},

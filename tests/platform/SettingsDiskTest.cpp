@@ -149,7 +149,7 @@ TEST(SettingsFileBoxes, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
     constexpr const char *kReadEn = "The settings file cannot be read:\n";
     constexpr const char *kKeptJa = "\nファイルはそのまま残し、今回の設定は保存しません。";
     constexpr const char *kKeptEn =
-        "\nThe file is left as it is, and the settings of this run are not saved.";
+        "\nThe file is left as it is, and the settings of this session are not saved.";
     struct Case {
         const char *name;
         Language language;

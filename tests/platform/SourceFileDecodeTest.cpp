@@ -310,7 +310,7 @@ TEST(SourceFileReason, BoxTextsNameThePathAndTheReason) {
     nul.line = 7;
     EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, Language::English),
               u"The file cannot be read as a source text:\n/w/SRC/bin.txt\n"
-              u"Line 7 holds a NUL character: this is a binary file, not a text.");
+              u"Line 7 holds a NUL character: this is a binary file, not a text file.");
     EXPECT_EQ(SourceReadFailureText(u"/w/SRC/bin.txt", nul, Language::Japanese),
               u"ソースファイルとして読み込めません：\n/w/SRC/bin.txt\n"
               u"7 行目に NUL 文字があります。テキストではなくバイナリファイルです。");
@@ -359,9 +359,46 @@ TEST(SystemErrorWords, SpeakTheAskedLanguageWhateverTheSystemsMessagesSpeak) {
         unreadable.fault = SourceFileFault::Unreadable;
         unreadable.sysError = EACCES;
         EXPECT_EQ(SourceFileReason(unreadable, Language::Japanese),
-                  test::U("ファイルを読み出せません。（アクセスが許可されていません）"));
+                  test::U("ファイルを読み出せません（アクセスが許可されていません）。"));
         EXPECT_EQ(SourceFileReason(unreadable, Language::English),
-                  u"The file cannot be opened or read. (Permission denied)");
+                  u"The file cannot be opened or read (Permission denied).");
+    }
+}
+
+// The system's reason explains the sentence it follows, before that sentence's full stop, and a
+// refusal that the reason already explains does not say the same thing twice.
+TEST(SourceFileReason, TheSystemsReasonStandsInTheSentenceItExplains) {
+    struct Case {
+        const char *name;
+        SourceFileFault fault;
+        int sysError;
+        const char *ja;
+        const char16_t *en;
+    };
+    const Case kCases[] = {
+        {"Unreadable", SourceFileFault::Unreadable, EACCES,
+         "ファイルを読み出せません（アクセスが許可されていません）。",
+         u"The file cannot be opened or read (Permission denied)."},
+        {"ReadOnly", SourceFileFault::ReadOnly, EACCES,
+         "ファイルまたはフォルダに書き込めません（アクセスが許可されていません）。",
+         u"The file or its folder cannot be written to (Permission denied)."},
+        {"ReadOnlyDisk", SourceFileFault::ReadOnly, EROFS,
+         "ファイルまたはフォルダに書き込めません（読み取り専用のファイルシステムです）。",
+         u"The file or its folder cannot be written to (Read-only file system)."},
+        {"DiskFull", SourceFileFault::WriteFailed, ENOSPC,
+         "書き込みに失敗しました（ディスクに空きがありません）。元のファイルは変更されていません。",
+         u"Writing failed (No space left on device); the file on the disk is as it was."},
+        {"NoSystemReason", SourceFileFault::WriteFailed, 0,
+         "書き込みに失敗しました。元のファイルは変更されていません。",
+         u"Writing failed; the file on the disk is as it was."},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        SourceFileError error;
+        error.fault = c.fault;
+        error.sysError = c.sysError;
+        EXPECT_EQ(SourceFileReason(error, Language::Japanese), test::U(c.ja));
+        EXPECT_EQ(SourceFileReason(error, Language::English), c.en);
     }
 }
 

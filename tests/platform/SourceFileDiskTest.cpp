@@ -145,7 +145,7 @@ TEST(SourceFileRead, AFileWithoutReadPermissionIsUnreadable) {
     const SourceReadResult r = SourceFile::ReadNative(dir / "secret.txt");
     EXPECT_EQ(r.error.fault, SourceFileFault::Unreadable);
     EXPECT_EQ(SourceFileReason(r.error, Language::English),
-              u"The file cannot be opened or read. (Permission denied)");
+              u"The file cannot be opened or read (Permission denied).");
 }
 
 TEST(SourceFileWrite, WritesUtf8LinesAndReadsThemBack) {

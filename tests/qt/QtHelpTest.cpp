@@ -55,9 +55,9 @@ QString NotOpened(int lang, const char *folder, const char *page) {
         lang == 1 ? QStringLiteral("The page could not be opened: this desktop has no program "
                                    "that opens it (a web browser for HTML pages).\n"
                                    "Open it in your browser:\n")
-                  : QStringLiteral("ページを開けませんでした。HTML ページを開くブラウザが見つかり"
-                                   "ません。\n"
-                                   "ブラウザで開いてください：\n");
+                  : QStringLiteral("既定のブラウザが設定されていないため、ページを開けませんでし"
+                                   "た。\n"
+                                   "次のファイルをブラウザで直接開いてください：\n");
     return head + QString::fromStdString(path);
 }
 

@@ -90,6 +90,8 @@ const Allowed kJapaneseInEnglish[] = {
     Text(u"検索のオプション"),
     Text(u"ヘルプ (&H)"),
     Text(u"強制終了"),
+    // The halt button's tooltip names it by its label.
+    Text(u"強制終了 (Esc)"),
     // English hints given in Japanese, altogether or at their end.
     Text(u"Control Panel: コントロールパネル"),
     Text(u"Press F4 key to assemble. 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に"
@@ -99,8 +101,8 @@ const Allowed kJapaneseInEnglish[] = {
     Text(u"ドラッグしてエディタとメモリの幅を変えます。"),
     Text(u"ドラッグしてメモリとスタックの高さを変えます。"),
     Text(u"ドラッグしてメッセージ欄の高さを変えます。"),
-    Text(u"実行中にレジスタの表示を更新します。"),
-    Text(u"実行中にスタックポインタの位置を表示します。"),
+    Text(u"レジスタの表は常に更新されます（この項目は設定として保存されるだけです）。"),
+    Text(u"スタックの表をスタックポインタ（SP）の位置まで自動でスクロールします。"),
     Text(u"機械語を置くメモリの開始位置とスタックポインタの初期値を設定します。"),
     Text(u"ロールバック機能を起動し、実行を 1 クロックずつ戻します。"),
     // The memory grid's hints of the run's phases are one text for both languages.

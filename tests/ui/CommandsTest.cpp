@@ -142,6 +142,23 @@ TEST_F(WindowTest, TheStackGridFollowsSpOnlyWhileItsBoxIsTicked) {
     }
 }
 
+// The "Registers" box of the trace group is only kept in the settings: the register grid shows
+// every clock's registers whether it is ticked or not.
+TEST_F(WindowTest, TheRegisterGridIsUpToDateWhetherItsBoxIsTickedOrNot) {
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        TMForm &f = Open();
+        f.RegCheckBox.SetChecked(ticked);
+        Type(CountDown());
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        // Two clocks: by then LAD GR1,3 has run.
+        ASSERT_TRUE(Tick(f.uTimer));
+        ASSERT_TRUE(Tick(f.uTimer));
+        const std::u16string gr1 = f.RegAStrGrid.Cell(f.RegIdx.ValCol, f.RegIdx.GR0Row + 1);
+        EXPECT_NE(gr1.find(u"#0003"), std::u16string::npos) << U16ToUtf8(gr1);
+    }
+}
+
 TEST_F(WindowTest, OneStepPausesBlinksItsLabelAndEndsLikeAForcedEnd) {
     TMForm &f = Open();
     Type(CountDown());

@@ -110,6 +110,10 @@ TEST_F(HintsTest, TheMemoryGridsHintFollowsTheColumnUnderTheMouse) {
         {false, -1, u"Main Memory Area|メモリー領域："},
         {true, 3, u"|Col=3"},
         {false, 3, u"Main Memory Area|Memory Area Col=3"},
+        // The value column's forms, in the order its cells read them.
+        {true, 4,
+         u"Main Memory Area| (Left to Right) A content of memory in character, hexadecimal, "
+         u"unsigned decimal and signed decimal number."},
         {true, 0,
          u"Main Memory Area| Right-click there to set an address break point, and \"BkP\" will "
          u"appear.  One more click deletes the break point."},

@@ -32,9 +32,21 @@ struct Word {
     const char *instead;
 };
 const Word kOtherWords[] = {
-    {u"｡", "the full-width 「。」"}, {u"。 ", "no blank after 「。」"}, {u"キー", "キイ"},
-    {u"フォルダー", "フォルダ"},     {u"メモリー", "メモリ"},           {u"個所", "箇所"},
-    {u"一命令", "1 命令"},           {u"一クロック", "1 クロック"},
+    {u"｡", "the full-width 「。」"},
+    {u"。 ", "no blank after 「。」"},
+    {u"キー", "キイ"},
+    {u"フォルダー", "フォルダ"},
+    {u"メモリー", "メモリ"},
+    {u"個所", "箇所"},
+    {u"一命令", "1 命令"},
+    {u"一クロック", "1 クロック"},
+    {u"一列目", "行頭（1 桁目）"},
+    // The highlighted instruction runs next: the hints call it so, as the help and the status
+    // bar do.
+    {u"現在の命令", "次に実行する命令"},
+    {u"current instruction", "the next instruction"},
+    // The speed's control is the "Clock Frequency" slider in the help.
+    {u"track bar", "the \"Clock Frequency\" slider"},
 };
 
 // The window's hints that learners know word for word, with their half-width 「｡」 and the blank
@@ -176,11 +188,22 @@ bool KeptAsKnown(std::u16string_view text) {
     return std::ranges::find(kKeptAsKnown, text) != std::end(kKeptAsKnown);
 }
 
+/// Kana and kanji, after which a label ends in the full-width 「：」.
+bool IsJapaneseLetter(char16_t c) {
+    return (c >= u'\u3040' && c <= u'\u30FF') || (c >= u'\u4E00' && c <= u'\u9FFF');
+}
+
 void ExpectOneWordEach(const std::vector<Shown> &texts) {
     ASSERT_FALSE(texts.empty());
     for (const Shown &shown : texts) {
         if (KeptAsKnown(shown.text))
             continue;
+        for (std::size_t at = shown.text.find(u':'); at != std::u16string::npos;
+             at = shown.text.find(u':', at + 1)) {
+            EXPECT_FALSE(at > 0 && IsJapaneseLetter(shown.text[at - 1]))
+                << shown.where << " ends Japanese words with a half-width \":\" where our texts "
+                << "take the full-width 「：」: " << U16ToUtf8(shown.text);
+        }
         for (const Word &w : kOtherWords) {
             EXPECT_EQ(shown.text.find(w.word), std::u16string::npos)
                 << shown.where << " says \"" << U16ToUtf8(std::u16string(w.word))

@@ -146,8 +146,8 @@ TEST_F(RegGridTest, TheHintUnderTheMouseFollowsTheCell) {
          u"|PR(Program Register) or PC(Program Counter)"},
         {"GRBinary", 5, 3, u"|A register value in Binary Code", before},
         {"GRValue", 4, 3,
-         u"|A register value in Mozi, Hexadecimal, Unsinged Decimal and Signed Decimal (right to "
-         u"left): they are all the same in binary code.",
+         u"|A register value in Mozi, Hexadecimal, Unsinged Decimal and Signed Decimal (left to "
+         u"right): they are all the same in binary code.",
          before},
         {"GRName", 0, 4, u"|", before},
         {"Flags", 2, 9,

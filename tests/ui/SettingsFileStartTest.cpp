@@ -285,7 +285,7 @@ TEST_F(SettingsFileStartTest, AFolderInTheFilesPlaceGivesOneBoxAtTheFirstAccessA
     const Case kCases[] = {
         {u"en_US.UTF-8", "The settings file cannot be read:\n", "Is a directory.",
          "\nThe file is left as it is, "
-         "and the settings of this run "
+         "and the settings of this session "
          "are not saved."},
         {u"ja_JP.UTF-8", "設定ファイルを読み込めません：\n", "フォルダです。",
          "\nファイルはそのまま残し、今回の設定は保存しません。"},

@@ -3,11 +3,13 @@
 // command's keys, so the item and the button of one command share them without a clash; a menu
 // item without a command holds keys of its own and counts as a command of its own.
 
+#include "HelpTables.h"
 #include "WindowFixture.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,59 @@ TEST_F(WindowTest, NoKeyIsGivenToTwoCommands) {
         SCOPED_TRACE(s.key);
         ASSERT_TRUE(ownerOfKey.contains(s.key));
         EXPECT_EQ(U16ToUtf8(ownerOfKey.at(s.key)->Name()), s.owner);
+    }
+}
+
+/// The captions of the shown menu items that carry `owner` (a command, or an item without one).
+std::vector<std::string> MenuCaptionsOf(const TMForm &f, const TComponent &owner) {
+    std::vector<std::string> captions;
+    for (const TComponent *c : f.Components()) {
+        const auto *item = dynamic_cast<const TMenuItem *>(c);
+        if (item != nullptr && item->Visible() && !item->IsSeparator() && OwnerOf(*item) == &owner)
+            captions.push_back(Quoted(U16ToUtf8(item->Caption())));
+    }
+    return captions;
+}
+
+// The short-cut table of the main window's page, in each language, names every key the window
+// gives a command and no other (Esc, which stops a fast run or a printout, is read by those and
+// is no command's key), and calls each command by the caption of the menu item that carries it.
+TEST_F(WindowTest, TheHelpsShortcutTableNamesEveryKeyByItsMenuItem) {
+    TMForm &f = Open();
+    const std::set<std::string> kReadOutsideCommands = {"ESC"};
+    for (const char *language : {"ja", "en"}) {
+        SCOPED_TRACE(language);
+        std::string(language) == "en" ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        std::map<std::string, std::string> commandOfKey;
+        const auto rows =
+            TableRows(PartWithId(HelpPage(language, "main-window.html"), "keys", "</table>"));
+        ASSERT_FALSE(rows.empty());
+        for (const auto &row : rows) {
+            ASSERT_EQ(row.size(), 2u);
+            const std::vector<std::string> keys = Parts(row[0]);
+            const std::vector<std::string> commands = Parts(row[1]);
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                commandOfKey[KeyOf(Utf8ToU16(keys[i]))] =
+                    commands.size() == keys.size() ? commands[i] : row[1];
+        }
+        std::set<std::string> wired;
+        for (const TComponent *c : f.Components()) {
+            const std::u16string keys = KeysOf(*c);
+            if (keys.empty())
+                continue;
+            const std::string key = KeyOf(keys);
+            wired.insert(key);
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(commandOfKey.contains(key)) << "the help leaves out " << Named(f, *c);
+            for (const std::string &caption : MenuCaptionsOf(f, *OwnerOf(*c))) {
+                EXPECT_NE(commandOfKey.at(key).find(caption), std::string::npos)
+                    << "\"" << commandOfKey.at(key) << "\" does not quote \"" << caption << "\"";
+            }
+        }
+        for (const auto &[key, command] : commandOfKey) {
+            EXPECT_TRUE(wired.contains(key) || kReadOutsideCommands.contains(key))
+                << "the help names " << key << " (" << command << "), which no command has";
+        }
     }
 }
 
