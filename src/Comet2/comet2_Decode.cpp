@@ -104,8 +104,8 @@ int comet2::DspAdrEfOfInstr(int address, int x) {
     }
     const int e = (WordForDecode(*this, address + 1) + IndexValue(*this, x)) & 0xFFFF;
     host.DspEffAdrInBox(e, GetOprndLabelName(address));
-    // An address in the stack area shows the stack's word, one between memory and the stack
-    // no word: never the word of another address.
+    // The word held at the address itself: the stack's word in the stack area, none between main
+    // memory and the stack area, never cell 6800's word in place of another address's.
     if (const std::optional<int> word = GetHeldWordAtAdr(e))
         host.DspValAtEffAdrInBox(*word);
     else
