@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -190,7 +191,12 @@ public:
     [[nodiscard]] int GetMryValAtAdr(int address) const;
     /// Stores at `address` (0); any other address stores into cell 6800 (-1).
     int SetMryValAtAdr(int value, int address);
-    /// Fills the effective-address window for the instruction at `address`; -55 for one word.
+    /// The word the machine holds at a 16-bit address: main memory's cell for 0..6800, the stack
+    /// area's cell for kStackBottom..kStackTop, none for an address between the two, where the
+    /// machine keeps no memory.
+    [[nodiscard]] std::optional<int> GetHeldWordAtAdr(int address) const;
+    /// Fills the effective-address window for the instruction at `address`: the address and the
+    /// word held there, or no word where the machine keeps none; -55 for one word.
     int DspAdrEfOfInstr(int address, int x);
     /// "+ " and GR[x] unsigned for a two-word instruction with x not 0; else empty.
     [[nodiscard]] std::u16string GetAdrEfXRegText(int address, int x) const;

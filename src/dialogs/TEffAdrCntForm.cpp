@@ -109,6 +109,7 @@ void TEffAdrCntForm::DspEffAdrInBox(int address, const std::u16string &label) {
 
 void TEffAdrCntForm::DspValAtEffAdrInBox(int value) {
     filled_ = true;
+    noWord_ = false;
     const int v = Unsigned16(value);
     HexValLabel2.SetCaption(GetHexStr4(v));
     UDecValLabel2.SetCaption(IntToU16(v));
@@ -117,8 +118,19 @@ void TEffAdrCntForm::DspValAtEffAdrInBox(int value) {
     MojiValLabel2.SetCaption(EffAdrMoziText(value));
 }
 
+void TEffAdrCntForm::DspNoWordAtEffAdrInBox() {
+    filled_ = true;
+    noWord_ = true;
+    for (TLabel *field : {&HexValLabel2, &UDecValLabel2, &SDecValLabel2})
+        field->SetCaption(u"");
+    MojiValLabel2.SetCaption(u"  ");
+    // The widest field of the word's group holds the note.
+    BinValLabel2.SetCaption(std::u16string(eff_adr_texts::kNoWordNote.Pick(lang_)));
+}
+
 void TEffAdrCntForm::ClearEffAdrInBox() {
     filled_ = true;
+    noWord_ = false;
     for (TLabel *field : {&HexValLabel, &UDecValLabel, &SDecValLabel, &ByLabelAdrLabel,
                           &HexValLabel2, &UDecValLabel2, &SDecValLabel2, &BinValLabel2})
         field->SetCaption(u"");
@@ -147,6 +159,8 @@ void TEffAdrCntForm::ApplyLang() {
         if (c != nullptr)
             c->SetHint(hint);
     }
+    if (noWord_)
+        BinValLabel2.SetCaption(std::u16string(eff_adr_texts::kNoWordNote.Pick(lang_)));
 }
 
 void TEffAdrCntForm::FormCreate() {

@@ -29,6 +29,9 @@ public:
     void DspEffAdrInBox(int address, const std::u16string &label);
     /// Shows the word at the effective address in five notations.
     void DspValAtEffAdrInBox(int value);
+    /// No word for an address where the machine keeps no memory: the word's fields empty and a
+    /// note in the window's language that the address lies outside the memory.
+    void DspNoWordAtEffAdrInBox();
     /// Empties the fields (a one-word instruction is next).
     void ClearEffAdrInBox();
     /// The language of the captions, before a show command shows it.
@@ -87,6 +90,8 @@ private:
     std::optional<Language> shownLang_;
     /// The machine has filled the fields (or cleared them for a one-word instruction).
     bool filled_ = false;
+    /// The fields show the note of an address outside the memory, which follows the language.
+    bool noWord_ = false;
 };
 
 /// The window while the application has made it, else null.

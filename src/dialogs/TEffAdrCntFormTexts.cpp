@@ -90,6 +90,8 @@ constexpr Entry kEntries[] = {
 
 } // namespace
 
+const JaEn kNoWordNote{u"メモリの範囲外のアドレスです", u"Address outside the memory"};
+
 std::span<const Entry> Entries() {
     return kEntries;
 }

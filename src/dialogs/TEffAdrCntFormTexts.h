@@ -19,4 +19,7 @@ struct Entry {
 
 [[nodiscard]] std::span<const Entry> Entries();
 
+/// The note in place of the word when the address lies where the machine keeps no memory.
+extern const JaEn kNoWordNote;
+
 } // namespace orvanta::eff_adr_texts

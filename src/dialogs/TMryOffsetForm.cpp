@@ -138,10 +138,6 @@ void TMryOffsetForm::CancelBitBtnClick() {
     SetModalResult(TModalResult::mrCancel);
 }
 
-void TMryOffsetForm::FormDestroy() {
-    WriteIniFile();
-}
-
 void TMryOffsetForm::WriteIniFile() {
     const auto ini = OpenSettings();
     const int binCode = StoredIndex(BinCodeOffsetRadioGroup);
@@ -171,7 +167,7 @@ void TMryOffsetForm::ApplicationEvents1Hint(const std::u16string &longHint) {
 
 int TMForm::ShowMryOffsetForm() {
     TMryOffsetForm form;
-    (void)ShowModalCentredOnMainForm(form); // the choices are stored however it closed
+    (void)ShowModalCentredOnMainForm(form); // its OK has stored the choices, if pressed
     return 0;
 }
 

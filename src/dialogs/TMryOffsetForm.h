@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of the load offset (where the first program is placed and execution starts) and the
-// initial stack pointer: two radio groups over the controller's two choices. Whatever way it
-// closes, the choices it shows are stored in the settings file and handed to the controller; they
-// take effect at the next assembly.
+// initial stack pointer: two radio groups over the controller's two choices. OK stores the choices
+// it shows in the settings file and hands them to the controller, to take effect at the next
+// assembly; Cancel, Esc and the close box leave both as they were.
 
 #include "platform/Text.h"
 #include "platform/components/TButton.h"
@@ -27,8 +27,8 @@ public:
     void FormCreate();
     /// The texts and hints of the language, the controller's choices selected again.
     void FormActivate();
-    /// Stores the choices shown: every close ends here.
-    void FormDestroy();
+    /// Stores nothing: a close other than OK keeps what the learner declined out of the settings.
+    void FormDestroy() {}
     void OkBitBtnClick();
     void CancelBitBtnClick();
     void HelpBitBtnClick();

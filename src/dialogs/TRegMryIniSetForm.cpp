@@ -190,7 +190,6 @@ void TRegMryIniSetForm::ReadIniFile() {
             index = 0;
         a.group.SetItemIndex(index);
         ColourEdit(a.group, a.edit); // also when the choice did not change
-        a.hand(index);
         a.edit.SetText(ini->ReadString(kSection, a.editKey, a.editDefault));
         a.iVal = ini->ReadInteger(settings_keys::ShokikaValueKey(a.iValKey));
     }
@@ -253,10 +252,6 @@ void TRegMryIniSetForm::OkBitBtnClick() {
 
 void TRegMryIniSetForm::CancelBitBtnClick() {
     SetModalResult(TModalResult::mrCancel);
-}
-
-void TRegMryIniSetForm::OnFormClose(TCloseAction & /*Action*/) {
-    WriteIniFile();
 }
 
 void TRegMryIniSetForm::HelpBitBtnClick() {

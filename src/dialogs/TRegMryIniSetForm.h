@@ -2,7 +2,8 @@
 // The initial-values dialog: how the memory outside the programs (with the stack area), the DS
 // areas and the general registers are filled at every assembly and run start — zero, random
 // values, a pattern, a typed value ("*") or nothing. The choices live in the settings file and
-// the controller; a typed value reaches the controller only through OK.
+// the controller; only OK changes them, and a typed value reaches the controller only through OK.
+// Cancel, Esc and the close box leave the settings file and the controller as they were.
 
 #include "dialogs/ReEditValStr.h"
 #include "platform/Text.h"
@@ -30,11 +31,11 @@ public:
     /// The window's language, the iVal values 0, copies of the controller's three records and
     /// the edits' texts from them.
     void OnFormCreate();
-    /// Texts of the language, the settings read (the choices also into the controller), help
-    /// topic 48, the explanation at its top with the caret and the focus.
+    /// Texts of the language, the settings read into the dialog, help topic 48, the explanation
+    /// at its top with the caret and the focus.
     void OnFormActivate();
-    /// Every close writes the settings (and hands the choices to the controller).
-    void OnFormClose(TCloseAction &Action);
+    /// Writes nothing: OK has written what the learner chose, any other close declines it.
+    void OnFormClose(TCloseAction & /*Action*/) {}
     void OnFormDestroy() {}
     /// The three edits read as words: the iVal values; the edits in canonical form.
     void ApplyBitBtnClick();
@@ -49,8 +50,8 @@ public:
     void OnRegSetRadioGroupClick();
     void ApplicationEvents1Hint(const std::u16string &longHint);
 
-    /// The section's nine keys into the groups, the controller's choices, the edits and the
-    /// iVal values; an index out of range is 0.
+    /// The section's nine keys into the groups, the edits and the iVal values; an index out of
+    /// range is 0. The controller's choices wait for OK.
     void ReadIniFile();
     /// The groups' choices (also to the controller), the edits' texts and the iVal values; the
     /// file saved.

@@ -42,6 +42,7 @@ public:
     void SetMryStackPanelHeight(int height) override { mryStackPanelHeight = height; }
     void DspEffAdrInBox(int /*address*/, const std::u16string & /*label*/) override {}
     void DspValAtEffAdrInBox(int /*word*/) override {}
+    void DspNoWordAtEffAdrInBox() override {}
     void ClearEffAdrInBox() override {}
     void SetClockLabel(const std::u16string & /*text*/, int /*colour*/) override {}
     [[nodiscard]] int GetLineHeight() const override { return 14; }

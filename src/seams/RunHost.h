@@ -106,9 +106,11 @@ public:
     [[nodiscard]] virtual int GetMryStackPanelHeight() const = 0;
     virtual void SetMryStackPanelHeight(int height) = 0;
 
-    /// The effective-address window: the address with its label text, the word at it, or blank.
+    /// The effective-address window: the address with its label text, the word at it, no word
+    /// (an address where the machine keeps no memory), or blank.
     virtual void DspEffAdrInBox(int address, const std::u16string &label) = 0;
     virtual void DspValAtEffAdrInBox(int word) = 0;
+    virtual void DspNoWordAtEffAdrInBox() = 0;
     virtual void ClearEffAdrInBox() = 0;
 
     /// The clock label `jKazuLabel`: its text and colour value.

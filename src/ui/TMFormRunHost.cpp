@@ -273,6 +273,11 @@ void TMFormRunHost::DspValAtEffAdrInBox(int word) {
         EffAdrCntForm->DspValAtEffAdrInBox(word);
 }
 
+void TMFormRunHost::DspNoWordAtEffAdrInBox() {
+    if (EffAdrCntForm != nullptr)
+        EffAdrCntForm->DspNoWordAtEffAdrInBox();
+}
+
 void TMFormRunHost::ClearEffAdrInBox() {
     if (EffAdrCntForm != nullptr)
         EffAdrCntForm->ClearEffAdrInBox();

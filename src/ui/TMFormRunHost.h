@@ -49,6 +49,7 @@ public:
     void SetMryStackPanelHeight(int height) override;
     void DspEffAdrInBox(int address, const std::u16string &label) override;
     void DspValAtEffAdrInBox(int word) override;
+    void DspNoWordAtEffAdrInBox() override;
     void ClearEffAdrInBox() override;
     [[nodiscard]] bool GetEffAdrWindowRect(WindowRect &rect) const override;
     void SetClockLabel(const std::u16string &text, int colour) override;

@@ -178,6 +178,25 @@ TEST_F(Comet2Machine, GuardedReadsAndWritesLandInCell6800) {
     EXPECT_EQ(m.memory[100], 8);
 }
 
+TEST_F(Comet2Machine, TheWordsHeldAreMainMemoryAndTheStackAreaAndNothingBetween) {
+    comet2 &m = Make();
+    m.memory[6800] = 0x6800;
+    m.StackArea[0] = 0xFFFF;                    // address 65535
+    m.StackArea[comet2::MaxStackArea] = 0xFE0B; // address 65035, the area's lowest cell
+    struct Case {
+        int address;
+        std::optional<int> word;
+    };
+    const Case kCases[] = {
+        {6800, 0x6800},  {6801, std::nullopt}, {65034, std::nullopt}, {65035, 0xFE0B},
+        {65535, 0xFFFF}, {-1, std::nullopt},   {65536, std::nullopt},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(m.GetHeldWordAtAdr(c.address), c.word);
+    }
+}
+
 TEST_F(Comet2Machine, DecodeSplitsTheWordAndRefusesBeyondMemory) {
     comet2 &m = Make();
     m.memory[7] = 0x2153;
@@ -203,7 +222,9 @@ TEST_F(Comet2Machine, EffectiveAddressWindow) {
     m.memory[6800] = 321;
     EXPECT_EQ(m.DspAdrEfOfInstr(10, 2), 7000);
     EXPECT_EQ(host.CallsOf(Kind::EffAdr).at(0).a, 7000);
-    EXPECT_EQ(host.CallsOf(Kind::EffAdrVal).at(0).a, 321);
+    // No memory at 7000: no word, not the word of cell 6800.
+    EXPECT_TRUE(host.CallsOf(Kind::EffAdrVal).empty());
+    EXPECT_EQ(host.CallsOf(Kind::EffAdrNoWord).size(), 1u);
 
     m.GR[2] = 0xFFFF;
     EXPECT_EQ(m.GetAdrEfXRegText(10, 2), u"+ 65535");

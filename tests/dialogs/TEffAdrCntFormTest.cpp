@@ -67,6 +67,70 @@ TEST_F(EffAdrTest, AddressesAndWordsInEveryNotation) {
     EXPECT_EQ(Eff().MojiValLabel2.Caption(), u"  ");
 }
 
+/// LD GR2,0,GR7 paused with GR7 := `address` (the LAD's operand), after a PUSH of #1234 left
+/// that word at #FFFE. Addresses: 1 LAD GR1, 3 PUSH, 5 LAD GR7, 7 LD, 9 POP, 10 RET, 11 DATA.
+std::vector<std::string> LoadThroughGR7(const std::string &address) {
+    return {"MAIN\tSTART",
+            "\tLAD\tGR1,#1234",
+            "\tPUSH\t0,GR1",
+            "\tLAD\tGR7," + address,
+            "\tLD\tGR2,0,GR7",
+            "\tPOP\tGR1",
+            "\tRET",
+            "DATA\tDC\t#0041",
+            "\tEND"};
+}
+constexpr int kLoadThroughGR7Adr = 7;
+
+/// The address and the five notations of the word at it.
+std::vector<std::u16string> AddressAndWord(const TEffAdrCntForm &w) {
+    return {w.HexValLabel.Caption(),   w.HexValLabel2.Caption(),  w.UDecValLabel2.Caption(),
+            w.SDecValLabel2.Caption(), w.MojiValLabel2.Caption(), w.BinValLabel2.Caption()};
+}
+
+TEST_F(EffAdrTest, TheWordShownIsTheOneAtTheAddressOrNoneOutsideTheMemory) {
+    struct Case {
+        const char *name;
+        std::string address;
+        std::vector<std::u16string> shown;
+    };
+    const Case kCases[] = {
+        {"OrdinaryAddress",
+         "DATA",
+         {u"000B", u"0041", u"65", u"+ 65", u"'A'", u" 0000 0000 0100 0001"}},
+        // Not the word at 6800: the stack's word, as the stack grid's row #FFFE shows it.
+        {"StackArea",
+         "#FFFE",
+         {u"FFFE", u"1234", u"4660", u"+ 4660", u"  ", u" 0001 0010 0011 0100"}},
+        {"FirstAddressAfterMemory",
+         "6801",
+         {u"1A91", u"", u"", u"", u"  ", u"Address outside the memory"}},
+        {"LastAddressBeforeTheStackArea",
+         "#FE0A",
+         {u"FE0A", u"", u"", u"", u"  ", u"Address outside the memory"}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        PauseAt(kLoadThroughGR7Adr, LoadThroughGR7(c.address));
+        EXPECT_EQ(AddressAndWord(Eff()), c.shown);
+        form->KExitActionExecute();
+    }
+}
+
+TEST_F(EffAdrTest, TheNoteOfAnAddressOutsideTheMemoryFollowsTheLanguageAndGoesWithTheNextWord) {
+    PauseAt(kLoadThroughGR7Adr, LoadThroughGR7("#8000"));
+    EXPECT_EQ(Eff().BinValLabel2.Caption(), u"Address outside the memory");
+    form->OnMenuItemJPNClick();
+    EXPECT_EQ(Eff().BinValLabel2.Caption(), U("メモリの範囲外のアドレスです"));
+    EXPECT_EQ(Eff().HexValLabel.Caption(), u"8000"); // the address stays
+    form->OnMenuItemENUClick();
+    EXPECT_EQ(Eff().BinValLabel2.Caption(), u"Address outside the memory");
+    // A word shown next leaves no note behind, even after a switch.
+    form->WindowRunHost().DspValAtEffAdrInBox(0x41);
+    form->OnMenuItemJPNClick();
+    EXPECT_EQ(Eff().BinValLabel2.Caption(), u" 0000 0000 0100 0001");
+}
+
 TEST_F(EffAdrTest, ASwitchWhilePausedShowsTheOtherLanguageAtOnceAndKeepsTheMachinesFields) {
     PauseAt(kLdAdr);
     const std::vector<std::u16string> paused = Fields(Eff());

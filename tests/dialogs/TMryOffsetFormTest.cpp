@@ -1,5 +1,5 @@
-// The load-offset and initial-SP dialog as a learner uses it: the choices stored however it
-// closes and used by the next assembly, its texts in both languages, its help.
+// The load-offset and initial-SP dialog as a learner uses it: the choices stored by OK and used by
+// the next assembly, kept as they were by any other close, its texts in both languages, its help.
 
 #include "SettingsDialogFixture.h"
 
@@ -17,20 +17,16 @@ std::vector<std::u16string> ItemsOf(std::initializer_list<const char *> items) {
     return out;
 }
 
-TEST_F(SettingsDialogTest, TheChoicesShownAtTheCloseAreStoredAndPlaceTheNextAssembly) {
+TEST_F(SettingsDialogTest, OkStoresTheChoicesShownAndTheyPlaceTheNextAssembly) {
     struct Case {
         const char *name;
         int offsetItem, stackItem;
         ScriptedFormHost::Step close;
         int offset, sp;
     };
-    const auto closeBox = [](TForm &f) { (void)f.Close(); };
     const Case kCases[] = {
         {"#0005 and #FFF0, OK", 1, 2, Press<Form>(&Form::OkBitBtn), 5, 65520},
-        {"#000A, Cancel", 2, 0, Press<Form>(&Form::CancelBitBtn), 10, 65535},
-        {"#0000 and #FFFA, the close box", 0, 1, closeBox, 0, 65530},
         {"Enter presses OK", 2, 2, [](TForm &f) { (void)f.PressKey(vkReturn); }, 10, 65520},
-        {"Esc cancels", 1, 1, [](TForm &f) { (void)f.PressKey(vkEscape); }, 5, 65530},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +54,41 @@ TEST_F(SettingsDialogTest, TheChoicesShownAtTheCloseAreStoredAndPlaceTheNextAsse
         EXPECT_EQ(m.GetMryValAtAdr(c.offset + 2), 3);
         EXPECT_EQ(m.GetPR(), c.offset);
         EXPECT_EQ(m.GetSP(), c.sp);
+    }
+}
+
+TEST_F(SettingsDialogTest, CancelEscAndTheCloseBoxKeepTheSettingsFileAndTheNextAssembly) {
+    struct Case {
+        const char *name;
+        ScriptedFormHost::Step close;
+    };
+    const Case kCases[] = {
+        {"Cancel", Press<Form>(&Form::CancelBitBtn)},
+        {"Esc", [](TForm &f) { (void)f.PressKey(vkEscape); }},
+        {"the close box", [](TForm &f) { (void)f.Close(); }},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        // #0005 and #FFFA chosen before; #000A and #FFF0 chosen now, then declined.
+        TemporarySettingsFile ini("[OffsetPoint]\nBinCodeOffsetRadioGroupItemIndex=1\n"
+                                  "StackAreaOffsetRadioGroupItemIndex=1\n");
+        TMForm &f = OpenIn(1);
+        const std::string before = ini.Bytes();
+        forms.ScriptModal(u"TMryOffsetForm", {On<Form>([](Form &d) {
+                                                  d.BinCodeOffsetRadioGroup.ClickItem(2);
+                                                  d.StackAreaOffsetRadioGroup.ClickItem(2);
+                                              }),
+                                              c.close});
+        f.BinaryCodeOffsetMenuItem.Click();
+        EXPECT_EQ(forms.PendingScripts(), 0u);
+
+        EXPECT_EQ(ini.Bytes(), before);
+        EXPECT_EQ(MainForm.GetBinCodeOffset(), 5);
+        EXPECT_EQ(MainForm.GetStackTopSP(), 65530);
+        const comet2 &m = Assemble();
+        EXPECT_EQ(m.GetMryValAtAdr(6), 0x1210); // LAD GR1,3 after START's word at 5
+        EXPECT_EQ(m.GetPR(), 5);
+        EXPECT_EQ(m.GetSP(), 65530);
     }
 }
 

@@ -1,6 +1,7 @@
 // The initial-values dialog as a learner uses it: the three choices and the typed values filling
-// memory, the stack area, DS areas and registers at the next assembly; Apply, OK and Cancel; the
-// check of a typed value; the settings read and written; the texts of both languages.
+// memory, the stack area, DS areas and registers at the next assembly; Apply, OK, and Cancel that
+// keeps them as they were; the check of a typed value; the settings read and written; the texts of
+// both languages.
 
 #include "SettingsDialogFixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(InitialValuesTest, ApplyRewritesTheEditsAndTouchesNeitherControllerNorFil
     }
 }
 
-TEST_F(InitialValuesTest, CancelStoresTheChoicesShownButNoTypedValue) {
+TEST_F(InitialValuesTest, CancelEscAndTheCloseBoxKeepTheSettingsFileAndTheNextAssembly) {
     struct Case {
         const char *name;
         ScriptedFormHost::Step close;
@@ -144,21 +145,33 @@ TEST_F(InitialValuesTest, CancelStoresTheChoicesShownButNoTypedValue) {
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        TemporarySettingsFile ini;
+        // Registers on #AFFF; memory on #BFFF from an older file's section, which the dialog does
+        // not show (it opens on zero for memory).
+        TemporarySettingsFile ini("[RegMryIniSetForm]\nRegSetRadioGroup=2\nDSmSetRadioGroup=0\n"
+                                  "[RegMrySetForm]\nMrySetRadioGroup=2\n");
         OpenIn(1);
-        ShowWith({Choose(&Form::RegSetRadioGroup, 2), Choose(&Form::MrySetRadioGroup, 3),
-                  TypeInto(&Form::MryValEdit, u"77"), Press<Form>(&Form::ApplyBitBtn), c.close});
-        for (const char *line : {"MrySetRadioGroup=3", "RegSetRadioGroup=2", "MryValEdit->Text=77",
-                                 "iVal_MryValEdit=77"})
-            EXPECT_TRUE(FileHasLine(ini, line)) << line << "\n" << ini.Bytes();
-        EXPECT_EQ(MainForm.GetMryShokikaIndex(), 3);
-        EXPECT_EQ(MainForm.MryShokikaEditData.value, 0);
+        Type({"MAIN\tSTART", "\tLD\tGR1,A", "\tRET", "A\tDS\t2", "\tEND"});
+        const std::string before = ini.Bytes();
+        const EditData regRecord = MainForm.RegShokikaEditData;
+        // Every group changed, a value typed for each and read by Apply, then declined.
+        ShowWith({Choose(&Form::MrySetRadioGroup, 4), Choose(&Form::DSmSetRadioGroup, 2),
+                  Choose(&Form::RegSetRadioGroup, 3), TypeInto(&Form::MryValEdit, u"11"),
+                  TypeInto(&Form::DSmValEdit, u"22"), TypeInto(&Form::RegValEdit, u"33"),
+                  Press<Form>(&Form::ApplyBitBtn), c.close});
+
+        EXPECT_EQ(ini.Bytes(), before);
+        EXPECT_EQ(MainForm.GetMryShokikaIndex(), 2);
+        EXPECT_EQ(MainForm.GetDSShokikaIndex(), 0);
+        EXPECT_EQ(MainForm.GetRegShokikaIndex(), 2);
+        EXPECT_EQ(MainForm.RegShokikaEditData, regRecord);
         const comet2 &m = Assemble();
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(m.GetRegVal(r), 0xAFFF) << "GR" << r;
-        EXPECT_EQ(m.GetMryValAtAdr(100), 0); // "*" with the value OK never took
-        MainForm.SetMryShokikaIndex(0);
-        MainForm.SetRegShokikaIndex(0);
+        EXPECT_EQ(m.GetMryValAtAdr(100), 0xBFFF);
+        EXPECT_EQ(m.GetStackAreaVal(0), 0xBFFF);
+        const int ds = m.GetMryValAtAdr(2); // LD's operand: the DS area
+        EXPECT_EQ(m.GetMryValAtAdr(ds), 0);
+        EXPECT_EQ(m.GetMryValAtAdr(ds + 1), 0);
     }
 }
 
@@ -261,8 +274,9 @@ TEST_F(InitialValuesTest, AnIndexOutOfRangeIsZeroAndAnEditIsGreenOnlyOnStar) {
               (std::array{0, kGreen, 0}));
     EXPECT_EQ((std::array{seen[1].mryColour, seen[1].dsColour, seen[1].regColour}),
               (std::array{kGreen, 0, 0}));
-    EXPECT_EQ(MainForm.GetMryShokikaIndex(), 3); // the close handed the choices over
-    EXPECT_TRUE(FileHasLine(ini, "MrySetRadioGroup=3"));
+    // Cancel hands nothing over and writes nothing.
+    EXPECT_EQ(MainForm.GetMryShokikaIndex(), 2);
+    EXPECT_TRUE(FileHasLine(ini, "MrySetRadioGroup=7"));
 }
 
 TEST_F(InitialValuesTest, TheTextsOfBothLanguagesTheHelpTheHintsAndTheFocus) {

@@ -1,7 +1,8 @@
 // The effective-address window and the two rewrite dialogs on Qt, offscreen: every component a
-// real widget found by its name, the edits' look and length, Enter and Esc in a modal showing
-// over a machine, the register dialog's snapshot kept when its own box reactivates it, and the
-// effective-address window shown again by the main window's paint without taking the keyboard.
+// real widget found by its name, the window's note of an address outside the memory shown whole,
+// the edits' look and length, Enter and Esc in a modal showing over a machine, the register
+// dialog's snapshot kept when its own box reactivates it, and the effective-address window shown
+// again by the main window's paint without taking the keyboard.
 #include "support/TestSupport.h"
 
 #include "QtModalShowing.h"
@@ -11,6 +12,7 @@
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValForm.h"
 #include "dialogs/TEffAdrCntForm.h"
+#include "foundation/AssemblerSettings.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
@@ -101,6 +103,42 @@ TEST_F(QtDialogsTest, EveryComponentIsARealWidgetAndTheEditsTakeSixCharacters) {
     EXPECT_EQ(Edit(formsHost.ViewOf(reg), "RegValEdit")->text(), QStringLiteral("#5A8F"));
     const auto items = formsHost.ViewOf(reg).findChildren<QRadioButton *>();
     EXPECT_EQ(items.size(), 14);
+}
+
+TEST_F(QtDialogsTest, TheEffectiveAddressWindowShowsTheNoteOfAnAddressOutsideTheMemoryWhole) {
+    TEffAdrCntForm eff;
+    const Language assemblerLang = BDG.GetLang();
+    QtFormHost formsHost; // gone before the form: its window leaves while the model lives
+    formsHost.SetOwner(&owner);
+    eff.Create();
+    QtFormView &view = formsHost.ViewOf(eff);
+    view.show();
+    struct Case {
+        const char *name;
+        Language lang;
+        QString note;
+    };
+    const Case kCases[] = {
+        {"Japanese", Language::Japanese, QStringLiteral("メモリの範囲外のアドレスです")},
+        {"English", Language::English, QStringLiteral("Address outside the memory")},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        BDG.SetLang(c.lang);
+        eff.FormPaint(); // the assembler's language becomes the window's
+        eff.DspEffAdrInBox(0x8000, u"");
+        eff.DspNoWordAtEffAdrInBox();
+        QApplication::processEvents();
+        const auto *note = view.findChild<QLabel *>(QStringLiteral("BinValLabel2"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), c.note);
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()),
+                  note->contentsRect().width());
+        EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("HexValLabel"))->text(),
+                  QStringLiteral("8000"));
+        EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("HexValLabel2"))->text(), QString());
+    }
+    BDG.SetLang(assemblerLang);
 }
 
 TEST_F(QtDialogsTest, TheRollBackBoxShowsEveryCaptionWholeInBothLanguages) {

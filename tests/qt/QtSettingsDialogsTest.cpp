@@ -1,6 +1,6 @@
 // The settings dialogs on Qt, offscreen, over the real window: each opens modally from its menu
 // item over the main window, its controls are found by their names and show the models' texts,
-// Enter presses OK and Esc cancels.
+// Enter presses OK and Esc cancels, leaving the settings as they were.
 
 #include "support/TestSupport.h"
 
@@ -168,6 +168,31 @@ TEST_F(QtSettingsDialogsTest, TheOffsetDialogShowsItsChoicesAndEnterPressesOk) {
         });
         EXPECT_EQ(MainForm.GetStackTopSP(), 65520);
         EXPECT_EQ(store.ReadInteger(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex", 0), 2);
+    });
+}
+
+TEST_F(QtSettingsDialogsTest, EscInTheOffsetAndInitialValuesDialogsKeepsTheSettings) {
+    store.WriteString(u"MForm", u"Lang", u"ENU");
+    Run([this](TMForm &, QtMainWindow &window) {
+        WhileShown(window, "BinaryCodeOffsetMenuItem", "TMryOffsetForm", [&](QtFormView &view) {
+            Find<QRadioButton>(view, "BinCodeOffsetRadioGroup_2")->click();
+            Find<QRadioButton>(view, "StackAreaOffsetRadioGroup_2")->click();
+            PressKey(view, Qt::Key_Escape);
+        });
+        EXPECT_EQ(MainForm.GetBinCodeOffset(), 0);
+        EXPECT_EQ(MainForm.GetStackTopSP(), 65535);
+        EXPECT_FALSE(store.ValueExists(u"OffsetPoint", u"BinCodeOffsetRadioGroupItemIndex"));
+        EXPECT_FALSE(store.ValueExists(u"OffsetPoint", u"StackAreaOffsetRadioGroupItemIndex"));
+
+        WhileShown(window, "RegMryIniSetMenuItem", "TRegMryIniSetForm", [&](QtFormView &view) {
+            Find<QRadioButton>(view, "MrySetRadioGroup_2")->click();
+            Find<QRadioButton>(view, "RegSetRadioGroup_2")->click();
+            PressKey(view, Qt::Key_Escape);
+        });
+        EXPECT_EQ(MainForm.GetMryShokikaIndex(), 0);
+        EXPECT_EQ(MainForm.GetRegShokikaIndex(), 0);
+        EXPECT_FALSE(store.ValueExists(u"RegMryIniSetForm", u"MrySetRadioGroup"));
+        EXPECT_FALSE(store.ValueExists(u"RegMryIniSetForm", u"RegSetRadioGroup"));
     });
 }
 

@@ -88,6 +88,10 @@ void ScriptedRunHost::DspEffAdrInBox(int address, const std::u16string &label) {
 void ScriptedRunHost::DspValAtEffAdrInBox(int word) {
     Record(Kind::EffAdrVal, {}, {}, word);
 }
+void ScriptedRunHost::DspNoWordAtEffAdrInBox() {
+    Record(Kind::EffAdrNoWord);
+}
+
 void ScriptedRunHost::ClearEffAdrInBox() {
     Record(Kind::EffAdrClear);
 }

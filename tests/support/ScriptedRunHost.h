@@ -35,6 +35,7 @@ public:
         StackPanelHeight,
         EffAdr,
         EffAdrVal,
+        EffAdrNoWord,
         EffAdrClear,
         ClockLabel,
         AsmViewCall, ///< a = the AsmView, b = its value
@@ -81,6 +82,7 @@ public:
     void SetMryStackPanelHeight(int height) override;
     void DspEffAdrInBox(int address, const std::u16string &label) override;
     void DspValAtEffAdrInBox(int word) override;
+    void DspNoWordAtEffAdrInBox() override;
     void ClearEffAdrInBox() override;
     void SetClockLabel(const std::u16string &text, int colour) override;
     void DspAsmView(AsmView view, int value) override;
