@@ -8,6 +8,8 @@
 
 #include "QtWindowFixture.h"
 
+#include "support/TempFolder.h"
+
 #include "platform/Clipboard.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,13 +107,13 @@ private:
 
 using Asks = CountingMimeData::Asks;
 
-/// Offers `text` (none when null) on the clipboard, counted in `asks`, and lets the window hear
-/// of the change.
-void OfferCounted(Asks &asks, const QString &text) {
+/// Offers `text` (none when null) on the clipboard, or on the X selection, counted in `asks`,
+/// and lets the window hear of the change.
+void OfferCounted(Asks &asks, const QString &text, QClipboard::Mode mode = QClipboard::Clipboard) {
     auto *data = new CountingMimeData(asks);
     if (!text.isNull())
         data->setText(text);
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
     QApplication::processEvents();
 }
 
@@ -336,6 +339,85 @@ TEST(QtClipboard, ABoxsPasteIsAStepOfItsOwnForUndo) {
         }
     }
     QGuiApplication::clipboard()->clear();
+}
+
+// Qt's own dialogs' boxes paste as the program's: in the file name box of Qt's file dialog, every
+// way of pasting asks the clipboard (or the X selection) once, an offer of nothing leaves the
+// text and its selection, and text replaces the selection.
+TEST(QtClipboard, APasteIntoABoxOfQtsFileDialogAsksOnceAndNothingKeepsTheSelection) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    const test::TempFolder folder;
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), QString::fromStdString(folder.Path()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QApplication::processEvents();
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    struct Way {
+        const char *name;
+        bool fromSelection; ///< pastes the X selection
+        std::function<void()> paste;
+    };
+    const Way kWays[] = {
+        {"Ctrl+V", false, [name] { QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", false,
+         [name] { QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"MenuPaste", false,
+         [name] {
+             std::unique_ptr<QMenu> menu(RightClick(name, name, QStringLiteral("qt_edit_menu")));
+             ASSERT_NE(menu, nullptr);
+             QAction *paste = EntryStartingWith(menu.get(), QLineEdit::tr("&Paste"));
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+         }},
+        // Beyond the end of the text, where the caret stands after the paste.
+        {"MiddleClick", true,
+         [name] {
+             QTest::mouseClick(name, Qt::MiddleButton, Qt::NoModifier,
+                               QPoint(name->width() - 4, name->height() / 2));
+         }},
+    };
+    struct Offered {
+        const char *name;
+        QString text;
+        QString after;
+    };
+    const Offered kOffers[] = {
+        {"Nothing", QString(), QStringLiteral("abcdef")},
+        {"EmptyText", QStringLiteral(""), QStringLiteral("abcdef")},
+        {"Text", QStringLiteral("17"), QStringLiteral("17def")},
+    };
+    Asks asks;
+    for (const Way &w : kWays) {
+        // Without an X selection a middle click is no paste.
+        if (w.fromSelection && !selection)
+            continue;
+        SCOPED_TRACE(w.name);
+        for (const Offered &o : kOffers) {
+            SCOPED_TRACE(o.name);
+            name->setText(QStringLiteral("abcdef"));
+            name->setSelection(0, 3);
+            OfferCounted(asks, o.text,
+                         w.fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+            asks = {};
+            w.paste();
+            QApplication::processEvents();
+            EXPECT_EQ(asks.formats, 1);
+            EXPECT_EQ(asks.reads, o.text.isNull() ? 0 : 1);
+            // A middle click pastes where it points, off the selection.
+            const QString after =
+                w.fromSelection && !o.text.isEmpty() ? QStringLiteral("abcdef17") : o.after;
+            EXPECT_EQ(name->text(), after);
+            if (o.text.isEmpty()) {
+                EXPECT_EQ(name->selectedText(), QStringLiteral("abc"));
+            }
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    if (selection)
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
 }
 
 } // namespace
