@@ -1,11 +1,13 @@
 #include "platform/qt/QtMemo.h"
 
 #include "platform/qt/QtClipboardText.h"
+#include "platform/qt/QtTextUndoStep.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextCursor>
 
 namespace orvanta {
 
@@ -26,7 +28,12 @@ void QtMemo::insertFromMimeData(const QMimeData *source) {
         return;
     QMimeData plain;
     plain.setText(text);
+    // A paste is a step of its own for Undo, apart from the typing after it.
+    QTextCursor step = textCursor();
+    step.beginEditBlock();
     QPlainTextEdit::insertFromMimeData(&plain);
+    EndUndoStep(*document());
+    step.endEditBlock();
 }
 
 void QtMemo::contextMenuEvent(QContextMenuEvent *event) {
