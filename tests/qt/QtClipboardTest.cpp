@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QImage>
@@ -26,12 +27,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace orvanta {
 namespace {
@@ -418,6 +421,75 @@ TEST(QtClipboard, APasteIntoABoxOfQtsFileDialogAsksOnceAndNothingKeepsTheSelecti
     QGuiApplication::clipboard()->clear();
     if (selection)
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
+
+// A spin box and an editable list (as in Qt's print dialog: the copies, the pages) take the keys
+// of the box within them and hand them on past the application's filter: their paste keys still
+// ask once, and an offer of nothing keeps their text and its selection.
+TEST(QtClipboard, ThePasteKeysOfASpinBoxAndAnEditableListAskOnce) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    QWidget window;
+    auto *spin = new QSpinBox(&window);
+    spin->setRange(0, 999999);
+    auto *list = new QComboBox(&window);
+    list->setEditable(true);
+    list->move(0, 40);
+    window.show();
+    QApplication::processEvents();
+    struct Holder {
+        const char *name;
+        QWidget *widget;
+        QLineEdit *box;
+        std::function<void()> reset; ///< "123456" in the box, "123" selected
+    };
+    QLineEdit *spinBox = spin->findChild<QLineEdit *>();
+    ASSERT_NE(spinBox, nullptr);
+    const Holder kHolders[] = {
+        {"SpinBox", spin, spinBox,
+         [spin, spinBox] {
+             spin->setValue(123456);
+             spinBox->setSelection(0, 3);
+         }},
+        {"EditableList", list, list->lineEdit(),
+         [list] {
+             list->setEditText(QStringLiteral("123456"));
+             list->lineEdit()->setSelection(0, 3);
+         }},
+    };
+    struct Offered {
+        const char *name;
+        QString text;
+        QString after;
+    };
+    const Offered kOffers[] = {
+        {"Nothing", QString(), QStringLiteral("123456")},
+        {"Text", QStringLiteral("7"), QStringLiteral("7456")},
+    };
+    Asks asks;
+    for (const Holder &h : kHolders) {
+        SCOPED_TRACE(h.name);
+        for (const auto &[keyName, key, modifiers] :
+             {std::tuple{"Ctrl+V", Qt::Key_V, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::tuple{"Shift+Insert", Qt::Key_Insert,
+                         Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            SCOPED_TRACE(keyName);
+            for (const Offered &o : kOffers) {
+                SCOPED_TRACE(o.name);
+                h.reset();
+                OfferCounted(asks, o.text);
+                asks = {};
+                QTest::keyClick(h.widget, key, modifiers);
+                EXPECT_EQ(asks.formats, 1);
+                EXPECT_EQ(asks.reads, o.text.isNull() ? 0 : 1);
+                EXPECT_EQ(h.box->text(), o.after);
+                if (o.text.isNull()) {
+                    EXPECT_EQ(h.box->selectedText(), QStringLiteral("123"));
+                }
+            }
+        }
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

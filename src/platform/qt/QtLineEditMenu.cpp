@@ -2,8 +2,10 @@
 
 #include "platform/qt/QtLineEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -31,6 +33,17 @@ void AddEntry(QMenu &menu, const QString &text, QKeySequence::StandardKey key, c
         action->setIcon(themed);
     action->setEnabled(enabled);
     QObject::connect(action, &QAction::triggered, &menu, run);
+}
+
+/// The box within `watched` when it is a spin box or an editable list, which take the keys of
+/// their box and hand them on to it directly, past every filter (the print dialog's copies and
+/// pages); null for anything else.
+QLineEdit *BoxTakingKeysFor(QObject *watched) {
+    if (auto *list = qobject_cast<QComboBox *>(watched))
+        return list->lineEdit();
+    if (qobject_cast<QAbstractSpinBox *>(watched) != nullptr)
+        return watched->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
 }
 
 } // namespace
@@ -90,6 +103,8 @@ bool QtLineEditMenus::eventFilter(QObject *watched, QEvent *event) {
         return QObject::eventFilter(watched, event);
     }
     auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (edit == nullptr && event->type() == QEvent::KeyPress)
+        edit = BoxTakingKeysFor(watched);
     if (edit == nullptr)
         return QObject::eventFilter(watched, event);
     if (event->type() != QEvent::ContextMenu) {
