@@ -166,6 +166,15 @@ TEST(QtPasteUndo, EveryPasteIntoTheEditorIsAStepOfItsOwn) {
                     editor, [editor] { return FromQString(editor->toPlainText()); }, paste, undo);
             }
         }
+        // A read-only editor takes no paste and gains no step, also from the widget's own paste.
+        form.Memo.SetLines({u"abc"});
+        form.Memo.SetReadOnly(true);
+        QApplication::processEvents();
+        Offer(QStringLiteral("XYZ"));
+        editor->paste();
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("abc"));
+        EXPECT_FALSE(editor->document()->isUndoAvailable());
+        form.Memo.SetReadOnly(false);
     });
     ClearOffers();
 }

@@ -23,7 +23,8 @@ bool QtMemo::canInsertFromMimeData(const QMimeData *source) const {
 }
 
 void QtMemo::insertFromMimeData(const QMimeData *source) {
-    const QString text = source == nullptr ? QString() : TextOf(*source);
+    // The widget's own paste comes here also while the editor is read-only.
+    const QString text = source == nullptr || isReadOnly() ? QString() : TextOf(*source);
     if (text.isEmpty())
         return;
     QMimeData plain;
