@@ -34,6 +34,9 @@ x11.XPending.argtypes = [Display]
 x11.XConnectionNumber.argtypes = [Display]
 
 CLIENT_MESSAGE = 33
+# How far above the bottom edge of the Open dialog the middle of its file name box stands (Qt's
+# own dialog in the default style and font), where a middle click goes.
+NAME_BOX_FROM_BOTTOM = 74
 STRUCTURE_NOTIFY = 1 << 17
 SUBSTRUCTURE_NOTIFY = 1 << 19
 
@@ -104,21 +107,22 @@ class Pinger:
 
 
 class FrozenOwner:
-    """Takes the clipboard on a connection of its own and never reads it again: every request
-    for the clipboard's formats or text goes unanswered, as with an owner that hangs."""
+    """Takes the clipboard (or the X selection, PRIMARY) on a connection of its own and never
+    reads it again: every request for its formats or text goes unanswered, as with an owner that
+    hangs."""
 
     def __init__(self):
         self.dpy = x11.XOpenDisplay(None)
         root = x11.XDefaultRootWindow(self.dpy)
         self.window = x11.XCreateSimpleWindow(self.dpy, root, 0, 0, 1, 1, 0, 0, 0)
-        self.clipboard = x11.XInternAtom(self.dpy, b"CLIPBOARD", 0)
         x11.XSync(self.dpy, 0)
 
-    def take(self):
-        x11.XSetSelectionOwner(self.dpy, self.clipboard, self.window, 0)
+    def take(self, name=b"CLIPBOARD"):
+        atom = x11.XInternAtom(self.dpy, name, 0)
+        x11.XSetSelectionOwner(self.dpy, atom, self.window, 0)
         x11.XSync(self.dpy, 0)
-        if x11.XGetSelectionOwner(self.dpy, self.clipboard) != self.window:
-            sys.exit("could not take the clipboard")
+        if x11.XGetSelectionOwner(self.dpy, atom) != self.window:
+            sys.exit("could not take " + name.decode())
 
 
 def xdotool(*args):
@@ -155,6 +159,25 @@ def main():
     timed(pinger, "the menu key in the find box", lambda: xdotool("key", "Menu"),
           after=lambda: (xdotool("key", "Escape"), time.sleep(0.3)))
     timed(pinger, "Ctrl+V in the find box", lambda: xdotool("key", "ctrl+v"))
+    xdotool("key", "Escape")
+    # The name box of the Open dialog, a box of Qt's own: the paste keys, then a middle click,
+    # which pastes the X selection, once the owner holds that too.
+    time.sleep(0.3)
+    xdotool("key", "ctrl+o")
+    time.sleep(1.5)
+    timed(pinger, "Ctrl+V in the file dialog's name box", lambda: xdotool("key", "ctrl+v"))
+    timed(pinger, "Shift+Insert in the file dialog's name box",
+          lambda: xdotool("key", "shift+Insert"))
+    timed(pinger, "the owner takes the X selection", lambda: owner.take(b"PRIMARY"))
+    dialog = subprocess.run(["xdotool", "getactivewindow"], check=True, capture_output=True,
+                            text=True).stdout.strip()
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", dialog], check=True,
+                              capture_output=True, text=True).stdout
+    place = {key: int(value) for key, value in (line.split("=") for line in geometry.split())}
+    box_x = place["X"] + place["WIDTH"] // 2
+    box_y = place["Y"] + place["HEIGHT"] - NAME_BOX_FROM_BOTTOM
+    xdotool("mousemove", str(box_x), str(box_y))
+    timed(pinger, "a middle click in the file dialog's name box", lambda: xdotool("click", "2"))
     xdotool("key", "Escape")
 
 

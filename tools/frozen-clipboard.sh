@@ -2,8 +2,10 @@
 # How long the window stands still while another program holds the clipboard and never answers
 # (a program that hangs): builds the release program, starts it under a virtual X server with a
 # window manager, lets such a program take the clipboard, then times the window's answer to that,
-# to a key, to a right click and a paste in the editor, and to the menu key and a paste in the find
-# box (tools/frozen-clipboard.py does the timing). Qt waits 5 s for each request to the owner.
+# to a key, to a right click and a paste in the editor, to the menu key and a paste in the find
+# box, and to the paste keys and a middle click (the X selection's owner hangs too) in the name box
+# of the Open dialog (tools/frozen-clipboard.py does the timing). Qt waits 5 s for each request
+# to the owner.
 # Environment: FROZEN_PROGRAM runs a program already built instead of the release one;
 # FROZEN_DISPLAY (default :96) picks the X display.
 set -euo pipefail

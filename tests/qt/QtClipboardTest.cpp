@@ -8,6 +8,8 @@
 
 #include "QtWindowFixture.h"
 
+#include "support/TempFolder.h"
+
 #include "platform/Clipboard.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
@@ -17,18 +19,22 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace orvanta {
 namespace {
@@ -104,13 +110,13 @@ private:
 
 using Asks = CountingMimeData::Asks;
 
-/// Offers `text` (none when null) on the clipboard, counted in `asks`, and lets the window hear
-/// of the change.
-void OfferCounted(Asks &asks, const QString &text) {
+/// Offers `text` (none when null) on the clipboard, or on the X selection, counted in `asks`,
+/// and lets the window hear of the change.
+void OfferCounted(Asks &asks, const QString &text, QClipboard::Mode mode = QClipboard::Clipboard) {
     auto *data = new CountingMimeData(asks);
     if (!text.isNull())
         data->setText(text);
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
     QApplication::processEvents();
 }
 
@@ -333,6 +339,154 @@ TEST(QtClipboard, ABoxsPasteIsAStepOfItsOwnForUndo) {
             EXPECT_EQ(box->text(), pasted);
             box->undo();
             EXPECT_EQ(box->text(), QStringLiteral("ab"));
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// Qt's own dialogs' boxes paste as the program's: in the file name box of Qt's file dialog, every
+// way of pasting asks the clipboard (or the X selection) once, an offer of nothing leaves the
+// text and its selection, and text replaces the selection.
+TEST(QtClipboard, APasteIntoABoxOfQtsFileDialogAsksOnceAndNothingKeepsTheSelection) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    const test::TempFolder folder;
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), QString::fromStdString(folder.Path()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QApplication::processEvents();
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    struct Way {
+        const char *name;
+        bool fromSelection; ///< pastes the X selection
+        std::function<void()> paste;
+    };
+    const Way kWays[] = {
+        {"Ctrl+V", false, [name] { QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", false,
+         [name] { QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"MenuPaste", false,
+         [name] {
+             std::unique_ptr<QMenu> menu(RightClick(name, name, QStringLiteral("qt_edit_menu")));
+             ASSERT_NE(menu, nullptr);
+             QAction *paste = EntryStartingWith(menu.get(), QLineEdit::tr("&Paste"));
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+         }},
+        // Beyond the end of the text, where the caret stands after the paste.
+        {"MiddleClick", true,
+         [name] {
+             QTest::mouseClick(name, Qt::MiddleButton, Qt::NoModifier,
+                               QPoint(name->width() - 4, name->height() / 2));
+         }},
+    };
+    struct Offered {
+        const char *name;
+        QString text;
+        QString after;
+    };
+    const Offered kOffers[] = {
+        {"Nothing", QString(), QStringLiteral("abcdef")},
+        {"EmptyText", QStringLiteral(""), QStringLiteral("abcdef")},
+        {"Text", QStringLiteral("17"), QStringLiteral("17def")},
+    };
+    Asks asks;
+    for (const Way &w : kWays) {
+        // Without an X selection a middle click is no paste.
+        if (w.fromSelection && !selection)
+            continue;
+        SCOPED_TRACE(w.name);
+        for (const Offered &o : kOffers) {
+            SCOPED_TRACE(o.name);
+            name->setText(QStringLiteral("abcdef"));
+            name->setSelection(0, 3);
+            OfferCounted(asks, o.text,
+                         w.fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+            asks = {};
+            w.paste();
+            QApplication::processEvents();
+            EXPECT_EQ(asks.formats, 1);
+            EXPECT_EQ(asks.reads, o.text.isNull() ? 0 : 1);
+            // A middle click pastes where it points, off the selection.
+            const QString after =
+                w.fromSelection && !o.text.isEmpty() ? QStringLiteral("abcdef17") : o.after;
+            EXPECT_EQ(name->text(), after);
+            if (o.text.isEmpty()) {
+                EXPECT_EQ(name->selectedText(), QStringLiteral("abc"));
+            }
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    if (selection)
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
+
+// A spin box and an editable list (as in Qt's print dialog: the copies, the pages) take the keys
+// of the box within them and hand them on past the application's filter: their paste keys still
+// ask once, and an offer of nothing keeps their text and its selection.
+TEST(QtClipboard, ThePasteKeysOfASpinBoxAndAnEditableListAskOnce) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    QWidget window;
+    auto *spin = new QSpinBox(&window);
+    spin->setRange(0, 999999);
+    auto *list = new QComboBox(&window);
+    list->setEditable(true);
+    list->move(0, 40);
+    window.show();
+    QApplication::processEvents();
+    struct Holder {
+        const char *name;
+        QWidget *widget;
+        QLineEdit *box;
+        std::function<void()> reset; ///< "123456" in the box, "123" selected
+    };
+    QLineEdit *spinBox = spin->findChild<QLineEdit *>();
+    ASSERT_NE(spinBox, nullptr);
+    const Holder kHolders[] = {
+        {"SpinBox", spin, spinBox,
+         [spin, spinBox] {
+             spin->setValue(123456);
+             spinBox->setSelection(0, 3);
+         }},
+        {"EditableList", list, list->lineEdit(),
+         [list] {
+             list->setEditText(QStringLiteral("123456"));
+             list->lineEdit()->setSelection(0, 3);
+         }},
+    };
+    struct Offered {
+        const char *name;
+        QString text;
+        QString after;
+    };
+    const Offered kOffers[] = {
+        {"Nothing", QString(), QStringLiteral("123456")},
+        {"Text", QStringLiteral("7"), QStringLiteral("7456")},
+    };
+    Asks asks;
+    for (const Holder &h : kHolders) {
+        SCOPED_TRACE(h.name);
+        for (const auto &[keyName, key, modifiers] :
+             {std::tuple{"Ctrl+V", Qt::Key_V, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::tuple{"Shift+Insert", Qt::Key_Insert,
+                         Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            SCOPED_TRACE(keyName);
+            for (const Offered &o : kOffers) {
+                SCOPED_TRACE(o.name);
+                h.reset();
+                OfferCounted(asks, o.text);
+                asks = {};
+                QTest::keyClick(h.widget, key, modifiers);
+                EXPECT_EQ(asks.formats, 1);
+                EXPECT_EQ(asks.reads, o.text.isNull() ? 0 : 1);
+                EXPECT_EQ(h.box->text(), o.after);
+                if (o.text.isNull()) {
+                    EXPECT_EQ(h.box->selectedText(), QStringLiteral("123"));
+                }
+            }
         }
     }
     QGuiApplication::clipboard()->clear();

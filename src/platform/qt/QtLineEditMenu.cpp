@@ -1,9 +1,11 @@
 #include "platform/qt/QtLineEditMenu.h"
 
-#include "platform/qt/QtClipboardText.h"
+#include "platform/qt/QtLineEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -33,22 +35,15 @@ void AddEntry(QMenu &menu, const QString &text, QKeySequence::StandardKey key, c
     QObject::connect(action, &QAction::triggered, &menu, run);
 }
 
-/// Ends the box's open Undo step, so that the typing before a paste and after it are taken back
-/// apart from the paste, as the box's own paste does. The box starts a new step when its caret
-/// moves: the caret goes one place aside and back, and the selection is laid again as it was.
-void CloseUndoStep(QLineEdit &edit) {
-    if (edit.text().isEmpty())
-        return;
-    const int caret = edit.cursorPosition();
-    const int start = edit.selectionStart();
-    const int length = edit.selectionLength();
-    edit.setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
-    if (length == 0)
-        edit.setCursorPosition(caret);
-    else if (caret == start)
-        edit.setSelection(start + length, -length);
-    else
-        edit.setSelection(start, length);
+/// The box within `watched` when it is a spin box or an editable list, which take the keys of
+/// their box and hand them on to it directly, past every filter (the print dialog's copies and
+/// pages); null for anything else.
+QLineEdit *BoxTakingKeysFor(QObject *watched) {
+    if (auto *list = qobject_cast<QComboBox *>(watched))
+        return list->lineEdit();
+    if (qobject_cast<QAbstractSpinBox *>(watched) != nullptr)
+        return watched->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
 }
 
 } // namespace
@@ -88,17 +83,6 @@ QMenu *MakeLineEditMenu(QLineEdit &edit) {
     return menu;
 }
 
-void PasteInto(QLineEdit &edit, QClipboard::Mode mode) {
-    if (edit.isReadOnly())
-        return;
-    const QString text = PastedText(mode);
-    if (text.isEmpty())
-        return;
-    CloseUndoStep(edit);
-    edit.insert(text);
-    CloseUndoStep(edit);
-}
-
 QtLineEditMenus::QtLineEditMenus() {
     qApp->installEventFilter(this);
 }
@@ -108,11 +92,30 @@ QtLineEditMenus::~QtLineEditMenus() {
 }
 
 bool QtLineEditMenus::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::ContextMenu)
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
         return QObject::eventFilter(watched, event);
+    }
     auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (edit == nullptr && event->type() == QEvent::KeyPress)
+        edit = BoxTakingKeysFor(watched);
+    if (edit == nullptr)
+        return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::ContextMenu) {
+        // The program's own boxes take their pastes themselves, by the same rule: a middle press
+        // let through to one would read the X selection a second time.
+        if (dynamic_cast<QtLineEdit *>(edit) == nullptr && paste_.Take(*edit, *event))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
     // A box whose owner shows a menu of its own (a spin box's) or none is left alone.
-    if (edit == nullptr || edit->contextMenuPolicy() != Qt::DefaultContextMenu)
+    if (edit->contextMenuPolicy() != Qt::DefaultContextMenu)
         return QObject::eventFilter(watched, event);
     QMenu *menu = MakeLineEditMenu(*edit);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,11 +1,13 @@
 #include "platform/qt/QtMemo.h"
 
 #include "platform/qt/QtClipboardText.h"
+#include "platform/qt/QtTextUndoStep.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextCursor>
 
 namespace orvanta {
 
@@ -21,12 +23,18 @@ bool QtMemo::canInsertFromMimeData(const QMimeData *source) const {
 }
 
 void QtMemo::insertFromMimeData(const QMimeData *source) {
-    const QString text = source == nullptr ? QString() : TextOf(*source);
+    // The widget's own paste comes here also while the editor is read-only.
+    const QString text = source == nullptr || isReadOnly() ? QString() : TextOf(*source);
     if (text.isEmpty())
         return;
     QMimeData plain;
     plain.setText(text);
+    // A paste is a step of its own for Undo, apart from the typing after it.
+    QTextCursor step = textCursor();
+    step.beginEditBlock();
     QPlainTextEdit::insertFromMimeData(&plain);
+    EndUndoStep(*document());
+    step.endEditBlock();
 }
 
 void QtMemo::contextMenuEvent(QContextMenuEvent *event) {

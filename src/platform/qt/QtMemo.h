@@ -33,7 +33,8 @@ protected:
     /// The clipboard's offer is taken while the editor takes text, unread (the editor's own
     /// menu asks); a drop only with text that is not empty.
     [[nodiscard]] bool canInsertFromMimeData(const QMimeData *source) const override;
-    /// Every paste (the keys, a middle click, the widget's own Paste, a drop) comes here.
+    /// Every paste (the keys, a middle click, the widget's own Paste, a drop) comes here; each is
+    /// a step of its own for Undo.
     void insertFromMimeData(const QMimeData *source) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDispatch.h"
 #include "platform/qt/QtHintRoute.h"
+#include "platform/qt/QtTextUndoStep.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -251,6 +252,9 @@ void QtMemoAdapter::ApplyEdit(const TMemoEdit &edit, int selStart, int selLength
     cursor.setPosition(edit.Start);
     cursor.setPosition(edit.Start + edit.Removed, QTextCursor::KeepAnchor);
     cursor.insertText(ToQString(edit.Inserted));
+    // The typing that follows is a step of its own.
+    if (!edit.Inserted.empty())
+        EndUndoStep(*widget_->document());
     cursor.endEditBlock();
     mirroredLines_ = memo_.LinesRevision();
     const int length = widget_->document()->characterCount() - 1;
