@@ -241,12 +241,10 @@ void QtFormView::RunModal() {
 void QtFormView::ShowModeless() {
     setWindowModality(Qt::NonModal);
     const bool quiet = form_.ShowWithoutActivating();
-    if (quiet) {
-        // Whoever has the keyboard now keeps it, a modal dialog opened since the last showing
-        // included.
-        if (QWidget *active = QApplication::activeWindow(); active != nullptr && active != this)
-            keyboardOwner_ = active;
-    }
+    // Whoever has the keyboard now keeps it (a quiet window) or has it back when this window goes
+    // (any other), a modal dialog opened since the last showing included.
+    if (QWidget *active = QApplication::activeWindow(); active != nullptr && active != this)
+        keyboardOwner_ = active;
     if (!isVisible()) {
         PlaceForShowing();
         if (!quiet && focusWidget() == nullptr && firstFocus_ != nullptr)
@@ -302,6 +300,26 @@ bool QtFormView::event(QEvent *event) {
         Dispatch([this] { form_.Deactivate(); });
     }
     return QDialog::event(event);
+}
+
+void QtFormView::setVisible(bool visible) {
+    // A modal showing's end is the platform's own business; so is a window hidden without the
+    // keyboard, which leaves it where it is.
+    const bool hadKeyboard = !visible && isVisible() && windowModality() == Qt::NonModal &&
+                             QApplication::activeWindow() == this;
+    QDialog::setVisible(visible);
+    if (!hadKeyboard)
+        return;
+    // Hidden with the keyboard, a window shown beside the others gives it back to the window that
+    // had it, which gives it to the control that had it there; the window system alone would
+    // leave it nowhere, or anywhere.
+    QWidget *back = QApplication::activeModalWidget();
+    if (back == nullptr && keyboardOwner_ != nullptr && keyboardOwner_->isVisible())
+        back = keyboardOwner_;
+    if (back == nullptr && parentWidget() != nullptr && parentWidget()->window()->isVisible())
+        back = parentWidget()->window();
+    if (back != nullptr && back != this)
+        back->activateWindow();
 }
 
 bool QtFormView::eventFilter(QObject *watched, QEvent *event) {
