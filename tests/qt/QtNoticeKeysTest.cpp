@@ -36,8 +36,9 @@ void Settle() {
 }
 
 /// Runs the program to its end, from the editor, as the learner does with the menu or the button;
-/// the notice is up then.
-void RunToTheNotice(RunKind run, TMForm &form, QtMainWindow &window, QPlainTextEdit &editor) {
+/// the notice is up then, and the platform has had its turn unless `settle` is false.
+void RunToTheNotice(RunKind run, TMForm &form, QtMainWindow &window, QPlainTextEdit &editor,
+                    bool settle = true) {
     window.activateWindow();
     editor.setFocus(Qt::OtherFocusReason);
     Settle();
@@ -55,7 +56,8 @@ void RunToTheNotice(RunKind run, TMForm &form, QtMainWindow &window, QPlainTextE
                                                           : QStringLiteral("RunFastMenuItem"))
             ->trigger();
     }
-    Settle();
+    if (settle)
+        Settle();
 }
 
 TEST(QtNoticeKeys, TheKeyThatAnswersTheNoticeClosesItAndLeavesTheSourceAlone) {
@@ -140,6 +142,34 @@ TEST(QtNoticeKeys, TheWindowUnderTheNoticeTakesClicksAndTheNoticeStillClosesByIt
             Settle();
             EXPECT_FALSE(notice->isVisible());
             EXPECT_FALSE(form.MsgTimer.Enabled());
+        },
+        &forms);
+    EXPECT_EQ(rc, 0);
+}
+
+TEST(QtNoticeKeys, ANoticeGoneBeforeThePlatformActivatedItLeavesTheKeyboardInTheEditor) {
+    QtFormHost forms;
+    ScopedService<FormHost> formsSlot(forms);
+    const int rc = test::WithWindow(
+        [&forms](TMForm &form, QtMainWindow &window) {
+            Settle();
+            auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+            ASSERT_NE(editor, nullptr);
+            form.Memo.SetLines(kProgram);
+            Settle();
+            RunToTheNotice(RunKind::Fast, form, window, *editor, false);
+            QtFormView *notice = forms.FindView(MsgForm);
+            ASSERT_NE(notice, nullptr);
+            ASSERT_TRUE(notice->isVisible());
+
+            // Its time is up within the same turn of the event loop: the activation the platform
+            // sends it comes after.
+            MsgForm.MsgTimerTimer();
+            Settle();
+
+            EXPECT_FALSE(notice->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), &window);
+            EXPECT_EQ(QApplication::focusWidget(), editor) << "the keyboard in the editor";
         },
         &forms);
     EXPECT_EQ(rc, 0);

@@ -285,14 +285,10 @@ void QtFormView::CheckModal() {
 
 bool QtFormView::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate) {
-        if (form_.ShowWithoutActivating()) {
-            // The platform activated it all the same: the keyboard goes back where it was, to a
-            // modal dialog first, which alone may take it while it is open.
-            QWidget *back = QApplication::activeModalWidget();
-            if (back == nullptr)
-                back = keyboardOwner_;
-            if (back != nullptr && back != this)
-                back->activateWindow();
+        if (form_.ShowWithoutActivating() || !isVisible()) {
+            // The platform activated it all the same, or only once it had been hidden again: the
+            // keyboard goes back where it was.
+            GiveKeyboardBack();
         } else {
             Dispatch([this] { form_.Activate(); });
         }
@@ -308,11 +304,15 @@ void QtFormView::setVisible(bool visible) {
     const bool hadKeyboard = !visible && isVisible() && windowModality() == Qt::NonModal &&
                              QApplication::activeWindow() == this;
     QDialog::setVisible(visible);
-    if (!hadKeyboard)
-        return;
-    // Hidden with the keyboard, a window shown beside the others gives it back to the window that
-    // had it, which gives it to the control that had it there; the window system alone would
-    // leave it nowhere, or anywhere.
+    // Hidden with the keyboard, a window shown beside the others gives it back; the window system
+    // alone would leave it nowhere, or anywhere.
+    if (hadKeyboard)
+        GiveKeyboardBack();
+}
+
+void QtFormView::GiveKeyboardBack() {
+    // A modal dialog first, which alone may take it while it is open; then the window that had it
+    // when this one was shown, which gives it to the control that had it there.
     QWidget *back = QApplication::activeModalWidget();
     if (back == nullptr && keyboardOwner_ != nullptr && keyboardOwner_->isVisible())
         back = keyboardOwner_;

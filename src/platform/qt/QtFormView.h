@@ -56,6 +56,8 @@ private:
     void QueueModalCheck();
     void CheckModal();
     void ReportBounds();
+    /// The keyboard to the window that had it before this one (see `keyboardOwner_`).
+    void GiveKeyboardBack();
 
     TForm &form_;
     Qt::WindowFlags appliedFlags_;
