@@ -39,8 +39,6 @@ TMsgForm::TMsgForm() : TForm(u"MsgForm") {
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    // A notice: the learner goes on typing in the main window while it is up.
-    SetShowWithoutActivating(true);
     SetColor(kWhite);
     SetFont({font_face::kLatinSans, 0, 0, 0, false});
     Image1.SetPicture(u"Information");
@@ -50,7 +48,10 @@ TMsgForm::TMsgForm() : TForm(u"MsgForm") {
     MsgLabel2.SetCaption(u"This message box  closes automatically.");
     Panel1.SetColor(kWhite);
     OkBitBtn.SetCaption(u"OK");
+    // Shown active, as any window the platform shows: the learner's Enter, Space or Esc that
+    // answers it closes it, never reaching the editor behind it.
     OkBitBtn.SetDefault(true);
+    OkBitBtn.SetCancel(true);
     OkBitBtn.OnClick = [this] { OkBitBtnClick(); };
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The self-closing notice window: the message beside an information picture, a footer saying
-// that it closes by itself, and OK. It is shown without waiting and without taking the keyboard
-// from the main window, centred on it, and hides itself when `MsgTimer` fires. That timer runs in
-// the main window (the run host switches it), so a test fires it by hand.
+// that it closes by itself, and OK. It is shown without waiting, centred on the main window and
+// active, so that the key that answers it (Enter, Space or Esc) closes it; the main window stays
+// usable. It hides itself when `MsgTimer` fires. That timer runs in the main window (the run host
+// switches it), so a test fires it by hand.
 
 #include "platform/components/TButton.h"
 #include "platform/components/TForm.h"

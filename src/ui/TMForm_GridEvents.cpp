@@ -97,8 +97,8 @@ void TMForm::OnMryStrGridMouseDown(const TGridMouse &e) {
 }
 
 void TMForm::OnMryStrGridMouseUp(const TGridMouse &e) {
-    if (e.Button != TMouseButton::mbLeft || e.Col < 0 || e.Row < 0)
-        return;
+    // Any button's release counts, the right one as the column's hint says; off the cells the
+    // controller does nothing.
     (void)MainForm.ClickMryStrGridMF(e.Col, e.Row);
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -226,6 +227,43 @@ TEST(QtWindowGrids, AClickInTheBreakPointColumnShowsTheMark) {
         QApplication::processEvents();
         EXPECT_EQ(view->model()->index(2, 0).data().toString().toStdString(), "BkP");
         EXPECT_EQ(form.MryStrGrid.Selection(), (TGridRect{1, 2, 7, 2}));
+    });
+}
+
+TEST(QtWindowGrids, EveryMouseButtonSetsAndRemovesTheBreakPoint) {
+    // The column's hint tells the learner to right-click there.
+    struct Case {
+        const char *name;
+        Qt::MouseButton button;
+        int row;
+    };
+    const Case kCases[] = {
+        {"Right", Qt::RightButton, 4},
+        {"Middle", Qt::MiddleButton, 9},
+        {"Left", Qt::LeftButton, 6},
+    };
+    (void)test::WithWindow([&kCases](TMForm &, QtMainWindow &window) {
+        auto *view = window.findChild<QTableView *>(QStringLiteral("MryStrGrid"));
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents();
+        MainForm.DspMryView();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        for (const Case &c : kCases) {
+            SCOPED_TRACE(c.name);
+            const QModelIndex mark = view->model()->index(c.row, 0);
+            const QPoint at = view->visualRect(mark).center();
+
+            QTest::mouseClick(view->viewport(), c.button, Qt::NoModifier, at);
+            QApplication::processEvents();
+            EXPECT_EQ(mark.data().toString().toStdString(), "BkP");
+            EXPECT_EQ(MainForm.GetBreakPointRow(), c.row);
+
+            QTest::mouseClick(view->viewport(), c.button, Qt::NoModifier, at);
+            QApplication::processEvents();
+            EXPECT_EQ(mark.data().toString().toStdString(), "");
+            EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
+        }
     });
 }
 

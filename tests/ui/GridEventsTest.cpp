@@ -71,12 +71,16 @@ TEST_F(GridTest, APressOnTheMemoryGridSelectsTheRowAndAReleaseMarksTheBreakPoint
 
     f.MryStrGrid.OnMouseUp(At(0, 30));
     EXPECT_EQ(Mry(0, 30), u"BkP");
-    f.MryStrGrid.OnMouseUp(At(0, 30, TMouseButton::mbRight));
     f.MryStrGrid.OnMouseUp(At(-1, -1)); // beside the cells: nothing
     EXPECT_EQ(Mry(0, 30), u"BkP");
     EXPECT_EQ(MainForm.GetBreakPointRow(), 30);
-    f.MryStrGrid.OnMouseUp(At(0, 30));
+    // Any button's release, as the left one's.
+    f.MryStrGrid.OnMouseUp(At(0, 30, TMouseButton::mbRight));
     EXPECT_EQ(Mry(0, 30), u"");
+    EXPECT_EQ(MainForm.GetBreakPointRow(), -1);
+    f.MryStrGrid.OnMouseUp(At(0, 31, TMouseButton::mbMiddle));
+    EXPECT_EQ(Mry(0, 31), u"BkP");
+    EXPECT_EQ(MainForm.GetBreakPointRow(), 31);
 
     f.MryStrGrid.OnClick();
     EXPECT_TRUE(f.MryStrGrid.Focused());

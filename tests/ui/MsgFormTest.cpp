@@ -7,6 +7,7 @@
 #include "platform/FormHost.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
+#include "platform/components/TKeys.h"
 #include "ui/MsgForm.h"
 
 #include <ostream>
@@ -95,6 +96,29 @@ TEST(MsgForm, TheNoticeGrowsToItsTextAndComesBackToItsDesign) {
     }
     MsgForm.MsgTimerTimer();
     EXPECT_FALSE(MsgForm.Visible());
+}
+
+TEST(MsgForm, EnterOrEscClosesTheNotice) {
+    // The notice has the keyboard while it is up: the key the learner answers it with is its own.
+    struct Case {
+        const char *name;
+        int key;
+    };
+    const Case kCases[] = {{"Enter", vkReturn}, {"Esc", vkEscape}};
+    ScriptedFormHost host;
+    ScopedService<FormHost> slot(host);
+    MsgForm.FormCreate();
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        (void)MsgForm.ShowAutoCloseMsg(u"The program has come to an end\nin 1 ms.",
+                                       u"End of the program", 5000);
+        ASSERT_TRUE(MsgForm.Visible());
+        EXPECT_FALSE(MsgForm.ShowWithoutActivating());
+
+        EXPECT_TRUE(MsgForm.PressKey(c.key));
+
+        EXPECT_FALSE(MsgForm.Visible());
+    }
 }
 
 } // namespace

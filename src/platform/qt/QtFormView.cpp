@@ -241,12 +241,10 @@ void QtFormView::RunModal() {
 void QtFormView::ShowModeless() {
     setWindowModality(Qt::NonModal);
     const bool quiet = form_.ShowWithoutActivating();
-    if (quiet) {
-        // Whoever has the keyboard now keeps it, a modal dialog opened since the last showing
-        // included.
-        if (QWidget *active = QApplication::activeWindow(); active != nullptr && active != this)
-            keyboardOwner_ = active;
-    }
+    // Whoever has the keyboard now keeps it (a quiet window) or has it back when this window goes
+    // (any other), a modal dialog opened since the last showing included.
+    if (QWidget *active = QApplication::activeWindow(); active != nullptr && active != this)
+        keyboardOwner_ = active;
     if (!isVisible()) {
         PlaceForShowing();
         if (!quiet && focusWidget() == nullptr && firstFocus_ != nullptr)
@@ -287,14 +285,10 @@ void QtFormView::CheckModal() {
 
 bool QtFormView::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate) {
-        if (form_.ShowWithoutActivating()) {
-            // The platform activated it all the same: the keyboard goes back where it was, to a
-            // modal dialog first, which alone may take it while it is open.
-            QWidget *back = QApplication::activeModalWidget();
-            if (back == nullptr)
-                back = keyboardOwner_;
-            if (back != nullptr && back != this)
-                back->activateWindow();
+        if (form_.ShowWithoutActivating() || !isVisible()) {
+            // The platform activated it all the same, or only once it had been hidden again: the
+            // keyboard goes back where it was.
+            GiveKeyboardBack();
         } else {
             Dispatch([this] { form_.Activate(); });
         }
@@ -302,6 +296,30 @@ bool QtFormView::event(QEvent *event) {
         Dispatch([this] { form_.Deactivate(); });
     }
     return QDialog::event(event);
+}
+
+void QtFormView::setVisible(bool visible) {
+    // A modal showing's end is the platform's own business; so is a window hidden without the
+    // keyboard, which leaves it where it is.
+    const bool hadKeyboard = !visible && isVisible() && windowModality() == Qt::NonModal &&
+                             QApplication::activeWindow() == this;
+    QDialog::setVisible(visible);
+    // Hidden with the keyboard, a window shown beside the others gives it back; the window system
+    // alone would leave it nowhere, or anywhere.
+    if (hadKeyboard)
+        GiveKeyboardBack();
+}
+
+void QtFormView::GiveKeyboardBack() {
+    // A modal dialog first, which alone may take it while it is open; then the window that had it
+    // when this one was shown, which gives it to the control that had it there.
+    QWidget *back = QApplication::activeModalWidget();
+    if (back == nullptr && keyboardOwner_ != nullptr && keyboardOwner_->isVisible())
+        back = keyboardOwner_;
+    if (back == nullptr && parentWidget() != nullptr && parentWidget()->window()->isVisible())
+        back = parentWidget()->window();
+    if (back != nullptr && back != this)
+        back->activateWindow();
 }
 
 bool QtFormView::eventFilter(QObject *watched, QEvent *event) {

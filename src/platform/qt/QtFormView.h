@@ -30,6 +30,9 @@ public:
     /// Shows the window beside the others (in front and active unless the form shows without
     /// activation); a shown window comes to the front.
     void ShowModeless();
+    /// Hiding a window beside the others that has the keyboard gives it back to the window that
+    /// had it before.
+    void setVisible(bool visible) override;
 
     /// The window's flags for the form's frame, layer and activation.
     [[nodiscard]] static Qt::WindowFlags FlagsOf(const TForm &form);
@@ -53,6 +56,8 @@ private:
     void QueueModalCheck();
     void CheckModal();
     void ReportBounds();
+    /// The keyboard to the window that had it before this one (see `keyboardOwner_`).
+    void GiveKeyboardBack();
 
     TForm &form_;
     Qt::WindowFlags appliedFlags_;
@@ -65,7 +70,8 @@ private:
     /// The place and size last taken from the model or reported to it.
     QPoint modelPlace_;
     QSize modelSize_;
-    /// The window that had the keyboard when a window that never takes it was shown.
+    /// The window that had the keyboard when this one was shown: it keeps it while a window
+    /// that never takes it is up, and has it back when any other goes with it.
     QPointer<QWidget> keyboardOwner_;
 };
 
