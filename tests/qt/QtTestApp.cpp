@@ -99,24 +99,28 @@ private:
         }
     }
 
-    /// One watch per dialog, a timer that the dialog owns: a dialog gone takes its watch along.
+    /// One watch per dialog, a timer that the dialog owns (a dialog gone takes its watch along),
+    /// running while the dialog is shown.
     static void Watch(QDialog *dialog) {
-        if (dialog->findChild<QTimer *>(QLatin1String(kWatch), Qt::FindDirectChildrenOnly))
-            return;
         dialog->setProperty(kAnswered, false);
+        if (auto *watch =
+                dialog->findChild<QTimer *>(QLatin1String(kWatch), Qt::FindDirectChildrenOnly)) {
+            watch->start();
+            return;
+        }
         auto *watch = new QTimer(dialog);
         watch->setObjectName(QLatin1String(kWatch));
         watch->setInterval(kUnaskedDialogMsec);
         QObject::connect(watch, &QTimer::timeout, dialog, [dialog, watch] {
             if (!dialog->isVisible()) {
-                watch->deleteLater();
+                watch->stop();
                 return;
             }
             const bool answered = dialog->property(kAnswered).toBool();
             dialog->setProperty(kAnswered, false);
             if (answered || QApplication::activeModalWidget() != dialog)
                 return;
-            watch->deleteLater();
+            watch->stop();
             ADD_FAILURE() << Described(*dialog);
             Close(*dialog);
         });
