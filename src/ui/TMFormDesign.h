@@ -2,8 +2,8 @@
 // The main window's design beyond its models, as data a widget layer reads: the tool bar's order
 // and separators, the grids' scroll bars and pop-up menus, the control that lies beneath the
 // controls it frames, the least heights of the panels along the top and bottom, the grids that
-// show lower rows in a short window, and the window's size. The parents, edges and places of the
-// controls are in the models themselves (`TMForm`'s design sets them).
+// show lower rows in a short window, the keys, and the window's size. The parents, edges and
+// places of the controls are in the models themselves (`TMForm`'s design sets them).
 
 #include <span>
 #include <string_view>
@@ -40,7 +40,15 @@ struct DesignLeastRows {
     int rows;
 };
 
+/// A key of the window: the command it runs, or a menu item that carries no command.
+struct DesignShortCut {
+    std::u16string_view name;
+    std::u16string_view keys; ///< "Ctrl+Shift+S" and the like
+};
+
 [[nodiscard]] std::span<const DesignToolButton> DesignToolButtons();
+/// Every key of the window, as the start-up gives it (before the items are linked to commands).
+[[nodiscard]] std::span<const DesignShortCut> DesignShortCuts();
 [[nodiscard]] std::span<const DesignScrollBars> DesignGridScrollBars();
 [[nodiscard]] std::span<const DesignGridPopup> DesignGridPopups();
 /// Controls that frame siblings made before them, and so lie beneath those.

@@ -9,6 +9,7 @@
 #include "platform/components/TCommandGate.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
+#include "ui/TMFormDesign.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
@@ -138,12 +139,6 @@ constexpr ItemHandler kItemHandlers[] = {
     {u"MenuItemHelpENU", &TMForm::MenuItemHelpENUClick},
     {u"OnlineHelpMenuItem", &TMForm::OnlineHelpMenuItemClick},
     {u"MenuItemHtmlHelp", &TMForm::MenuItemHtmlHelpClick},
-};
-
-/// A command or a menu item without one, and its keys.
-struct DesignShortCut {
-    std::u16string_view name;
-    std::u16string_view keys;
 };
 
 // Every key of the window, one key to one command: of the pairs the design gives one key (Ctrl+O,
@@ -278,6 +273,10 @@ void TMForm::BindMenuHandlers() {
     for (const ItemHandler &bind : kItemHandlers) {
         MenuItemOf(bind.item).OnClick = [this, handler = bind.handler] { (this->*handler)(); };
     }
+}
+
+std::span<const DesignShortCut> DesignShortCuts() {
+    return kDesignShortCuts;
 }
 
 void TMForm::SetShortCutsOfDesign() {

@@ -1,16 +1,25 @@
-// The Qt tests' guard against a box no test answers: such a box fails the running test with its
-// text and is closed, so the test ends in a second where it would wait until ctest's timeout; a
-// box the test answers passes.
+// The Qt tests' guard against a modal dialog no test answers: such a box, dialog of ours or Qt
+// dialog fails the running test with its class, caption and text and is closed, so the test ends
+// in a second where it would wait until ctest's timeout; a box the test answers passes.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
 
+#include "dialogs/TRegMryIniSetForm.h"
+#include "platform/FormHost.h"
 #include "platform/MessageBox.h"
+#include "platform/ServiceSlot.h"
+#include "platform/qt/QtFormHost.h"
+#include "platform/qt/QtFormView.h"
 #include "platform/qt/QtMessageBox.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest-spi.h>
 
@@ -29,26 +38,60 @@ MsgBoxAnswer ShowProgramError() {
                       MsgBoxButtons::Ok);
 }
 
-/// The box of ShowProgramError left to the guard; should the guard miss it, the box is closed
+/// Ends the modal dialog that still waits, whatever its kind.
+void CloseTheWaitingDialog() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *view = dynamic_cast<QtFormView *>(modal))
+        view->Form().SetModalResult(TModalResult::mrAbort);
+    else if (auto *box = qobject_cast<QMessageBox *>(modal))
+        box->done(QMessageBox::Ok);
+    else if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->done(QDialog::Rejected);
+}
+
+/// The modal showing of `show` left to the guard; should the guard miss it, the dialog is closed
 /// after a while all the same, so that the test fails where it would hang.
-void LeaveProgramErrorToTheGuard() {
+void LeaveToTheGuard(const std::function<void()> &show) {
     QTimer fallback;
     fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->done(QMessageBox::Ok);
-    });
+    QObject::connect(&fallback, &QTimer::timeout, [] { CloseTheWaitingDialog(); });
     fallback.start(kFallbackMsec);
-    (void)ShowProgramError();
+    show();
 }
 
 TEST(QtBoxGuard, ABoxNoTestAnswersFailsTheTestWithItsTextAndIsClosed) {
     (void)test::QtApp();
     // The failure the guard records is caught here, so that this test itself passes.
     EXPECT_NONFATAL_FAILURE(
-        LeaveProgramErrorToTheGuard(),
+        LeaveToTheGuard([] { (void)ShowProgramError(); }),
         "a box no test asked to answer: Prg Error: no command or menu item Unasked");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box is closed";
+}
+
+TEST(QtBoxGuard, ADialogOfOursOrOfQtThatNoTestAnswersFailsTheTestByItsClassAndCaption) {
+    (void)test::QtApp();
+    QtFormHost host;
+    ScopedService<FormHost> forms(host);
+    const struct {
+        const char *name;
+        std::function<void()> show;
+        std::string failure;
+    } kCases[] = {
+        {"a dialog of ours", [] { (void)ShowRegMryIniSetForm(); },
+         "a dialog no test asked to answer: TRegMryIniSetForm \"メモリとレジスタの初期化\""},
+        {"Qt's file dialog",
+         [] {
+             QFileDialog dialog(nullptr, QStringLiteral("Open a stray file"));
+             dialog.setOption(QFileDialog::DontUseNativeDialog);
+             (void)dialog.exec();
+         },
+         "a dialog no test asked to answer: QFileDialog \"Open a stray file\""},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NONFATAL_FAILURE(LeaveToTheGuard(c.show), c.failure);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is closed";
+    }
 }
 
 TEST(QtBoxGuard, ABoxTheTestAnswersPassesTheGuard) {

@@ -1,6 +1,11 @@
 #include "QtTestApp.h"
 
+#include "platform/components/TForm.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFormView.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -11,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace orvanta::test {
 
@@ -45,34 +51,107 @@ QByteArray OffscreenWithADesktopsScreen() {
     return "offscreen:configfile=" + QFile::encodeName(path);
 }
 
-/// How long a message box may wait for its answer before it counts as one no test asked for. The
-/// tests' own answerers (AnswerBoxes and the zero timers of the other tests) answer in the box's
-/// first turn of its event loop. Not a measure: only what ends such a box within seconds, where
-/// it would wait for ctest's timeout.
-constexpr int kUnaskedBoxMsec = 1000;
+/// How long a modal dialog may wait for its answer before it counts as one no test asked for. The
+/// tests' own answerers (AnswerBoxes, ShowModalWhile and the zero timers of the other tests) answer
+/// in the dialog's first turn of its event loop, or keep pressing its keys and buttons. Not a
+/// measure: only what ends such a dialog within seconds, where it would wait for ctest's timeout.
+constexpr int kUnaskedDialogMsec = 1000;
 
-/// A message box no test answers fails the running test with its caption and text, and is closed
-/// (its answer Cancel) so that the test goes on to its end.
-class UnaskedBoxGuard : public QObject {
+/// Every modal dialog no test answers (a message box, a dialog of our own, Qt's file, font and
+/// print dialogs) fails the running test with its class and caption, and is closed (a box's
+/// answer Cancel, a form's mrAbort, any other dialog rejected) so that the test goes on to its end.
+/// A dialog counts as answered while a test's keys or clicks reach it, or while a window opened
+/// over it waits for its own answer.
+class UnaskedDialogGuard : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                // The box is the timer's context: a box answered and gone takes its timer along.
-                QTimer::singleShot(kUnaskedBoxMsec, box, [box] {
-                    if (!box->isVisible())
-                        return;
-                    ADD_FAILURE() << "a box no test asked to answer: " << box->text().toStdString()
-                                  << " (its caption \"" << box->windowTitle().toStdString()
-                                  << "\")";
-                    box->done(QMessageBox::Cancel);
-                });
+            if (auto *dialog = qobject_cast<QDialog *>(watched);
+                dialog != nullptr && dialog->isWindow() && dialog->windowModality() != Qt::NonModal)
+                Watch(dialog);
+        } else if (IsInput(event->type())) {
+            if (auto *widget = qobject_cast<QWidget *>(watched)) {
+                if (auto *dialog = qobject_cast<QDialog *>(widget->window()))
+                    dialog->setProperty(kAnswered, true);
             }
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr const char *kAnswered = "orvantaTestAnswered";
+    static constexpr const char *kWatch = "orvantaUnaskedDialogWatch";
+
+    static bool IsInput(QEvent::Type type) {
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    /// One watch per dialog, a timer that the dialog owns (a dialog gone takes its watch along),
+    /// running while the dialog is shown.
+    static void Watch(QDialog *dialog) {
+        dialog->setProperty(kAnswered, false);
+        if (auto *watch =
+                dialog->findChild<QTimer *>(QLatin1String(kWatch), Qt::FindDirectChildrenOnly)) {
+            watch->start();
+            return;
+        }
+        auto *watch = new QTimer(dialog);
+        watch->setObjectName(QLatin1String(kWatch));
+        watch->setInterval(kUnaskedDialogMsec);
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, watch] {
+            if (!dialog->isVisible()) {
+                watch->stop();
+                return;
+            }
+            const bool answered = dialog->property(kAnswered).toBool();
+            dialog->setProperty(kAnswered, false);
+            if (answered || QApplication::activeModalWidget() != dialog)
+                return;
+            watch->stop();
+            ADD_FAILURE() << Described(*dialog);
+            Close(*dialog);
+        });
+        watch->start();
+    }
+
+    /// What the failure says: "a box no test asked to answer: its text (QMessageBox "caption")",
+    /// "a dialog no test asked to answer: TRegMryIniSetForm "caption"" (a form of ours by its
+    /// class) or "...: QFileDialog "caption"".
+    static std::string Described(QDialog &dialog) {
+        QString kind = QString::fromLatin1(dialog.metaObject()->className());
+        if (auto *view = dynamic_cast<QtFormView *>(&dialog))
+            kind = ToQString(view->Form().Name());
+        const QString named =
+            kind + QStringLiteral(" \"") + dialog.windowTitle() + QLatin1Char('"');
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+            return (QStringLiteral("a box no test asked to answer: ") + box->text() +
+                    QStringLiteral(" (") + named + QLatin1Char(')'))
+                .toStdString();
+        }
+        return (QStringLiteral("a dialog no test asked to answer: ") + named).toStdString();
+    }
+
+    /// Ends the dialog's showing the way its own kind ends it.
+    static void Close(QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            box->done(QMessageBox::Cancel);
+        else if (auto *view = dynamic_cast<QtFormView *>(&dialog))
+            view->Form().SetModalResult(TModalResult::mrAbort);
+        else
+            dialog.done(QDialog::Rejected);
     }
 };
 
@@ -88,7 +167,7 @@ QApplication &QtApp() {
         static char name[] = "test_qt";
         static char *argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
-        app->installEventFilter(new UnaskedBoxGuard(app.get()));
+        app->installEventFilter(new UnaskedDialogGuard(app.get()));
         // The window saves its text in the current folder (the sample's SRC/ there): the tests
         // work in a folder of their own, so a run from the checkout never rewrites its samples.
         static QTemporaryDir folder;

@@ -1,8 +1,10 @@
 #pragma once
 // The one QApplication of the Qt tests, made on first use on the offscreen platform (one screen of
-// 1920 x 1080), and a helper that answers the next modal box and records what it showed. A message
-// box that no test answers (with AnswerBoxes or a timer of its own) fails the running test with
-// its text and is closed within a second, where it would wait for an answer until ctest's timeout.
+// 1920 x 1080), and a helper that answers the next modal box and records what it showed. A modal
+// dialog that no test answers (a message box, a dialog of ours, Qt's file, font or print dialog;
+// answered with AnswerBoxes, ShowModalWhile or a timer of the test's own) fails the running test
+// with its class and caption and is closed within seconds, where it would wait for an answer until
+// ctest's timeout.
 
 #include <QString>
 

@@ -1,10 +1,16 @@
-// One key, one command: across the window's short-cut table, its menus and its tool buttons no
-// key is given to two commands. A menu item or a tool button that carries a command has the
-// command's keys, so the item and the button of one command share them without a clash; a menu
-// item without a command holds keys of its own and counts as a command of its own.
+// One key, one command, checked on the wired window in both languages: every key a learner can
+// press (the keys of the commands and of the menu items without one, Alt with the access key of a
+// menu of the menu bar or of a tool button) runs one command; every row of the key table is the
+// key the window holds for what the row names, so a row that a command's key hides or that
+// overwrites a command's key fails; and no two items of one menu share an access key, but for the
+// design's own pairs. A menu item or a tool button that carries a command has the command's keys,
+// so the item and the button of one command share them without a clash; a menu item without a
+// command holds keys of its own and counts as a command of its own.
 
 #include "HelpTables.h"
 #include "WindowFixture.h"
+
+#include "ui/TMFormDesign.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,38 +66,214 @@ std::string Named(const TMForm &f, const TComponent &owner) {
         if (c != &owner && OwnerOf(*c) == &owner)
             carriers += (carriers.empty() ? " (" : ", ") + U16ToUtf8(c->Name());
     }
+    if (const auto *menu = dynamic_cast<const TMenuItem *>(&owner);
+        menu != nullptr && !menu->Items.empty())
+        return U16ToUtf8(owner.Name()) + " (a menu)";
     return U16ToUtf8(owner.Name()) + (carriers.empty() ? "" : carriers + ")");
+}
+
+/// The caption a menu item shows: its own, else its command's.
+const std::u16string &ShownCaption(const TMenuItem &item) {
+    return item.Caption().empty() && item.Action() != nullptr ? item.Action()->Caption()
+                                                              : item.Caption();
+}
+
+/// The access key of a caption ("File (&F)" gives "F"), in upper case; empty without one ("&&" is
+/// an ampersand shown).
+std::string AccessKeyOf(const std::u16string &caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return KeyOf(caption.substr(i + 1, 1));
+    }
+    return {};
+}
+
+/// A key a learner can press in the main window and what it runs.
+struct Press {
+    std::string key;
+    const TComponent *runs;
+};
+
+/// Every key of the wired window: the keys of the commands and of the menu items without one,
+/// and Alt with the access key of a shown menu of the menu bar (it opens the menu) or of a shown
+/// tool button (it presses the button, so it runs the button's command).
+std::vector<Press> KeysOfTheWindow(const TMForm &f) {
+    std::vector<Press> keys;
+    for (const TComponent *c : f.Components()) {
+        if (const std::u16string k = KeysOf(*c); !k.empty())
+            keys.push_back({KeyOf(k), c});
+    }
+    for (const TMenuItem *menu : f.MainMenu) {
+        if (const std::string a = AccessKeyOf(ShownCaption(*menu)); menu->Visible() && !a.empty())
+            keys.push_back({"ALT+" + a, menu});
+    }
+    for (const DesignToolButton &place : DesignToolButtons()) {
+        if (place.button == nullptr)
+            continue;
+        const TToolButton &button = f.*place.button;
+        if (const std::string a = AccessKeyOf(button.Caption()); button.Visible() && !a.empty())
+            keys.push_back({"ALT+" + a, OwnerOf(button)});
+    }
+    return keys;
 }
 
 TEST_F(WindowTest, NoKeyIsGivenToTwoCommands) {
     TMForm &f = Open();
-    std::map<std::string, const TComponent *> ownerOfKey;
-    for (const TComponent *c : f.Components()) {
-        const std::u16string keys = KeysOf(*c);
-        if (keys.empty())
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        std::map<std::string, const TComponent *> ownerOfKey;
+        for (const Press &press : KeysOfTheWindow(f)) {
+            const auto [seen, first] = ownerOfKey.emplace(press.key, press.runs);
+            EXPECT_TRUE(first || seen->second == press.runs)
+                << "the key " << press.key
+                << " is given to two commands: " << Named(f, *seen->second) << " and "
+                << Named(f, *press.runs);
+        }
+        // The walk sees the keys of commands, of items without a command, of the item and tool
+        // button a command has, and the access keys of the menu bar.
+        const struct {
+            const char *key;
+            const char *owner;
+        } kSeen[] = {
+            {"F4", "AssembleAction"},
+            {"CTRL+O", "FileOpenMenuItem"},
+            {"CTRL+P", "MryPrintMenuItem"},
+            {"CTRL+X", "EditCut1"},
+            {"CTRL+SHIFT+L", "ALineUpperCaseAction"},
+            {"ALT+F", "FileMenuItem"},
+            {"ALT+H", "HelpMenuItem"},
+        };
+        for (const auto &s : kSeen) {
+            SCOPED_TRACE(s.key);
+            ASSERT_TRUE(ownerOfKey.contains(s.key));
+            EXPECT_EQ(U16ToUtf8(ownerOfKey.at(s.key)->Name()), s.owner);
+        }
+    }
+}
+
+/// A row of the key table as written: "{FileNewMenuItem, F9}".
+std::string RowText(const DesignShortCut &row) {
+    return "{" + U16ToUtf8(std::u16string(row.name)) + ", " + U16ToUtf8(std::u16string(row.keys)) +
+           "}";
+}
+
+// The table is read before the menu items are linked to their commands: a row that names an item
+// which carries a command either gives the command its key in place of the command's own row, or
+// stays on the item, hidden by the command's key that the item shows and runs.
+TEST_F(WindowTest, EachRowOfTheKeyTableIsTheKeyTheWindowHoldsForWhatItNames) {
+    TMForm &f = Open();
+    std::map<std::string, const TComponent *> runsOfKey;
+    for (const Press &press : KeysOfTheWindow(f))
+        runsOfKey.emplace(press.key, press.runs);
+    for (const DesignShortCut &row : DesignShortCuts()) {
+        SCOPED_TRACE(RowText(row));
+        const TComponent *named = f.FindComponent(row.name);
+        ASSERT_NE(named, nullptr) << "the row names no command or menu item";
+        const TComponent *runner = OwnerOf(*named);
+        const std::string given = KeyOf(std::u16string(row.keys));
+        const std::string held = KeyOf(KeysOf(*runner));
+        if (runner != named && held == given) {
+            std::string ownRow;
+            for (const DesignShortCut &other : DesignShortCuts()) {
+                if (other.name == runner->Name())
+                    ownRow = ", in place of its own row " + RowText(other);
+            }
+            ADD_FAILURE() << "the row " << RowText(row) << " gives its key to "
+                          << U16ToUtf8(runner->Name()) << ", which "
+                          << U16ToUtf8(std::u16string(row.name)) << " carries" << ownRow
+                          << ": the row belongs to the command";
+        } else if (runner != named) {
+            const auto pressed = runsOfKey.find(given);
+            ADD_FAILURE() << "the row " << RowText(row)
+                          << " does nothing: " << U16ToUtf8(std::u16string(row.name)) << " carries "
+                          << Named(f, *runner) << ", whose key " << (held.empty() ? "(none)" : held)
+                          << " hides the row's; " << given << " runs "
+                          << (pressed == runsOfKey.end() ? "nothing" : Named(f, *pressed->second));
+        } else if (held != given) {
+            std::string by;
+            for (const DesignShortCut &other : DesignShortCuts()) {
+                const TComponent *c = f.FindComponent(other.name);
+                if (&other != &row && c != nullptr && OwnerOf(*c) == runner &&
+                    KeyOf(std::u16string(other.keys)) == held)
+                    by = " by the row " + RowText(other);
+            }
+            ADD_FAILURE() << "the row " << RowText(row) << " is overwritten" << by << ": "
+                          << Named(f, *runner) << " holds " << (held.empty() ? "no key" : held);
+        }
+        if (runner != named || held != given)
             continue;
-        const auto [seen, first] = ownerOfKey.emplace(KeyOf(keys), c);
-        EXPECT_TRUE(first || seen->second == c)
-            << "the key " << U16ToUtf8(keys)
-            << " is given to two commands: " << Named(f, *seen->second) << " and " << Named(f, *c);
+        // The key is the command's: pressed, it runs the command.
+        const auto pressed = runsOfKey.find(given);
+        ASSERT_NE(pressed, runsOfKey.end()) << "no key of the window is " << given;
+        EXPECT_TRUE(pressed->second == runner)
+            << given << " runs " << Named(f, *pressed->second) << ", not " << Named(f, *runner);
     }
-    // The walk sees the keys of commands, of items without a command and of the item and tool
-    // button a command has.
-    const struct {
-        const char *key;
-        const char *owner;
-    } kSeen[] = {
-        {"F4", "AssembleAction"},
-        {"CTRL+O", "FileOpenMenuItem"},
-        {"CTRL+P", "MryPrintMenuItem"},
-        {"CTRL+X", "EditCut1"},
-        {"CTRL+SHIFT+L", "ALineUpperCaseAction"},
+}
+
+/// Where an item of a menu sits: "RunMainMenuItem: R (RunAutoStepMenuItem, RunRiskyFastMenuItem)".
+std::string SharedKey(const TComponent &menu, const std::string &key, const TMenuItem &first,
+                      const TMenuItem &second) {
+    return U16ToUtf8(menu.Name()) + ": " + key + " (" + U16ToUtf8(first.Name()) + ", " +
+           U16ToUtf8(second.Name()) + ")";
+}
+
+/// The access keys two shown items of one menu share, one text each.
+void CollectSharedKeys(const TComponent &menu, const std::vector<TMenuItem *> &items,
+                       std::set<std::string> &shared) {
+    std::map<std::string, const TMenuItem *> itemOfKey;
+    for (const TMenuItem *item : items) {
+        if (!item->Items.empty())
+            CollectSharedKeys(*item, item->Items, shared);
+        const std::string key = AccessKeyOf(ShownCaption(*item));
+        if (!item->Visible() || item->IsSeparator() || key.empty())
+            continue;
+        if (const auto [seen, first] = itemOfKey.emplace(key, item); !first)
+            shared.insert(SharedKey(menu, key, *seen->second, *item));
+    }
+}
+
+// In an open menu the letter alone chooses an item; two items with one letter make it move
+// between them and run neither.
+TEST_F(WindowTest, NoTwoItemsOfOneMenuShareAnAccessKeyButTheDesignsOwnPairs) {
+    // The pairs the design's captions give, kept as the captions are.
+    const std::set<std::string> kDesignsPairs = {
+        "EditMenuItem: U (UndoMenuItem, AllLinesUpperCaseMenuItem)",
+        "RunMainMenuItem: R (RunAutoStepMenuItem, RunRiskyFastMenuItem)",
+        "ToolMenuItem: T (ClockCtrlBoxMenuItem, TimeAnalystMenuItem)",
+        "HelpMenuItem: H (MenuItemHelpGenereal, MenuItemHelpJPN)",
     };
-    for (const auto &s : kSeen) {
-        SCOPED_TRACE(s.key);
-        ASSERT_TRUE(ownerOfKey.contains(s.key));
-        EXPECT_EQ(U16ToUtf8(ownerOfKey.at(s.key)->Name()), s.owner);
+    // Every item the settings can show is shown.
+    for (const char16_t *key : {u"MemoRichEdit", u"TimeAnalyst", u"MenuItemJPN", u"MenuItemENU",
+                                u"ReWriteMryValMenuItem", u"ReWriteRegValMenuItem"})
+        store.WriteString(u"MenuItem", key, u"1");
+    TMForm &f = Open();
+    ASSERT_TRUE(f.TimeAnalystMenuItem.Visible());
+    std::set<std::string> seenPairs;
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        std::set<std::string> shared;
+        for (const TMenuItem *menu : f.MainMenu)
+            CollectSharedKeys(*menu, menu->Items, shared);
+        for (const TComponent *c : f.Components()) {
+            if (const auto *popup = dynamic_cast<const TPopupMenu *>(c);
+                popup != nullptr && popup->AutoHotkeys)
+                CollectSharedKeys(*popup, popup->Items, shared);
+        }
+        for (const std::string &pair : shared) {
+            EXPECT_TRUE(kDesignsPairs.contains(pair)) << "two items share an access key: " << pair;
+            seenPairs.insert(pair);
+        }
     }
+    // A pair the captions no longer make leaves the list.
+    for (const std::string &pair : kDesignsPairs)
+        EXPECT_TRUE(seenPairs.contains(pair)) << "no longer shared: " << pair;
 }
 
 /// The captions of the shown menu items that carry `owner` (a command, or an item without one).

@@ -58,7 +58,9 @@ protected:
     }
 
     /// The window made, shown and painted once, as the entry does it; its run host and report
-    /// view are the services from now on.
+    /// view are the services from now on. An internal error raised while it opened (a design
+    /// table's row that names nothing, say) fails the test; the other boxes of the opening are
+    /// cleared.
     TMForm &Open() {
         reportSlot_.reset();
         runHostSlot_.reset();
@@ -69,6 +71,8 @@ protected:
         MainForm.InstallTimeMachine();
         f.OnFormShow();
         f.OnFormPaint();
+        for (const std::u16string &text : Boxes().TakeInternalErrors())
+            ADD_FAILURE() << "an internal error while the window opened: " << U16ToUtf8(text);
         Boxes().Clear();
         return f;
     }
