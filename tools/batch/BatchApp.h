@@ -125,6 +125,10 @@ using WriteFault = std::function<std::optional<std::string>()>;
 /// Why stdin has failed a read ("Is a directory"), none while it reads or at its mere end.
 using ReadFault = std::function<std::optional<std::string>()>;
 
+/// What the program does at the run's time checks: every 1,024 instructions once 20 ms have
+/// passed since the last one (at every look of the gate under a step limit).
+using TimeCheck = std::function<void()>;
+
 /// What one batch run prints and how it exits.
 struct BatchOutcome {
     BatchExit exit = BatchExit::Ok;
@@ -147,12 +151,14 @@ struct BatchOutcome {
 /// finds the failure takes no input. An IN after which `inFault` tells of a failed read of stdin is
 /// no IN past its end: it takes no input (not even the part of a line read before the failure),
 /// says no kInPastEnd, the run ends before its next instruction, ReadFailedLine closes stderr and
-/// the exit is ReadFailed.
+/// the exit is ReadFailed. `timeCheck` runs at the run's time checks (a program flushes stdout
+/// there, so that an endless run's OUT texts are seen while it runs); `outFault` is asked after
+/// it as after an OUT.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {},
                                     const TextSink &errSink = {}, const WriteFault &outFault = {},
-                                    const ReadFault &inFault = {});
+                                    const ReadFault &inFault = {}, const TimeCheck &timeCheck = {});
 
 /// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
@@ -164,7 +170,7 @@ using SourceReader = std::function<SourceReadResult(const std::string &)>;
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
                                      const TextSink &outSink = {}, const TextSink &errSink = {},
-                                     const WriteFault &outFault = {},
-                                     const ReadFault &inFault = {});
+                                     const WriteFault &outFault = {}, const ReadFault &inFault = {},
+                                     const TimeCheck &timeCheck = {});
 
 } // namespace orvanta::batch

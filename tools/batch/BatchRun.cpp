@@ -34,11 +34,12 @@ namespace {
 class BatchRunHost : public HeadlessRunHost, public MessageBox {
 public:
     BatchRunHost(const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                 const WriteFault &outFault, const ReadFault &inFault)
+                 const WriteFault &outFault, const ReadFault &inFault, const TimeCheck &timeCheck)
         : input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault),
-          inFault_(inFault) {
+          inFault_(inFault), timeCheck_(timeCheck) {
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
+        onPump = [this](int /*pump*/) { OnTimeCheck(); };
     }
     MsgBoxAnswer Show(const std::u16string &text, const std::u16string & /*caption*/,
                       MsgBoxKind /*kind*/, MsgBoxButtons buttons) override {
@@ -114,7 +115,6 @@ public:
         const auto first = static_cast<int>(std::min<std::int64_t>(steps + 1, INT_MAX));
         fastGate = EscGate{std::min(first, fastGate.passes), Clock::Duration{0}};
         fastestGate = EscGate{std::min(first, fastestGate.passes), Clock::Duration{0}};
-        onPump = [this](int /*pump*/) { CheckSteps(); };
     }
 
     /// From now on each note and box goes to the stderr sink when it is said: the report, which
@@ -183,6 +183,18 @@ private:
             notices += note;
     }
 
+    // The gate's look at the clock: the program's own check (a flush of stdout) first, whose
+    // failure ends the run as a failed OUT does, before the step limit could speak.
+    void OnTimeCheck() {
+        if (timeCheck_) {
+            timeCheck_();
+            if (EndIfWriteFailed())
+                return;
+        }
+        if (maxSteps_ > 0)
+            CheckSteps();
+    }
+
     void CheckSteps() {
         const comet2 *m = MainForm.mm.get();
         if (m == nullptr)
@@ -208,6 +220,7 @@ private:
     const TextSink &errSink_;
     const WriteFault &outFault_;
     const ReadFault &inFault_;
+    const TimeCheck &timeCheck_;
 };
 
 static_assert(comet2::kInOutMaxMozi == 256, "kInLineCut names the machine's IN limit");
@@ -256,7 +269,8 @@ bool CutToWhatInKeeps(std::u16string &line) {
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
                       const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                      const WriteFault &outFault, const ReadFault &inFault) {
+                      const WriteFault &outFault, const ReadFault &inFault,
+                      const TimeCheck &timeCheck) {
     HeadlessMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
@@ -266,7 +280,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     host.mslNtab = PrepareSrcLines(lines);
     HeadlessReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
-    BatchRunHost runHost(input, outSink, errSink, outFault, inFault);
+    BatchRunHost runHost(input, outSink, errSink, outFault, inFault, timeCheck);
     if (options.maxSteps)
         runHost.LimitSteps(*options.maxSteps);
     // A run that never ends must not keep back the report, which may hold the very warning
@@ -340,7 +354,8 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 
 BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
                        const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                       const WriteFault &outFault, const ReadFault &inFault) {
+                       const WriteFault &outFault, const ReadFault &inFault,
+                       const TimeCheck &timeCheck) {
     const ParsedArgs parsed = ParseArgs(args);
     if (parsed.help)
         return {BatchExit::Ok, std::string(kUsage) + "\n", {}};
@@ -354,7 +369,8 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
                 {},
                 "orvanta-batch: cannot read '" + parsed.options->file +
                     "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
-    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault, inFault);
+    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault, inFault,
+                    timeCheck);
 }
 
 } // namespace orvanta::batch
