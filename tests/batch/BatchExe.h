@@ -109,6 +109,6 @@ inline const std::string kOkLine =
 inline constexpr std::string_view kInLineCutLine =
     "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
     "split a character of two units, such as an emoji); a longer input line was cut there and "
-    "the rest of it skipped, and so is every later one";
+    "the rest of that line was skipped; later long lines are cut the same way, without this note.";
 
 } // namespace orvanta::test

@@ -19,7 +19,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -151,14 +150,14 @@ public:
             // A stream another program left non-blocking has no line yet: IN waits for it.
             if (WouldBlock(errno) && WaitFor(STDIN_FILENO, POLLIN))
                 continue;
-            fault_ = std::strerror(errno);
+            fault_ = errno;
         }
         return 0;
     }
-    [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
+    [[nodiscard]] std::optional<int> Fault() const { return fault_; }
 
 private:
-    std::optional<std::string> fault_;
+    std::optional<int> fault_;
 };
 
 // A standard stream the shell closed gets /dev/null opened for reading in its place: the
@@ -219,7 +218,7 @@ public:
             rest.remove_prefix(static_cast<std::size_t>(n));
         }
     }
-    [[nodiscard]] std::optional<std::string> Fault() const { return fault_; }
+    [[nodiscard]] std::optional<int> Fault() const { return fault_; }
 
 private:
     void Drain() {
@@ -234,7 +233,7 @@ private:
             else if (n < 0 && WouldBlock(errno) && WaitFor(fd_, POLLOUT))
                 continue;
             else
-                fault_ = n < 0 ? std::strerror(errno) : "write error";
+                fault_ = n < 0 ? errno : EIO; // a write of nothing: the device took nothing
         }
         buffer_.clear();
     }
@@ -242,7 +241,7 @@ private:
     bool terminal_;
     std::size_t block_;
     std::string buffer_;
-    std::optional<std::string> fault_;
+    std::optional<int> fault_;
 };
 
 } // namespace
@@ -312,8 +311,8 @@ int main(int argc, char **argv) {
     toErr(outcome.err);
     // A buffered text may fail only now, at the last flush: it is as lost as one that failed
     // during the run.
-    if (const std::optional<std::string> fault = stdOut.Fault(); fault && !faultSaid) {
-        toErr(orvanta::batch::WriteFailedLine(*fault));
+    if (const std::optional<int> fault = stdOut.Fault(); fault && !faultSaid) {
+        toErr(orvanta::batch::WriteFailedLine(*fault, outcome.lang));
         code = orvanta::batch::BatchExit::WriteFailed;
     }
     EndIfSignalled();
