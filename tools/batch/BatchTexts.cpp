@@ -20,6 +20,7 @@ std::string Say(Language lang, std::u16string_view ja, std::u16string_view en) {
     return U16ToUtf8(JaEn{ja, en}.Pick(lang));
 }
 
+// The reasons of the refusals, in the order of Refusal; "%" stands for what the learner wrote.
 // clang-format off
 constexpr std::array<JaEn, 11> kRefusals{{
     {u"「%」というオプションはありません", u"unknown option '%'"},
@@ -37,6 +38,9 @@ constexpr std::array<JaEn, 11> kRefusals{{
      u"'-' cannot be FILE: the source is read from a file, and standard input is what IN reads"},
     {u"--max-steps は --run と一緒に指定してください", u"--max-steps needs --run"},
 }};
+
+static_assert(kRefusals.size() == static_cast<std::size_t>(Refusal::MaxStepsWithoutRun) + 1,
+              "a reason for each refusal");
 
 // Errors of the standard streams that the file-error table has no Japanese words for.
 struct StreamErrorRow {
