@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -259,6 +260,65 @@ TEST(BatchArgs, MaxStepsTakesADecimalCountFromOneTo10To15) {
     EXPECT_FALSE(ParseArgs({"a.casl"}).options->maxSteps.has_value());
 }
 
+// The command line is read as getopt_long reads a Linux tool's: "--" ends the options, -h is
+// --help, "--name=value" is "--name value", a long option may be shortened to a prefix that
+// names it alone, and every number takes leading zeros alike.
+TEST(BatchArgs, ReadsTheCommandLineAsLinuxToolsDo) {
+    struct Wanted {
+        std::string file{};
+        Language lang = Language::English;
+        int offset = 0;
+        bool run = false;
+        std::optional<std::int64_t> maxSteps{};
+    };
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::optional<Wanted> wanted; // none: refused (or help)
+        std::string errorPart;        // empty with `wanted` none: help
+    } cases[] = {
+        {"DoubleDashEndsTheOptions", {"--run", "--", "-x"}, Wanted{.file = "-x", .run = true}, ""},
+        {"AnOptionNameAfterDoubleDashIsAFile", {"--", "--help"}, Wanted{.file = "--help"}, ""},
+        {"ShortHelp", {"-h", "a"}, std::nullopt, ""},
+        {"LangWithEquals", {"--lang=ja", "a"}, Wanted{.file = "a", .lang = Language::Japanese}, ""},
+        {"MaxStepsWithEquals",
+         {"--run", "--max-steps=5", "a"},
+         Wanted{.file = "a", .run = true, .maxSteps = 5},
+         ""},
+        {"OffsetWithALeadingZero", {"--offset", "05", "a"}, Wanted{.file = "a", .offset = 5}, ""},
+        {"OffsetWithEqualsAndZeros", {"--offset=0010", "a"}, Wanted{.file = "a", .offset = 10}, ""},
+        {"ShortenedNames",
+         {"--ru", "--max=07", "--l", "ja", "a"},
+         Wanted{.file = "a", .lang = Language::Japanese, .run = true, .maxSteps = 7},
+         ""},
+        {"OffsetNotOneOfThree", {"--offset", "15", "a"}, std::nullopt, "--offset takes 0, 5 or 10"},
+        {"OffsetEmpty", {"--offset=", "a"}, std::nullopt, "--offset takes 0, 5 or 10"},
+        {"StdinAsFile", {"-"}, std::nullopt, "'-' cannot be FILE"},
+        {"StdinAsFileAfterDoubleDash", {"--", "-"}, std::nullopt, "'-' cannot be FILE"},
+        {"UnknownShortOption", {"-x", "a"}, std::nullopt, "unknown option '-x'"},
+        {"UnknownOptionWithAValue", {"--speed=3", "a"}, std::nullopt, "unknown option '--speed'"},
+        {"ValueForAnOptionWithoutOne", {"--run=1", "a"}, std::nullopt, "--run takes no value"},
+        {"PrefixOfTwoOptions", {"--r", "a"}, std::nullopt, "option '--r' may be --run or --regs"},
+        {"ValueMissingAtTheEnd", {"a", "--dump"}, std::nullopt, "--dump takes FROM-TO"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedArgs p = ParseArgs(c.args);
+        ASSERT_EQ(p.options.has_value(), c.wanted.has_value()) << p.error;
+        EXPECT_EQ(p.help, !c.wanted && c.errorPart.empty());
+        if (!c.wanted) {
+            EXPECT_NE(p.error.find(c.errorPart), std::string::npos) << p.error;
+            continue;
+        }
+        const BatchOptions &o = *p.options;
+        EXPECT_EQ(o.file, c.wanted->file);
+        EXPECT_EQ(o.lang, c.wanted->lang);
+        EXPECT_EQ(o.offset, c.wanted->offset);
+        EXPECT_EQ(o.run, c.wanted->run);
+        EXPECT_EQ(o.maxSteps, c.wanted->maxSteps);
+    }
+}
+
 TEST(BatchFormat, RegistersShowLowSixteenBitsAndStepsAfterARun) {
     RegSnapshot r;
     r.gr = {0, 12, -1, 0x1ABCD, 0, 0, 0, 0x8000};
@@ -353,7 +413,7 @@ TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
         };
         const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
         EXPECT_EQ(outcome.exit, BatchExit::Ok);
-        EXPECT_EQ(outcome.out, std::string(kUsage) + "\n");
+        EXPECT_EQ(outcome.out, UsageLine(Language::English) + "\n");
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(reads, 0);
     }
@@ -385,7 +445,7 @@ TEST(BatchRun, EachInTakesTheNextLineAndEachOutPrintsOne) {
     EXPECT_EQ(outcome.exit, BatchExit::Ok);
     EXPECT_EQ(outcome.out, "first\n二番目\n\n"); // the third IN met the end of input
     EXPECT_TRUE(outcome.err.starts_with("Successfully Assembled!  (")) << outcome.err;
-    EXPECT_TRUE(outcome.err.ends_with(kInPastEnd)) << outcome.err;
+    EXPECT_TRUE(outcome.err.ends_with(InPastEndNote(Language::English))) << outcome.err;
 }
 
 // An endless program that prints must not pile its output up until memory runs out: each OUT
@@ -536,10 +596,12 @@ TEST(BatchRun, AnInLineOverTheLimitIsCutAndSaidOnce) {
         for (const std::size_t n : c.lengths)
             kept += std::string(std::min<std::size_t>(n, 256), 'x') + "\n";
         EXPECT_EQ(printed, kept);
-        EXPECT_EQ(Count(said + outcome.err, kInLineCut), c.notes) << said << outcome.err;
+        EXPECT_EQ(Count(said + outcome.err, InLineCutNote(Language::English)), c.notes)
+            << said << outcome.err;
         // Said as the first long line is read: the next IN finds it said already.
         if (c.notes != 0) {
-            EXPECT_EQ(Count(saidAtEachIn[1], kInLineCut), 1u) << saidAtEachIn[1];
+            EXPECT_EQ(Count(saidAtEachIn[1], InLineCutNote(Language::English)), 1u)
+                << saidAtEachIn[1];
         }
     }
 }
@@ -579,10 +641,10 @@ TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
         SCOPED_TRACE(limit);
         int writes = 0;
         const TextSink sink = [&](std::string_view) { ++writes; };
-        const WriteFault fault = [&]() -> std::optional<std::string> {
+        const WriteFault fault = [&]() -> std::optional<int> {
             if (writes < 3)
                 return std::nullopt;
-            return "No space left on device";
+            return ENOSPC;
         };
         BatchOptions options;
         options.run = true;
@@ -596,11 +658,38 @@ TEST(BatchRun, AFailedWriteToStdoutEndsTheRunWithItsOwnExit) {
         // The START word, then rounds of eight whose fifth is the OUT's SVC: the third is
         // instruction 22.
         EXPECT_TRUE(outcome.out.ends_with(" steps=22\n")) << outcome.out;
-        EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine("No space left on device")))
+        EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine(ENOSPC, Language::English)))
             << outcome.err;
         EXPECT_EQ(outcome.err.find("Esc"), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
     }
+}
+
+// The program flushes stdout at the run's time checks; a flush that fails there ends an endless
+// run that prints nothing more at once, as a failed OUT does, long before its step limit.
+TEST(BatchRun, AFailedFlushAtATimeCheckEndsTheRun) {
+    const std::vector<std::u16string> lines = {u"MAIN\tSTART", u"L\tJUMP\tL", u"\tEND"};
+    int checks = 0;
+    const TimeCheck timeCheck = [&checks] { ++checks; };
+    const WriteFault fault = [&checks]() -> std::optional<int> {
+        return checks < 3 ? std::nullopt : std::optional<int>(ENOSPC);
+    };
+    BatchOptions options;
+    options.run = true;
+    options.regs = true;
+    options.maxSteps = 1'000'000;
+
+    const BatchOutcome outcome = RunBatch(
+        options, lines, nullptr, [](std::string_view) {}, {}, fault, {}, timeCheck);
+
+    EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
+    EXPECT_EQ(checks, 3);
+    // Under the step limit the gate looks every 1,024 passes: its third look, at the pass of
+    // instruction 3,072, ends the run before that instruction.
+    EXPECT_TRUE(outcome.out.ends_with(" steps=3071\n")) << outcome.out;
+    EXPECT_TRUE(outcome.err.ends_with("\n" + WriteFailedLine(ENOSPC, Language::English)))
+        << outcome.err;
+    EXPECT_EQ(outcome.err.find("--max-steps"), std::string::npos) << outcome.err;
 }
 
 // Stdout is flushed when IN reads stdin and when a note goes to stderr; a failure found there
@@ -620,17 +709,17 @@ TEST(BatchRun, AFailedFlushAtAnInEndsTheRunAfterIt) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<std::string> fault;
+        std::optional<int> fault;
         std::string said;
         const LineSource source = [&]() -> std::optional<std::u16string> {
             if (c.failsAtTheRead)
-                fault = "No space left on device";
+                fault = ENOSPC;
             return std::nullopt;
         };
         const TextSink errSink = [&](std::string_view text) {
             said += text;
-            if (text == kInPastEnd)
-                fault = "No space left on device";
+            if (text == InPastEndNote(Language::English))
+                fault = ENOSPC;
         };
         BatchOptions options;
         options.run = true;
@@ -643,8 +732,9 @@ TEST(BatchRun, AFailedFlushAtAnInEndsTheRunAfterIt) {
         EXPECT_EQ(outcome.exit, BatchExit::WriteFailed);
         // The START word, OUT's seven instructions, then IN's, whose SVC is its fifth.
         EXPECT_TRUE(outcome.out.ends_with(" steps=13\n")) << outcome.out;
-        EXPECT_EQ(said.find(kInPastEnd) != std::string::npos, c.noteSaid) << said;
-        EXPECT_EQ(outcome.err, WriteFailedLine("No space left on device"));
+        EXPECT_EQ(said.find(InPastEndNote(Language::English)) != std::string::npos, c.noteSaid)
+            << said;
+        EXPECT_EQ(outcome.err, WriteFailedLine(ENOSPC, Language::English));
     }
 }
 
@@ -664,11 +754,11 @@ TEST(BatchRun, AFailedReadOfStdinEndsTheRunAfterItsIn) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<std::string> fault;
+        std::optional<int> fault;
         std::string printed;
         std::string said;
         const LineSource source = [&] {
-            fault = "Is a directory";
+            fault = EISDIR;
             return c.before;
         };
         BatchOptions options;
@@ -686,8 +776,8 @@ TEST(BatchRun, AFailedReadOfStdinEndsTheRunAfterItsIn) {
         EXPECT_EQ(printed, "");
         // The START word, then IN's instructions, whose SVC is its fifth.
         EXPECT_NE(outcome.out.find(" steps=6\n#011B: #0000\n"), std::string::npos) << outcome.out;
-        EXPECT_EQ(said.find(kInPastEnd), std::string::npos) << said;
-        EXPECT_EQ(outcome.err, ReadFailedLine("Is a directory"));
+        EXPECT_EQ(said.find(InPastEndNote(Language::English)), std::string::npos) << said;
+        EXPECT_EQ(outcome.err, ReadFailedLine(EISDIR, Language::English));
     }
 }
 

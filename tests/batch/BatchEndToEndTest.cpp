@@ -197,8 +197,8 @@ const EndToEndCase kCases[] = {
      // 1,003. Rounds 3 to 66 print the empty line IN reads at the end of the input.
      .out = "a\nb\n" + Repeat("\n", 64),
      .err = {{kOkLine,
-              "orvanta-batch: IN read past the end of the input; this and every later IN reads "
-              "an empty line (length 0)",
+              "orvanta-batch: IN read past the end of the input; this IN and every later one "
+              "read an empty line (length 0)",
               "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}}},
     // The last line has no end, so the IN that finds the end reads nothing: the note it says
     // still comes after the lines printed before it, on a screen that shows both streams.
@@ -209,8 +209,8 @@ const EndToEndCase kCases[] = {
      .exit = 4,
      .out = "a\nb\n" + Repeat("\n", 64),
      .bothInOrder = {"a", "b",
-                     "orvanta-batch: IN read past the end of the input; this and every later IN "
-                     "reads an empty line (length 0)",
+                     "orvanta-batch: IN read past the end of the input; this IN and every later "
+                     "one read an empty line (length 0)",
                      "", "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"}},
     // The closing apostrophe of line 4 stands in column 103: the report says where the reading
     // of the line stopped before it says the constant is not closed.
@@ -320,8 +320,8 @@ const EndToEndCase kCases[] = {
      .input = "a",
      .exit = 5,
      .err = {{kOkLine,
-              "orvanta-batch: IN read past the end of the input; this and every later IN reads "
-              "an empty line (length 0)",
+              "orvanta-batch: IN read past the end of the input; this IN and every later one "
+              "read an empty line (length 0)",
               kWriteFailed + "No space left on device" + kLost}},
      .stdoutTo = Stdout::FullDisk},
     // A stdin that cannot be read is no end of the input: the learner hears why, the run ends at
@@ -445,6 +445,7 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
         {"MissingFile", {Fixture("no-such-file")}},
         {"MaxStepsWithoutRun", {"--max-steps", "1000", Fixture("single")}},
         {"Directory", {ORVANTA_BATCH_DATA_DIR}},
+        {"StdinAsFile", {"--run", "-"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +453,38 @@ TEST(BatchEndToEnd, BadCommandsExitThreeWithOneLine) {
         EXPECT_EQ(run.exit, 3);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    }
+}
+
+// A path that cannot be opened is refused with the system's reason, as other tools give it;
+// after "--" a name that begins with "-" is a file like any other.
+TEST(BatchEndToEnd, APathThatCannotBeOpenedIsRefusedWithItsReason) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"PathThroughAFile",
+         {Fixture("single") + "/"},
+         "orvanta-batch: cannot read '" + Fixture("single") + "/': Not a directory\n"},
+        {"PathThroughAFileInJapanese",
+         {"--lang", "ja", Fixture("single") + "/"},
+         "orvanta-batch: 「" + Fixture("single") +
+             "/」を読み込めません（フォルダではありません）\n"},
+        {"NothingThere",
+         {Fixture("no-such-file")},
+         "orvanta-batch: cannot read '" + Fixture("no-such-file") +
+             "': There is no file at this path.\n"},
+        {"NameBeginningWithADash",
+         {"--", "-x"},
+         "orvanta-batch: cannot read '-x': There is no file at this path.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExeRun run = RunExe(c.args);
+        EXPECT_EQ(run.exit, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

@@ -1,12 +1,17 @@
 #include "BatchExe.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +142,73 @@ ExeRun RunThroughPipe(const std::vector<std::string> &args) {
     const int status = ::pclose(pipe);
     run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+Child Start(const std::vector<std::string> &args, int out, int err, bool limitFileSize, int in) {
+    const ExecArgs exec(args);
+    Child child;
+    child.pid = ::fork();
+    if (child.pid == 0) {
+        for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+            ::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (limitFileSize) {
+            const rlimit oneKiB{1024, 1024};
+            ::setrlimit(RLIMIT_FSIZE, &oneKiB);
+        }
+        ::dup2(in >= 0 ? in : ::open("/dev/null", O_RDONLY), STDIN_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::execv(exec.Path(), exec.Vector());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// Reads `fd` into `text` until it holds `wanted`, the stream ends or the bound passes; true when
+// `wanted` came.
+bool ReadUntil(int fd, std::string &text, const std::string &wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    char buffer[4096];
+    while (text.find(wanted) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Waits until the pipe is full, so that a write to it would block (`probe`, a write end of the
+// test's own, is not writable), or the child has ended; the millisecond between two looks is
+// the reader's slowness. False when the bound passes first.
+bool AwaitFullOrEnded(int probe, pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd writable{probe, POLLOUT, 0};
+        if (::poll(&writable, 1, 0) == 0)
+            return true;
+        siginfo_t ended{};
+        if (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == child)
+            return true;
+        (void)::poll(nullptr, 0, 1);
+    }
+    return false;
 }
 
 std::string Fixture(const char *name) {

@@ -4,6 +4,9 @@
 
 #include "Repeat.h"
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -44,6 +47,32 @@ ExeRun RunOnTerminal(const std::vector<std::string> &args);
 /// Runs the program with its stdout read through a pipe; stdin and stderr are empty.
 ExeRun RunThroughPipe(const std::vector<std::string> &args);
 
+/// How long a wait for the program lasts at most: far longer than the sanitized program needs
+/// on a loaded machine, so that only a program that never gets there fails, and does not hang.
+inline constexpr auto kWaitBound = std::chrono::seconds(20);
+
+/// The program started by a test, and how it ended once waited for.
+struct Child {
+    pid_t pid = -1;
+    int status = 0; ///< as waitpid gives it
+};
+
+/// Starts the program with stdout and stderr on the descriptors given and stdin on `in` (-1:
+/// /dev/null); `limitFileSize` sets the file-size limit a shell's `ulimit -f 1` sets. The child
+/// gets the default actions of SIGPIPE, SIGXFSZ, SIGINT, SIGTERM and SIGHUP, none of them
+/// blocked, as a shell gives them to a job in the foreground.
+Child Start(const std::vector<std::string> &args, int out, int err, bool limitFileSize = false,
+            int in = -1);
+
+/// Reads `fd` into `text` until it holds `wanted`, the stream ends or the bound passes; true when
+/// `wanted` came.
+bool ReadUntil(int fd, std::string &text, const std::string &wanted);
+
+/// Waits until the pipe is full, so that a write to it would block (`probe`, a write end of the
+/// test's own, is not writable), or the child has ended; the millisecond between two looks is
+/// the reader's slowness. False when the bound passes first.
+bool AwaitFullOrEnded(int probe, pid_t child);
+
 /// A new empty folder for one run's files: CTest runs the end-to-end tests in parallel processes,
 /// so each run has its own, named after `kind`, the process and the run.
 std::filesystem::path NewRunFolder(const std::string &kind);
@@ -80,6 +109,6 @@ inline const std::string kOkLine =
 inline constexpr std::string_view kInLineCutLine =
     "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
     "split a character of two units, such as an emoji); a longer input line was cut there and "
-    "the rest of it skipped, and so is every later one";
+    "the rest of that line was skipped; later long lines are cut the same way, without this note.";
 
 } // namespace orvanta::test

@@ -27,10 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a wait for the program lasts at most: far longer than the sanitized program needs
-// on a loaded machine, so that only a program that never gets there fails, and does not hang.
-constexpr auto kWaitBound = std::chrono::seconds(20);
-
 // The first lines of the notice a fast run shows for an undefined SVC 5.
 const std::vector<std::string> kSvc5Notice = {"svc 5 is not defined in instructions.",
                                               "It works as NOP does."};
@@ -75,61 +71,6 @@ std::size_t Find(const std::vector<std::string> &lines, const std::string &wante
     while (from < lines.size() && lines[from] != wanted)
         ++from;
     return from;
-}
-
-// The program started with the arguments; its three standard streams as the test sets them.
-struct Child {
-    pid_t pid = -1;
-    int status = 0;
-};
-
-// Starts the program with stdin on /dev/null and stdout and stderr on the descriptors given;
-// `limitFileSize` sets the file-size limit a shell's `ulimit -f 1` sets. The child gets the
-// default actions of SIGPIPE and SIGXFSZ, as a shell gives them.
-Child Start(const std::vector<std::string> &args, int out, int err, bool limitFileSize = false) {
-    const ExecArgs exec(args);
-    Child child;
-    child.pid = ::fork();
-    if (child.pid == 0) {
-        ::signal(SIGPIPE, SIG_DFL);
-        ::signal(SIGXFSZ, SIG_DFL);
-        if (limitFileSize) {
-            const rlimit oneKiB{1024, 1024};
-            ::setrlimit(RLIMIT_FSIZE, &oneKiB);
-        }
-        ::dup2(::open("/dev/null", O_RDONLY), STDIN_FILENO);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(err, STDERR_FILENO);
-        ::execv(exec.Path(), exec.Vector());
-        ::_exit(127);
-    }
-    return child;
-}
-
-// Reads `fd` into `text` until it holds `wanted`, the stream ends or the bound passes; true when
-// `wanted` came.
-bool ReadUntil(int fd, std::string &text, const std::string &wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
-    char buffer[4096];
-    while (text.find(wanted) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 std::string ReadToEnd(int fd) {
@@ -182,24 +123,6 @@ TEST(BatchNotices, AnEndlessRunHasSaidItsNoticeBeforeItIsKilled) {
     EXPECT_TRUE(noticed) << "stderr before the kill:\n" << said;
     EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGTERM) << child.status;
     EXPECT_TRUE(MaskSpans(said).starts_with(kOkLine)) << said;
-}
-
-// Waits until the pipe is full, so that a write to it would block (`probe`, a write end of the
-// test's own, is not writable), or the child has ended; the millisecond between two looks is
-// the reader's slowness. False when the bound passes first.
-bool AwaitFullOrEnded(int probe, pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd writable{probe, POLLOUT, 0};
-        if (::poll(&writable, 1, 0) == 0)
-            return true;
-        siginfo_t ended{};
-        if (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-            ended.si_pid == child)
-            return true;
-        (void)::poll(nullptr, 0, 1);
-    }
-    return false;
 }
 
 // Reads a pipe that the program writes into and the shell made non-blocking as a reader slower

@@ -255,7 +255,7 @@ TEST(BatchStreams, AnEndlessOrHugeInLineHoldsNoMoreMemoryThanAShortOne) {
     constexpr long kMarginKiB = 8 * 1024;
     const std::vector<std::string> ended = {
         kOkLine, std::string(kInLineCutLine),
-        "orvanta-batch: IN read past the end of the input; this and every later IN reads an "
+        "orvanta-batch: IN read past the end of the input; this IN and every later one read an "
         "empty line (length 0)",
         "orvanta-batch: the run was ended after 1000 instructions (--max-steps)"};
     const struct {

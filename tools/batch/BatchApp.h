@@ -3,6 +3,8 @@
 // the window reads it, one assemble (or assemble-and-run) action on a headless window, and the
 // texts the program prints. main() only supplies the reader and stdin and writes the streams.
 
+#include "BatchTexts.h"
+
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
 
@@ -45,16 +47,15 @@ struct BatchOptions {
 /// --help asks for the usage.
 struct ParsedArgs {
     std::optional<BatchOptions> options;
-    std::string error;
-    bool help = false; ///< --help: the usage on stdout, exit 0, nothing read or run
+    std::string error;                 ///< the refusal's line, without its end
+    bool help = false;                 ///< --help: the usage on stdout, exit 0, nothing read or run
+    Language lang = Language::English; ///< of the usage and the refusal: --lang's, wherever it is
 };
 
-/// The usage line printed with a refusal.
-inline constexpr std::string_view kUsage =
-    "usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps N] [--regs] "
-    "[--dump FROM-TO] FILE; FROM and TO are decimal addresses (hexadecimal after # or 0x)";
-
-/// Parses the arguments after the program name; --help anywhere wins over everything else.
+/// Parses the arguments after the program name as getopt_long reads a Linux tool's: options and
+/// FILE in any order, "--" ends the options, "--name=value" or "--name value", a long option
+/// shortened to any prefix that names it alone, -h for --help; "-" is refused as FILE (stdin is
+/// what IN reads). --help (or -h) anywhere before "--" wins over everything else.
 [[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string> &args);
 
 /// N of --max-steps: decimal digits only, 1 to 10^15.
@@ -94,49 +95,35 @@ using TextSink = std::function<void(std::string_view)>;
 /// as they are.
 [[nodiscard]] std::string ShowControls(std::string_view utf8);
 
-/// Said once on stderr when IN finds standard input at its end.
-inline constexpr std::string_view kInPastEnd =
-    "orvanta-batch: IN read past the end of the input; this and every later IN reads an empty "
-    "line (length 0)\n";
-
 /// Cuts an input line to what IN keeps: its first 256 UTF-16 units, or 255 when the 256th is
 /// the first half of a character of two units (outside the Basic Multilingual Plane, an emoji).
 /// True when the line was longer.
 [[nodiscard]] bool CutToWhatInKeeps(std::u16string &line);
 
-/// Said once on stderr when IN reads a line longer than the machine keeps.
-inline constexpr std::string_view kInLineCut =
-    "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
-    "split a character of two units, such as an emoji); a longer input line was cut there and "
-    "the rest of it skipped, and so is every later one\n";
+/// Why stdout has failed a write (the errno: ENOSPC), none while it writes.
+using WriteFault = std::function<std::optional<int>()>;
 
-/// The stderr line when --max-steps ended the run after `steps` instructions.
-[[nodiscard]] std::string StepLimitLine(std::int64_t steps);
+/// Why stdin has failed a read (the errno: EISDIR), none while it reads or at its mere end.
+using ReadFault = std::function<std::optional<int>()>;
 
-/// The stderr line when stdout could not be written; `reason` as the system says it.
-[[nodiscard]] std::string WriteFailedLine(std::string_view reason);
-
-/// Why stdout has failed a write ("No space left on device"), none while it writes.
-using WriteFault = std::function<std::optional<std::string>()>;
-
-/// The stderr line when stdin could not be read; `reason` as the system says it.
-[[nodiscard]] std::string ReadFailedLine(std::string_view reason);
-
-/// Why stdin has failed a read ("Is a directory"), none while it reads or at its mere end.
-using ReadFault = std::function<std::optional<std::string>()>;
+/// What the program does at the run's time checks: every 1,024 instructions once 20 ms have
+/// passed since the last one (at every look of the gate under a step limit).
+using TimeCheck = std::function<void()>;
 
 /// What one batch run prints and how it exits.
 struct BatchOutcome {
     BatchExit exit = BatchExit::Ok;
-    std::string out; ///< stdout, UTF-8 (without the OUT texts a sink took)
-    std::string err; ///< stderr, UTF-8
+    std::string out;                   ///< stdout, UTF-8 (without the OUT texts a sink took)
+    std::string err;                   ///< stderr, UTF-8
+    Language lang = Language::English; ///< of the driver's own lines
 };
 
 /// Assembles `lines` (and runs them with --run) on a headless window: English or Japanese,
 /// the offset asked for, stack top 65535, initial-value modes 0 and a random source that
-/// draws 0. With --max-steps N the run ends after exactly N instructions, says so on stderr
-/// and exits StepLimit. IN reads the next line of `input`; at its end an empty text, and the
-/// first time kInPastEnd; the first line longer than the machine keeps brings kInLineCut.
+/// draws 0; the driver's own lines speak the language of the window. With --max-steps N the run
+/// ends after exactly N instructions, says so on stderr (StepLimitLine) and exits StepLimit. IN
+/// reads the next line of `input`; at its end an empty text, and the first time InPastEndNote;
+/// the first line longer than the machine keeps brings InLineCutNote.
 /// OUT prints its text (to `outSink` at once when there is one, so that an endless program's
 /// output never piles up). With `errSink` the report of the assembly goes there as the run
 /// starts, and the notes of IN and the text of each box (an undefined SVC's notice, a stop)
@@ -146,25 +133,27 @@ struct BatchOutcome {
 /// more can be seen of it), WriteFailedLine closes stderr and the exit is WriteFailed; an IN that
 /// finds the failure takes no input. An IN after which `inFault` tells of a failed read of stdin is
 /// no IN past its end: it takes no input (not even the part of a line read before the failure),
-/// says no kInPastEnd, the run ends before its next instruction, ReadFailedLine closes stderr and
-/// the exit is ReadFailed.
+/// says no InPastEndNote, the run ends before its next instruction, ReadFailedLine closes stderr
+/// and the exit is ReadFailed. `timeCheck` runs at the run's time checks (a program flushes stdout
+/// there, so that an endless run's OUT texts are seen while it runs); `outFault` is asked after
+/// it as after an OUT.
 [[nodiscard]] BatchOutcome RunBatch(const BatchOptions &options,
                                     const std::vector<std::u16string> &lines,
                                     const LineSource &input, const TextSink &outSink = {},
                                     const TextSink &errSink = {}, const WriteFault &outFault = {},
-                                    const ReadFault &inFault = {});
+                                    const ReadFault &inFault = {}, const TimeCheck &timeCheck = {});
 
 /// Reads FILE as the window reads a source file (SourceFile::ReadNative in the program).
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
 
 /// The whole program: arguments, FILE read through `readSource`, then RunBatch. --help prints
 /// the usage on stdout and exits 0. A refused command prints one line on stderr and exits 3; a
-/// file that is no source text prints its reason on that line ("orvanta-batch: cannot read
-/// 'FILE': " + reason).
+/// file that is no source text prints its reason on that line (CannotReadLine). Each line is in
+/// the language --lang asks for, wherever it stands on the command line.
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
                                      const TextSink &outSink = {}, const TextSink &errSink = {},
-                                     const WriteFault &outFault = {},
-                                     const ReadFault &inFault = {});
+                                     const WriteFault &outFault = {}, const ReadFault &inFault = {},
+                                     const TimeCheck &timeCheck = {});
 
 } // namespace orvanta::batch

@@ -33,12 +33,14 @@ namespace {
 // standard input, OUT prints; everything else goes nowhere.
 class BatchRunHost : public HeadlessRunHost, public MessageBox {
 public:
-    BatchRunHost(const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                 const WriteFault &outFault, const ReadFault &inFault)
-        : input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault),
-          inFault_(inFault) {
+    BatchRunHost(Language lang, const LineSource &input, const TextSink &outSink,
+                 const TextSink &errSink, const WriteFault &outFault, const ReadFault &inFault,
+                 const TimeCheck &timeCheck)
+        : lang_(lang), input_(input), outSink_(outSink), errSink_(errSink), outFault_(outFault),
+          inFault_(inFault), timeCheck_(timeCheck) {
         fastGate = kProductionFastGate;
         fastestGate = kProductionFastestGate;
+        onPump = [this](int /*pump*/) { OnTimeCheck(); };
     }
     MsgBoxAnswer Show(const std::u16string &text, const std::u16string & /*caption*/,
                       MsgBoxKind /*kind*/, MsgBoxButtons buttons) override {
@@ -78,12 +80,12 @@ public:
             // The machine keeps the head of a long line; the learner should know the rest
             // never reached the program.
             if (CutToWhatInKeeps(*line))
-                SayOnce(inLineCutSaid_, kInLineCut);
+                SayOnce(inLineCutSaid_, InLineCutNote(lang_));
             text = std::move(*line);
         } else {
             // The machine goes on with an empty input; without a word a program that waits for
             // more input would just spin until --max-steps.
-            SayOnce(inPastEndSaid_, kInPastEnd);
+            SayOnce(inPastEndSaid_, InPastEndNote(lang_));
         }
         // A note on stderr flushes stdout first, which may fail there.
         EndIfWriteFailed();
@@ -114,7 +116,6 @@ public:
         const auto first = static_cast<int>(std::min<std::int64_t>(steps + 1, INT_MAX));
         fastGate = EscGate{std::min(first, fastGate.passes), Clock::Duration{0}};
         fastestGate = EscGate{std::min(first, fastestGate.passes), Clock::Duration{0}};
-        onPump = [this](int /*pump*/) { CheckSteps(); };
     }
 
     /// From now on each note and box goes to the stderr sink when it is said: the report, which
@@ -130,8 +131,8 @@ public:
     std::string out;
     std::string notices; ///< stderr lines of the action that no sink took, in their order
     bool stepLimitHit = false;
-    std::optional<std::string> writeFault; ///< why stdout failed, once it has
-    std::optional<std::string> readFault;  ///< why stdin failed, once it has
+    std::optional<int> writeFault; ///< why stdout failed (errno), once it has
+    std::optional<int> readFault;  ///< why stdin failed (errno), once it has
     std::function<void()> onRunStart;
 
 private:
@@ -183,6 +184,18 @@ private:
             notices += note;
     }
 
+    // The gate's look at the clock: the program's own check (a flush of stdout) first, whose
+    // failure ends the run as a failed OUT does, before the step limit could speak.
+    void OnTimeCheck() {
+        if (timeCheck_) {
+            timeCheck_();
+            if (EndIfWriteFailed())
+                return;
+        }
+        if (maxSteps_ > 0)
+            CheckSteps();
+    }
+
     void CheckSteps() {
         const comet2 *m = MainForm.mm.get();
         if (m == nullptr)
@@ -198,6 +211,7 @@ private:
             static_cast<int>(std::min<std::int64_t>(maxSteps_ - done, INT_MAX)));
     }
 
+    Language lang_;
     std::int64_t maxSteps_ = 0;
     bool sayingNow_ = false;
     bool stopBoxDropped_ = false;
@@ -208,6 +222,7 @@ private:
     const TextSink &errSink_;
     const WriteFault &outFault_;
     const ReadFault &inFault_;
+    const TimeCheck &timeCheck_;
 };
 
 static_assert(comet2::kInOutMaxMozi == 256, "kInLineCut names the machine's IN limit");
@@ -238,11 +253,6 @@ std::string GridText(const std::vector<std::u16string> &rows) {
 
 } // namespace
 
-std::string StepLimitLine(std::int64_t steps) {
-    return "orvanta-batch: the run was ended after " + std::to_string(steps) +
-           (steps == 1 ? " instruction" : " instructions") + " (--max-steps)\n";
-}
-
 bool CutToWhatInKeeps(std::u16string &line) {
     auto keep = static_cast<std::size_t>(comet2::kInOutMaxMozi);
     if (line.size() <= keep)
@@ -256,7 +266,8 @@ bool CutToWhatInKeeps(std::u16string &line) {
 
 BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16string> &lines,
                       const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                      const WriteFault &outFault, const ReadFault &inFault) {
+                      const WriteFault &outFault, const ReadFault &inFault,
+                      const TimeCheck &timeCheck) {
     HeadlessMainFormHost host;
     host.lang = options.lang;
     host.binCodeOffset = options.offset;
@@ -266,7 +277,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     host.mslNtab = PrepareSrcLines(lines);
     HeadlessReportView view;
     ScriptedRandom random; // draws 0: no tip in the report
-    BatchRunHost runHost(input, outSink, errSink, outFault, inFault);
+    BatchRunHost runHost(options.lang, input, outSink, errSink, outFault, inFault, timeCheck);
     if (options.maxSteps)
         runHost.LimitSteps(*options.maxSteps);
     // A run that never ends must not keep back the report, which may hold the very warning
@@ -298,6 +309,7 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     }
 
     BatchOutcome outcome;
+    outcome.lang = options.lang;
     const bool refused = result != 0;
     // In the order of the action: the report of the assembly, then what the run said.
     if (!reportSaid)
@@ -324,15 +336,15 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
     outcome.err += runHost.notices;
     if (runHost.stepLimitHit) {
         outcome.exit = BatchExit::StepLimit;
-        outcome.err += StepLimitLine(*options.maxSteps);
+        outcome.err += StepLimitLine(*options.maxSteps, options.lang);
     }
     if (runHost.readFault) {
         outcome.exit = BatchExit::ReadFailed;
-        outcome.err += ReadFailedLine(*runHost.readFault);
+        outcome.err += ReadFailedLine(*runHost.readFault, options.lang);
     }
     if (runHost.writeFault) {
         outcome.exit = BatchExit::WriteFailed;
-        outcome.err += WriteFailedLine(*runHost.writeFault);
+        outcome.err += WriteFailedLine(*runHost.writeFault, options.lang);
     }
     BDG = savedSettings;
     return outcome;
@@ -340,21 +352,23 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
 
 BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader &readSource,
                        const LineSource &input, const TextSink &outSink, const TextSink &errSink,
-                       const WriteFault &outFault, const ReadFault &inFault) {
+                       const WriteFault &outFault, const ReadFault &inFault,
+                       const TimeCheck &timeCheck) {
     const ParsedArgs parsed = ParseArgs(args);
     if (parsed.help)
-        return {BatchExit::Ok, std::string(kUsage) + "\n", {}};
+        return {BatchExit::Ok, UsageLine(parsed.lang) + "\n", {}, parsed.lang};
     if (!parsed.options)
-        return {BatchExit::BadCommand, {}, parsed.error + "\n"};
+        return {BatchExit::BadCommand, {}, parsed.error + "\n", parsed.lang};
     // The "Read File" span of the report starts when the file is opened, as in the window.
     (void)TimeVcl.SetReadFileStart();
     const SourceReadResult source = readSource(parsed.options->file);
     if (!source.Ok())
         return {BatchExit::BadCommand,
                 {},
-                "orvanta-batch: cannot read '" + parsed.options->file +
-                    "': " + U16ToUtf8(SourceFileReason(source.error, parsed.options->lang)) + "\n"};
-    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault, inFault);
+                CannotReadLine(parsed.options->file, source.error, parsed.lang) + "\n",
+                parsed.lang};
+    return RunBatch(*parsed.options, source.lines, input, outSink, errSink, outFault, inFault,
+                    timeCheck);
 }
 
 } // namespace orvanta::batch

@@ -1,0 +1,204 @@
+// The built orvanta-batch program stopped by a signal, as a learner stops an endless program with
+// Ctrl+C (SIGINT), `timeout` or `kill` (SIGTERM) or by closing the terminal (SIGHUP): every OUT
+// text that ran has reached the pipe or the file, and the program ends as that signal ends it.
+#include "BatchExe.h"
+
+#include "support/TestSupport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
+
+// OUT prints HELLO, then the program loops for ever without a word more.
+const std::string kOutThenLoop =
+    "MAIN\tSTART\n\tOUT\tM,N\nL\tJUMP\tL\nM\tDC\t'HELLO'\nN\tDC\t5\n\tEND\n";
+// OUT prints HELLO, then IN waits for a line that never comes.
+const std::string kOutThenIn =
+    "MAIN\tSTART\n\tOUT\tM,N\n\tIN\tB,L\n\tRET\nM\tDC\t'HELLO'\nN\tDC\t5\nB\tDS\t256\nL\tDS\t1\n"
+    "\tEND\n";
+// OUT prints a line for ever.
+const std::string kEndlessOut = "MAIN\tSTART\nL\tOUT\tM,N\n\tJUMP\tL\nM\tDC\t'HELLO'\nN\tDC\t5\n"
+                                "\tEND\n";
+
+std::string ReadFile(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Reads what the pipe still holds, to its end (the program has ended).
+void ReadRest(int fd, std::string &got) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Waits until the file holds `wanted` (inotify tells of each write to it) or the bound passes;
+// `got` is what it held last.
+bool AwaitInFile(const fs::path &path, const std::string &wanted, std::string &got) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), IN_MODIFY) < 0) {
+        ADD_FAILURE() << "inotify: " << errno;
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    bool came = false;
+    for (;;) {
+        got = ReadFile(path);
+        came = got.find(wanted) != std::string::npos;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (came || left.count() <= 0)
+            break;
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left.count())) > 0) {
+            char events[4096];
+            (void)::read(watch, events, sizeof events);
+        }
+    }
+    ::close(watch);
+    return came;
+}
+
+// Waits for the child to end, within the bound; a child still running then is killed, so that
+// the test fails instead of hanging.
+void AwaitEnd(Child &child) {
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    while (::waitpid(child.pid, &child.status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the program did not end";
+            ::kill(child.pid, SIGKILL);
+            ::waitpid(child.pid, &child.status, 0);
+            return;
+        }
+        (void)::poll(nullptr, 0, 1);
+    }
+}
+
+// A source file in a run's own folder, and the folder for the run's other files.
+class RunFolder {
+public:
+    RunFolder(const std::string &kind, const std::string &source) : dir_(NewRunFolder(kind)) {
+        std::ofstream(Source(), std::ios::binary) << source;
+    }
+    ~RunFolder() { fs::remove_all(dir_); }
+    RunFolder(const RunFolder &) = delete;
+    RunFolder &operator=(const RunFolder &) = delete;
+    [[nodiscard]] std::string Source() const { return (dir_ / "source.casl").string(); }
+    [[nodiscard]] fs::path File(const char *name) const { return dir_ / name; }
+
+private:
+    fs::path dir_;
+};
+
+// The text an OUT printed reaches the pipe or the file while the program runs on, whether it
+// computes for ever or waits in IN; the signal then ends the program as it ends any other, and
+// nothing of the text is lost or said twice.
+TEST(BatchSignals, WhatOutPrintedHasArrivedWhenASignalEndsTheProgram) {
+    const struct {
+        const char *name;
+        const std::string &source;
+        bool toFile;     // else a pipe the test reads
+        bool stdinWaits; // stdin a pipe that stays open and empty, else /dev/null
+    } cases[] = {
+        {"LoopAfterAnOutToAPipe", kOutThenLoop, false, false},
+        {"LoopAfterAnOutToAFile", kOutThenLoop, true, false},
+        {"InWaitingAfterAnOutToAPipe", kOutThenIn, false, true},
+        {"InWaitingAfterAnOutToAFile", kOutThenIn, true, true},
+    };
+    for (const auto &c : cases) {
+        for (const int signal : kSignals) {
+            SCOPED_TRACE(std::string(c.name) + " " + ::sigabbrev_np(signal));
+            const RunFolder folder("signal", c.source);
+            const fs::path outFile = folder.File("stdout.txt");
+            int out[2] = {-1, -1};
+            if (c.toFile) {
+                out[1] = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            } else {
+                ASSERT_EQ(::pipe(out), 0);
+            }
+            int in[2] = {-1, -1};
+            if (c.stdinWaits) {
+                ASSERT_EQ(::pipe(in), 0);
+            }
+            const int err = ::open("/dev/null", O_WRONLY);
+            Child child = Start({"--run", folder.Source()}, out[1], err, false, in[0]);
+            ::close(err);
+            ::close(out[1]);
+            if (c.stdinWaits)
+                ::close(in[0]);
+            ASSERT_GT(child.pid, 0);
+
+            std::string got;
+            const bool came =
+                c.toFile ? AwaitInFile(outFile, "HELLO\n", got) : ReadUntil(out[0], got, "HELLO\n");
+            ::kill(child.pid, signal);
+            AwaitEnd(child);
+            if (c.toFile) {
+                got = ReadFile(outFile);
+            } else {
+                ReadRest(out[0], got);
+                ::close(out[0]);
+            }
+            if (c.stdinWaits)
+                ::close(in[1]);
+
+            EXPECT_TRUE(came) << "stdout before the signal: " << got;
+            EXPECT_EQ(got, "HELLO\n");
+            EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == signal)
+                << "status " << child.status;
+        }
+    }
+}
+
+// A write that waits for a reader who does not read (a full pipe) is no reason to outlive the
+// signal: the program ends by it at once.
+TEST(BatchSignals, AWriteWaitingOnAFullPipeEndsByTheSignal) {
+    for (const int signal : kSignals) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
+        const RunFolder folder("signal-full", kEndlessOut);
+        int out[2] = {-1, -1};
+        ASSERT_EQ(::pipe(out), 0);
+        const int err = ::open("/dev/null", O_WRONLY);
+        Child child = Start({"--run", folder.Source()}, out[1], err);
+        ::close(err);
+        ASSERT_GT(child.pid, 0);
+        const bool full = AwaitFullOrEnded(out[1], child.pid);
+        ::kill(child.pid, signal);
+        AwaitEnd(child);
+        ::close(out[0]);
+        ::close(out[1]);
+
+        EXPECT_TRUE(full);
+        EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == signal)
+            << "status " << child.status;
+    }
+}
+
+} // namespace
+} // namespace orvanta::test
