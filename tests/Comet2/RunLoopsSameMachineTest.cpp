@@ -287,6 +287,8 @@ TEST_F(RunLoopsTest, EveryInstructionLeavesItsRuleInBothLoopsRightAfterIt) {
         }
     }
 
+    // The jumps from the flags their rows give; a row with SF and ZF both 1 has the loop make the
+    // pass on the machine, which must agree too.
     for (const JumpCase &c : kJumpCases) {
         SCOPED_TRACE(c.name);
         const Start start{c.of, c.sf, c.zf, 6};
