@@ -73,7 +73,8 @@ struct HotRegs {
     /// Takes PR and the flags; false (nothing taken) when the flags are no pair the one number
     /// holds: SF and ZF both 1 (set by hand) or a flag other than 0 or 1.
     [[nodiscard]] inline bool LoadFrom(const comet2 &m);
-    /// Gives the window the waiting stack rows, then the machine its PR, flags and FR.
+    /// Gives the window the waiting stack rows, then the machine its PR, flags and FR (with the
+    /// flag rules, comet2_StepRules.h, which say what SZ and the last compare mean).
     inline void StoreTo(comet2 &m) const;
 };
 
@@ -494,16 +495,6 @@ inline bool HotRegs::LoadFrom(const comet2 &m) {
     SZ = m.SF != 0 ? -1 : (m.ZF != 0 ? 0 : 1);
     compared = kNoCompare;
     return true;
-}
-
-inline void HotRegs::StoreTo(comet2 &m) const {
-    m.PendingRows.Flush();
-    m.PR = PR;
-    m.OF = OF ? 1 : 0;
-    m.SF = SZ < 0 ? 1 : 0;
-    m.ZF = SZ == 0 ? 1 : 0;
-    if (compared != kNoCompare)
-        m.FR = compared < 0 ? 2 : (compared == 0 ? 1 : 0);
 }
 
 inline void PendingStackRows::Add(int value, int stackRow) {

@@ -89,6 +89,18 @@ template <class R> inline void comet2::SetFlagsCmp(R &s, int v) {
     }
 }
 
+// The locals go back to the machine. FR is the compare rule's on the last compare's value, so it
+// has no rule of its own here; the flags are what the instructions after that compare left.
+inline void HotRegs::StoreTo(comet2 &m) const {
+    m.PendingRows.Flush();
+    m.PR = PR;
+    if (compared != kNoCompare)
+        comet2::SetFlagsCmp(m, compared);
+    m.OF = step::OverflowFlag(*this) ? 1 : 0;
+    m.SF = step::SignFlag(*this) ? 1 : 0;
+    m.ZF = step::ZeroFlag(*this) ? 1 : 0;
+}
+
 namespace step {
 
 // ---- the four arithmetic instructions, by op & 3: ADDA, SUBA, ADDL, SUBL ------------------------

@@ -3,6 +3,7 @@
 // records what the learner would see, the host values stand where the test puts them.
 
 #include "Comet2/comet2.h"
+#include "RunResultText.h"
 #include "platform/ServiceSlot.h"
 #include "support/FakeMainFormHost.h"
 #include "support/ScriptedRunHost.h"

@@ -4,10 +4,15 @@
 #include "RunLoopsFixture.h"
 
 #include "Comet2/comet2_Step.h"
+#include "InstructionCases.h"
+#include "foundation/MachineInstructions.h"
+#include "support/OpCodeText.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +32,11 @@ struct Snapshot {
     char goStop = 0;
     RunEnd end = RunEnd::None;
     bool operator==(const Snapshot &) const = default;
+    [[nodiscard]] int Pr() const { return regs[8]; }
+    /// OF, SF, ZF and FR.
+    [[nodiscard]] std::array<int, 4> Flags() const {
+        return {regs[12], regs[13], regs[14], regs[11]};
+    }
 };
 
 Snapshot Take(const comet2 &m) {
@@ -40,6 +50,44 @@ Snapshot Take(const comet2 &m) {
     s.goStop = m.GoStopCh;
     s.end = m.GetLastRunEnd();
     return s;
+}
+
+/// The stack-grid rows the window was told of, as (word, row).
+std::vector<std::pair<int, int>> StackRows(const ScriptedRunHost &host) {
+    std::vector<std::pair<int, int>> rows;
+    for (const auto &call : host.CallsOf(ScriptedRunHost::Kind::StackRow))
+        rows.emplace_back(call.a, call.b);
+    return rows;
+}
+
+/// Runs the program on the machine `make` prepares (a new one each time, the window's calls
+/// cleared) on a fast loop, then on another machine pass by pass as StepFast makes them; expects
+/// the same machine, AdrEf and stack-grid rows, and gives what the loop left.
+Snapshot ExpectLoopAsItsPasses(const std::function<comet2 &()> &make, const ScriptedRunHost &host,
+                               bool fastest) {
+    comet2 &m = make();
+    (void)(fastest ? m.RunJfWithRisk() : m.RunJf());
+    const Snapshot loop = Take(m);
+    const int loopAdrEf = m.AdrEf;
+    const auto loopRows = StackRows(host);
+
+    const FastRunTexts texts{u"PUSH", u"CALL"};
+    comet2 &n = make();
+    n.ClearExecKazu();
+    StepResult result = StepResult::Go;
+    while (result == StepResult::Go) {
+        ++n.ExecKazu;
+        result = n.StepFast(texts);
+    }
+    const Snapshot passes = Take(n);
+    EXPECT_EQ(loop.memory, passes.memory);
+    EXPECT_EQ(loop.stack, passes.stack);
+    EXPECT_EQ(loop.counts, passes.counts);
+    EXPECT_EQ(loop.regs, passes.regs);
+    EXPECT_EQ(loop.execKazu, passes.execKazu);
+    EXPECT_EQ(loopAdrEf, n.AdrEf);
+    EXPECT_EQ(loopRows, StackRows(host));
+    return loop;
 }
 
 TEST_F(RunLoopsTest, BothLoopsLeaveTheSameMachineForAProgramThatEnds) {
@@ -154,7 +202,6 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
          RunEnd::End, 5},
         // clang-format on
     };
-    const FastRunTexts texts{u"PUSH", u"CALL"};
     for (const auto &c : kCases) {
         for (const bool fastest : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (fastest ? " fastest" : " fast"));
@@ -168,35 +215,128 @@ TEST_F(RunLoopsTest, EachLoopLeavesTheMachineItsPassesMadeOneByOneLeave) {
                 host.Clear();
                 return m;
             };
-            const auto stackRows = [this] {
-                std::vector<std::pair<int, int>> rows;
-                for (const auto &call : Of(Kind::StackRow))
-                    rows.emplace_back(call.a, call.b);
-                return rows;
-            };
-            comet2 &m = make();
-            (void)Run(m, fastest);
-            const Snapshot loop = Take(m);
-            const int loopAdrEf = m.AdrEf;
-            const auto loopRows = stackRows();
-            EXPECT_EQ(loop.end, c.end);
-
-            comet2 &n = make();
-            n.ClearExecKazu();
-            StepResult result = StepResult::Go;
-            while (result == StepResult::Go) {
-                ++n.ExecKazu;
-                result = n.StepFast(texts);
-            }
-            const Snapshot passes = Take(n);
-            EXPECT_EQ(loop.memory, passes.memory);
-            EXPECT_EQ(loop.stack, passes.stack);
-            EXPECT_EQ(loop.counts, passes.counts);
-            EXPECT_EQ(loop.regs, passes.regs);
-            EXPECT_EQ(loop.execKazu, passes.execKazu);
-            EXPECT_EQ(loopAdrEf, n.AdrEf);
-            EXPECT_EQ(loopRows, stackRows());
+            EXPECT_EQ(ExpectLoopAsItsPasses(make, host, fastest).end, c.end);
         }
+    }
+}
+
+// Every instruction of the machine's table, as the one pass before the RET that ends the program,
+// so that nothing after it can hide what it left: the loops, whose passes keep PR and the flags in
+// locals, must leave the machine its passes made one by one leave, and the instruction's own
+// result, flags, FR and next PR. The flags start as the locals can hold them (SF and ZF not both
+// 1), each time with both values of every flag across the starts and an FR no compare gives, so a
+// flag or an FR the rule should write and does not is seen.
+TEST_F(RunLoopsTest, EveryInstructionLeavesItsRuleInBothLoopsRightAfterIt) {
+    struct Start {
+        int of, sf, zf, fr;
+    };
+    const Start kStarts[] = {{0, 0, 0, 6}, {1, 1, 0, 5}, {1, 0, 1, 3}};
+    constexpr int kRet = instr::Word(op_code::kRet);
+    std::set<int> ran; // the op codes a loop counted
+    // The program `load` writes from 0, on a machine whose program area ends at 200, from the
+    // flags given, in both loops; what the fast loop left.
+    const auto runBoth = [&](const std::function<void(comet2 &)> &load, const Start &start) {
+        Snapshot seen;
+        for (const bool fastest : {false, true}) {
+            SCOPED_TRACE(fastest ? "fastest" : "fast");
+            const auto make = [&]() -> comet2 & {
+                comet2 &m = Make();
+                m.max_memory_inFile = 200;
+                load(m);
+                m.OF = start.of;
+                m.SF = start.sf;
+                m.ZF = start.zf;
+                m.FR = start.fr;
+                host.Clear();
+                return m;
+            };
+            const Snapshot loop = ExpectLoopAsItsPasses(make, host, fastest);
+            EXPECT_EQ(loop.end, RunEnd::End);
+            for (std::size_t a = 0; a < loop.counts.size(); ++a) {
+                if (loop.counts[a] > 0)
+                    ran.insert(instr::CodeOf(loop.memory[a]));
+            }
+            seen = loop;
+        }
+        return seen;
+    };
+    // The instruction at 0 with its address word, RET wherever it may go on.
+    const auto loadOne = [kRet](comet2 &m, int word, int adr) {
+        for (int a = 1; a <= 5; ++a)
+            Load(m, a, {kRet});
+        Load(m, 0, {word});
+        if (comet2::WordKazuOfOpCode(instr::CodeOf(word)) == 2)
+            Load(m, 1, {adr});
+    };
+
+    for (const FlagCase &c : kFlagCases) {
+        for (const Start &s : kStarts) {
+            SCOPED_TRACE(std::string(c.name) + " from FR " + std::to_string(s.fr));
+            const Snapshot seen = runBoth(
+                [&](comet2 &m) {
+                    loadOne(m, c.word, c.adr);
+                    m.GR[1] = c.gr1;
+                    m.GR[2] = c.gr2;
+                    m.memory[100] = c.operand;
+                },
+                s);
+            EXPECT_EQ(seen.regs[1], c.result);
+            EXPECT_EQ(seen.Pr(), c.nextPr);
+            EXPECT_EQ(seen.Flags(), (std::array{c.of < 0 ? s.of : c.of, c.sf < 0 ? s.sf : c.sf,
+                                                c.zf < 0 ? s.zf : c.zf, c.fr < 0 ? s.fr : c.fr}));
+        }
+    }
+
+    // The jumps from the flags their rows give; a row with SF and ZF both 1 has the loop make the
+    // pass on the machine, which must agree too.
+    for (const JumpCase &c : kJumpCases) {
+        SCOPED_TRACE(c.name);
+        const Start start{c.of, c.sf, c.zf, 6};
+        const Snapshot seen = runBoth(
+            [&](comet2 &m) {
+                loadOne(m, c.word, kJumpAdr);
+                m.GR[2] = kJumpIndex;
+            },
+            start);
+        EXPECT_EQ(seen.Pr(), c.nextPr);
+        EXPECT_EQ(seen.Flags(), (std::array{c.of, c.sf, c.zf, 6}));
+    }
+
+    // The instructions that leave the flags alone; GR1 holds 5, GR2 the address of a 0 (the OUT
+    // length).
+    struct Case {
+        const char *name;
+        std::initializer_list<int> words;
+        int nextPr;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"Nop",            {0x0000, kRet},                  1},
+        {"Store",          {0x1110, 100, kRet},             2},
+        {"PushThenPop",    {0x7001, 7, 0x7120, kRet},       3},
+        {"CallThenReturn", {0x8000, 3, kRet, kRet},         2},
+        {"Exit",           {instr::Word(op_code::kExit)},   0},
+        {"SvcOut",         {0xF000, comet2::kSvcOut, kRet}, 2},
+    };
+    // clang-format on
+    for (const Case &c : kCases) {
+        for (const Start &s : kStarts) {
+            SCOPED_TRACE(std::string(c.name) + " from FR " + std::to_string(s.fr));
+            const Snapshot seen = runBoth(
+                [&](comet2 &m) {
+                    Load(m, 0, c.words);
+                    m.GR[1] = 5;
+                    m.GR[2] = 101;
+                },
+                s);
+            EXPECT_EQ(seen.Pr(), c.nextPr);
+            EXPECT_EQ(seen.Flags(), (std::array{s.of, s.sf, s.zf, s.fr}));
+        }
+    }
+
+    for (const instr::Instruction &row : instr::kTable) {
+        SCOPED_TRACE(OpCodeText(row.code));
+        EXPECT_TRUE(ran.contains(row.code));
     }
 }
 
