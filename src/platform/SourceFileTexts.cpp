@@ -21,7 +21,8 @@ struct SystemErrorRow {
     JaEn words;
 };
 
-// The errors a file's reading, writing or replacing meets, in both languages. The English words
+// The errors a file's reading, writing or replacing meets, and a standard stream's, in both
+// languages. The English words
 // are the system's own in its C locale, so that an error this table lacks reads the same way.
 // clang-format off
 constexpr std::array kSystemErrors{
@@ -44,6 +45,13 @@ constexpr std::array kSystemErrors{
     SystemErrorRow{ENFILE,       {u"システム全体で開いているファイルが多すぎます", u"Too many open files in system"}},
     SystemErrorRow{ENOMEM,       {u"メモリが足りません", u"Cannot allocate memory"}},
     SystemErrorRow{EXDEV,        {u"別のファイルシステムへは移せません", u"Invalid cross-device link"}},
+    // What a standard stream meets besides (the batch driver's stdin and stdout).
+    SystemErrorRow{EBADF,        {u"ファイル記述子が不正です", u"Bad file descriptor"}},
+    SystemErrorRow{EPIPE,        {u"パイプの読み手がいません", u"Broken pipe"}},
+    SystemErrorRow{EINVAL,       {u"引数が無効です", u"Invalid argument"}},
+    SystemErrorRow{ENXIO,        {u"そのようなデバイスまたはアドレスはありません", u"No such device or address"}},
+    SystemErrorRow{ECONNRESET,   {u"接続が相手からリセットされました", u"Connection reset by peer"}},
+    SystemErrorRow{ENOTCONN,     {u"接続されていません", u"Transport endpoint is not connected"}},
 };
 // clang-format on
 

@@ -42,19 +42,6 @@ constexpr std::array<JaEn, 11> kRefusals{{
 static_assert(kRefusals.size() == static_cast<std::size_t>(Refusal::MaxStepsWithoutRun) + 1,
               "a reason for each refusal");
 
-// Errors of the standard streams that the file-error table has no Japanese words for.
-struct StreamErrorRow {
-    int sysError;
-    std::u16string_view ja;
-};
-constexpr std::array kStreamErrors{
-    StreamErrorRow{EBADF,      u"ファイル記述子が不正です"},
-    StreamErrorRow{EPIPE,      u"パイプの読み手がいません"},
-    StreamErrorRow{EINVAL,     u"引数が無効です"},
-    StreamErrorRow{ENXIO,      u"そのようなデバイスまたはアドレスはありません"},
-    StreamErrorRow{ECONNRESET, u"接続が相手からリセットされました"},
-    StreamErrorRow{ENOTCONN,   u"接続されていません"},
-};
 // clang-format on
 
 // `text` with each "%" replaced by the next of `parts` (bytes as they are).
@@ -71,15 +58,11 @@ std::string Fill(std::u16string_view text, std::initializer_list<std::string_vie
 }
 
 // The system's error in words of the language: never English in a Japanese line, where the
-// tables lack the error its number stands instead.
+// table lacks the error its number stands instead.
 std::string StreamErrorWords(int sysError, Language lang) {
     const std::u16string words = SystemErrorWords(sysError, lang);
     if (lang == Language::English || words != SystemErrorWords(sysError, Language::English))
         return U16ToUtf8(words);
-    for (const StreamErrorRow &row : kStreamErrors) {
-        if (row.sysError == sysError)
-            return U16ToUtf8(row.ja);
-    }
     return U16ToUtf8(u"システムのエラー（番号 " + IntToU16(sysError) + u"）");
 }
 
