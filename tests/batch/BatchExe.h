@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,22 @@ bool AwaitFullOrEnded(int probe, pid_t child);
 /// A new empty folder for one run's files: CTest runs the end-to-end tests in parallel processes,
 /// so each run has its own, named after `kind`, the process and the run.
 std::filesystem::path NewRunFolder(const std::string &kind);
+
+/// A source file written into a run's own folder, removed with it.
+class SourceFile {
+public:
+    SourceFile(const std::string &kind, const std::string &text) : dir_(NewRunFolder(kind)) {
+        std::ofstream(Path(), std::ios::binary) << text;
+    }
+    ~SourceFile() { std::filesystem::remove_all(dir_); }
+    SourceFile(const SourceFile &) = delete;
+    SourceFile &operator=(const SourceFile &) = delete;
+    [[nodiscard]] std::string Path() const { return (dir_ / "source.casl").string(); }
+    [[nodiscard]] std::filesystem::path Dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
 
 /// The argument vector execv takes to start the program with `args`: its path, the arguments, a
 /// null pointer at the end.

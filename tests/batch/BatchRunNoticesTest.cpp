@@ -31,22 +31,6 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kSvc5Notice = {"svc 5 is not defined in instructions.",
                                               "It works as NOP does."};
 
-// A source file written into a run's own folder, removed with it.
-class SourceFile {
-public:
-    SourceFile(const std::string &kind, const std::string &text) : dir_(NewRunFolder(kind)) {
-        std::ofstream(Path(), std::ios::binary) << text;
-    }
-    ~SourceFile() { fs::remove_all(dir_); }
-    SourceFile(const SourceFile &) = delete;
-    SourceFile &operator=(const SourceFile &) = delete;
-    [[nodiscard]] std::string Path() const { return (dir_ / "source.casl").string(); }
-    [[nodiscard]] fs::path Dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
-
 // OUT prints "a", an SVC no one defined acts as NOP with a notice, OUT prints "b".
 const std::string kOutSvcOut = "MAIN\tSTART\n\tOUT\tA,N\n\tSVC\t5\n\tOUT\tB,N\n\tRET\n"
                                "A\tDC\t'a'\nB\tDC\t'b'\nN\tDC\t1\n\tEND\n";

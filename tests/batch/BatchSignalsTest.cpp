@@ -100,22 +100,6 @@ void AwaitEnd(Child &child) {
     }
 }
 
-// A source file in a run's own folder, and the folder for the run's other files.
-class RunFolder {
-public:
-    RunFolder(const std::string &kind, const std::string &source) : dir_(NewRunFolder(kind)) {
-        std::ofstream(Source(), std::ios::binary) << source;
-    }
-    ~RunFolder() { fs::remove_all(dir_); }
-    RunFolder(const RunFolder &) = delete;
-    RunFolder &operator=(const RunFolder &) = delete;
-    [[nodiscard]] std::string Source() const { return (dir_ / "source.casl").string(); }
-    [[nodiscard]] fs::path File(const char *name) const { return dir_ / name; }
-
-private:
-    fs::path dir_;
-};
-
 // The text an OUT printed reaches the pipe or the file while the program runs on, whether it
 // computes for ever or waits in IN; the signal then ends the program as it ends any other, and
 // nothing of the text is lost or said twice.
@@ -134,8 +118,8 @@ TEST(BatchSignals, WhatOutPrintedHasArrivedWhenASignalEndsTheProgram) {
     for (const auto &c : cases) {
         for (const int signal : kSignals) {
             SCOPED_TRACE(std::string(c.name) + " " + ::sigabbrev_np(signal));
-            const RunFolder folder("signal", c.source);
-            const fs::path outFile = folder.File("stdout.txt");
+            const SourceFile folder("signal", c.source);
+            const fs::path outFile = folder.Dir() / "stdout.txt";
             int out[2] = {-1, -1};
             if (c.toFile) {
                 out[1] = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -147,7 +131,7 @@ TEST(BatchSignals, WhatOutPrintedHasArrivedWhenASignalEndsTheProgram) {
                 ASSERT_EQ(::pipe(in), 0);
             }
             const int err = ::open("/dev/null", O_WRONLY);
-            Child child = Start({"--run", folder.Source()}, out[1], err, false, in[0]);
+            Child child = Start({"--run", folder.Path()}, out[1], err, false, in[0]);
             ::close(err);
             ::close(out[1]);
             if (c.stdinWaits)
@@ -181,11 +165,11 @@ TEST(BatchSignals, WhatOutPrintedHasArrivedWhenASignalEndsTheProgram) {
 TEST(BatchSignals, AWriteWaitingOnAFullPipeEndsByTheSignal) {
     for (const int signal : kSignals) {
         SCOPED_TRACE(::sigabbrev_np(signal));
-        const RunFolder folder("signal-full", kEndlessOut);
+        const SourceFile folder("signal-full", kEndlessOut);
         int out[2] = {-1, -1};
         ASSERT_EQ(::pipe(out), 0);
         const int err = ::open("/dev/null", O_WRONLY);
-        Child child = Start({"--run", folder.Source()}, out[1], err);
+        Child child = Start({"--run", folder.Path()}, out[1], err);
         ::close(err);
         ASSERT_GT(child.pid, 0);
         const bool full = AwaitFullOrEnded(out[1], child.pid);

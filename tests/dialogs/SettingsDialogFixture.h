@@ -24,6 +24,21 @@ template <class D> ScriptedFormHost::Step Press(TButton D::*button) {
     return [button](TForm &form) { (static_cast<D &>(form).*button).Click(); };
 }
 
+/// One way of leaving a dialog without its OK, by name.
+struct DeclineWay {
+    const char *name;
+    ScriptedFormHost::Step close;
+};
+
+/// The three ways a learner declines a dialog of kind D: its Cancel button, Esc, the close box.
+template <class D> std::vector<DeclineWay> DeclineWays(TButton D::*cancel) {
+    return {
+        {"Cancel", Press<D>(cancel)},
+        {"Esc", [](TForm &f) { (void)f.PressKey(vkEscape); }},
+        {"the close box", [](TForm &f) { (void)f.Close(); }},
+    };
+}
+
 /// Whether the settings file holds the line "key=value" (as the program writes it).
 inline bool FileHasLine(const TemporarySettingsFile &ini, const std::string &line) {
     const std::string bytes = "\n" + ini.Bytes();

@@ -58,16 +58,7 @@ TEST_F(SettingsDialogTest, OkStoresTheChoicesShownAndTheyPlaceTheNextAssembly) {
 }
 
 TEST_F(SettingsDialogTest, CancelEscAndTheCloseBoxKeepTheSettingsFileAndTheNextAssembly) {
-    struct Case {
-        const char *name;
-        ScriptedFormHost::Step close;
-    };
-    const Case kCases[] = {
-        {"Cancel", Press<Form>(&Form::CancelBitBtn)},
-        {"Esc", [](TForm &f) { (void)f.PressKey(vkEscape); }},
-        {"the close box", [](TForm &f) { (void)f.Close(); }},
-    };
-    for (const Case &c : kCases) {
+    for (const DeclineWay &c : DeclineWays<Form>(&Form::CancelBitBtn)) {
         SCOPED_TRACE(c.name);
         // #0005 and #FFFA chosen before; #000A and #FFF0 chosen now, then declined.
         TemporarySettingsFile ini("[OffsetPoint]\nBinCodeOffsetRadioGroupItemIndex=1\n"

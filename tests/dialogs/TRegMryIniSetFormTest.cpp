@@ -134,16 +134,7 @@ TEST_F(InitialValuesTest, ApplyRewritesTheEditsAndTouchesNeitherControllerNorFil
 }
 
 TEST_F(InitialValuesTest, CancelEscAndTheCloseBoxKeepTheSettingsFileAndTheNextAssembly) {
-    struct Case {
-        const char *name;
-        ScriptedFormHost::Step close;
-    };
-    const Case kCases[] = {
-        {"Cancel", Press<Form>(&Form::CancelBitBtn)},
-        {"Esc", [](TForm &f) { (void)f.PressKey(vkEscape); }},
-        {"the close box", [](TForm &f) { (void)f.Close(); }},
-    };
-    for (const Case &c : kCases) {
+    for (const DeclineWay &c : DeclineWays<Form>(&Form::CancelBitBtn)) {
         SCOPED_TRACE(c.name);
         // Registers on #AFFF; memory on #BFFF from an older file's section, which the dialog does
         // not show (it opens on zero for memory).
