@@ -169,6 +169,19 @@ Child Start(const std::vector<std::string> &args, int out, int err, bool limitFi
 
 // Reads `fd` into `text` until it holds `wanted`, the stream ends or the bound passes; true when
 // `wanted` came.
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
 bool ReadUntil(int fd, std::string &text, const std::string &wanted) {
     const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
     char buffer[4096];

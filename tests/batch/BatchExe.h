@@ -65,6 +65,9 @@ struct Child {
 Child Start(const std::vector<std::string> &args, int out, int err, bool limitFileSize = false,
             int in = -1);
 
+/// What `fd` holds from here to the end of its stream (a read error ends it too).
+std::string ReadToEnd(int fd);
+
 /// Reads `fd` into `text` until it holds `wanted`, the stream ends or the bound passes; true when
 /// `wanted` came.
 bool ReadUntil(int fd, std::string &text, const std::string &wanted);

@@ -57,19 +57,6 @@ std::size_t Find(const std::vector<std::string> &lines, const std::string &wante
     return from;
 }
 
-std::string ReadToEnd(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return text;
-}
-
 // A notice the run raises stands where the program met it, between the OUT texts around it,
 // on a screen that shows both streams: stdout is flushed before it is said.
 TEST(BatchNotices, ARunsNoticeIsSaidBetweenTheOutsAroundIt) {

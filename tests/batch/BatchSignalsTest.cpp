@@ -46,18 +46,6 @@ std::string ReadFile(const fs::path &path) {
     return s.str();
 }
 
-// Reads what the pipe still holds, to its end (the program has ended).
-void ReadRest(int fd, std::string &got) {
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        got.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 // Waits until the file holds `wanted` (inotify tells of each write to it) or the bound passes;
 // `got` is what it held last.
 bool AwaitInFile(const fs::path &path, const std::string &wanted, std::string &got) {
@@ -146,7 +134,7 @@ TEST(BatchSignals, WhatOutPrintedHasArrivedWhenASignalEndsTheProgram) {
             if (c.toFile) {
                 got = ReadFile(outFile);
             } else {
-                ReadRest(out[0], got);
+                got += ReadToEnd(out[0]);
                 ::close(out[0]);
             }
             if (c.stdinWaits)
