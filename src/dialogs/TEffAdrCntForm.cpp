@@ -26,6 +26,10 @@ std::unique_ptr<TEffAdrCntForm> &OwnedForm() {
     return form;
 }
 
+// The fields that show a value are as high as a line of their font, descenders included: the
+// note of an address outside the memory and a character such as 'y' reach below the baseline.
+constexpr int kValueHeight = 17;
+
 // Two lines of three fields each, "#" hex "=" unsigned "=" signed, under their headings.
 constexpr TDesignPlace kPlaces[] = {
     {u"EffAdrGroupBox", u"", 4, 2, 253, 204},
@@ -34,21 +38,21 @@ constexpr TDesignPlace kPlaces[] = {
     {u"UDecLabel", u"EffAdrGroupBox", 102, 34, 64, 14},
     {u"SDecLabel", u"EffAdrGroupBox", 178, 34, 64, 14},
     {u"Label1", u"EffAdrGroupBox", 8, 52, 12, 14},
-    {u"HexValLabel", u"EffAdrGroupBox", 20, 52, 60, 14},
+    {u"HexValLabel", u"EffAdrGroupBox", 20, 52, 60, kValueHeight},
     {u"Label3", u"EffAdrGroupBox", 86, 52, 12, 14},
-    {u"UDecValLabel", u"EffAdrGroupBox", 102, 52, 64, 14},
+    {u"UDecValLabel", u"EffAdrGroupBox", 102, 52, 64, kValueHeight},
     {u"Label5", u"EffAdrGroupBox", 166, 52, 12, 14},
-    {u"SDecValLabel", u"EffAdrGroupBox", 178, 52, 70, 14},
-    {u"ByLabelAdrLabel", u"EffAdrGroupBox", 8, 72, 238, 14},
+    {u"SDecValLabel", u"EffAdrGroupBox", 178, 52, 70, kValueHeight},
+    {u"ByLabelAdrLabel", u"EffAdrGroupBox", 8, 72, 238, kValueHeight},
     {u"CntAtEffAdrGroupBox", u"EffAdrGroupBox", 4, 94, 245, 104},
     {u"Label10", u"CntAtEffAdrGroupBox", 6, 22, 12, 14},
-    {u"HexValLabel2", u"CntAtEffAdrGroupBox", 18, 22, 60, 14},
+    {u"HexValLabel2", u"CntAtEffAdrGroupBox", 18, 22, 60, kValueHeight},
     {u"Label15", u"CntAtEffAdrGroupBox", 82, 22, 12, 14},
-    {u"UDecValLabel2", u"CntAtEffAdrGroupBox", 98, 22, 64, 14},
+    {u"UDecValLabel2", u"CntAtEffAdrGroupBox", 98, 22, 64, kValueHeight},
     {u"Label17", u"CntAtEffAdrGroupBox", 162, 22, 12, 14},
-    {u"SDecValLabel2", u"CntAtEffAdrGroupBox", 174, 22, 66, 14},
-    {u"MojiValLabel2", u"CntAtEffAdrGroupBox", 18, 46, 80, 14},
-    {u"BinValLabel2", u"CntAtEffAdrGroupBox", 18, 70, 200, 14},
+    {u"SDecValLabel2", u"CntAtEffAdrGroupBox", 174, 22, 66, kValueHeight},
+    {u"MojiValLabel2", u"CntAtEffAdrGroupBox", 18, 46, 80, kValueHeight},
+    {u"BinValLabel2", u"CntAtEffAdrGroupBox", 18, 70, 200, kValueHeight},
     {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 

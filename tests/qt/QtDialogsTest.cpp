@@ -134,6 +134,14 @@ TEST_F(QtDialogsTest, TheEffectiveAddressWindowShowsTheNoteOfAnAddressOutsideThe
         EXPECT_EQ(note->text(), c.note);
         EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()),
                   note->contentsRect().width());
+        // Whole downwards too: the fields that show a value hold their font's descenders.
+        for (const char *name :
+             {"HexValLabel", "UDecValLabel", "SDecValLabel", "ByLabelAdrLabel", "HexValLabel2",
+              "UDecValLabel2", "SDecValLabel2", "MojiValLabel2", "BinValLabel2"}) {
+            const auto *field = view.findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_LE(field->fontMetrics().height(), field->contentsRect().height()) << name;
+        }
         EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("HexValLabel"))->text(),
                   QStringLiteral("8000"));
         EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("HexValLabel2"))->text(), QString());
