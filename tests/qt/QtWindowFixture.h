@@ -1,15 +1,21 @@
 #pragma once
 // Runs the real entry with a platform that builds the Qt window from the window model and hands
 // both to the test instead of running the message loop; the window is gone when the entry ends.
+// The entry catches every exception and shows it as the program's end: a test whose window never
+// opened, or whose body threw, would otherwise pass having asserted nothing, so WithWindow fails
+// it on any exception the entry caught and unless its body ran exactly once.
 
 #include "QtTestApp.h"
 
+#include "platform/Text.h"
 #include "platform/qt/QtFormHost.h"
 #include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/qt/QtMainWindow.h"
 
 #include <QApplication>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -21,6 +27,8 @@ class InspectingPlatform : public AppPlatform {
 public:
     std::function<void(TMForm &, QtMainWindow &)> inspect;
     int loops = 0;
+    /// How many times `inspect` was called (it may have thrown before its end).
+    int inspections = 0;
     std::vector<std::u16string> exceptions;
     /// The forms' host, whose windows then stand over the main window; null for none.
     QtFormHost *forms = nullptr;
@@ -36,6 +44,7 @@ public:
         form.OnFormShow();
         window.show();
         QApplication::processEvents();
+        ++inspections;
         inspect(form, window);
         if (forms != nullptr)
             forms->SetOwner(nullptr);
@@ -44,7 +53,8 @@ public:
 };
 
 /// Starts the program with a guard that lets it run and inspects its window; the forms' windows
-/// of `forms` (when given) stand over it.
+/// of `forms` (when given) stand over it. Fails the test when the entry caught an exception (the
+/// window's making or the test's body threw) or when the body did not run exactly once.
 inline int WithWindow(const std::function<void(TMForm &, QtMainWindow &)> &inspect,
                       QtFormHost *forms = nullptr) {
     (void)QtApp();
@@ -52,7 +62,13 @@ inline int WithWindow(const std::function<void(TMForm &, QtMainWindow &)> &inspe
     InspectingPlatform platform;
     platform.inspect = inspect;
     platform.forms = forms;
-    return wWinMain(guard, platform);
+    const int result = wWinMain(guard, platform);
+    for (const std::u16string &text : platform.exceptions)
+        ADD_FAILURE() << "the program ended on an exception: \"" << U16ToUtf8(text) << '"';
+    EXPECT_EQ(platform.inspections, 1)
+        << "the test's body ran " << platform.inspections << " times, the window's loop "
+        << platform.loops << " times";
+    return result;
 }
 
 } // namespace orvanta::test
