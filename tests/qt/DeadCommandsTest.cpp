@@ -8,6 +8,7 @@
 
 #include "QtWindowFixture.h"
 
+#include "support/StrictFormHost.h"
 #include "support/TempFolder.h"
 
 #include "dialogs/TMoveToAdrForm.h"
@@ -151,7 +152,7 @@ public:
         MemorySettingsStore &store;
         ScriptedFileDialogs &fileDialogs;
         const std::filesystem::path &folder;
-        ScriptedFormHost &forms;
+        test::StrictFormHost &forms;
     };
     DeadCommandWalk(TMForm &form, QtMainWindow &window, const Services &services)
         : form_(form), window_(window), services_(services) {}
@@ -298,7 +299,11 @@ TEST(QtDeadCommands, EveryCommandActsOrStandsOnTheListOfItsLaterIssue) {
     (void)clipboard.SetText(u"X"); // text to paste
     RecordingPrinterJob printer;
     ScriptedPrintDialog printDialog;
-    ScriptedFormHost forms;          // a dialog shown modally ends at once by its close box
+    // The walk presses every command and looks only at whether each did something: a dialog
+    // shown modally ends at once by its close box, and a box is answered Ok or Yes.
+    test::StrictFormHost forms;
+    forms.CloseEveryUnscriptedForm();
+    test::Boxes().AnswerEveryBox();
     ScriptedFileDialogs fileDialogs; // every dialog cancelled: what a command writes is its own
     // The file commands work in a folder of their own (the template writes its file there).
     const test::TempFolder folder;

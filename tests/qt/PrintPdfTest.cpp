@@ -259,6 +259,7 @@ TEST_F(PrintPdfTest, APrinterThatRefusesTheJobIsToldInTheWindowsLanguage) {
         SCOPED_TRACE(lang == Language::English ? "English" : "Japanese");
         SetLang(static_cast<int>(lang));
         Boxes().Clear();
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         form->OnScodePrintMenuItemClick();
         const auto calls = Boxes().TakeCalls();
         ASSERT_EQ(calls.size(), 1u);

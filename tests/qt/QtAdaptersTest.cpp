@@ -136,6 +136,7 @@ TEST(QtCommandAdapter, AnExceptionLeavingAHandlerIsShownAndTheWindowGoesOn) {
     command.OnExecute = [] { throw std::runtime_error("disk full"); };
     QMainWindow window;
     auto *adapter = new QtCommandAdapter(command, &window);
+    test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     adapter->Action()->trigger();
     const auto calls = test::Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 1U);

@@ -91,6 +91,9 @@ TEST(QtKeys, EachShortCutRunsOneCommand) {
             // Undo is open while the editor has a step to take back.
             if (std::string_view(c.command) == "EditUndo1")
                 form.Memo.ReplaceSelection(u";");
+            // Opening a file asks first whether the changed text is saved: it is.
+            if (std::string_view(c.command) == "FileOpenMenuItem")
+                test::Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
             ActionSpy spy(window);
             QTest::keyClick(&window, c.key, c.modifiers);
             EXPECT_EQ(spy.fired, std::vector<std::string>{c.command});
@@ -155,6 +158,7 @@ TEST(QtKeys, EscStopsAnEndlessFastRunWithTheFocusInTheEditorOrAGrid) {
             target->setFocus();
             // The key arrives while the run lets the window handle its messages.
             QTimer::singleShot(0, target, [target] { QTest::keyClick(target, Qt::Key_Escape); });
+            test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the box that tells of the stop
             (void)test::AnswerBoxes([&form] { ASSERT_TRUE(form.RunFastAction.Execute()); });
             ASSERT_NE(MainForm.mm, nullptr);
             EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::Esc);

@@ -129,6 +129,7 @@ TEST(QtFastRunEnds, EscF9OrTheCloseBoxInTheInOrOutWindowEndsAFastAndAFastestRun)
                         window.activateWindow();
                         QApplication::processEvents();
                         test::Boxes().Clear();
+                        test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the box of the stop
 
                         EXPECT_EQ(RunAndAnswer(window, loop, fastest, way), 2);
 

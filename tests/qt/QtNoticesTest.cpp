@@ -140,6 +140,9 @@ TEST(QtNotices, EveryRunsEndNoticeShowsItsWholeTextInBothLanguages) {
                                                 : form.OnMenuItemJPNClick();
                 window.activateWindow();
                 test::Boxes().Clear();
+                // A run stopped by Esc tells of the stop in a box before its notice.
+                if (c.run == Run::FastEsc || c.run == Run::FastestEsc)
+                    test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
                 RunToItsEnd(c, form, window, clock);
                 QApplication::processEvents();

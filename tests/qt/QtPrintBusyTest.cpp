@@ -70,6 +70,7 @@ TEST_F(QtPrintBusyTest, EscPumpedInAfterRow20AbortsTheJobAndNothingElsePumpedInR
             QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("AssembleToolButton")),
                               Qt::LeftButton);
             window.findChild<QAction *>(QStringLiteral("RunFastMenuItem"))->trigger();
+            test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the box that tells of the abort
             QTest::keyClick(to, Qt::Key_Escape);
         });
         // No row after the Esc key: the printout stopped at its next look.

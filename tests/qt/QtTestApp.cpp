@@ -1,8 +1,11 @@
 #include "QtTestApp.h"
 
+#include "platform/ServiceSlot.h"
 #include "platform/components/TForm.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormView.h"
+#include "support/StrictFormHost.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvanta::test {
@@ -155,7 +159,79 @@ private:
     }
 };
 
+/// What a window left shown is called in a failure: a form of ours by its name, a box by its text,
+/// any other window by its class; each with its caption.
+std::string DescribedWindow(QWidget &window) {
+    QString kind = QString::fromLatin1(window.metaObject()->className());
+    if (auto *view = dynamic_cast<QtFormView *>(&window))
+        kind = ToQString(view->Form().Name());
+    else if (auto *box = qobject_cast<QMessageBox *>(&window))
+        kind = QStringLiteral("QMessageBox: ") + box->text();
+    return (kind + QStringLiteral(" \"") + window.windowTitle() + QLatin1Char('"')).toStdString();
+}
+
+/// Closes a window left shown the way its kind ends (a form through its model, so that the form
+/// does not count as shown in the next test).
+void CloseLeftWindow(QWidget &window) {
+    if (auto *view = dynamic_cast<QtFormView *>(&window)) {
+        if (view->Form().Modal())
+            view->Form().SetModalResult(TModalResult::mrAbort);
+        else
+            view->Form().Hide();
+    } else if (auto *box = qobject_cast<QMessageBox *>(&window)) {
+        box->done(QMessageBox::Cancel);
+    } else if (auto *dialog = qobject_cast<QDialog *>(&window)) {
+        dialog->done(QDialog::Rejected);
+    }
+    window.hide();
+}
+
+/// Gives each test the stand-ins that answer only what it scripted, and fails it on what it left
+/// open: a form of the headless host or a window of the screen still shown at its end.
+class ScriptedOnlyListener : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo &) override {
+        Boxes().AnswerOnlyScripted(true);
+        Boxes().AnswerEveryBox(false);
+        forms.emplace();
+        formSlot.emplace(*forms);
+    }
+    void OnTestEnd(const testing::TestInfo &) override {
+        forms->FailFormsLeftShown();
+        if (AppSlot()) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible() || window->windowType() == Qt::ToolTip)
+                    continue;
+                ADD_FAILURE() << "a window left shown at the test's end: "
+                              << DescribedWindow(*window)
+                              << "; answer or close it before the test ends";
+                CloseLeftWindow(*window);
+            }
+        }
+        formSlot.reset();
+        forms.reset();
+    }
+
+    std::optional<StrictFormHost> forms;
+    std::optional<ScopedService<FormHost>> formSlot;
+};
+
+ScriptedOnlyListener &Listener() {
+    static auto *const listener = [] {
+        auto *made = new ScriptedOnlyListener;
+        testing::UnitTest::GetInstance()->listeners().Append(made);
+        return made;
+    }();
+    return *listener;
+}
+
+[[maybe_unused]] const auto &kListener = Listener();
+
 } // namespace
+
+StrictFormHost &Forms() {
+    return *Listener().forms;
+}
 
 QApplication &QtApp() {
     auto &app = AppSlot();

@@ -4,7 +4,13 @@
 // dialog that no test answers (a message box, a dialog of ours, Qt's file, font or print dialog;
 // answered with AnswerBoxes, ShowModalWhile or a timer of the test's own) fails the running test
 // with its class and caption and is closed within seconds, where it would wait for an answer until
-// ctest's timeout.
+// ctest's timeout. A window still shown at a test's end (a dialog opened with open(), a window
+// shown beside the main one) fails the test too and is closed.
+//
+// Where a test installs no real box or form host, its boxes and forms go to stand-ins that answer
+// only what it scripted: the recording message box (`Boxes()`, which fails the test on a box no
+// answer was scripted for) and a headless form host made anew for each test (`Forms()`, which
+// fails the test on a modal showing no script was queued for, and on a form left shown).
 
 #include <QString>
 
@@ -14,6 +20,11 @@
 class QApplication;
 
 namespace orvanta::test {
+
+class StrictFormHost;
+
+/// The form host of the running test, installed for it when it installs none of its own.
+StrictFormHost &Forms();
 
 /// The test process's application (offscreen unless the environment names another platform).
 QApplication &QtApp();

@@ -2,8 +2,8 @@
 
 namespace orvanta::test {
 
-RecordingMessageBox &Boxes() {
-    static RecordingMessageBox box;
+StrictMessageBox &Boxes() {
+    static StrictMessageBox box;
     return box;
 }
 

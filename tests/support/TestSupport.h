@@ -2,8 +2,8 @@
 // Included by every test: prints UTF-16 strings as readable UTF-8 in failure messages and
 // gives access to the recording message box that the test main installs.
 
-#include "platform/MessageBox.h"
 #include "platform/Text.h"
+#include "support/StrictMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,9 @@ public:
 
 namespace orvanta::test {
 
-/// The message box every test runs with; a test that expects boxes reads them here.
-RecordingMessageBox &Boxes();
+/// The message box every test runs with; a test that expects boxes scripts their answers and
+/// reads them here.
+StrictMessageBox &Boxes();
 
 /// Short alias for building expected lines from UTF-8 test literals.
 inline std::u16string U(std::string_view utf8) {

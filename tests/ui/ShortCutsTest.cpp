@@ -1,14 +1,15 @@
-// One key, one command, checked on the wired window in both languages: every key a learner can
-// press (the keys of the commands and of the menu items without one, Alt with the access key of a
-// menu of the menu bar or of a tool button) runs one command; every row of the key table is the
+// The key table checked on the wired window in both languages: every row of the key table is the
 // key the window holds for what the row names, so a row that a command's key hides or that
-// overwrites a command's key fails; and no two items of one menu share an access key, but for the
-// design's own pairs. A menu item or a tool button that carries a command has the command's keys,
-// so the item and the button of one command share them without a clash; a menu item without a
-// command holds keys of its own and counts as a command of its own.
+// overwrites a command's key fails; no two items of one menu share an access key, but for the
+// design's own pairs; and the help's table names every key by its menu item. A menu item or a tool
+// button that carries a command has the command's keys; a menu item without a command holds keys
+// of its own. That no key runs two commands, however each is spelt, is checked where the keys are
+// read as the toolkit reads them (tests/qt/QtKeysTest.cpp).
 
 #include "HelpTables.h"
 #include "WindowFixture.h"
+
+#include "support/WindowKeys.h"
 
 #include "ui/TMFormDesign.h"
 
@@ -21,141 +22,6 @@
 
 namespace orvanta::test {
 namespace {
-
-/// A key as the tables write it ("Ctrl+Shift+L"), its modifiers in one order and in upper case,
-/// so that "Shift+Ctrl+L" is the same key.
-std::string KeyOf(const std::u16string &keys) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : U16ToUtf8(keys) + "+") {
-        if (c == '+' && !part.empty()) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    std::sort(parts.begin(), parts.empty() ? parts.end() : parts.end() - 1);
-    std::string key;
-    for (const std::string &p : parts)
-        key += (key.empty() ? "" : "+") + p;
-    return key;
-}
-
-/// What runs when a key is pressed: a command, or a menu item that carries none.
-const TComponent *OwnerOf(const TComponent &c) {
-    if (const auto *linked = dynamic_cast<const TCommandLinked *>(&c);
-        linked != nullptr && linked->Action() != nullptr)
-        return linked->Action();
-    return &c;
-}
-
-/// The keys of a part as the window has them: a command's, or a menu item's without a command.
-std::u16string KeysOf(const TComponent &c) {
-    if (const auto *command = dynamic_cast<const TCommand *>(&c))
-        return command->ShortCut();
-    if (const auto *item = dynamic_cast<const TMenuItem *>(&c); item != nullptr && !item->Action())
-        return item->ShortCut();
-    return {};
-}
-
-/// The owner's name and the parts that carry it: "EditCut1 (CutMenuItem, CutToolButton)".
-std::string Named(const TMForm &f, const TComponent &owner) {
-    std::string carriers;
-    for (const TComponent *c : f.Components()) {
-        if (c != &owner && OwnerOf(*c) == &owner)
-            carriers += (carriers.empty() ? " (" : ", ") + U16ToUtf8(c->Name());
-    }
-    if (const auto *menu = dynamic_cast<const TMenuItem *>(&owner);
-        menu != nullptr && !menu->Items.empty())
-        return U16ToUtf8(owner.Name()) + " (a menu)";
-    return U16ToUtf8(owner.Name()) + (carriers.empty() ? "" : carriers + ")");
-}
-
-/// The caption a menu item shows: its own, else its command's.
-const std::u16string &ShownCaption(const TMenuItem &item) {
-    return item.Caption().empty() && item.Action() != nullptr ? item.Action()->Caption()
-                                                              : item.Caption();
-}
-
-/// The access key of a caption ("File (&F)" gives "F"), in upper case; empty without one ("&&" is
-/// an ampersand shown).
-std::string AccessKeyOf(const std::u16string &caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return KeyOf(caption.substr(i + 1, 1));
-    }
-    return {};
-}
-
-/// A key a learner can press in the main window and what it runs.
-struct Press {
-    std::string key;
-    const TComponent *runs;
-};
-
-/// Every key of the wired window: the keys of the commands and of the menu items without one,
-/// and Alt with the access key of a shown menu of the menu bar (it opens the menu) or of a shown
-/// tool button (it presses the button, so it runs the button's command).
-std::vector<Press> KeysOfTheWindow(const TMForm &f) {
-    std::vector<Press> keys;
-    for (const TComponent *c : f.Components()) {
-        if (const std::u16string k = KeysOf(*c); !k.empty())
-            keys.push_back({KeyOf(k), c});
-    }
-    for (const TMenuItem *menu : f.MainMenu) {
-        if (const std::string a = AccessKeyOf(ShownCaption(*menu)); menu->Visible() && !a.empty())
-            keys.push_back({"ALT+" + a, menu});
-    }
-    for (const DesignToolButton &place : DesignToolButtons()) {
-        if (place.button == nullptr)
-            continue;
-        const TToolButton &button = f.*place.button;
-        if (const std::string a = AccessKeyOf(button.Caption()); button.Visible() && !a.empty())
-            keys.push_back({"ALT+" + a, OwnerOf(button)});
-    }
-    return keys;
-}
-
-TEST_F(WindowTest, NoKeyIsGivenToTwoCommands) {
-    TMForm &f = Open();
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Japanese");
-        english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
-        std::map<std::string, const TComponent *> ownerOfKey;
-        for (const Press &press : KeysOfTheWindow(f)) {
-            const auto [seen, first] = ownerOfKey.emplace(press.key, press.runs);
-            EXPECT_TRUE(first || seen->second == press.runs)
-                << "the key " << press.key
-                << " is given to two commands: " << Named(f, *seen->second) << " and "
-                << Named(f, *press.runs);
-        }
-        // The walk sees the keys of commands, of items without a command, of the item and tool
-        // button a command has, and the access keys of the menu bar.
-        const struct {
-            const char *key;
-            const char *owner;
-        } kSeen[] = {
-            {"F4", "AssembleAction"},
-            {"CTRL+O", "FileOpenMenuItem"},
-            {"CTRL+P", "MryPrintMenuItem"},
-            {"CTRL+X", "EditCut1"},
-            {"CTRL+SHIFT+L", "ALineUpperCaseAction"},
-            {"ALT+F", "FileMenuItem"},
-            {"ALT+H", "HelpMenuItem"},
-        };
-        for (const auto &s : kSeen) {
-            SCOPED_TRACE(s.key);
-            ASSERT_TRUE(ownerOfKey.contains(s.key));
-            EXPECT_EQ(U16ToUtf8(ownerOfKey.at(s.key)->Name()), s.owner);
-        }
-    }
-}
 
 /// A row of the key table as written: "{FileNewMenuItem, F9}".
 std::string RowText(const DesignShortCut &row) {
@@ -170,7 +36,7 @@ TEST_F(WindowTest, EachRowOfTheKeyTableIsTheKeyTheWindowHoldsForWhatItNames) {
     TMForm &f = Open();
     std::map<std::string, const TComponent *> runsOfKey;
     for (const Press &press : KeysOfTheWindow(f))
-        runsOfKey.emplace(press.key, press.runs);
+        runsOfKey.emplace(KeyOf(press.keys), press.runs);
     for (const DesignShortCut &row : DesignShortCuts()) {
         SCOPED_TRACE(RowText(row));
         const TComponent *named = f.FindComponent(row.name);
