@@ -86,6 +86,7 @@ TEST(QtWindowFitFramed, TheWindowOpensInsideTheScreensFreeAreaAndSoDoesTheFastes
             form.OnMenuItemENUClick();
             form.Memo.SetLines({u"MAIN\tSTART", u"L\tJUMP\tL", u"\tRET", u"\tEND"});
             test::Boxes().Clear();
+            test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the box that tells of the stop
             QRect notice;
             auto &pump = form.WindowRunHost().pump;
             const auto windowsPump = pump;
