@@ -95,7 +95,7 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
          0,
          "f",
          ""},
-        {"NoFile", {"--run"}, false, 0, 0, false, false, false, 0, 0, "", "no FILE"},
+        {"NoFile", {"--run"}, false, 0, 0, false, false, false, 0, 0, "", "missing FILE"},
         {"TwoFiles", {"a", "b"}, false, 0, 0, false, false, false, 0, 0, "", "more than one FILE"},
         {"UnknownOption",
          {"--fast", "a"},
@@ -298,7 +298,10 @@ TEST(BatchArgs, ReadsTheCommandLineAsLinuxToolsDo) {
         {"UnknownShortOption", {"-x", "a"}, std::nullopt, "unknown option '-x'"},
         {"UnknownOptionWithAValue", {"--speed=3", "a"}, std::nullopt, "unknown option '--speed'"},
         {"ValueForAnOptionWithoutOne", {"--run=1", "a"}, std::nullopt, "--run takes no value"},
-        {"PrefixOfTwoOptions", {"--r", "a"}, std::nullopt, "option '--r' may be --run or --regs"},
+        {"PrefixOfTwoOptions",
+         {"--r", "a"},
+         std::nullopt,
+         "option '--r' is ambiguous (--run or --regs)"},
         {"ValueMissingAtTheEnd", {"a", "--dump"}, std::nullopt, "--dump takes FROM-TO"},
     };
     for (const auto &c : cases) {

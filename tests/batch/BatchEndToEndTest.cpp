@@ -30,7 +30,7 @@ bool Matches(const std::string &line, const std::string &pattern) {
 }
 
 const std::string kWriteFailed = "orvanta-batch: cannot write to standard output (";
-const std::string kLost = "); what was printed there is lost";
+const std::string kLost = "); the output that could not be written is lost";
 const std::string kReadFailed = "orvanta-batch: cannot read standard input (";
 const std::string kEndedAtIn = "); the run was ended at the IN that asked for a line";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
@@ -470,7 +470,7 @@ TEST(BatchEndToEnd, APathThatCannotBeOpenedIsRefusedWithItsReason) {
         {"PathThroughAFileInJapanese",
          {"--lang", "ja", Fixture("single") + "/"},
          "orvanta-batch: 「" + Fixture("single") +
-             "/」を読み込めません（フォルダではありません）\n"},
+             "/」を読み込めません（フォルダではありません）。\n"},
         {"NothingThere",
          {Fixture("no-such-file")},
          "orvanta-batch: cannot read '" + Fixture("no-such-file") +

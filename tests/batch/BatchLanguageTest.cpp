@@ -35,7 +35,7 @@ std::vector<std::string> DriverLines(const std::string &text) {
     std::vector<std::string> own;
     for (const std::string &line : Lines(text)) {
         if (line.starts_with("orvanta-batch") || line.starts_with("usage:") ||
-            line.starts_with("使い方:"))
+            line.starts_with("使い方："))
             own.push_back(line);
     }
     return own;
