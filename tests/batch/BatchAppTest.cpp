@@ -396,9 +396,9 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
     EXPECT_TRUE(noFile.out.empty());
 }
 
-// --help is an answer, not a refusal: the usage on stdout, nothing on stderr, nothing read,
+// --help is an answer, not a refusal: the help on stdout, nothing on stderr, nothing read,
 // wherever it stands and whatever else the line holds.
-TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
+TEST(BatchMain, HelpPrintsTheHelpAndExitsZero) {
     const struct {
         const char *name;
         std::vector<std::string> args;
@@ -416,7 +416,7 @@ TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
         };
         const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
         EXPECT_EQ(outcome.exit, BatchExit::Ok);
-        EXPECT_EQ(outcome.out, UsageLine(Language::English) + "\n");
+        EXPECT_EQ(outcome.out, HelpText(Language::English));
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(reads, 0);
     }

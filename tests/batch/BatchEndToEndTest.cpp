@@ -1,6 +1,7 @@
 // The built orvanta-batch program on the source files of tests/data: what it prints on stdout
 // and stderr and how it exits, as a learner running it from a shell would see it. Span times in
 // the reports are masked as T.
+#include "BatchApp.h"
 #include "BatchExe.h"
 
 #include "support/TestSupport.h"
@@ -565,13 +566,18 @@ TEST(BatchEndToEnd, ReadsUtf16WithoutAByteOrderMarkInEitherOrder) {
 namespace orvanta::test {
 namespace {
 
-// --help answers with the usage on stdout; a refused command line shows the same usage.
-TEST(BatchEndToEnd, HelpPrintsTheUsageAndExitsZero) {
+// --help answers with the help on stdout, its first line the usage; a refused command line shows
+// the same usage. --version answers with the name and the project's version.
+TEST(BatchEndToEnd, HelpAndVersionAnswerOnStdoutAndExitZero) {
     const ExeRun help = RunExe({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_EQ(help.err, "");
-    ASSERT_EQ(Lines(help.out).size(), 1u) << help.out;
+    EXPECT_EQ(help.out, batch::HelpText(Language::English));
     EXPECT_TRUE(help.out.starts_with("usage: orvanta-batch [--lang ja|en] ")) << help.out;
+    const ExeRun version = RunExe({"--version"});
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, std::string("orvanta-batch (Orvanta) ") + ORVANTA_VERSION + "\n");
     const ExeRun refused = RunExe({"--max-steps", "5", Fixture("single")});
     EXPECT_EQ(refused.exit, 3);
     EXPECT_EQ(refused.err, "orvanta-batch: --max-steps needs --run (" + Lines(help.out)[0] + ")\n");
