@@ -3,11 +3,13 @@
 #include "BatchApp.h"
 #include "BatchExe.h"
 
+#include "platform/HelpHtmlFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +92,33 @@ TEST(BatchHelp, ListsEveryExitCode) {
             codes.push_back(static_cast<int>(code));
         EXPECT_EQ(listed, codes);
     }
+}
+
+// The manual beside the program names every option in its table of options and every exit code
+// in its table of exit codes, as the help does.
+TEST(BatchManual, NamesEveryOptionAndEveryExitCode) {
+    const std::string manual =
+        test::ReadBytes(test::ProjectDir() / "tools" / "batch" / "README.md");
+    ASSERT_FALSE(manual.empty());
+    static const std::regex kOptionRow(R"(^\| (`-[^|]*)\|)");
+    static const std::regex kName("`(-[-a-z]*|-h)");
+    static const std::regex kExitRow(R"(^\| ([0-9]) \|)");
+    std::set<std::string> options;
+    std::vector<int> listed;
+    for (const std::string &row : test::Lines(manual)) {
+        std::smatch m;
+        if (std::regex_search(row, m, kOptionRow)) {
+            const std::string cell = m[1].str();
+            for (auto n = std::sregex_iterator(cell.begin(), cell.end(), kName);
+                 n != std::sregex_iterator(); ++n)
+                options.insert((*n)[1].str());
+        } else if (std::regex_search(row, m, kExitRow)) {
+            listed.push_back(std::stoi(m[1].str()));
+        }
+    }
+    const std::vector<std::string> known = OptionNames();
+    EXPECT_EQ(options, std::set<std::string>(known.begin(), known.end()));
+    EXPECT_EQ(listed, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 // --help and --version answer on stdout, read nothing and exit 0, whatever else the line holds;
