@@ -116,23 +116,13 @@ public:
                                                      const SourceFormat &format = {});
 };
 
-/// How a system error without words of ours is named. A box gives the system's own English
-/// words, which a reader can look up; a line that must speak one language throughout (the batch
-/// driver's) gives, in Japanese, 「システムのエラー（番号 N）」 with the error's number.
-enum class UnknownSystemError { SystemWords, Numbered };
-
 /// The system's error `sysError` (an errno) in words of `lang`, without a full stop: the boxes
 /// speak one language whatever language the desktop's own messages speak. An error the table
-/// does not know is named as `unknown` says.
-[[nodiscard]] std::u16string
-SystemErrorWords(int sysError, Language lang,
-                 UnknownSystemError unknown = UnknownSystemError::SystemWords);
+/// does not know is given in the system's English words.
+[[nodiscard]] std::u16string SystemErrorWords(int sysError, Language lang);
 
-/// The reason of a refusal as one sentence in the language `lang`; a system error in it is
-/// named as `unknown` says.
-[[nodiscard]] std::u16string
-SourceFileReason(const SourceFileError &error, Language lang,
-                 UnknownSystemError unknown = UnknownSystemError::SystemWords);
+/// The reason of a refusal as one sentence in the language `lang`.
+[[nodiscard]] std::u16string SourceFileReason(const SourceFileError &error, Language lang);
 
 /// The box text of a file that could not be read: the heading, the path and the reason on three
 /// lines ("The file cannot be read as a source text:\n" + path + "\n" + reason).

@@ -3,6 +3,7 @@
 // settings file's boxes read too.
 
 #include "platform/SourceFile.h"
+#include "platform/SystemErrorNaming.h"
 
 #include "platform/Text.h"
 
@@ -102,6 +103,14 @@ std::u16string SystemErrorWords(int sysError, Language language, UnknownSystemEr
     if (language == Language::Japanese && unknown == UnknownSystemError::Numbered)
         return u"システムのエラー（番号 " + IntToU16(sysError) + u"）";
     return EnglishWordsOf(sysError);
+}
+
+std::u16string SystemErrorWords(int sysError, Language language) {
+    return SystemErrorWords(sysError, language, UnknownSystemError::SystemWords);
+}
+
+std::u16string SourceFileReason(const SourceFileError &error, Language language) {
+    return SourceFileReason(error, language, UnknownSystemError::SystemWords);
 }
 
 std::u16string SourceFileReason(const SourceFileError &error, Language language,

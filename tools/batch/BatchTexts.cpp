@@ -4,6 +4,7 @@
 #include "BatchTexts.h"
 
 #include "foundation/MainMemory.h"
+#include "platform/SystemErrorNaming.h"
 
 #include <array>
 #include <cerrno>
