@@ -3,6 +3,7 @@
 // settings file's boxes read too.
 
 #include "platform/SourceFile.h"
+#include "platform/SystemErrorNaming.h"
 
 #include "platform/Text.h"
 
@@ -64,10 +65,10 @@ std::u16string EnglishWordsOf(int sysError) {
 }
 
 /// The system's words for an errno, in parentheses of the language; empty for none.
-std::u16string SystemWords(int sysError, Language language) {
+std::u16string SystemWords(int sysError, Language language, UnknownSystemError unknown) {
     if (sysError == 0)
         return {};
-    const std::u16string words = SystemErrorWords(sysError, language);
+    const std::u16string words = SystemErrorWords(sysError, language, unknown);
     return language == Language::Japanese ? u"（" + words + u"）" : u" (" + words + u")";
 }
 
@@ -94,16 +95,27 @@ std::u16string Named(char32_t c, bool ja) {
 
 } // namespace
 
-std::u16string SystemErrorWords(int sysError, Language language) {
+std::u16string SystemErrorWords(int sysError, Language language, UnknownSystemError unknown) {
     for (const SystemErrorRow &row : kSystemErrors) {
         if (row.sysError == sysError)
             return std::u16string(row.words.Pick(language));
     }
+    if (language == Language::Japanese && unknown == UnknownSystemError::Numbered)
+        return u"システムのエラー（番号 " + IntToU16(sysError) + u"）";
     return EnglishWordsOf(sysError);
 }
 
+std::u16string SystemErrorWords(int sysError, Language language) {
+    return SystemErrorWords(sysError, language, UnknownSystemError::SystemWords);
+}
+
 std::u16string SourceFileReason(const SourceFileError &error, Language language) {
-    const std::u16string sys = SystemWords(error.sysError, language);
+    return SourceFileReason(error, language, UnknownSystemError::SystemWords);
+}
+
+std::u16string SourceFileReason(const SourceFileError &error, Language language,
+                                UnknownSystemError unknown) {
+    const std::u16string sys = SystemWords(error.sysError, language, unknown);
     const std::u16string line = Count(error.line);
     const bool ja = language == Language::Japanese;
     switch (error.fault) {

@@ -95,7 +95,7 @@ TEST(BatchArgs, AcceptsTheInterfaceAndRefusesEverythingElse) {
          0,
          "f",
          ""},
-        {"NoFile", {"--run"}, false, 0, 0, false, false, false, 0, 0, "", "no FILE"},
+        {"NoFile", {"--run"}, false, 0, 0, false, false, false, 0, 0, "", "missing FILE"},
         {"TwoFiles", {"a", "b"}, false, 0, 0, false, false, false, 0, 0, "", "more than one FILE"},
         {"UnknownOption",
          {"--fast", "a"},
@@ -298,7 +298,10 @@ TEST(BatchArgs, ReadsTheCommandLineAsLinuxToolsDo) {
         {"UnknownShortOption", {"-x", "a"}, std::nullopt, "unknown option '-x'"},
         {"UnknownOptionWithAValue", {"--speed=3", "a"}, std::nullopt, "unknown option '--speed'"},
         {"ValueForAnOptionWithoutOne", {"--run=1", "a"}, std::nullopt, "--run takes no value"},
-        {"PrefixOfTwoOptions", {"--r", "a"}, std::nullopt, "option '--r' may be --run or --regs"},
+        {"PrefixOfTwoOptions",
+         {"--r", "a"},
+         std::nullopt,
+         "option '--r' is ambiguous (--run or --regs)"},
         {"ValueMissingAtTheEnd", {"a", "--dump"}, std::nullopt, "--dump takes FROM-TO"},
     };
     for (const auto &c : cases) {
@@ -393,9 +396,9 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
     EXPECT_TRUE(noFile.out.empty());
 }
 
-// --help is an answer, not a refusal: the usage on stdout, nothing on stderr, nothing read,
+// --help is an answer, not a refusal: the help on stdout, nothing on stderr, nothing read,
 // wherever it stands and whatever else the line holds.
-TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
+TEST(BatchMain, HelpPrintsTheHelpAndExitsZero) {
     const struct {
         const char *name;
         std::vector<std::string> args;
@@ -413,7 +416,7 @@ TEST(BatchMain, HelpPrintsTheUsageAndExitsZero) {
         };
         const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
         EXPECT_EQ(outcome.exit, BatchExit::Ok);
-        EXPECT_EQ(outcome.out, UsageLine(Language::English) + "\n");
+        EXPECT_EQ(outcome.out, HelpText(Language::English));
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(reads, 0);
     }

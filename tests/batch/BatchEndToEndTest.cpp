@@ -1,6 +1,7 @@
 // The built orvanta-batch program on the source files of tests/data: what it prints on stdout
 // and stderr and how it exits, as a learner running it from a shell would see it. Span times in
 // the reports are masked as T.
+#include "BatchApp.h"
 #include "BatchExe.h"
 
 #include "support/TestSupport.h"
@@ -30,7 +31,7 @@ bool Matches(const std::string &line, const std::string &pattern) {
 }
 
 const std::string kWriteFailed = "orvanta-batch: cannot write to standard output (";
-const std::string kLost = "); what was printed there is lost";
+const std::string kLost = "); the output that could not be written is lost";
 const std::string kReadFailed = "orvanta-batch: cannot read standard input (";
 const std::string kEndedAtIn = "); the run was ended at the IN that asked for a line";
 const std::string kZeroRegs = "GR0=#0000 GR1=#0000 GR2=#0000 GR3=#0000 GR4=#0000 GR5=#0000 "
@@ -470,7 +471,7 @@ TEST(BatchEndToEnd, APathThatCannotBeOpenedIsRefusedWithItsReason) {
         {"PathThroughAFileInJapanese",
          {"--lang", "ja", Fixture("single") + "/"},
          "orvanta-batch: 「" + Fixture("single") +
-             "/」を読み込めません（フォルダではありません）\n"},
+             "/」を読み込めません（フォルダではありません）。\n"},
         {"NothingThere",
          {Fixture("no-such-file")},
          "orvanta-batch: cannot read '" + Fixture("no-such-file") +
@@ -565,13 +566,18 @@ TEST(BatchEndToEnd, ReadsUtf16WithoutAByteOrderMarkInEitherOrder) {
 namespace orvanta::test {
 namespace {
 
-// --help answers with the usage on stdout; a refused command line shows the same usage.
-TEST(BatchEndToEnd, HelpPrintsTheUsageAndExitsZero) {
+// --help answers with the help on stdout, its first line the usage; a refused command line shows
+// the same usage. --version answers with the name and the project's version.
+TEST(BatchEndToEnd, HelpAndVersionAnswerOnStdoutAndExitZero) {
     const ExeRun help = RunExe({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_EQ(help.err, "");
-    ASSERT_EQ(Lines(help.out).size(), 1u) << help.out;
+    EXPECT_EQ(help.out, batch::HelpText(Language::English));
     EXPECT_TRUE(help.out.starts_with("usage: orvanta-batch [--lang ja|en] ")) << help.out;
+    const ExeRun version = RunExe({"--version"});
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, std::string("orvanta-batch (Orvanta) ") + ORVANTA_VERSION + "\n");
     const ExeRun refused = RunExe({"--max-steps", "5", Fixture("single")});
     EXPECT_EQ(refused.exit, 3);
     EXPECT_EQ(refused.err, "orvanta-batch: --max-steps needs --run (" + Lines(help.out)[0] + ")\n");

@@ -128,7 +128,8 @@ inline const std::string kOkLine =
 /// The note of an IN line cut to what IN keeps.
 inline constexpr std::string_view kInLineCutLine =
     "orvanta-batch: IN keeps the first 256 UTF-16 units of a line (255 where the 256th would "
-    "split a character of two units, such as an emoji); a longer input line was cut there and "
-    "the rest of that line was skipped; later long lines are cut the same way, without this note.";
+    "split a character of two units, such as an emoji). A longer input line was cut there and "
+    "the rest of that line was skipped. Later long lines are cut the same way without a further "
+    "note.";
 
 } // namespace orvanta::test

@@ -1,5 +1,6 @@
 // The built orvanta-batch program speaks one language a line: with --lang ja every line it says in
 // its own words is Japanese, with --lang en English, in every situation that makes it speak.
+#include "BatchApp.h"
 #include "BatchExe.h"
 
 #include "platform/Text.h"
@@ -35,7 +36,7 @@ std::vector<std::string> DriverLines(const std::string &text) {
     std::vector<std::string> own;
     for (const std::string &line : Lines(text)) {
         if (line.starts_with("orvanta-batch") || line.starts_with("usage:") ||
-            line.starts_with("使い方:"))
+            line.starts_with("使い方："))
             own.push_back(line);
     }
     return own;
@@ -89,6 +90,18 @@ TEST(BatchLanguage, EachLineTheDriverSaysIsInTheLanguageAsked) {
             }
         }
     }
+}
+
+// The help is the driver's own words from its first line to its last.
+TEST(BatchLanguage, EveryLineOfTheHelpIsInTheLanguageAsked) {
+    for (const std::string &line : Lines(batch::HelpText(Language::Japanese))) {
+        if (line.empty())
+            continue;
+        EXPECT_TRUE(HasJapanese(line)) << line;
+        EXPECT_FALSE(HasEnglishSentence(line)) << line;
+    }
+    for (const std::string &line : Lines(batch::HelpText(Language::English)))
+        EXPECT_FALSE(HasJapanese(line)) << line;
 }
 
 } // namespace

@@ -174,8 +174,8 @@ TEST(BatchWrites, ASlowReaderOfANonBlockingStderrGetsEveryByte) {
     } cases[] = {
         {"NoticesOfARun", Stdout::File, 0, "svc5f0(); mSVC5f0  7E2052EE"},
         {"ReasonOfAFullDisk", Stdout::FullDisk, 5,
-         "orvanta-batch: cannot write to standard output (No space left on device); what was "
-         "printed there is lost"},
+         "orvanta-batch: cannot write to standard output (No space left on device); the output "
+         "that could not be written is lost"},
         {"OnePipeForBothStreams", Stdout::WithErr, 0, "b"},
     };
     for (const auto &c : cases) {
@@ -226,7 +226,7 @@ TEST(BatchWrites, AFileSizeLimitIsAFailedWriteWithItsReason) {
     EXPECT_EQ(WEXITSTATUS(child.status), 5);
     EXPECT_EQ(Lines(said), (std::vector<std::string>{
                                kOkLine, "orvanta-batch: cannot write to standard output (File too "
-                                        "large); what was printed there is lost"}));
+                                        "large); the output that could not be written is lost"}));
     std::ifstream written(outFile, std::ios::binary);
     std::ostringstream bytes;
     bytes << written.rdbuf();

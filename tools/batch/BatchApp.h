@@ -44,19 +44,24 @@ struct BatchOptions {
 };
 
 /// The parsed options, or the one-line reason the command line was refused; neither when
-/// --help asks for the usage.
+/// --help asks for the help or --version for the version.
 struct ParsedArgs {
     std::optional<BatchOptions> options;
     std::string error;                 ///< the refusal's line, without its end
-    bool help = false;                 ///< --help: the usage on stdout, exit 0, nothing read or run
-    Language lang = Language::English; ///< of the usage and the refusal: --lang's, wherever it is
+    bool help = false;                 ///< --help: the help on stdout, exit 0, nothing read or run
+    Language lang = Language::English; ///< of the help and the refusal: --lang's, wherever it is
+    bool version = false;              ///< --version (without --help): the version line, exit 0
 };
 
 /// Parses the arguments after the program name as getopt_long reads a Linux tool's: options and
 /// FILE in any order, "--" ends the options, "--name=value" or "--name value", a long option
 /// shortened to any prefix that names it alone, -h for --help; "-" is refused as FILE (stdin is
-/// what IN reads). --help (or -h) anywhere before "--" wins over everything else.
+/// what IN reads). --help (or -h) anywhere before "--" wins over everything else, --version over
+/// everything but --help.
 [[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string> &args);
+
+/// Every option ParseArgs knows, as a learner writes it: "--help", "-h", "--lang" ...
+[[nodiscard]] std::vector<std::string> OptionNames();
 
 /// N of --max-steps: decimal digits only, 1 to 10^15.
 [[nodiscard]] bool ParseMaxSteps(std::string_view text, std::int64_t &steps);
@@ -147,9 +152,10 @@ struct BatchOutcome {
 using SourceReader = std::function<SourceReadResult(const std::string &)>;
 
 /// The whole program: arguments, FILE read through `readSource`, then RunBatch. --help prints
-/// the usage on stdout and exits 0. A refused command prints one line on stderr and exits 3; a
-/// file that is no source text prints its reason on that line (CannotReadLine). Each line is in
-/// the language --lang asks for, wherever it stands on the command line.
+/// the help (HelpText) on stdout and exits 0, --version its VersionLine. A refused command prints
+/// one line on stderr and exits 3; a file that is no source text prints its reason on that line
+/// (CannotReadLine). Each line is in the language --lang asks for, wherever it stands on the
+/// command line.
 [[nodiscard]] BatchOutcome BatchMain(const std::vector<std::string> &args,
                                      const SourceReader &readSource, const LineSource &input,
                                      const TextSink &outSink = {}, const TextSink &errSink = {},

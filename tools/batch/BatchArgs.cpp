@@ -27,9 +27,10 @@ namespace {
 constexpr int kMaxDumpAddress = main_memory::kLastAddress;
 
 // The value getopt_long gives for each long option; 'h' is -h too.
-enum OptionId : int { kHelp = 'h', kLang = 256, kOffset, kRun, kMaxSteps, kRegs, kDump };
+enum OptionId : int { kHelp = 'h', kLang = 256, kOffset, kRun, kMaxSteps, kRegs, kDump, kVersion };
 
-constexpr std::array<option, 8> kLongOptions{{
+// The options, each with its line in the help (HelpText), which a test holds to this table.
+constexpr std::array<option, 9> kLongOptions{{
     {"help", no_argument, nullptr, kHelp},
     {"lang", required_argument, nullptr, kLang},
     {"offset", required_argument, nullptr, kOffset},
@@ -37,6 +38,7 @@ constexpr std::array<option, 8> kLongOptions{{
     {"max-steps", required_argument, nullptr, kMaxSteps},
     {"regs", no_argument, nullptr, kRegs},
     {"dump", required_argument, nullptr, kDump},
+    {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -169,6 +171,18 @@ bool ParseMaxSteps(std::string_view text, std::int64_t &steps) {
     return true;
 }
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const option &o : kLongOptions) {
+        if (o.name == nullptr)
+            continue;
+        names.push_back(std::string("--") + o.name);
+        if (o.val == kHelp)
+            names.emplace_back("-h");
+    }
+    return names;
+}
+
 ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     // getopt_long reorders the pointers of argv (the options first), never the texts: both are
     // copies of the arguments.
@@ -184,6 +198,7 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     ::opterr = 0;
     BatchOptions o;
     bool help = false;
+    bool version = false;
     FirstRefusal refusal;
     // ':' first: a value missing at the end is told apart from an unknown option.
     for (int id;
@@ -193,6 +208,9 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
         switch (id) {
         case kHelp:
             help = true;
+            break;
+        case kVersion:
+            version = true;
             break;
         case kRun:
             o.run = true;
@@ -235,9 +253,9 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
             break;
         }
     }
-    // Whoever asks for help gets it, whatever else the line holds.
-    if (help)
-        return {std::nullopt, {}, true, o.lang};
+    // Whoever asks for help gets it, whatever else the line holds; the version likewise, after it.
+    if (help || version)
+        return {std::nullopt, {}, help, o.lang, !help};
     // The arguments left are FILE: after "--" even one that begins with "-".
     const auto files = std::span(argv).subspan(static_cast<std::size_t>(::optind),
                                                static_cast<std::size_t>(argc - ::optind));
@@ -253,8 +271,8 @@ ParsedArgs ParseArgs(const std::vector<std::string> &args) {
     if (o.maxSteps && !o.run)
         refusal.Note(Refusal::MaxStepsWithoutRun);
     if (refusal.Any())
-        return {std::nullopt, refusal.Line(o.lang), false, o.lang};
-    return {o, {}, false, o.lang};
+        return {std::nullopt, refusal.Line(o.lang), false, o.lang, false};
+    return {o, {}, false, o.lang, false};
 }
 
 } // namespace orvanta::batch

@@ -356,7 +356,9 @@ BatchOutcome BatchMain(const std::vector<std::string> &args, const SourceReader 
                        const TimeCheck &timeCheck) {
     const ParsedArgs parsed = ParseArgs(args);
     if (parsed.help)
-        return {BatchExit::Ok, UsageLine(parsed.lang) + "\n", {}, parsed.lang};
+        return {BatchExit::Ok, HelpText(parsed.lang), {}, parsed.lang};
+    if (parsed.version)
+        return {BatchExit::Ok, VersionLine() + "\n", {}, parsed.lang};
     if (!parsed.options)
         return {BatchExit::BadCommand, {}, parsed.error + "\n", parsed.lang};
     // The "Read File" span of the report starts when the file is opened, as in the window.

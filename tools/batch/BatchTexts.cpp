@@ -4,6 +4,7 @@
 #include "BatchTexts.h"
 
 #include "foundation/MainMemory.h"
+#include "platform/SystemErrorNaming.h"
 
 #include <array>
 #include <cerrno>
@@ -24,7 +25,7 @@ std::string Say(Language lang, std::u16string_view ja, std::u16string_view en) {
 // clang-format off
 constexpr std::array<JaEn, 11> kRefusals{{
     {u"「%」というオプションはありません", u"unknown option '%'"},
-    {u"「%」に当てはまるオプションが複数あります（%）", u"option '%' may be %"},
+    {u"「%」に当てはまるオプションが複数あります（%）", u"option '%' is ambiguous (%)"},
     {u"% には値を付けられません", u"% takes no value"},
     {u"--lang には ja か en を指定してください", u"--lang takes ja or en"},
     {u"--offset には 0、5、10 のどれかを指定してください", u"--offset takes 0, 5 or 10"},
@@ -32,7 +33,7 @@ constexpr std::array<JaEn, 11> kRefusals{{
      u"--max-steps takes a number of instructions from 1 to 10^15"},
     {u"--dump には 開始-終了 を、開始 <= 終了 <= % となるように指定してください",
      u"--dump takes FROM-TO with FROM <= TO <= %"},
-    {u"ファイルが指定されていません", u"no FILE"},
+    {u"ファイルが指定されていません", u"missing FILE"},
     {u"ファイルは 1 つしか指定できません", u"more than one FILE"},
     {u"「-」はファイルとして指定できません。ソースはファイルから読み込み、標準入力は IN 命令が読みます",
      u"'-' cannot be FILE: the source is read from a file, and standard input is what IN reads"},
@@ -57,20 +58,16 @@ std::string Fill(std::u16string_view text, std::initializer_list<std::string_vie
     return filled + U16ToUtf8(text.substr(from));
 }
 
-// The system's error in words of the language: never English in a Japanese line, where the
-// table lacks the error its number stands instead.
-std::string StreamErrorWords(int sysError, Language lang) {
-    const std::u16string words = SystemErrorWords(sysError, lang);
-    if (lang == Language::English || words != SystemErrorWords(sysError, Language::English))
-        return U16ToUtf8(words);
-    return U16ToUtf8(u"システムのエラー（番号 " + IntToU16(sysError) + u"）");
+// The system's error in words of the language: never English in a Japanese line.
+std::string ErrorWords(int sysError, Language lang) {
+    return U16ToUtf8(SystemErrorWords(sysError, lang, UnknownSystemError::Numbered));
 }
 
 } // namespace
 
 std::string UsageLine(Language lang) {
     return Say(lang,
-               u"使い方: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps "
+               u"使い方：orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps "
                u"命令数] [--regs] [--dump 開始-終了] ファイル（開始と終了は 10 進数のアドレス。"
                u"# か 0x を前に付けると 16 進数）",
                u"usage: orvanta-batch [--lang ja|en] [--offset 0|5|10] [--run] [--max-steps N] "
@@ -111,19 +108,21 @@ std::string CannotReadLine(std::string_view file, const SourceFileError &error, 
     // a loop of links, a name too long) has the system's.
     const bool systemSays =
         error.fault == SourceFileFault::NotFound && error.sysError != 0 && error.sysError != ENOENT;
-    const std::string reason = systemSays ? StreamErrorWords(error.sysError, lang)
-                                          : U16ToUtf8(SourceFileReason(error, lang));
+    const std::string reason =
+        systemSays ? ErrorWords(error.sysError, lang)
+                   : U16ToUtf8(SourceFileReason(error, lang, UnknownSystemError::Numbered));
     if (lang == Language::English)
         return std::string(kProgram) + "cannot read '" + std::string(file) + "': " + reason;
+    // Every Japanese line ends with its full stop; the reading's own reason has one.
     return std::string(kProgram) + Fill(u"「%」を読み込めません", {file}) +
-           (systemSays ? "（" + reason + "）" : "。" + reason);
+           (systemSays ? "（" + reason + "）。" : "。" + reason);
 }
 
 std::string InPastEndNote(Language lang) {
     return std::string(kProgram) +
            Say(lang,
                u"IN が入力の終わりより先を読もうとしました。この IN とこれ以降の IN は、どれも空"
-               u"行（長さ 0）を読みます",
+               u"行（長さ 0）を読みます。",
                u"IN read past the end of the input; this IN and every later one read an empty "
                u"line (length 0)") +
            "\n";
@@ -137,9 +136,9 @@ std::string InLineCutNote(Language lang) {
                u"個まで）。これより長い入力行はそこで切り、その行の残りは読み飛ばしました。以降の"
                u"長い行も同じように切りますが、この注意はもう表示しません。",
                u"IN keeps the first 256 UTF-16 units of a line (255 where the 256th would split a "
-               u"character of two units, such as an emoji); a longer input line was cut there "
-               u"and the rest of that line was skipped; later long lines are cut the same way, "
-               u"without this note.") +
+               u"character of two units, such as an emoji). A longer input line was cut there "
+               u"and the rest of that line was skipped. Later long lines are cut the same way "
+               u"without a further note.") +
            "\n";
 }
 
@@ -149,16 +148,17 @@ std::string StepLimitLine(std::int64_t steps, Language lang) {
            (lang == Language::English
                 ? "the run was ended after " + n + (steps == 1 ? " instruction" : " instructions") +
                       " (--max-steps)"
-                : Fill(u"% 命令を実行したところで実行を打ち切りました（--max-steps）", {n})) +
+                : Fill(u"% 命令を実行したところで実行を打ち切りました（--max-steps）。", {n})) +
            "\n";
 }
 
 std::string WriteFailedLine(int sysError, Language lang) {
     return std::string(kProgram) +
-           Fill(JaEn{u"標準出力に書き込めません（%）。そこへ出力した内容は失われました",
-                     u"cannot write to standard output (%); what was printed there is lost"}
+           Fill(JaEn{u"標準出力に書き込めません（%）。書き出せなかった出力は失われました。",
+                     u"cannot write to standard output (%); the output that could not be "
+                     u"written is lost"}
                     .Pick(lang),
-                {StreamErrorWords(sysError, lang)}) +
+                {ErrorWords(sysError, lang)}) +
            "\n";
 }
 
@@ -166,11 +166,11 @@ std::string ReadFailedLine(int sysError, Language lang) {
     return std::string(kProgram) +
            Fill(
                JaEn{u"標準入力を読み込めません（%）。1 行を読もうとした IN のところで実行を打ち切り"
-                    u"ました",
+                    u"ました。",
                     u"cannot read standard input (%); the run was ended at the IN that asked "
                     u"for a line"}
                    .Pick(lang),
-               {StreamErrorWords(sysError, lang)}) +
+               {ErrorWords(sysError, lang)}) +
            "\n";
 }
 

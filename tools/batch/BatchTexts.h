@@ -12,8 +12,16 @@
 
 namespace orvanta::batch {
 
-/// "usage: orvanta-batch [--lang ja|en] … FILE; …", the line --help prints; no line end.
+/// "usage: orvanta-batch [--lang ja|en] … FILE; …", the first line of the help and the end of a
+/// refusal; no line end.
 [[nodiscard]] std::string UsageLine(Language lang);
+
+/// What --help prints: the usage line, each option with what it does and its default, what a
+/// run is, the exit codes and where the manual is; lines ended by "\n".
+[[nodiscard]] std::string HelpText(Language lang);
+
+/// "orvanta-batch (Orvanta) " + the project's version, what --version prints; no line end.
+[[nodiscard]] std::string VersionLine();
 
 /// Why a command line is refused.
 enum class Refusal {

@@ -1,0 +1,158 @@
+// orvanta-batch --help and --version: the help names every option the command line knows (and
+// none it does not), with its default, and every exit code; both answer on stdout and exit 0.
+#include "BatchApp.h"
+#include "BatchExe.h"
+
+#include "platform/HelpHtmlFiles.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvanta::batch {
+namespace {
+
+// The options a help line describes: "  -h, --help   prints ..." names -h and --help, an
+// option line being one that starts with two blanks and a dash; its names end at the first
+// blank after which no name follows.
+std::set<std::string> OptionsInHelp(const std::string &help) {
+    std::set<std::string> names;
+    for (const std::string &line : test::Lines(help)) {
+        if (!line.starts_with("  -"))
+            continue;
+        std::size_t at = 2;
+        while (at < line.size() && line[at] == '-') {
+            const std::size_t end = line.find_first_of(", ", at);
+            names.insert(line.substr(at, end - at));
+            at = line.compare(end, 2, ", ") == 0 ? end + 2 : line.size();
+        }
+    }
+    return names;
+}
+
+// The help line of `option`; empty when there is none.
+std::string HelpLineOf(const std::string &help, const std::string &option) {
+    for (const std::string &line : test::Lines(help)) {
+        if (line.starts_with("  " + option + " "))
+            return line;
+    }
+    return {};
+}
+
+TEST(BatchHelp, NamesEveryOptionOfTheCommandLineAndNoOther) {
+    const std::vector<std::string> known = OptionNames();
+    for (const Language lang : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(lang == Language::Japanese ? "ja" : "en");
+        const std::string help = HelpText(lang);
+        EXPECT_EQ(OptionsInHelp(help), std::set<std::string>(known.begin(), known.end())) << help;
+        EXPECT_EQ(test::Lines(help).front(), UsageLine(lang));
+    }
+}
+
+TEST(BatchHelp, GivesTheDefaultsOfLangAndOffset) {
+    const struct {
+        const char *option;
+        Language lang;
+        const char *said;
+    } cases[] = {
+        {"--lang", Language::English, "(default: en)"},
+        {"--offset", Language::English, "(default: 0)"},
+        {"--lang", Language::Japanese, "（既定：en）"},
+        {"--offset", Language::Japanese, "（既定：0）"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.said);
+        const std::string help = HelpText(c.lang);
+        const std::string line = HelpLineOf(help, c.option);
+        // A description may run on below its line: the default ends the option's text.
+        const std::string text = help.substr(help.find(line));
+        EXPECT_NE(text.substr(0, text.find("\n  -")).find(c.said), std::string::npos) << help;
+    }
+}
+
+// Every exit code the program has, and only those, stands in the help's list.
+TEST(BatchHelp, ListsEveryExitCode) {
+    for (const Language lang : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(lang == Language::Japanese ? "ja" : "en");
+        std::vector<int> listed;
+        for (const std::string &line : test::Lines(HelpText(lang))) {
+            if (line.size() > 4 && line.starts_with("  ") && std::isdigit(line[2]) != 0 &&
+                line.compare(3, 2, "  ") == 0)
+                listed.push_back(line[2] - '0');
+        }
+        std::vector<int> codes;
+        for (const BatchExit code :
+             {BatchExit::Ok, BatchExit::Refused, BatchExit::RunStopped, BatchExit::BadCommand,
+              BatchExit::StepLimit, BatchExit::WriteFailed, BatchExit::ReadFailed})
+            codes.push_back(static_cast<int>(code));
+        EXPECT_EQ(listed, codes);
+    }
+}
+
+// The manual beside the program names every option in its table of options and every exit code
+// in its table of exit codes, as the help does.
+TEST(BatchManual, NamesEveryOptionAndEveryExitCode) {
+    const std::string manual =
+        test::ReadBytes(test::ProjectDir() / "tools" / "batch" / "README.md");
+    ASSERT_FALSE(manual.empty());
+    static const std::regex kOptionRow(R"(^\| (`-[^|]*)\|)");
+    static const std::regex kName("`(-[-a-z]*|-h)");
+    static const std::regex kExitRow(R"(^\| ([0-9]) \|)");
+    std::set<std::string> options;
+    std::vector<int> listed;
+    for (const std::string &row : test::Lines(manual)) {
+        std::smatch m;
+        if (std::regex_search(row, m, kOptionRow)) {
+            const std::string cell = m[1].str();
+            for (auto n = std::sregex_iterator(cell.begin(), cell.end(), kName);
+                 n != std::sregex_iterator(); ++n)
+                options.insert((*n)[1].str());
+        } else if (std::regex_search(row, m, kExitRow)) {
+            listed.push_back(std::stoi(m[1].str()));
+        }
+    }
+    const std::vector<std::string> known = OptionNames();
+    EXPECT_EQ(options, std::set<std::string>(known.begin(), known.end()));
+    EXPECT_EQ(listed, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+// --help and --version answer on stdout, read nothing and exit 0, whatever else the line holds;
+// --help wins over --version.
+TEST(BatchMain, HelpAndVersionAnswerOnStdoutAndExitZero) {
+    const std::string version = std::string("orvanta-batch (Orvanta) ") + ORVANTA_VERSION + "\n";
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {"ShortHelpInJapanese", {"-h", "--lang", "ja"}, HelpText(Language::Japanese)},
+        {"HelpBeforeVersion", {"--version", "--help"}, HelpText(Language::English)},
+        {"Version", {"--version"}, version},
+        {"VersionAmongOptions", {"--run", "--version", "a.casl"}, version},
+        {"VersionBesideABadOption", {"--speed", "--vers"}, version},
+        {"VersionInJapanese", {"--lang=ja", "--version"}, version},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        const auto reader = [&reads](const std::string &) {
+            ++reads;
+            return SourceReadResult{};
+        };
+        const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
+        EXPECT_EQ(outcome.exit, BatchExit::Ok);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(reads, 0);
+    }
+    EXPECT_TRUE(
+        ParseArgs({"--version=1"}).error.starts_with("orvanta-batch: --version takes no value ("));
+}
+
+} // namespace
+} // namespace orvanta::batch
