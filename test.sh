@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 jobs=$(nproc)
 cmake --preset dev -DORVANTA_WERROR=ON >/dev/null
 cmake --build --preset dev -j "$jobs"

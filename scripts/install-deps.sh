@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, only those missing. Quiet when all are there.
+# Installs the Debian 12 packages a task needs, only those missing. Quiet when all are there.
+#   scripts/install-deps.sh run [PACKAGE...]   building and running Orvanta (./run.sh)
+#   scripts/install-deps.sh test [PACKAGE...]  that, and what the tests, the benchmarks and the
+#                                              fuzz targets need (./test.sh, tools/fuzz.sh)
+# PACKAGE: more that a caller needs for itself (tools/shot.sh adds imagemagick and xdotool).
 set -euo pipefail
 
-# clang and its runtimes (sanitizers, libFuzzer) build the fuzz targets of tools/fuzz.sh.
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev libqt6printsupport6 qt6-translations-l10n fonts-noto-cjk)
-# pdftotext and pdffonts read the PDF files the printing tests write.
-packages+=(poppler-utils)
+# The compiler and the build tools; Qt 6, with the translations of the buttons of its own
+# dialogs; the CJK fonts the Japanese texts are drawn with.
+run_packages=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 qt6-translations-l10n
+              fonts-noto-cjk)
+# GoogleTest and Google Benchmark. clang and its runtimes (sanitizers, libFuzzer) build the fuzz
+# targets of tools/fuzz.sh. pdftotext and pdffonts read the PDF files the printing tests write.
 # A virtual X server and a window manager for the tests that need a real one's frames
-# (tests/qt/run-with-window-manager.sh).
-packages+=(xvfb openbox)
-# Extra packages a caller needs for itself (tools/shot.sh adds imagemagick and xdotool).
+# (tests/qt/run-with-window-manager.sh). desktop-file-validate checks the installed menu entry.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils
+               xvfb openbox desktop-file-utils)
+
+case "${1:-}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: scripts/install-deps.sh run|test [PACKAGE...]" >&2
+    exit 2
+    ;;
+esac
+shift
 packages+=("$@")
 
 missing=()

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-scripts/install-deps.sh xvfb openbox xdotool python3
+scripts/install-deps.sh run xvfb openbox xdotool python3
 if [[ -z "${FROZEN_PROGRAM:-}" ]]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$(nproc)" --target orvanta

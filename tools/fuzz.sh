@@ -23,7 +23,7 @@ seconds=$2
 jobs=${FUZZ_JOBS:-2}
 build=build/fuzz
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 # Configured every time: a build folder from before the warnings became errors gets them too.
 buildlog=$build/build.log
 mkdir -p "$build"

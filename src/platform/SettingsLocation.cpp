@@ -1,5 +1,7 @@
 #include "platform/SettingsLocation.h"
 
+#include "platform/DataFolder.h"
+
 #include <cstdlib>
 #include <unistd.h>
 
@@ -39,10 +41,8 @@ ChooseSettingsPaths(const fs::path &executable, const SettingsEnvironment &env,
 
 const SettingsPaths &SettingsFilePaths() {
     static const SettingsPaths paths = [] {
-        std::error_code ec;
-        const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
         return ChooseSettingsPaths(
-            ec ? fs::path() : executable, {Variable("XDG_CONFIG_HOME"), Variable("HOME")},
+            ProgramFile(), {Variable("XDG_CONFIG_HOME"), Variable("HOME")},
             [](const fs::path &folder) { return ::access(folder.c_str(), W_OK) == 0; });
     }();
     return paths;

@@ -14,6 +14,7 @@
 #include "foundation/TLabelStore.h"
 #include "foundation/TPrgTable.h"
 #include "foundation/TimeVcl.h"
+#include "platform/DataFolder.h"
 #include "platform/Text.h"
 #include "platform/components/TApplication.h"
 #include "platform/components/TCommandGate.h"
@@ -23,8 +24,6 @@
 #include "ui/TMFormReportView.h"
 #include "ui/TMFormTexts.h"
 #include "ui/TMainForm.h"
-
-#include <filesystem>
 
 namespace orvanta {
 
@@ -39,12 +38,12 @@ std::vector<std::u16string> &SettingsMoments() {
     return moments;
 }
 
+// The folder the program works in: the one that holds its help pages and samples, beside the
+// program or in its installed tree wherever it was started from, else the current folder.
 std::u16string TMForm::CurrentDir() {
     if (CurrentDirSource)
         return CurrentDirSource();
-    std::error_code error;
-    const std::filesystem::path dir = std::filesystem::current_path(error);
-    return error ? std::u16string() : Utf8ToU16(dir.string());
+    return Utf8ToU16(DataFolder().string());
 }
 
 TMForm::TMForm() {

@@ -22,7 +22,7 @@ if [[ ${1:-} == --screen ]]; then
 fi
 for tool in Xvfb openbox; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed; scripts/install-deps.sh xvfb openbox installs it" >&2
+        echo "SKIPPED: $tool is not installed; scripts/install-deps.sh test installs it" >&2
         exit 77
     fi
 done
