@@ -1,6 +1,6 @@
 # The rewrite-registers dialog of a paused run, in Japanese and in English at 1024x700 and at
 # 1600x1000: its fourteen registers in two rows of seven, each button whole and apart from the
-# other row, GR0 chosen and then ZF, the last of the lower row.
+# other row, GR0 chosen.
 export LC_ALL=C.UTF-8
 for lang in ja en; do
     for size in 1024x700 1600x1000; do
@@ -11,11 +11,7 @@ for lang in ja en; do
         keys F5 F6
         keys alt+t r
         sleep 1
-        shot "register-rows-$lang-$size-gr0"
-        # From GR0 down the column and along the rows to ZF, the fourteenth item.
-        for _ in $(seq 13); do xdotool key Right; done
-        sleep 0.5
-        shot "register-rows-$lang-$size-zf"
+        shot "register-rows-$lang-$size"
         focused_keys Escape
         stop_orvanta
     done
