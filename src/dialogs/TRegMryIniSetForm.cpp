@@ -185,7 +185,8 @@ void TRegMryIniSetForm::OnFormActivate() {
 void TRegMryIniSetForm::ReadIniFile() {
     const auto ini = OpenSettings();
     for (Area &a : Areas()) {
-        int index = ini->ReadInteger(settings_keys::ShokikaChoiceKey(kSection, a.group.Name()));
+        // With the same fallback as the start, so the dialog shows the choices in effect.
+        int index = settings_keys::ReadShokikaChoice(*ini, a.group.Name());
         if (index >= a.group.ItemCount())
             index = 0;
         a.group.SetItemIndex(index);

@@ -74,6 +74,14 @@ inline constexpr IntKey kEffAdrTop{u"DspEffAdrCntForm", u"PosTop", 0, kScreenMin
                                                 std::u16string_view key) {
     return {section, key, 0, 0, 4};
 }
+/// An initial-value choice as the initial-values dialog keeps it, from the older section when the
+/// dialog has never written the key; outside 0 to 4 it is 0, as the dialog corrects it. The start
+/// and the dialog read it alike, so that the dialog shows the choice the machine fills with.
+[[nodiscard]] inline int ReadShokikaChoice(const SettingsStore &ini, std::u16string_view key) {
+    const int older = ini.ReadInteger(ShokikaChoiceKey(u"RegMrySetForm", key));
+    const IntKey dialogs = ShokikaChoiceKey(u"RegMryIniSetForm", key);
+    return dialogs.Corrected(ini.ReadInteger(dialogs.section, dialogs.key, older));
+}
 /// The number of an initial value typed in the initial-values dialog: any number, of which the
 /// machine's fills take the low 16 bits.
 [[nodiscard]] constexpr IntKey ShokikaValueKey(std::u16string_view key) {

@@ -55,8 +55,11 @@ void ShowSearchDialog(TMForm &form, bool replace) {
 } // namespace
 
 void TMForm::OnSearchReplace1ReplaceDialogClose() {
-    // What was replaced is saved at once, through the save command (closed while a program runs).
-    (void)FileSaveAction.Execute();
+    // What was replaced reaches a text's file at once. It is the silent save: a text without a
+    // file stays in the editor, modified, and only the learner's Save asks for a name. Where the
+    // Save command is refused (a fast run), nothing is saved.
+    if (FileSaveAction.Enabled() && CommandAllowed(FileSaveAction))
+        (void)FileSaveActionExecute();
 }
 
 void TMForm::SearchFind1Execute() {

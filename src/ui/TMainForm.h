@@ -411,6 +411,9 @@ private:
     int runHolds_ = 0;
     EscGate escGate_{};
     Clock::Duration escLastPump_{0};
+    /// The editor's lines that MergedLineList and the line tables were made from: a line of the
+    /// copy measures the highlight only while the editor shows that line as it was.
+    LineList mergedFrom_;
 };
 
 /// The single controller object.

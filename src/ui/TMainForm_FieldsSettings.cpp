@@ -44,14 +44,6 @@ void ReadTraceBoxes(const SettingsStore &ini, TMForm *form) {
     form->StackCheckBox.SetChecked(stack);
 }
 
-/// An initial-value choice as the initial-values dialog keeps it, from the older section when the
-/// dialog has never written the key; outside 0 to 4 it is 0, as the dialog corrects it.
-int ReadShokikaChoice(const SettingsStore &ini, std::u16string_view key) {
-    const int older = ini.ReadInteger(keys::ShokikaChoiceKey(u"RegMrySetForm", key));
-    const IntKey dialogs = keys::ShokikaChoiceKey(u"RegMryIniSetForm", key);
-    return dialogs.Corrected(ini.ReadInteger(dialogs.section, dialogs.key, older));
-}
-
 /// The dialog's last typed value of an area, a 16-bit word, in the record the fills read.
 EditData ReadShokikaValue(const SettingsStore &ini, std::u16string_view key) {
     return TMainForm::ShokikaEditData(static_cast<int>(
@@ -81,9 +73,9 @@ void TMainForm::ReadSettingsAtIniFile() {
     SetMryDspStyle(static_cast<unsigned>(ini.ReadInteger(keys::kMryDspStyle)));
     ReadTraceBoxes(ini, MForm);
     // The choices the initial-values dialog saved hold from the start; their typed values too.
-    SetMryShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"MrySetRadioGroup")));
-    SetDSShokikaIndex(ReadShokikaChoice(ini, u"DSmSetRadioGroup"));
-    SetRegShokikaIndex(static_cast<unsigned>(ReadShokikaChoice(ini, u"RegSetRadioGroup")));
+    SetMryShokikaIndex(static_cast<unsigned>(keys::ReadShokikaChoice(ini, u"MrySetRadioGroup")));
+    SetDSShokikaIndex(keys::ReadShokikaChoice(ini, u"DSmSetRadioGroup"));
+    SetRegShokikaIndex(static_cast<unsigned>(keys::ReadShokikaChoice(ini, u"RegSetRadioGroup")));
     MryShokikaEditData = ReadShokikaValue(ini, u"iVal_MryValEdit");
     DSShokikaEditData = ReadShokikaValue(ini, u"iVal_DSmValEdit");
     RegShokikaEditData = ReadShokikaValue(ini, u"iVal_RegValEdit");

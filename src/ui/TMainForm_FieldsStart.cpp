@@ -63,6 +63,7 @@ void TMainForm::Destruct() {
     BdLineList.reset();
     DspLineList.reset();
     MergedLineList.reset();
+    mergedFrom_.clear();
     FifthLineList.reset();
     Mozi.reset();
     CaptionText.clear();
@@ -153,6 +154,7 @@ void TMainForm::OnFormDestroy() {
     BdLineList.reset();
     DspLineList.reset();
     MergedLineList.reset();
+    mergedFrom_.clear();
     FifthLineList.reset();
 }
 

@@ -45,8 +45,13 @@ void TMainForm::SelectScodeLine(int n) {
         return;
     }
     const std::size_t i = static_cast<std::size_t>(n);
-    const std::u16string &s =
-        MergedLineList && i < MergedLineList->size() ? (*MergedLineList)[i] : memo.Lines()[i];
+    // The copy of the last successful assembly holds the code part of a line; once the line has
+    // changed (a failed assembly of another text, an edit), it would measure a line that is no
+    // longer there, so the editor's line is measured instead.
+    const std::u16string &shown = memo.Lines()[i];
+    const bool copyOfShown = MergedLineList && i < MergedLineList->size() &&
+                             i < mergedFrom_.size() && mergedFrom_[i] == shown;
+    const std::u16string &s = copyOfShown ? (*MergedLineList)[i] : shown;
     const std::u16string t = TrimLeft(s);
     start += static_cast<int>(s.size() - t.size());
     memo.SetSelection(start, static_cast<int>(t.size()));

@@ -145,6 +145,7 @@ int TMainForm::SetLineIndexTables() {
     if (!MergedLineList)
         return 0;
     const std::vector<std::u16string> &editor = Current<MainFormHost>().GetMemoLines();
+    mergedFrom_ = editor;
     if (MForm != nullptr && !MergedLineList->empty())
         MForm->Memo.SetFocus();
     int start = 0; // the editor's index of line i, a line end counting one

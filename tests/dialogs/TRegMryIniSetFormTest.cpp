@@ -7,6 +7,8 @@
 
 #include "dialogs/TRegMryIniSetForm.h"
 
+#include <array>
+
 namespace orvanta::test {
 namespace {
 
@@ -136,20 +138,23 @@ TEST_F(InitialValuesTest, ApplyRewritesTheEditsAndTouchesNeitherControllerNorFil
 TEST_F(InitialValuesTest, CancelEscAndTheCloseBoxKeepTheSettingsFileAndTheNextAssembly) {
     for (const DeclineWay &c : DeclineWays<Form>(&Form::CancelBitBtn)) {
         SCOPED_TRACE(c.name);
-        // Registers on #AFFF; memory on #BFFF from an older file's section, which the dialog does
-        // not show (it opens on zero for memory).
+        // Registers on #AFFF; memory on #BFFF from an older file's section, which the dialog
+        // shows as the start reads it.
         TemporarySettingsFile ini("[RegMryIniSetForm]\nRegSetRadioGroup=2\nDSmSetRadioGroup=0\n"
                                   "[RegMrySetForm]\nMrySetRadioGroup=2\n");
         OpenIn(1);
         Type({"MAIN\tSTART", "\tLD\tGR1,A", "\tRET", "A\tDS\t2", "\tEND"});
         const std::string before = ini.Bytes();
         const EditData regRecord = MainForm.RegShokikaEditData;
+        int shownMry = -1;
         // Every group changed, a value typed for each and read by Apply, then declined.
-        ShowWith({Choose(&Form::MrySetRadioGroup, 4), Choose(&Form::DSmSetRadioGroup, 2),
+        ShowWith({On<Form>([&shownMry](Form &d) { shownMry = d.MrySetRadioGroup.ItemIndex(); }),
+                  Choose(&Form::MrySetRadioGroup, 4), Choose(&Form::DSmSetRadioGroup, 2),
                   Choose(&Form::RegSetRadioGroup, 3), TypeInto(&Form::MryValEdit, u"11"),
                   TypeInto(&Form::DSmValEdit, u"22"), TypeInto(&Form::RegValEdit, u"33"),
                   Press<Form>(&Form::ApplyBitBtn), c.close});
 
+        EXPECT_EQ(shownMry, 2);
         EXPECT_EQ(ini.Bytes(), before);
         EXPECT_EQ(MainForm.GetMryShokikaIndex(), 2);
         EXPECT_EQ(MainForm.GetDSShokikaIndex(), 0);
@@ -163,6 +168,42 @@ TEST_F(InitialValuesTest, CancelEscAndTheCloseBoxKeepTheSettingsFileAndTheNextAs
         const int ds = m.GetMryValAtAdr(2); // LD's operand: the DS area
         EXPECT_EQ(m.GetMryValAtAdr(ds), 0);
         EXPECT_EQ(m.GetMryValAtAdr(ds + 1), 0);
+    }
+}
+
+TEST_F(InitialValuesTest, TheDialogOpensOnTheChoicesInEffect) {
+    // The dialog's section first, else the older one, as at the start; outside 0 to 4 zero.
+    struct Case {
+        const char *name;
+        const char *file;
+        std::array<int, 3> choices; ///< memory, DS areas, registers
+    };
+    const Case kCases[] = {
+        {"only the older section",
+         "[RegMrySetForm]\nMrySetRadioGroup=2\nDSmSetRadioGroup=1\nRegSetRadioGroup=4\n",
+         {2, 1, 4}},
+        {"the dialog's section before the older one",
+         "[RegMryIniSetForm]\nMrySetRadioGroup=4\nRegSetRadioGroup=0\n"
+         "[RegMrySetForm]\nMrySetRadioGroup=2\nDSmSetRadioGroup=3\nRegSetRadioGroup=2\n",
+         {4, 3, 0}},
+        {"out of range", "[RegMrySetForm]\nMrySetRadioGroup=7\nRegSetRadioGroup=-1\n", {0, 0, 0}},
+        {"neither section", "", {0, 0, 0}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        TemporarySettingsFile ini(c.file);
+        OpenIn(1);
+        const std::array<int, 3> inEffect{MainForm.GetMryShokikaIndex(),
+                                          MainForm.GetDSShokikaIndex(),
+                                          MainForm.GetRegShokikaIndex()};
+        std::array<int, 3> shown{-1, -1, -1};
+        ShowWith({On<Form>([&shown](Form &d) {
+                      shown = {d.MrySetRadioGroup.ItemIndex(), d.DSmSetRadioGroup.ItemIndex(),
+                               d.RegSetRadioGroup.ItemIndex()};
+                  }),
+                  Press<Form>(&Form::CancelBitBtn)});
+        EXPECT_EQ(inEffect, c.choices);
+        EXPECT_EQ(shown, c.choices);
     }
 }
 

@@ -1,8 +1,9 @@
 // The effective-address window and the two rewrite dialogs on Qt, offscreen: every component a
 // real widget found by its name, the window's note of an address outside the memory shown whole,
 // the edits' look and length, Enter and Esc in a modal showing over a machine, the register
-// dialog's snapshot kept when its own box reactivates it, and the effective-address window shown
-// again by the main window's paint without taking the keyboard.
+// dialog's two rows of registers apart in both languages, its snapshot kept when its own box
+// reactivates it, and the effective-address window shown again by the main window's paint without
+// taking the keyboard.
 #include "support/TestSupport.h"
 
 #include "QtModalShowing.h"
@@ -22,6 +23,7 @@
 #include "ui/TTMCtrlBoxForm.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -224,6 +227,45 @@ TEST_F(QtDialogsTest, TabFollowsTheLayoutAndAltKeysPressTheButtons) {
         ASSERT_TRUE(PressAlt(view, Qt::Key_C, "CloseBitBtn"));
     });
     EXPECT_EQ(result, TModalResult::mrCancel);
+}
+
+TEST_F(QtDialogsTest, TheRegisterDialogsTwoRowsOfRegistersStandApartInBothLanguages) {
+    for (const Language lang : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(lang == Language::English ? "English" : "Japanese");
+        MainForm.setLanguage(lang);
+        TReWriteRegValForm form;
+        form.Create();
+        (void)ShowModalWhile(form, [](QtFormView &view) {
+            const auto *group = view.findChild<QGroupBox *>(QStringLiteral("RegRadioGroup"));
+            ASSERT_NE(group, nullptr);
+            // Seven registers a row, filled column by column: the even items above, the odd ones
+            // below.
+            std::array<std::vector<QRect>, 2> rows;
+            for (int i = 0; i < 14; ++i) {
+                const auto *item =
+                    view.findChild<QRadioButton *>(QStringLiteral("RegRadioGroup_%1").arg(i));
+                ASSERT_NE(item, nullptr);
+                SCOPED_TRACE(item->text().toStdString());
+                EXPECT_GE(item->height(), item->sizeHint().height());
+                EXPECT_GE(item->width(), item->sizeHint().width());
+                EXPECT_TRUE(group->contentsRect().contains(item->geometry()));
+                rows.at(static_cast<std::size_t>(i % 2)).push_back(item->geometry());
+            }
+            for (const QRect &upper : rows[0]) {
+                for (const QRect &lower : rows[1])
+                    EXPECT_FALSE(upper.intersects(lower));
+            }
+            // The sentence below the group stands clear of it.
+            for (const char *name : {"Label1", "RegValEdit", "Label2"}) {
+                SCOPED_TRACE(name);
+                const auto *below = view.findChild<QWidget *>(QString::fromLatin1(name));
+                ASSERT_NE(below, nullptr);
+                EXPECT_GT(below->geometry().top(), group->geometry().bottom());
+            }
+            view.findChild<QPushButton *>(QStringLiteral("CloseBitBtn"))->click();
+        });
+    }
+    MainForm.setLanguage(Language::Japanese);
 }
 
 TEST_F(QtDialogsTest, TheRegisterDialogsOwnBoxDoesNotRetakeItsSnapshot) {

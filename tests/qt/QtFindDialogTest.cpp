@@ -1,12 +1,15 @@
 // The find and replace dialog over the real window, offscreen, as a learner uses it with the
 // keyboard: Ctrl+F opens it with the text looked for last selected, so typing replaces it; after a
 // box of the dialog ("Cannot find", the count of Replace All) the keyboard is back in the dialog,
-// so Ctrl+A and typing never reach the program in the editor.
+// so Ctrl+A and typing never reach the program in the editor; Esc after replacing in a text
+// without a file asks for no name.
+#include "support/TempFolder.h"
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
 #include "QtWindowFixture.h"
 
+#include "platform/FileDialogs.h"
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormHost.h"
@@ -164,6 +167,49 @@ TEST_F(QtFindDialogTest, AfterEveryBoxOfTheDialogTheKeyboardIsBackInIt) {
             },
             &forms);
     }
+}
+
+// Ctrl+N, a line typed, Ctrl+R, Replace All and its box, Esc: the text has no file yet, so the
+// close saves nothing and no dialog asks for a name; the editor keeps the replaced text, modified.
+TEST_F(QtFindDialogTest, EscAfterReplacingInATextWithoutAFileAsksForNoName) {
+    test::TempFolder folder;
+    TMForm::CurrentDirSource = [&folder] { return Utf8ToU16(folder.Path().string()); };
+    ScriptedFileDialogs fileDialogs;
+    ScopedService<FileDialogs> fileDialogSlot(fileDialogs);
+    (void)test::WithWindow(
+        [this, &fileDialogs](TMForm &form, QtMainWindow &window) {
+            boxes.SetOwner(&window);
+            for (int i = 0; i < 5 && TMForm::FirstPaintKazu == 0; ++i)
+                QApplication::processEvents();
+            window.activateWindow();
+            window.findChild<QPlainTextEdit *>(QStringLiteral("Memo"))->setFocus();
+            Settle();
+            form.OnMenuItemENUClick();
+            Press(Qt::Key_N, Qt::ControlModifier);
+            ASSERT_TRUE(EditorText(window).isEmpty());
+            TypeText("LAD GR1,3");
+            Press(Qt::Key_R, Qt::ControlModifier);
+            QtFormView *view = forms.FindView(form.FindReplaceDialog());
+            ASSERT_NE(view, nullptr);
+            TypeText("GR1");
+            Press(Qt::Key_Tab);
+            TypeText("GR2");
+            view->findChild<QWidget *>(QStringLiteral("ReplaceAllButton"))
+                ->setFocus(Qt::TabFocusReason);
+            const std::vector<test::SeenBox> replaced =
+                test::AnswerBoxes([] { Press(Qt::Key_Space); });
+            ASSERT_EQ(replaced.size(), 1u);
+            EXPECT_EQ(replaced[0].text, QStringLiteral("Replaced 1 occurrence(s)."));
+
+            EXPECT_TRUE(test::AnswerBoxes([] { Press(Qt::Key_Escape); }).empty());
+            EXPECT_FALSE(view->isVisible());
+            EXPECT_TRUE(fileDialogs.Calls().empty());
+            EXPECT_EQ(EditorText(window), QStringLiteral("LAD GR2,3"));
+            EXPECT_TRUE(form.Memo.Modified());
+            form.Memo.SetModified(false);
+        },
+        &forms);
+    TMForm::CurrentDirSource = nullptr;
 }
 
 } // namespace

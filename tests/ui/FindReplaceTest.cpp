@@ -1,11 +1,17 @@
 // Find and replace: the search over a text in each direction and case, whole words, replacing
 // every hit, and the dialog on the whole window (Enter finds, F3 goes on, Esc closes, one undo
-// takes back a Replace All, closing Replace saves, nothing is replaced while a program runs).
+// takes back a Replace All, closing Replace saves a text that has a file and asks no name for one
+// without, nothing is replaced while a program runs).
 
 #include "WindowFixture.h"
 
+#include "support/TempFolder.h"
+
+#include "platform/FileDialogs.h"
 #include "ui/TFindReplaceForm.h"
 #include "ui/TextSearch.h"
+
+#include <filesystem>
 
 namespace orvanta::test {
 namespace {
@@ -128,16 +134,44 @@ TEST_F(FindTest, ReplaceAllIsOneUndoStepAndReplaceGoesHitByHit) {
     EXPECT_EQ(f.Memo.Lines()[2], u"\tADDA\tGR1,GR2");
 }
 
-TEST_F(FindTest, ClosingReplaceSavesAndClosingFindDoesNot) {
-    int saves = 0;
-    f.FileSaveAction.OnExecute = [&saves] { ++saves; };
+TEST_F(FindTest, ClosingReplaceSavesATextWithAFileAndAsksNoNameForOneWithout) {
+    // The current folder is a folder of the test's own, so that File New names a file that is
+    // not there.
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "a.txt";
+    TMForm::CurrentDirSource = [&folder] { return U(folder.Path().string()); };
+    ScriptedFileDialogs dialogs;
+    ScopedService<FileDialogs> dialogsSlot(dialogs);
+    WriteBytes(file.string(), "old\n");
+    (void)f.SetFileNameAtPresent(U(file.string()));
+    f.Memo.SetModified(true);
+
     ASSERT_TRUE(f.SearchFind1.Execute());
     ASSERT_TRUE(Dialog().PressKey(vkEscape));
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(ReadBytes(file.string()), "old\n");
     ASSERT_TRUE(f.SearchReplace1.Execute());
     Dialog().CloseButton.Click();
     EXPECT_FALSE(Dialog().Visible());
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ReadBytes(file.string()),
+              "MAIN\tSTART\n\tLD\tGR1,A\n\tADDA\tGR1,GR2\n\tRET\nA\tDC\t1\n\tEND\n");
+    EXPECT_FALSE(f.Memo.Modified());
+
+    // Ctrl+N, a program, Replace All and its box, then Esc: no dialog asks for a name.
+    ASSERT_TRUE(f.FileNew1Action.Execute());
+    Type({"MAIN\tSTART", "\tLD\tGR1,A", "\tRET", "A\tDC\t1", "\tEND"});
+    ASSERT_TRUE(f.SearchReplace1.Execute());
+    Dialog().FindEdit.ReportText(u"GR1");
+    Dialog().ReplaceEdit.ReportText(u"GR2");
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
+    Dialog().ReplaceAllButton.Click();
+    ASSERT_EQ(Boxes().TakeCalls().size(), 1u);
+    ASSERT_TRUE(Dialog().PressKey(vkEscape));
+    EXPECT_FALSE(Dialog().Visible());
+    EXPECT_TRUE(dialogs.TakeCalls().empty());
+    EXPECT_TRUE(Boxes().TakeCalls().empty());
+    EXPECT_EQ(f.Memo.Lines()[1], u"\tLD\tGR2,A");
+    EXPECT_TRUE(f.Memo.Modified());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SRC"));
 }
 
 TEST_F(FindTest, NothingIsReplacedWhileAProgramRunsAndTheDialogSpeaksTheWindowsLanguage) {

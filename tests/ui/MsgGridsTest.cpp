@@ -209,6 +209,37 @@ TEST_F(MsgGridsTest, AfterF4TheFirstReportedLineIsSelectedInTheWindowsLanguage) 
     }
 }
 
+// F4 that fails after one that succeeded: the jump covers the error line as the editor shows it
+// now, from its first character to its end, where the last good assembly's copy of that line
+// (four tabs before the code) would start it late and end it elsewhere.
+TEST_F(MsgGridsTest, AfterAFailedF4TheJumpCoversTheErrorLineAsItIsNow) {
+    const std::vector<std::u16string> good = {u"MAIN\tSTART", u"\tLAD\tGR1,1",
+                                              u"\t\t\t\tLAD\tGR2,1", u"\tRET", u"\tEND"};
+    struct Case {
+        const char *name;
+        std::vector<std::u16string> lines;
+        std::u16string highlighted;
+    };
+    const Case kCases[] = {
+        {"another program pasted",
+         {u"MAIN\tSTART", u"\tLAD\tGR1,1", u"\tLD\tGR1,#12", u"\tRET", u"\tEND"},
+         u"LD\tGR1,#12"},
+        {"the line edited",
+         {u"MAIN\tSTART", u"\tLAD\tGR1,1", u"\t\t\t\tLD\tGR2,#12", u"\tRET", u"\tEND"},
+         u"LD\tGR2,#12"},
+    };
+    f.OnMenuItemENUClick();
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        Assemble(good);
+        ASSERT_EQ(f.ErrorKazu, 0);
+        Assemble(c.lines);
+        ASSERT_GT(f.ErrorKazu, 0);
+        EXPECT_EQ(SelectedLine(), 3);
+        EXPECT_EQ(f.Memo.SelText(), c.highlighted);
+    }
+}
+
 // Lines the Assemble command cut after their 99th character: the success line takes row 0 and
 // each note keeps its head, whose click selects the line the note is about.
 TEST_F(MsgGridsTest, AClickOnTheNoteOfACutLineSelectsThatLine) {

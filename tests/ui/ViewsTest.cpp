@@ -148,6 +148,7 @@ TEST_F(WindowTest, TheLineOfAnAddressIsSelectedFromItsCode) {
     TMForm &f = Open();
     f.Memo.SetLines({u"MAIN START", u"  LD GR1,A ;x", u"  RET"});
     *MainForm.MergedLineList = {u"MAIN START", u"  LD GR1,A", u"  RET"};
+    (void)MainForm.SetLineIndexTables(); // as the pass does: the copy is of the editor's text
     AsmState.SetScodeLineOfAdr(0, 1);
     const auto writes = store.updateFileKazu;
     struct Case {

@@ -23,14 +23,16 @@ constexpr int kEditMaxLength = 6;
 constexpr int kRadioColumns = 7;
 
 // The guide, the fourteen registers in two rows, one sentence with the edit, three lines of state,
-// the buttons.
+// the buttons. The group is high enough for its title and two rows of buttons each as high as its
+// font needs (the first design's 70 pressed the rows into each other); what lies below it moved
+// down by as much, and the form grew with it.
 constexpr TDesignPlace kPlaces[] = {
-    {u"Memo1", u"", 8, 8, 557, 150},          {u"RegRadioGroup", u"", 8, 166, 557, 70},
-    {u"Label1", u"", 16, 252, 120, 18},       {u"RegValEdit", u"", 138, 248, 76, 24},
-    {u"Label2", u"", 220, 252, 300, 18},      {u"ResultMsgLabel", u"", 16, 282, 549, 18},
-    {u"SafeMsgLabel", u"", 16, 304, 549, 18}, {u"ReadyLabel", u"", 16, 326, 549, 18},
-    {u"SetBitBtn", u"", 16, 348, 120, 26},    {u"RestoreAllRegsBitBtn", u"", 216, 348, 170, 26},
-    {u"CloseBitBtn", u"", 445, 348, 120, 26}, {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
+    {u"Memo1", u"", 8, 8, 557, 150},          {u"RegRadioGroup", u"", 8, 166, 557, 100},
+    {u"Label1", u"", 16, 282, 120, 18},       {u"RegValEdit", u"", 138, 278, 76, 24},
+    {u"Label2", u"", 220, 282, 300, 18},      {u"ResultMsgLabel", u"", 16, 312, 549, 18},
+    {u"SafeMsgLabel", u"", 16, 334, 549, 18}, {u"ReadyLabel", u"", 16, 356, 549, 18},
+    {u"SetBitBtn", u"", 16, 378, 120, 26},    {u"RestoreAllRegsBitBtn", u"", 216, 378, 170, 26},
+    {u"CloseBitBtn", u"", 445, 378, 120, 26}, {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
 };
 
 } // namespace

@@ -58,7 +58,7 @@ public:
     [[nodiscard]] const ReEditState &ValState() const { return state_; }
 
     static constexpr int kClientWidth = 573;
-    static constexpr int kClientHeight = 397;
+    static constexpr int kClientHeight = 427;
 
     TMemo Memo1{u"Memo1"};
     TRadioGroup RegRadioGroup{u"RegRadioGroup"};
