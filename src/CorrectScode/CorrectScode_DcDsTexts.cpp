@@ -56,7 +56,7 @@ constexpr TL kDsMissingEn[] = {{u"An operand(decimal constant) is expected at th
                                {u"side of DS instruction."}};
 constexpr TL kNoDcDsJa[] = {{u"DC 又は DS の記述が必要。"}};
 constexpr TL kNoDcDsEn[] = {{u"Either DC or DS assembler instruction is expected."}};
-constexpr TL kLoneLabelJa[] = {{u"コードと END の間の行は DC か DS 命令でなければならない。"}};
+constexpr TL kLoneLabelJa[] = {{u"最後の命令と END の間の行は、DC か DS 命令でなければならない。"}};
 constexpr TL kLoneLabelEn[] = {
     {u"Each line between the code and END must be a DC or DS instruction."}};
 

@@ -40,8 +40,8 @@ constexpr SV kLineCutJa[] = {
     u"99 文字目まで読み取り、100 文字目以降は読み取らない（この行は {L} 文字）。",
 };
 constexpr SV kLineCutEn[] = {
-    u"The assembler reads a line up to column 99: this line has {L} characters, and from column "
-    u"100 on it is not read. ",
+    u"The assembler reads only the first 99 characters of a line; this line has {L}, so the "
+    u"rest is ignored. ",
 };
 constexpr SV kLineCutConstantJa[] = {
     u"99 文字目より後で閉じる文字定数は、「正しく閉じていない」エラーになる。",
@@ -53,7 +53,7 @@ constexpr SV kLineCutShortenJa[] = {
     u"その行を 99 文字以内に短くしてください。",
 };
 constexpr SV kLineCutShortenEn[] = {
-    u"Please shorten that line to 99 characters. ",
+    u"Please shorten that line to at most 99 characters. ",
 };
 
 constexpr SV kEmptyJa[] = {

@@ -30,7 +30,7 @@ public:
     /// page was opened.
     bool OpenPage(const std::u16string &relative);
 
-    /// "The help page is not found:\n" + path, or its Japanese twin.
+    /// "Help page not found:\n" + path, or its Japanese twin.
     [[nodiscard]] static std::u16string NotFoundText(Language lang, const std::u16string &path);
     /// The box's text when the desktop opened nothing for `path`: why, and where the page is.
     [[nodiscard]] static std::u16string NotOpenedText(Language lang, const std::u16string &path);

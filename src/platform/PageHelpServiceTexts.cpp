@@ -7,7 +7,7 @@
 namespace orvanta {
 
 std::u16string PageHelpService::NotFoundText(Language lang, const std::u16string &path) {
-    constexpr JaEn kHead{u"ヘルプのページが見つかりません：\n", u"The help page is not found:\n"};
+    constexpr JaEn kHead{u"ヘルプのページが見つかりません：\n", u"Help page not found:\n"};
     return std::u16string(kHead.Pick(lang)) + path;
 }
 

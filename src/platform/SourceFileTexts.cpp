@@ -137,7 +137,7 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language,
     // The system's reason belongs to the sentence it explains: it stands before that sentence's
     // full stop.
     case SourceFileFault::Unreadable:
-        return ja ? u"ファイルを読み出せません" + sys + u"。"
+        return ja ? u"ファイルを開けないか、読み込めません" + sys + u"。"
                   : u"The file cannot be opened or read" + sys + u".";
     case SourceFileFault::TooLarge:
         // A size is said only when the system tells it (0: it did not).

@@ -36,7 +36,7 @@ const JaEn kTimeMachineOff = {
 const JaEn kTimeMachineOffCaption = {u"もういちど", u"Try it once again!"};
 const JaEn kTimeMachineNoRun = {
     u"ロールバック機能は、実行中または一時停止中のプログラムを過去に戻します。\n"
-    u"いまは実行中のプログラムがありません。「実行」(F5) でプログラムを実行してから、"
+    u"いまは実行中のプログラムがありません。「実行」（F5）でプログラムを実行してから、"
     u"もう一度起動してください。",
     u"Roll Back takes a running or paused program back in time.\n"
     u"No program is running now. Start one with Run (F5), then start Roll Back again."};

@@ -37,7 +37,7 @@ constexpr JaEn kFileSaveToolButton{u"", u"Save (Ctrl+S)|Saves the source code in
 constexpr JaEn kEditDelete1{u"削除|選択した文字列を削除します。",
                             u"Delete|Deletes the selected text."};
 constexpr JaEn kDeleteToolButton{u"", u"Delete (Del)|Deletes the selected text."};
-constexpr JaEn kEditCut1{u"切り取り|選択した文字列をクリップボードへ切り取ります。",
+constexpr JaEn kEditCut1{u"切り取り|選択した文字列を切り取って、クリップボードに入れます。",
                          u"Cut|Cuts the selected text to the clipboard."};
 constexpr JaEn kCutToolButton{u"", u"Cut (Ctrl+X)|Cuts the selected text to the clipboard."};
 constexpr JaEn kEditCopy1{u"コピー|選択した文字列をクリップボードへコピーします。",
@@ -47,10 +47,9 @@ constexpr JaEn kEditPaste1{u"貼り付け|クリップボードの文字列を�
                            u"Paste|Pastes the text of the clipboard at the cursor."};
 constexpr JaEn kPasteToolButton{u"",
                                 u"Paste (Ctrl+V)|Pastes the text of the clipboard at the cursor."};
-constexpr JaEn kEditUndo1{u"元に戻す (Ctrl+U)|ソースコードの最後の変更を取り消します。",
-                          u"Undo (Ctrl+U)|Takes back the last change of the source code."};
-constexpr JaEn kUndoToolButton{u"",
-                               u"Undo (Ctrl+U)|Takes back the last change of the source code."};
+constexpr JaEn kEditUndo1{u"元に戻す (Ctrl+U)|直前の変更を取り消します。",
+                          u"Undo (Ctrl+U)|Undoes the last change to the source code."};
+constexpr JaEn kUndoToolButton{u"", u"Undo (Ctrl+U)|Undoes the last change to the source code."};
 constexpr JaEn kAllLineUpperCaseAction{
     u"全行を小文字から大文字に変換する|ソースコードの小文字をすべて大文字に変換します。"
     u"コメントと文字定数はそのままです。",
@@ -90,7 +89,7 @@ constexpr JaEn kRunFastToolButton{
     u"", u"Run fast (Ctrl+F5)|Runs the program to its end at full speed; the Esc key stops it."};
 
 constexpr JaEn kGotoLineAction{u"指定行へ移動|指定した番号の行へカーソルを移動します。",
-                               u"Go to line|Moves the cursor to the line of the number you give."};
+                               u"Go to line|Moves the cursor to the line number you give."};
 constexpr JaEn kMoveToMryAdrAction{u"指定のアドレスへ移動|メモリの指定したアドレスを表示します。",
                                    u"Go to address|Shows the memory at the address you give."};
 constexpr JaEn kMoveToMryValAction{
@@ -108,8 +107,8 @@ constexpr JaEn kEffAdrCnt{
 constexpr JaEn kRollBack{
     u"ロールバック|ロールバック コントローラーを開きます。実行を 1 クロックずつ戻したり進めたり"
     u"できます。",
-    u"Roll Back|Opens the roll-back control box, which takes the run back or forwards one clock "
-    u"at a time."};
+    u"Roll Back|Opens the roll-back window, which takes the run back or forwards one clock at a "
+    u"time."};
 constexpr JaEn kHelpToolButton{u"ヘルプ|プログラムの実行についてのヘルプを表示します。",
                                u"Help|Shows the help on running a program."};
 constexpr JaEn kRunAutoStepAction{
@@ -139,7 +138,7 @@ constexpr JaEn kFileSaveAction{u"上書き保存|ソースコードをファイ�
 constexpr JaEn kFileSaveAs1{u"名前を付けて保存|ソースコードを新しい名前で保存します。",
                             u"Save as|Saves the source code under a new name."};
 constexpr JaEn kALineUpperCaseMenuItem{
-    u"|カーソルのある行の小文字を大文字に変換します (Ctrl+Shift+L)。",
+    u"|カーソルのある行の小文字を大文字に変換します（Ctrl+Shift+L）。",
     u"|Changes the lower-case letters of the line at the cursor into capitals (Ctrl+Shift+L)."};
 constexpr JaEn kAllLinesUpperCaseMenuItem{
     u"", u"|Changes the lower-case letters of every line into capitals (Ctrl+Shift+O)."};
@@ -147,7 +146,7 @@ constexpr JaEn kFindAFileInFilesMenuItem{
     u"ファイルを探す|ファイル名の一部やファイルの中の文字列でソースファイルを探します。",
     u"Find in files|Finds source files by a part of their name or by text in them."};
 constexpr JaEn kGoToLineMenuItem{u"指定行へ移動|指定した番号の行へ移動します。",
-                                 u"Go to line|Moves to the line of the number you give."};
+                                 u"Go to line|Moves to the line number you give."};
 constexpr JaEn kMoveToMryAdrMenuItem{
     u"指定のアドレスへ移動|メモリの指定したアドレスへ移動します。",
     u"Go to address|Moves the memory view to the address you give."};
@@ -175,9 +174,10 @@ constexpr JaEn kMsgStrGrid{
     u"|Shows the assembler's report and the messages of a run. Click a line that names a source "
     u"line to see that line."};
 constexpr JaEn kTraceGroupBox{
-    u"自動スクロール|プログラムの実行中、チェックした表示を実行中の命令の位置に合わせて自動で"
-    u"スクロールします。",
-    u"Auto-scrolling|While a program runs, the checked views scroll to the next instruction."};
+    u"自動スクロール|プログラムの実行中、チェックを付けた表示を、次に実行する命令の位置（スタックは"
+    u" SP の位置）まで自動でスクロールします。",
+    u"Auto-scrolling|While a program runs, the checked views scroll to the next instruction (the "
+    u"stack to SP)."};
 constexpr JaEn kScodeCheckBox{u"|エディタを次に実行する命令の行まで自動でスクロールします。",
                               u"|The editor scrolls to the line of the next instruction."};
 constexpr JaEn kMryCheckBox{u"|メモリの表を次に実行する命令の行まで自動でスクロールします。",
@@ -194,7 +194,8 @@ constexpr JaEn kStdClockMenuItem{u"|std::clock() で時間を計ります。",
 constexpr JaEn kStdChronoMenuItem{u"|std::chrono の steady_clock で時間を計ります。",
                                   u"|Measures the time with the steady clock of std::chrono."};
 constexpr JaEn kZenToHanSpaceAction{
-    u"全角を半角の空白に|全角の文字を半角の空白に置き換え、行頭（1 桁目）から書かれた命令の前にタ"
+    u"全角文字を半角の空白に置換|全角の文字を半角の空白に置き換え、行頭（1 "
+    u"桁目）から書かれた命令の前にタ"
     u"ブを入れます。文字定数とコメントはそのままです。",
     u"Full-width to ASCII blanks|Turns full-width characters into ASCII blanks and puts a tab "
     u"before an op code in the first column; character constants and comments stay."};

@@ -37,12 +37,12 @@ const std::array<FastRunNotice, 2> kFastRunEnded{{
 }};
 
 const std::array<FastRunNotice, 2> kFastRunStopped{{
-    {{u"「高速実行」を強制終了しました。\n", u"The program was stopped\nafter "},
+    {{u"「高速実行」を強制終了しました。\n", u"The run was stopped\nafter "},
      kCheckTail,
-     {u"高速実行 強制終了", u"Stop of the program"}},
-    {{u"「リスク付き最速実行」を強制終了しました。\n", u"The program was stopped\nafter "},
+     {u"高速実行 強制終了", u"Program stopped"}},
+    {{u"「リスク付き最速実行」を強制終了しました。\n", u"The run was stopped\nafter "},
      kCheckTail,
-     {u"リスク付き最速実行\u3000強制終了", u"Stop of the program"}},
+     {u"リスク付き最速実行\u3000強制終了", u"Program stopped"}},
 }};
 
 } // namespace orvanta::mainform_texts

@@ -129,7 +129,7 @@ TEST_F(DcDsTest, BlockAndFieldFindingsNameTheLine) {
          1,
          0,
          {U("エラー： 4 行目： Y"),
-          U("    コードと END の間の行は DC か DS 命令でなければならない。")}},
+          U("    最後の命令と END の間の行は、DC か DS 命令でなければならない。")}},
         {"LabelWithoutDcOrDsEn",
          u"X DC 1\nY",
          kEnglish,

@@ -135,10 +135,10 @@ TEST_F(FileInTest, NotesWhereTheAssembleCommandCutALine) {
          dc + std::u16string(96, u'X') + u"'",
          1,
          {u"NOTE: line=2: ",
-          u"    The assembler reads a line up to column 99: this line has 103 characters, and "
-          u"from column 100 on it is not read. ",
+          u"    The assembler reads only the first 99 characters of a line; this line has 103, so "
+          u"the rest is ignored. ",
           u"    A character constant closed after column 99 is therefore reported as not closed. ",
-          u"    Please shorten that line to 99 characters. "}},
+          u"    Please shorten that line to at most 99 characters. "}},
         {"CutJapanese",
          dc + std::u16string(93, u'X') + u"'",
          0,
@@ -219,13 +219,14 @@ TEST_F(FileInTest, TheCutNoteSpeaksOfACharacterConstantOnlyWhereOneWasCut) {
         const std::u16string length = IntToU16(static_cast<long long>(c.editorLine.size()));
         Lines expected;
         if (c.lang == 1) {
-            expected = {u"NOTE: line=2: ",
-                        u"    The assembler reads a line up to column 99: this line has " + length +
-                            u" characters, and from column 100 on it is not read. "};
+            expected = {
+                u"NOTE: line=2: ",
+                u"    The assembler reads only the first 99 characters of a line; this line has " +
+                    length + u", so the rest is ignored. "};
             if (c.constantCut)
                 expected.push_back(u"    A character constant closed after column 99 is therefore "
                                    u"reported as not closed. ");
-            expected.push_back(u"    Please shorten that line to 99 characters. ");
+            expected.push_back(u"    Please shorten that line to at most 99 characters. ");
         } else {
             expected = {U("注意： 2 行目： ***ソースコード一行の制限文字数 "),
                         U("    99 文字目まで読み取り、100 文字目以降は読み取らない（この行は ") +

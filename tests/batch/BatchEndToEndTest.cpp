@@ -219,12 +219,13 @@ const EndToEndCase kCases[] = {
      .fixture = "longline",
      .exit = 1,
      .out = "",
-     .errHead = {"One program is found in the file.", "", "NOTE: line=4: ",
-                 "    The assembler reads a line up to column 99: this line has 103 characters, "
-                 "and from column 100 on it is not read. ",
-                 "    A character constant closed after column 99 is therefore reported as not "
-                 "closed. ",
-                 "    Please shorten that line to 99 characters. "},
+     .errHead =
+         {"One program is found in the file.", "", "NOTE: line=4: ",
+          "    The assembler reads only the first 99 characters of a line; this line has 103, so "
+          "the rest is ignored. ",
+          "    A character constant closed after column 99 is therefore reported as not "
+          "closed. ",
+          "    Please shorten that line to at most 99 characters. "},
      .errInOrder = {"Error: line=4", "    The character string constant is not correctly closed.",
                     "1 error is detected.", "Note(s): 1"}},
     // An endless program's report, with the warning that says why it never ends, is on the
@@ -359,13 +360,14 @@ const EndToEndCase kCases[] = {
     {.name = "CutLinesNamedBelowTheSuccessLine",
      .fixture = "longlines",
      .out = "",
-     .err = {{kOkLine, "", "NOTE: line=2: ",
-              "    The assembler reads a line up to column 99: this line has 111 characters, and "
-              "from column 100 on it is not read. ",
-              "    Please shorten that line to 99 characters. ", "NOTE: line=3: ",
-              "    The assembler reads a line up to column 99: this line has 106 characters, and "
-              "from column 100 on it is not read. ",
-              "    Please shorten that line to 99 characters. ", "", "Note(s): 2"}}},
+     .err =
+         {{kOkLine, "", "NOTE: line=2: ",
+           "    The assembler reads only the first 99 characters of a line; this line has 111, so "
+           "the rest is ignored. ",
+           "    Please shorten that line to at most 99 characters. ", "NOTE: line=3: ",
+           "    The assembler reads only the first 99 characters of a line; this line has 106, so "
+           "the rest is ignored. ",
+           "    Please shorten that line to at most 99 characters. ", "", "Note(s): 2"}}},
 };
 
 void ExpectHead(const std::vector<std::string> &lines, const std::vector<std::string> &head) {

@@ -3,6 +3,7 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "HelpHtmlFiles.h"
+#include "foundation/PrepareSrcLines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -58,14 +59,13 @@ constexpr int kTop = comet2::kStackTop;
 
 /// Every address of the stack's part of memory that a page may name: the area's first word,
 /// the lowest SP that RET and POP accept, the overflow limit, the top, the initial SPs and the
-/// word above each lower initial SP (the first one it leaves unused).
+/// word below each (the first that a push writes: a push lowers SP before it writes).
 std::set<int> KnownStackAddresses() {
     std::set<int> known{comet2::kStackGridFirstAdr, comet2::kStackBottom, comet2::kStackLimit,
                         kTop};
     for (const int sp : comet2::kStackTopChoices) {
         known.insert(sp);
-        if (sp < kTop)
-            known.insert(sp + 1);
+        known.insert(sp - 1);
     }
     return known;
 }
@@ -199,6 +199,19 @@ TEST(HelpFacts, OutsLongestTextIsTheMachinesOnBothPagesThatTellOut) {
             ASSERT_FALSE(part.empty());
             EXPECT_TRUE(std::regex_search(part, bound)) << part;
         }
+    }
+}
+
+// The assembler reads a line up to its kPreparedRowChars-th character: the rules of Orvanta on the
+// instructions' page of each language name that bound beside the bound of the lines.
+TEST(HelpFacts, TheRulesOfOrvantaNameTheLongestLineTheAssemblerReads) {
+    const std::regex bound("\\b" + std::to_string(kPreparedRowChars) + "\\b");
+    for (const char *language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        const std::string rules =
+            PartOf(ReadBytes(Page(language, "casl2.html")), "id=\"orvanta\"", "</ul>");
+        ASSERT_FALSE(rules.empty());
+        EXPECT_TRUE(std::regex_search(rules, bound)) << rules;
     }
 }
 

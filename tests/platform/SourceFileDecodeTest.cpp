@@ -358,8 +358,9 @@ TEST(SystemErrorWords, SpeakTheAskedLanguageWhateverTheSystemsMessagesSpeak) {
         SourceFileError unreadable;
         unreadable.fault = SourceFileFault::Unreadable;
         unreadable.sysError = EACCES;
-        EXPECT_EQ(SourceFileReason(unreadable, Language::Japanese),
-                  test::U("ファイルを読み出せません（アクセスが許可されていません）。"));
+        EXPECT_EQ(
+            SourceFileReason(unreadable, Language::Japanese),
+            test::U("ファイルを開けないか、読み込めません（アクセスが許可されていません）。"));
         EXPECT_EQ(SourceFileReason(unreadable, Language::English),
                   u"The file cannot be opened or read (Permission denied).");
     }
@@ -377,7 +378,7 @@ TEST(SourceFileReason, TheSystemsReasonStandsInTheSentenceItExplains) {
     };
     const Case kCases[] = {
         {"Unreadable", SourceFileFault::Unreadable, EACCES,
-         "ファイルを読み出せません（アクセスが許可されていません）。",
+         "ファイルを開けないか、読み込めません（アクセスが許可されていません）。",
          u"The file cannot be opened or read (Permission denied)."},
         {"ReadOnly", SourceFileFault::ReadOnly, EACCES,
          "ファイルまたはフォルダに書き込めません（アクセスが許可されていません）。",

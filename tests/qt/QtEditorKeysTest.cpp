@@ -1,6 +1,7 @@
 // The editor's keys on the real window: the comment toggle's keys toggle once and type nothing,
-// a closed edit command leaves its key to the focused control, and the toolkit's own texts (a
-// box's buttons) follow the window's language.
+// a closed edit command leaves its key to the focused control, the editor's own Undo and Redo
+// keys and its menu are those the help names, and the toolkit's own texts (a box's buttons)
+// follow the window's language.
 
 #include "support/TestSupport.h"
 
@@ -11,9 +12,12 @@
 #include "platform/ServiceSlot.h"
 #include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtMessageBox.h"
+#include "ui/HelpTables.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -21,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +131,67 @@ TEST(QtEditorKeys, TheEditCommandsStayOpenWhileTheMenuBarTakesTheKeyboard) {
         QFocusEvent click(QEvent::FocusOut, Qt::MouseFocusReason);
         QApplication::sendEvent(Editor(window), &click);
         EXPECT_FALSE(form.EditCopy1.Enabled());
+    });
+}
+
+// Beside the window's Undo (Ctrl+U) the editor keeps its own keys: Ctrl+Z undoes and
+// Ctrl+Shift+Z redoes. The short-cut table of the main window's page names both in each
+// language, and the editor's right-click menu holds the commands the page lists for it.
+TEST(QtEditorKeys, TheEditorsOwnUndoRedoKeysAndMenuAreTheOnesItsPageNames) {
+    struct Key {
+        const char *name;
+        const char *cell; ///< the keys' cell of the page's table, as shown
+        Qt::KeyboardModifiers modifiers;
+        const char16_t *after;
+    };
+    const Key kKeys[] = {
+        {"Ctrl+Z", "Ctrl+Z", Qt::ControlModifier, u"L1"},
+        {"Ctrl+Shift+Z", "Ctrl+Shift+Z", Qt::ControlModifier | Qt::ShiftModifier, u"L1abc"},
+    };
+    (void)WithWindow([&kKeys](TMForm &form, QtMainWindow &window) {
+        Prepare(form, window);
+        QPlainTextEdit *editor = Editor(window);
+        form.Memo.SetSelection(2, 0);
+        QApplication::processEvents();
+        QTest::keyClicks(editor, QStringLiteral("abc"));
+        ASSERT_EQ(form.Memo.Lines()[0], u"L1abc");
+        for (const Key &k : kKeys) {
+            SCOPED_TRACE(k.name);
+            QTest::keyClick(editor, Qt::Key_Z, k.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(form.Memo.Lines()[0], k.after);
+        }
+
+        const QPoint at = editor->viewport()->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at,
+                                  editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor->viewport(), &request);
+        std::unique_ptr<QMenu> menu(
+            window.findChild<QMenu *>(QStringLiteral("EditorMenu"), Qt::FindDirectChildrenOnly));
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::string> entries;
+        for (const QAction *entry : menu->actions()) {
+            if (!entry->isSeparator())
+                entries.push_back(
+                    test::Quoted(entry->text().section(QLatin1Char('\t'), 0, 0).toStdString()));
+        }
+        menu->hide();
+        const char *shown = form.GetLang() == Language::English ? "en" : "ja";
+        const std::string page = test::Shown(
+            test::PartWithId(test::HelpPage(shown, "main-window.html"), "editor-menu", "</p>"));
+        for (const std::string &entry : entries)
+            EXPECT_NE(page.find(entry), std::string::npos) << entry << " in: " << page;
+
+        for (const char *language : {"en", "ja"}) {
+            SCOPED_TRACE(language);
+            const auto rows = test::TableRows(
+                test::PartWithId(test::HelpPage(language, "main-window.html"), "keys", "</table>"));
+            for (const Key &k : kKeys) {
+                EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&k](const auto &row) {
+                    return !row.empty() && row[0] == k.cell;
+                })) << k.name;
+            }
+        }
     });
 }
 

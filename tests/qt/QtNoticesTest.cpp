@@ -62,7 +62,7 @@ constexpr const char *kFastestEn = "The program has safely come to an end\nin ";
 // A run stopped by Esc is told as a stop, never as an end.
 constexpr const char *kFastStoppedJa = "「高速実行」を強制終了しました。\n";
 constexpr const char *kFastestStoppedJa = "「リスク付き最速実行」を強制終了しました。\n";
-constexpr const char *kStoppedEn = "The program was stopped\nafter ";
+constexpr const char *kStoppedEn = "The run was stopped\nafter ";
 
 // clang-format off
 const Case kCases[] = {

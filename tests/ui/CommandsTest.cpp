@@ -398,7 +398,7 @@ TEST_F(WindowTest, RollBackWithoutARunSaysSoInTheWindowsLanguage) {
             EXPECT_EQ(calls[0].caption, U("ロールバック機能の起動"));
             EXPECT_EQ(calls[0].text,
                       U("ロールバック機能は、実行中または一時停止中のプログラムを過去に戻します。\n"
-                        "いまは実行中のプログラムがありません。「実行」(F5) "
+                        "いまは実行中のプログラムがありません。「実行」（F5）"
                         "でプログラムを実行してから、もう一度起動してください。"));
         }
         EXPECT_FALSE(TMCtrlBoxForm.Visible());

@@ -244,8 +244,8 @@ TEST_F(RunControlTest, ARunStoppedByEscIsToldAsAStopNeverAsAnEnd) {
         std::string caption;
     };
     const std::vector<Case> cases{
-        {"fast English", false, 1, "The program was stopped\nafter ", ".", "Stop of the program"},
-        {"fastest English", true, 1, "The program was stopped\nafter ", ".", "Stop of the program"},
+        {"fast English", false, 1, "The run was stopped\nafter ", ".", "Program stopped"},
+        {"fastest English", true, 1, "The run was stopped\nafter ", ".", "Program stopped"},
         {"fast Japanese", false, 0, "「高速実行」を強制終了しました。\n",
          " *\nメモリとレジスタの内容を確認してください。", "高速実行 強制終了"},
         {"fastest Japanese", true, 0, "「リスク付き最速実行」を強制終了しました。\n",

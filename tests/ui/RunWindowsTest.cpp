@@ -1,6 +1,7 @@
 // The run's own windows on the real assembler and machine: the IN window's text reaching memory
 // clock by clock, its counter, limit and keys; the OUT window; the end notice and its timer.
 
+#include "HelpTables.h"
 #include "WindowFixture.h"
 
 #include "support/PlacedModalsHost.h"
@@ -162,6 +163,42 @@ TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingAndEndsTheRu
         EXPECT_TRUE(MsgForm.Visible());
         EXPECT_EQ(MsgForm.MsgLabel2.Caption(), u"This message box closes automatically. **");
         MsgForm.MsgTimerTimer();
+    }
+}
+
+// The IN window offers the text the last IN took: after a window closed without Input (by its
+// close box or Esc) that is the empty text, so the next window starts empty, as the IN window's
+// page of each language says.
+TEST_F(RunWindowsTest, AnInWindowClosedWithoutInputLeavesTheNextOneEmptyAsItsPageSays) {
+    TMForm &f = Open();
+    Type(InOut());
+    const Step kCloses[] = {OnIn([](TInForm &in) { (void)in.Close(); }),
+                            OnIn([](TInForm &in) { (void)in.PressKey(vkEscape); })};
+    for (const Step &close : kCloses) {
+        MainForm.SetInMacroText(u"ABC");
+        std::u16string offered = u"unset";
+        forms.ScriptModal(u"InForm", {close});
+        forms.ScriptModal(u"InForm", {OnIn([&offered](TInForm &in) {
+                              offered = in.InEdit.Text();
+                              (void)in.Close();
+                          })});
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_TRUE(f.RunFastAction.Execute());
+            (void)Boxes().TakeCalls();
+            MsgForm.MsgTimerTimer();
+        }
+        EXPECT_EQ(forms.PendingScripts(), 0u);
+        EXPECT_EQ(offered, u"");
+    }
+    struct Words {
+        const char *language;
+        const char *empty;
+    };
+    for (const Words &w :
+         {Words{"en", "the next box starts empty"}, Words{"ja", "次の入力欄も空で始まります"}}) {
+        SCOPED_TRACE(w.language);
+        const std::string use = Shown(HelpPage(w.language, "input-window.html"));
+        EXPECT_NE(use.find(w.empty), std::string::npos);
     }
 }
 

@@ -154,11 +154,12 @@ std::vector<std::string> MenuCaptionsOf(const TMForm &f, const TComponent &owner
 }
 
 // The short-cut table of the main window's page, in each language, names every key the window
-// gives a command and no other (Esc, which stops a fast run or a printout, is read by those and
-// is no command's key), and calls each command by the caption of the menu item that carries it.
+// gives a command and no other (Esc, which stops a fast run or a printout, is read by those, and
+// the editor's own Undo and Redo keys are the editor's: none is a command's key), and calls each
+// command by the caption of the menu item that carries it.
 TEST_F(WindowTest, TheHelpsShortcutTableNamesEveryKeyByItsMenuItem) {
     TMForm &f = Open();
-    const std::set<std::string> kReadOutsideCommands = {"ESC"};
+    const std::set<std::string> kReadOutsideCommands = {"ESC", "CTRL+Z", "CTRL+SHIFT+Z"};
     for (const char *language : {"ja", "en"}) {
         SCOPED_TRACE(language);
         std::string(language) == "en" ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();

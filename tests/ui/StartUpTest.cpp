@@ -1,6 +1,7 @@
 // The program's entry, the main window's creation and the state a learner finds after it.
 #include "ui/StartUp.h"
 
+#include "HelpTables.h"
 #include "ScriptedPlatform.h"
 #include "TMFormFixture.h"
 
@@ -203,6 +204,51 @@ TEST_F(StartUpTest, TheLocaleChoosesTheLanguageAndTheConsoleStaysEnglish) {
         EXPECT_EQ(f.MenuItemJPN.Checked(), c.lang == 0);
         EXPECT_EQ(f.MenuItemENU.Checked(), c.lang == 1);
         EXPECT_EQ(f.GetConsoleLang(), Language::English) << U16ToUtf8(c.locale);
+    }
+}
+
+// The window's first language: with no language in the settings file the locale's (Japanese for
+// a "ja" locale, English for any other), afterwards the one kept there as [MForm] Lang, which
+// the window writes with its settings. The getting-started page of each language says where the
+// first language comes from.
+TEST_F(StartUpTest, TheFirstLanguageIsTheLocalesThenTheStoredOneAsTheHelpSays) {
+    struct Case {
+        const char *name;
+        std::u16string locale;
+        std::u16string stored; ///< [MForm] Lang; empty: none
+        int lang;
+    };
+    const Case kCases[] = {
+        {"JapaneseLocale", u"ja_JP.UTF-8", u"", 0},
+        {"GermanLocale", u"de_DE.UTF-8", u"", 1},
+        {"StoredEnglishOverJapaneseLocale", u"ja_JP.UTF-8", u"ENU", 1},
+        {"StoredJapaneseOverCLocale", u"C", u"JPN", 0},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        MainForm.Destruct();
+        store = WatchedSettingsStore{};
+        if (!c.stored.empty())
+            store.WriteString(u"MForm", u"Lang", c.stored);
+        SetLocale(c.locale);
+        EXPECT_EQ(Create().GetLang(), LanguageOf(c.lang));
+    }
+    // The language chosen last is the next start's, whatever the locale.
+    MainForm.Destruct();
+    store = WatchedSettingsStore{};
+    SetLocale(u"ja_JP.UTF-8");
+    TMForm &first = Create();
+    first.OnMenuItemENUClick();
+    (void)first.WriteIniFile();
+    MainForm.Destruct();
+    EXPECT_EQ(Create().GetLang(), Language::English);
+
+    for (const char *language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        const std::string said =
+            Shown(PartWithId(HelpPage(language, "getting-started.html"), "first-language", "</p>"));
+        for (const char *word : {"LC_ALL", "LANG", "ja", "[MForm]", "Lang"})
+            EXPECT_NE(said.find(word), std::string::npos) << word << " in: " << said;
     }
 }
 
