@@ -101,10 +101,13 @@ public:
     static constexpr int kMemoryCells = main_memory::kWords + 1;
     static constexpr int kReadLimit = 6796;  ///< operands are read only below this address
     static constexpr int MaxStackArea = 500; ///< highest stack cell index
-    static constexpr int kStackTop = stack_top::kAddress;         ///< address of stack cell 0
-    static constexpr int kStackBottom = kStackTop - MaxStackArea; ///< address of stack cell 500
-    static constexpr int kStackLimit = 65085;                     ///< lowest SP a run may reach
-    /// The address the stack grid's row 0 shows.
+    static constexpr int kStackTop = stack_top::kAddress; ///< address of stack cell 0
+    /// Address of stack cell 500 (#FE0B): the word just below the stack area, kept only so that
+    /// RET's check may accept an SP there.
+    static constexpr int kStackBottom = kStackTop - MaxStackArea;
+    static constexpr int kStackLimit = 65085; ///< lowest SP a run may reach
+    /// The stack area's lowest address (#FE0C), which the stack grid's row 0 shows: the area is
+    /// the 500 words from here to kStackTop.
     static constexpr int kStackGridFirstAdr = kStackBottom + 1;
     /// The load offsets and the stack tops the learner chooses from, by choice 0, 1, 2.
     static constexpr std::array<int, 3> kLoadOffsetChoices{0, 5, 10};
@@ -192,10 +195,10 @@ public:
     [[nodiscard]] int GetMryValAtAdr(int address) const;
     /// Stores at `address` (0); any other address stores into cell 6800 (-1).
     int SetMryValAtAdr(int value, int address);
-    /// The word the machine holds at a 16-bit address: main memory's cell for 0..6800, the stack
-    /// area's cell for kStackBottom..kStackTop, none for an address between the two, where the
-    /// machine keeps no memory.
-    [[nodiscard]] std::optional<int> GetHeldWordAtAdr(int address) const;
+    /// The word a learner sees at a 16-bit address: main memory's cell for 0..6800, the stack
+    /// area's cell for kStackGridFirstAdr..kStackTop, as the grids show them; none elsewhere,
+    /// kStackBottom included, whose cell no view shows.
+    [[nodiscard]] std::optional<int> GetShownWordAtAdr(int address) const;
     /// Fills the effective-address window for the instruction at `address`: the address and the
     /// word held there, or no word where the machine keeps none; -55 for one word.
     int DspAdrEfOfInstr(int address, int x);

@@ -85,6 +85,9 @@ template <bool kFastestRun> int comet2::RunFastLoop() {
             RunOwner().SetEscCountdown(1);
             return false;
         }
+        // The pass the gate looks before is counted but never done: the clocks a learner is
+        // shown are the instructions the run carried out, as the counts per address add up.
+        --ExecKazu;
         GoStopCh = 's';
         RunOwner().SetRunEnd();
         if (!kFastestRun)

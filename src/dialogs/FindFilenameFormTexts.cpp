@@ -2,34 +2,46 @@
 
 namespace orvanta::find_texts {
 
-const Bilingual<Captions> kCaptions = {
-    {u"指定の条件を満たすファイルを探し出す", u"ファイルを探し出す手がかりの選択",
-     u"ファイル名の一部分からそのファイルを探し出す。",
-     u"指定の文字列が書き込まれたフィルを探し出す。", u"ファイル名の一部分：", u"指定の文字列：",
-     u"検索するフォルダを指定する", u"SRC フォルダの内部 （推奨）",
-     u"個人用フォルダ　（時間がかかる）"},
-    {u"Find File in Files", u"Find File in Files", u"by a part of filename.", u"by a symbol.",
-     u"Input a fraction of filename to search.", u"Input a string to search:",
-     u"To specify a folder to look in.", u"\"SRC\" folder (Recommended)",
-     u"User's Personal folder"},
-};
+namespace {
 
-const Bilingual<Hints> kHints = {
-    {u"|指定条件を満足するファイルを探し出します。",
-     u"|ファイル名の一部分を指定すると該当するファイルを探し出します。",
-     u"|指定した文字列が書き込まれているファイルを探し出します。",
-     u"|ファイル名の一部分をタイプしてください。該当するファイルを探し出します。",
-     u"|指定の文字列をタイプしてください。　該当するファイルを探し出します。",
-     u"|検索するフォルダを指定します。", u"|\"src\" フォルダの中を検索します。",
-     u"|個人フォルダの中から検索するフォルダを指定した後検索を実行します。"},
-    {u"|This dialog box allows you to search your specified files.",
-     u"|by a part of filename or a fraction of filename.",
+constexpr TextField kHint = TextField::Hint;
+
+// clang-format off
+const CaptionRow kRows[] = {
+    {u"FindFilenameForm", u"Find File in Files", u"指定の条件を満たすファイルを探し出す"},
+    {u"FindFileGroupBox", u"Find File in Files", u"ファイルを探し出す手がかりの選択"},
+    {u"FNameRadioButton", u"by a part of filename.", u"ファイル名の一部分からそのファイルを探し出す。"},
+    {u"StrRadioButton", u"by a symbol.", u"指定の文字列が書き込まれたフィルを探し出す。"},
+    {u"FractionFilenameLabel", u"Input a fraction of filename to search.", u"ファイル名の一部分："},
+    {u"InputLabel", u"Input a string to search:", u"指定の文字列："},
+    {u"DirSetGroupBox", u"To specify a folder to look in.", u"検索するフォルダを指定する"},
+    {u"SrcDirRadioButton", u"\"SRC\" folder (Recommended)", u"SRC フォルダの内部 （推奨）"},
+    {u"ProfileRadioButton", u"User's Personal folder", u"個人用フォルダ　（時間がかかる）"},
+    {u"FindFileGroupBox", u"|This dialog box allows you to search your specified files.",
+     u"|指定条件を満足するファイルを探し出します。", kHint},
+    {u"FNameRadioButton", u"|by a part of filename or a fraction of filename.",
+     u"|ファイル名の一部分を指定すると該当するファイルを探し出します。", kHint},
+    {u"StrRadioButton",
      u"|This allows you to specify any files which some specific strings or expression are "
      u"written in.",
-     u"|Input a fraction of filename to search, ",
-     u"|Input a specific string written in a file to search. ",
-     u"|To seach in your specified folder of", u"|\"src\" folder.", u"|User's folder"},
+     u"|指定した文字列が書き込まれているファイルを探し出します。", kHint},
+    {u"FractionFilenameEdit", u"|Input a fraction of filename to search, ",
+     u"|ファイル名の一部分をタイプしてください。該当するファイルを探し出します。", kHint},
+    {u"InputEdit", u"|Input a specific string written in a file to search. ",
+     u"|指定の文字列をタイプしてください。　該当するファイルを探し出します。", kHint},
+    {u"DirSetGroupBox", u"|To seach in your specified folder of", u"|検索するフォルダを指定します。",
+     kHint},
+    {u"SrcDirRadioButton", u"|\"src\" folder.", u"|\"src\" フォルダの中を検索します。", kHint},
+    {u"ProfileRadioButton", u"|User's folder",
+     u"|個人フォルダの中から検索するフォルダを指定した後検索を実行します。", kHint},
 };
+// clang-format on
+
+} // namespace
+
+std::span<const CaptionRow> FormTexts() {
+    return kRows;
+}
 
 const std::u16string_view kNoDirChosen =
     u"ディレクトリの選択を行わなかったので\nSRCフォルダを選択したものとみなします。\n"

@@ -3,38 +3,16 @@
 // window's texts, in both languages.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::find_texts {
 
-/// The dialog's captions of one language, component by component.
-struct Captions {
-    std::u16string_view form;
-    std::u16string_view FindFileGroupBox;
-    std::u16string_view FNameRadioButton;
-    std::u16string_view StrRadioButton;
-    std::u16string_view FractionFilenameLabel;
-    std::u16string_view InputLabel;
-    std::u16string_view DirSetGroupBox;
-    std::u16string_view SrcDirRadioButton;
-    std::u16string_view ProfileRadioButton;
-};
-extern const Bilingual<Captions> kCaptions;
-
-/// The dialog's hints of one language (each has only its long part).
-struct Hints {
-    std::u16string_view FindFileGroupBox;
-    std::u16string_view FNameRadioButton;
-    std::u16string_view StrRadioButton;
-    std::u16string_view FractionFilenameEdit;
-    std::u16string_view InputEdit;
-    std::u16string_view DirSetGroupBox;
-    std::u16string_view SrcDirRadioButton;
-    std::u16string_view ProfileRadioButton;
-};
-extern const Bilingual<Hints> kHints;
+/// The dialog's captions and hints (each hint has only its long part), component by component.
+[[nodiscard]] std::span<const CaptionRow> FormTexts();
 
 inline constexpr std::u16string_view kOk = u"O&K";
 inline constexpr std::u16string_view kCancel = u"&Cancel";

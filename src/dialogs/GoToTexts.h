@@ -2,52 +2,30 @@
 // The texts of the go-to-line, go-to-address and find-value dialogs in both languages.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::goto_texts {
 
+// Each dialog's captions and hints, component by component; the form's own row by its name.
+
 // ---- go to a line ---------------------------------------------------------------------------
 
-struct LineTexts {
-    std::u16string_view caption;
-    std::u16string_view ZenLabel;
-    std::u16string_view Label3;
-    std::u16string_view Label2;
-    std::u16string_view Label1;
-    std::u16string_view Label3Hint;
-    std::u16string_view LineNrEditHint;
-};
-extern const Bilingual<LineTexts> kLine;
+[[nodiscard]] std::span<const CaptionRow> LineTexts();
 inline constexpr std::u16string_view kLinePreset = u"20";
 
 // ---- go to an address -----------------------------------------------------------------------
 
-struct AdrTexts {
-    std::u16string_view caption;
-    std::u16string_view MsgLabel1;
-    std::u16string_view MsgLabel2;
-    std::u16string_view Label2;
-    std::u16string_view Label1;
-    std::u16string_view AdrEditHint;
-    std::u16string_view Panel1Hint;
-    std::u16string_view formHint;
-};
-extern const Bilingual<AdrTexts> kAdr;
 inline constexpr std::u16string_view kAdrMark = u"*";
+[[nodiscard]] std::span<const CaptionRow> AdrTexts();
 inline constexpr std::u16string_view kMoveTo = u"&Move to";
 
 // ---- find a value ---------------------------------------------------------------------------
 
-struct ValTexts {
-    std::u16string_view caption;
-    std::u16string_view MsgLabel1;
-    std::u16string_view MsgLabel2;
-    std::u16string_view MryValEditHint;
-    std::u16string_view formHint;
-};
-extern const Bilingual<ValTexts> kVal;
+[[nodiscard]] std::span<const CaptionRow> ValTexts();
 inline constexpr std::u16string_view kFind = u"&Find";
 
 /// The match labels (Japanese whatever the language): k + kMatchNr + total text, the total text

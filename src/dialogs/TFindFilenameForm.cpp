@@ -85,25 +85,7 @@ void TFindFilenameForm::DesignControls() {
 }
 
 void TFindFilenameForm::SetTexts() {
-    const texts::Captions &c = texts::kCaptions.Pick(lang);
-    SetCaption(std::u16string(c.form));
-    FindFileGroupBox.SetCaption(std::u16string(c.FindFileGroupBox));
-    FNameRadioButton.SetCaption(std::u16string(c.FNameRadioButton));
-    StrRadioButton.SetCaption(std::u16string(c.StrRadioButton));
-    FractionFilenameLabel.SetCaption(std::u16string(c.FractionFilenameLabel));
-    InputLabel.SetCaption(std::u16string(c.InputLabel));
-    DirSetGroupBox.SetCaption(std::u16string(c.DirSetGroupBox));
-    SrcDirRadioButton.SetCaption(std::u16string(c.SrcDirRadioButton));
-    ProfileRadioButton.SetCaption(std::u16string(c.ProfileRadioButton));
-    const texts::Hints &h = texts::kHints.Pick(lang);
-    FindFileGroupBox.SetHint(std::u16string(h.FindFileGroupBox));
-    FNameRadioButton.SetHint(std::u16string(h.FNameRadioButton));
-    StrRadioButton.SetHint(std::u16string(h.StrRadioButton));
-    FractionFilenameEdit.SetHint(std::u16string(h.FractionFilenameEdit));
-    InputEdit.SetHint(std::u16string(h.InputEdit));
-    DirSetGroupBox.SetHint(std::u16string(h.DirSetGroupBox));
-    SrcDirRadioButton.SetHint(std::u16string(h.SrcDirRadioButton));
-    ProfileRadioButton.SetHint(std::u16string(h.ProfileRadioButton));
+    WriteTextTable(*this, texts::FormTexts(), lang);
 }
 
 void TFindFilenameForm::FormCreate() {

@@ -81,16 +81,7 @@ TGoToLineForm::~TGoToLineForm() {
 }
 
 void TGoToLineForm::SetTexts() {
-    const texts::LineTexts &t = texts::kLine.Pick(lang);
-    SetCaption(std::u16string(t.caption));
-    ZenLabel.SetCaption(std::u16string(t.ZenLabel));
-    Label3.SetCaption(std::u16string(t.Label3));
-    Label2.SetCaption(std::u16string(t.Label2));
-    Label1.SetCaption(std::u16string(t.Label1));
-    Label3.SetHint(std::u16string(t.Label3Hint));
-    Label2.SetHint(u"|");
-    Label1.SetHint(u"|");
-    LineNrEdit.SetHint(std::u16string(t.LineNrEditHint));
+    WriteTextTable(*this, texts::LineTexts(), lang);
 }
 
 void TGoToLineForm::FormCreate() {

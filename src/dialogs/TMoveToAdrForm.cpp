@@ -87,16 +87,7 @@ TMoveToAdrForm::~TMoveToAdrForm() {
 
 void TMoveToAdrForm::FormCreate() {
     lang = Current<MainFormHost>().GetLang();
-    const texts::AdrTexts &t = texts::kAdr.Pick(lang);
-    SetCaption(std::u16string(t.caption));
-    MsgLabel1.SetCaption(std::u16string(t.MsgLabel1));
-    MsgLabel2.SetCaption(std::u16string(t.MsgLabel2));
-    Label2.SetCaption(std::u16string(t.Label2));
-    Label1.SetCaption(std::u16string(t.Label1));
-    AdrEdit.SetHint(std::u16string(t.AdrEditHint));
-    Panel1.SetHint(std::u16string(t.Panel1Hint));
-    SetHint(std::u16string(t.formHint));
-    MsgLabel3.SetCaption(std::u16string(texts::kAdrMark));
+    WriteTextTable(*this, texts::AdrTexts(), lang);
     ReadIniFile();
 }
 

@@ -124,12 +124,7 @@ TMoveToMryValForm::~TMoveToMryValForm() {
 
 void TMoveToMryValForm::SetTexts() {
     lang = Current<MainFormHost>().GetLang();
-    const texts::ValTexts &t = texts::kVal.Pick(lang);
-    SetCaption(std::u16string(t.caption));
-    MsgLabel1.SetCaption(std::u16string(t.MsgLabel1));
-    MsgLabel2.SetCaption(std::u16string(t.MsgLabel2));
-    MryValEdit.SetHint(std::u16string(t.MryValEditHint));
-    SetHint(std::u16string(t.formHint));
+    WriteTextTable(*this, texts::ValTexts(), lang);
 }
 
 void TMoveToMryValForm::FormCreate() {

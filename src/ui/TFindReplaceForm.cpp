@@ -53,19 +53,11 @@ TFindReplaceForm::TFindReplaceForm() : TForm(u"FindReplaceForm") {
 }
 
 void TFindReplaceForm::SetTexts(Language lang) {
-    DirectionRadioGroup.SetCaption(std::u16string(texts::kDirection.Pick(lang)));
+    WriteTextTable(*this, texts::ControlTexts(), lang);
     const int direction = DirectionRadioGroup.ItemIndex();
     DirectionRadioGroup.SetItems(
         {std::u16string(texts::kUp.Pick(lang)), std::u16string(texts::kDown.Pick(lang))});
     DirectionRadioGroup.SetItemIndex(direction);
-    FindLabel.SetCaption(std::u16string(texts::kFindLabel.Pick(lang)));
-    ReplaceLabel.SetCaption(std::u16string(texts::kReplaceLabel.Pick(lang)));
-    MatchCaseCheckBox.SetCaption(std::u16string(texts::kMatchCase.Pick(lang)));
-    WholeWordCheckBox.SetCaption(std::u16string(texts::kWholeWord.Pick(lang)));
-    FindNextButton.SetCaption(std::u16string(texts::kFindNext.Pick(lang)));
-    ReplaceButton.SetCaption(std::u16string(texts::kReplace.Pick(lang)));
-    ReplaceAllButton.SetCaption(std::u16string(texts::kReplaceAll.Pick(lang)));
-    CloseButton.SetCaption(std::u16string(texts::kClose.Pick(lang)));
 }
 
 void TFindReplaceForm::ShowFor(bool replace, Language lang, bool canReplace) {

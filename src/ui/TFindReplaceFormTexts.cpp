@@ -20,4 +20,24 @@ const JaEn kNotFoundTail{u"」が見つかりません。", u"\"."};
 const JaEn kReplacedHead{u"", u"Replaced "};
 const JaEn kReplacedTail{u" 箇所を置換しました。", u" occurrence(s)."};
 
+namespace {
+
+const CaptionRow kControls[] = {
+    {u"DirectionRadioGroup", kDirection.en, kDirection.ja},
+    {u"FindLabel", kFindLabel.en, kFindLabel.ja},
+    {u"ReplaceLabel", kReplaceLabel.en, kReplaceLabel.ja},
+    {u"MatchCaseCheckBox", kMatchCase.en, kMatchCase.ja},
+    {u"WholeWordCheckBox", kWholeWord.en, kWholeWord.ja},
+    {u"FindNextButton", kFindNext.en, kFindNext.ja},
+    {u"ReplaceButton", kReplace.en, kReplace.ja},
+    {u"ReplaceAllButton", kReplaceAll.en, kReplaceAll.ja},
+    {u"CloseButton", kClose.en, kClose.ja},
+};
+
+} // namespace
+
+std::span<const CaptionRow> ControlTexts() {
+    return kControls;
+}
+
 } // namespace orvanta::find_replace_texts

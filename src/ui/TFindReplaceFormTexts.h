@@ -2,6 +2,9 @@
 // The texts of the find and replace dialog and of its answers, {Japanese, English}.
 
 #include "foundation/StoreTexts.h"
+#include "platform/components/TextTable.h"
+
+#include <span>
 
 namespace orvanta::find_replace_texts {
 
@@ -18,6 +21,8 @@ extern const JaEn kFindNext;
 extern const JaEn kReplace;
 extern const JaEn kReplaceAll;
 extern const JaEn kClose;
+/// The captions of the controls, by their names (the form's own follows the mode).
+[[nodiscard]] std::span<const CaptionRow> ControlTexts();
 /// "not found": the text between the two parts.
 extern const JaEn kNotFoundHead;
 extern const JaEn kNotFoundTail;

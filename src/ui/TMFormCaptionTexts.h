@@ -3,6 +3,7 @@
 // caption setters write them, and the tool bar's labels.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <span>
 #include <string_view>
@@ -10,11 +11,8 @@
 namespace orvanta::caption_texts {
 
 /// One component's texts; a text whose data is null is not written by that language's setter.
-struct CaptionRow {
-    std::u16string_view name;
-    std::u16string_view en;
-    std::u16string_view ja;
-};
+using orvanta::CaptionRow;
+using orvanta::Written;
 
 /// The label a tool button shows in place of an icon.
 struct ToolButtonLabel {
@@ -24,10 +22,5 @@ struct ToolButtonLabel {
 
 [[nodiscard]] std::span<const CaptionRow> CaptionRows();
 [[nodiscard]] std::span<const ToolButtonLabel> ToolButtonLabels();
-
-/// Whether a setter writes this text.
-[[nodiscard]] constexpr bool Written(std::u16string_view text) {
-    return text.data() != nullptr;
-}
 
 } // namespace orvanta::caption_texts

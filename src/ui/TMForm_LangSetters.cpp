@@ -3,8 +3,8 @@
 // only English writes back the ones the window was made with, so that no English is left; the
 // hints only Japanese writes get English ones of the window's own the other way.
 
-#include "platform/MessageBox.h"
 #include "platform/components/TComponentText.h"
+#include "platform/components/TextTable.h"
 #include "ui/HintTexts.h"
 #include "ui/TMForm.h"
 #include "ui/TMFormCaptionTexts.h"
@@ -18,23 +18,14 @@ using caption_texts::CaptionRows;
 using caption_texts::ToolButtonLabels;
 using caption_texts::Written;
 
-/// The component a table names; a name the window lacks is a fault of the tables.
-TComponent *Named(const TMForm &form, std::u16string_view name) {
-    TComponent *c = form.FindComponent(name);
-    if (c == nullptr)
-        ReportInternalError(u"Error of else!\nNo component " + std::u16string(name) +
-                            u"\nTMForm language setters");
-    return c;
-}
-
-void RunHintSteps(const TMForm &form, std::span<const hint_texts::HintStep> steps) {
+void RunHintSteps(TMForm &form, std::span<const hint_texts::HintStep> steps) {
     for (const hint_texts::HintStep &step : steps) {
-        TComponent *target = Named(form, step.name);
+        TComponent *target = NamedComponent(form, step.name);
         if (target == nullptr)
             continue;
         if (step.copyOf.empty()) {
             target->SetHint(std::u16string(step.text));
-        } else if (const TComponent *source = Named(form, step.copyOf)) {
+        } else if (const TComponent *source = NamedComponent(form, step.copyOf)) {
             // What the source shows now: its own hint, else its command's.
             target->SetHint(ShownHint(*source));
         }
@@ -63,9 +54,9 @@ void FollowMryGridHint(TStringGrid &grid, Language lang) {
     grid.SetHint(std::u16string(follow->Pick(lang)));
 }
 
-void SetToolButtonLabels(const TMForm &form, Language lang) {
+void SetToolButtonLabels(TMForm &form, Language lang) {
     for (const auto &label : ToolButtonLabels()) {
-        if (TComponent *button = Named(form, label.name))
+        if (TComponent *button = NamedComponent(form, label.name))
             (void)SetCaptionOf(*button, std::u16string(label.text.Pick(lang)));
     }
 }
@@ -74,23 +65,23 @@ void SetToolButtonLabels(const TMForm &form, Language lang) {
 
 void TMForm::DesignLanguageTexts() {
     for (const auto &hint : hint_texts::DesignHints()) {
-        if (TComponent *c = Named(*this, hint.name))
+        if (TComponent *c = NamedComponent(*this, hint.name))
             c->SetHint(std::u16string(hint.text));
     }
     SetToolButtonLabels(*this, Language::Japanese);
     for (const auto &row : CaptionRows()) {
         if (Written(row.ja))
             continue;
-        if (TComponent *c = Named(*this, row.name))
+        if (TComponent *c = NamedComponent(*this, row.name))
             designCaptions_.emplace_back(c, CaptionOf(*c));
     }
 }
 
 void TMForm::SetCaptionsENU() {
     for (const auto &row : CaptionRows()) {
-        TComponent *c = Named(*this, row.name);
+        TComponent *c = NamedComponent(*this, row.name);
         if (c != nullptr && !ShowsRunText(*this, *c, row))
-            (void)SetCaptionOf(*c, std::u16string(row.en));
+            WriteRowText(*c, row, Language::English);
     }
     SetToolButtonLabels(*this, Language::English);
 }
@@ -107,9 +98,9 @@ void TMForm::SetCaptionsJPN() {
     for (const auto &row : CaptionRows()) {
         if (!Written(row.ja))
             continue;
-        TComponent *c = Named(*this, row.name);
+        TComponent *c = NamedComponent(*this, row.name);
         if (c != nullptr && !ShowsRunText(*this, *c, row))
-            (void)SetCaptionOf(*c, std::u16string(row.ja));
+            WriteRowText(*c, row, Language::Japanese);
     }
     SetToolButtonLabels(*this, Language::Japanese);
 }
@@ -117,7 +108,7 @@ void TMForm::SetCaptionsJPN() {
 void TMForm::SetControlsCaptionENU() {
     // The hints only Japanese writes become the window's own English ones first.
     for (const auto &hint : hint_texts::EnglishOwnHints()) {
-        if (TComponent *c = Named(*this, hint.name))
+        if (TComponent *c = NamedComponent(*this, hint.name))
             c->SetHint(std::u16string(hint.text));
     }
     RunHintSteps(*this, hint_texts::EnglishHintSteps());
@@ -129,7 +120,7 @@ void TMForm::SetControlsCaptionJPN() {
     // The hints only English writes become the window's own again first: the tool buttons
     // follow their commands, and the copies below take Japanese texts.
     for (const auto &hint : hint_texts::DesignHints()) {
-        if (TComponent *c = Named(*this, hint.name))
+        if (TComponent *c = NamedComponent(*this, hint.name))
             c->SetHint(std::u16string(hint.text));
     }
     RunHintSteps(*this, hint_texts::JapaneseHintSteps());

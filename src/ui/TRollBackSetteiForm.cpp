@@ -88,16 +88,7 @@ void TRollBackSetteiForm::FormShow() {
     lang = BDG.GetLang();
     ShowRbSettei();
     SetOnCaptionLook();
-    const Texts &t = TextsOf(lang);
-    SetCaption(t.Caption);
-    MsgLabel1.SetCaption(t.MsgLabel1);
-    MsgLabel2.SetCaption(t.MsgLabel2);
-    PowerSupplyGroupBox.SetCaption(t.PowerSupplyGroupBox);
-    RbKazuSetGroupBox.SetCaption(t.RbKazuSetGroupBox);
-    Rb1RadioButton.SetHint(t.Rb1Hint);
-    PowerSupplyGroupBox.SetHint(t.PowerSupplyHint);
-    OnRadioButton.SetHint(t.OnHint);
-    OffRadioButton.SetHint(t.OffHint);
+    WriteTextTable(*this, TextTable(), lang);
 }
 
 void TRollBackSetteiForm::ShowRbSettei() {

@@ -11,18 +11,16 @@
 #include "platform/components/TLabel.h"
 #include "platform/components/TRadioButton.h"
 #include "platform/components/TStatusBar.h"
+#include "platform/components/TextTable.h"
 
+#include <span>
 #include <string>
 
 namespace orvanta {
 
 class TRollBackSetteiForm : public TForm {
 public:
-    struct Texts {
-        std::u16string Caption, MsgLabel1, MsgLabel2, PowerSupplyGroupBox, RbKazuSetGroupBox;
-        std::u16string Rb1Hint, PowerSupplyHint, OnHint, OffHint;
-    };
-    static const Texts &TextsOf(Language lang);
+    [[nodiscard]] static std::span<const CaptionRow> TextTable();
 
     TRollBackSetteiForm();
     ~TRollBackSetteiForm() override { Destroy(); }

@@ -56,7 +56,7 @@ TTMCtrlBoxForm::TTMCtrlBoxForm() : TForm(u"TMCtrlBoxForm") {
     OnShowHint = [this](const std::u16string &hint) { ShowHintAtStatusBars(hint); };
     TimeGoesBackBitBtn.OnClick = [this] { TimeGoesBackBitBtnClick(); };
     TimeGoesForwardBitBtn.OnClick = [this] { TimeGoesForwardBitBtnClick(); };
-    ApplyTexts(TextsOf(Language::Japanese));
+    WriteTextTable(*this, TextTable(), Language::Japanese);
     ClearStepKazuLabels();
 }
 
@@ -97,21 +97,6 @@ void TTMCtrlBoxForm::BuildDesign() {
     TimeGoesForwardBitBtn.SetTabOrder(2);
 }
 
-void TTMCtrlBoxForm::ApplyTexts(const Texts &t) {
-    SetCaption(t.Caption);
-    MsgLabel.SetCaption(t.MsgLabel);
-    TimeGoesLabel.SetCaption(t.TimeGoesLabel);
-    TimeGoesForwardBitBtn.SetCaption(t.TimeGoesForwardBitBtn);
-    TimeGoesBackBitBtn.SetCaption(t.TimeGoesBackBitBtn);
-    OneClockLabel.SetCaption(t.OneClockLabel);
-    TimeGoesForwardBitBtn.SetHint(t.ForwardHint);
-    TimeGoesBackBitBtn.SetHint(t.BackHint);
-    MsgLabel.SetHint(t.MsgHint);
-    ForwardStepLabel.SetHint(t.ForwardStepHint);
-    BackwardStepLabel.SetHint(t.BackwardStepHint);
-    AllStepKazuLabel.SetHint(t.AllStepKazuHint);
-}
-
 int TTMCtrlBoxForm::ClearStepKazuLabels() {
     BackwardStepKazu = 0;
     ForwardStepKazu = 0;
@@ -124,7 +109,7 @@ int TTMCtrlBoxForm::ClearStepKazuLabels() {
 
 int TTMCtrlBoxForm::SetTMCtrlBoxCaptions() {
     lang = MainForm.getLanguage();
-    ApplyTexts(TextsOf(lang));
+    WriteTextTable(*this, TextTable(), lang);
     TimeGoesBackBitBtn.SetEnabled(KExitEnabled());
     return 0;
 }

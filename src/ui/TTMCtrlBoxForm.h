@@ -10,22 +10,17 @@
 #include "platform/components/TForm.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TStatusBar.h"
+#include "platform/components/TextTable.h"
 
+#include <span>
 #include <string>
 
 namespace orvanta {
 
 class TTMCtrlBoxForm : public TForm {
 public:
-    /// The captions and hints of one language.
-    struct Texts {
-        std::u16string Caption, MsgLabel, TimeGoesLabel, TimeGoesForwardBitBtn, TimeGoesBackBitBtn,
-            OneClockLabel;
-        std::u16string ForwardHint, BackHint, MsgHint, ForwardStepHint, BackwardStepHint,
-            AllStepKazuHint;
-    };
-    /// The texts of a language.
-    static const Texts &TextsOf(Language lang);
+    /// The captions and hints of both languages, component by component.
+    [[nodiscard]] static std::span<const CaptionRow> TextTable();
 
     TTMCtrlBoxForm();
     ~TTMCtrlBoxForm() override { Destroy(); }
@@ -66,7 +61,6 @@ public:
 
 private:
     void BuildDesign();
-    void ApplyTexts(const Texts &texts);
     void DspAllStepKazu();
 };
 

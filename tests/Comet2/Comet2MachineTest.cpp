@@ -178,22 +178,25 @@ TEST_F(Comet2Machine, GuardedReadsAndWritesLandInCell6800) {
     EXPECT_EQ(m.memory[100], 8);
 }
 
-TEST_F(Comet2Machine, TheWordsHeldAreMainMemoryAndTheStackAreaAndNothingBetween) {
+// The stack area is the 500 words the stack grid shows, #FE0C to #FFFF; the cell kept below it
+// for RET's check (#FE0B) is shown nowhere, so it shows no word.
+TEST_F(Comet2Machine, TheWordsShownAreMainMemoryAndTheStackAreaAndNothingBetween) {
     comet2 &m = Make();
     m.memory[6800] = 0x6800;
-    m.StackArea[0] = 0xFFFF;                    // address 65535
-    m.StackArea[comet2::MaxStackArea] = 0xFE0B; // address 65035, the area's lowest cell
+    m.StackArea[0] = 0xFFFF;                        // address 65535
+    m.StackArea[comet2::MaxStackArea - 1] = 0xFE0C; // address 65036, the area's lowest word
+    m.StackArea[comet2::MaxStackArea] = 0xFE0B;     // address 65035, below the area
     struct Case {
         int address;
         std::optional<int> word;
     };
     const Case kCases[] = {
-        {6800, 0x6800},  {6801, std::nullopt}, {65034, std::nullopt}, {65035, 0xFE0B},
-        {65535, 0xFFFF}, {-1, std::nullopt},   {65536, std::nullopt},
+        {6800, 0x6800},  {6801, std::nullopt}, {65034, std::nullopt}, {65035, std::nullopt},
+        {65036, 0xFE0C}, {65535, 0xFFFF},      {-1, std::nullopt},    {65536, std::nullopt},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.address);
-        EXPECT_EQ(m.GetHeldWordAtAdr(c.address), c.word);
+        EXPECT_EQ(m.GetShownWordAtAdr(c.address), c.word);
     }
 }
 

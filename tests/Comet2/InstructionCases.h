@@ -1,7 +1,10 @@
 #pragma once
 // Instructions with the flags and results a learner would see, shared by the tests of one pass on
-// the machine and of the fast loops' passes: each row tells a rule apart from its neighbours
-// (signed from unsigned, zero, overflow, each jump taken and not taken).
+// the machine, of the fast loops' passes and of the clock run: each row tells a rule apart from
+// its neighbours (signed from unsigned, zero, overflow, each jump taken and not taken, a store
+// on either side of the programs' end).
+
+#include <array>
 
 namespace orvanta::test {
 
@@ -101,6 +104,77 @@ inline constexpr JumpCase kJumpCases[] = {
     {"JplNotOnZero", 0x6512, 0, 0, 1, 2},       {"JplNotOnMinus", 0x6512, 0, 1, 0, 2},
     {"JovTaken", 0x6612, 1, 0, 0, 4},           {"JovTakenOnZero", 0x6612, 1, 0, 1, 4},
     {"JovNotTaken", 0x6612, 0, 1, 1, 2},        {"JovNotTakenOnMinus", 0x6612, 0, 1, 0, 2},
+};
+
+/// Programs whose rule shows only past the instruction's own registers: the store guard at the
+/// first address after the programs, the lowest SP a push or a call leaves for the window, and
+/// RET to a stack word a hand rewrite left negative (the rewrite dialog's Restore writes back
+/// signed 16-bit snapshots). Loaded from 0 on a machine whose programs end at kRunCaseEnd, with
+/// GR1 = kRunCaseGr1, and SP, the call depth and the word at SP as given.
+struct RunCase {
+    const char *name;
+    std::array<int, 4> words;
+    int sp, os, wordAtSp;
+    // afterwards
+    int pr, spAfter, lowestSp;
+    int storedAt;   ///< the address that holds GR1 afterwards; -1 none
+    int fastGuards; ///< the fast runs' guard calls (the first warns); the clock run stores silently
+    bool prStop;    ///< the run stops at the PR check, else the program ends
+};
+
+inline constexpr int kRunCaseEnd = 40;
+inline constexpr int kRunCaseGr1 = 7;
+
+inline constexpr RunCase kRunCases[] = {
+    // ST GR1,adr / RET
+    {"StoreAtTheFirstAddressAfterThePrograms",
+     {0x1110, kRunCaseEnd, 0x8100},
+     65535,
+     0,
+     0,
+     2,
+     65535,
+     65535,
+     kRunCaseEnd,
+     1,
+     false},
+    {"StoreAtTheLastAddressOfThePrograms",
+     {0x1110, kRunCaseEnd - 1, 0x8100},
+     65535,
+     0,
+     0,
+     2,
+     65535,
+     65535,
+     kRunCaseEnd - 1,
+     0,
+     false},
+    // PUSH 0 / POP GR2 / RET
+    {"PushLeavesTheLowestSp",
+     {0x7000, 0, 0x7120, 0x8100},
+     65535,
+     0,
+     0,
+     3,
+     65535,
+     65534,
+     -1,
+     0,
+     false},
+    // CALL 3 / RET / RET
+    {"CallLeavesTheLowestSp",
+     {0x8000, 3, 0x8100, 0x8100},
+     65535,
+     0,
+     0,
+     2,
+     65535,
+     65534,
+     -1,
+     0,
+     false},
+    // RET at depth 1 to #8002 held as -32766: PR is the 16-bit address, beyond memory
+    {"RetToANegativeStackWord", {0x8100}, 65534, 1, -32766, 0x8002, 65535, 65535, -1, 0, true},
 };
 
 } // namespace orvanta::test

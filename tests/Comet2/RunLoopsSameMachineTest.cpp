@@ -29,6 +29,8 @@ struct Snapshot {
     std::vector<std::int64_t> counts;
     std::vector<int> regs; // GR0..GR7, PR, SP, OS, FR, OF, SF, ZF
     std::int64_t execKazu = 0;
+    int lowestSp = 0;            // the lowest SP the window keeps for its views
+    std::int64_t guardCalls = 0; // the store guard's, whose first warns
     char goStop = 0;
     RunEnd end = RunEnd::None;
     bool operator==(const Snapshot &) const = default;
@@ -47,6 +49,8 @@ Snapshot Take(const comet2 &m) {
     s.regs.assign(m.GR.begin(), m.GR.end());
     s.regs.insert(s.regs.end(), {m.PR, m.SP, m.OS, m.FR, m.OF, m.SF, m.ZF});
     s.execKazu = m.ExecKazu;
+    s.lowestSp = MainForm.GetMinStackPointer();
+    s.guardCalls = m.St511Kazu;
     s.goStop = m.GoStopCh;
     s.end = m.GetLastRunEnd();
     return s;
@@ -85,6 +89,8 @@ Snapshot ExpectLoopAsItsPasses(const std::function<comet2 &()> &make, const Scri
     EXPECT_EQ(loop.counts, passes.counts);
     EXPECT_EQ(loop.regs, passes.regs);
     EXPECT_EQ(loop.execKazu, passes.execKazu);
+    EXPECT_EQ(loop.lowestSp, passes.lowestSp);
+    EXPECT_EQ(loop.guardCalls, passes.guardCalls);
     EXPECT_EQ(loopAdrEf, n.AdrEf);
     EXPECT_EQ(loopRows, StackRows(host));
     return loop;
@@ -337,6 +343,39 @@ TEST_F(RunLoopsTest, EveryInstructionLeavesItsRuleInBothLoopsRightAfterIt) {
     for (const instr::Instruction &row : instr::kTable) {
         SCOPED_TRACE(OpCodeText(row.code));
         EXPECT_TRUE(ran.contains(row.code));
+    }
+}
+
+// What an instruction leaves past its own registers, in both loops: the guard's warning at the
+// first store after the programs, the lowest SP a push or a call leaves for the window, and RET's
+// 16-bit address from a negative stack word. The clock run is held to the same rows in
+// ClockRunTest.cpp.
+TEST_F(RunLoopsTest, BothLoopsLeaveWhatTheRulesSayPastTheRegisters) {
+    for (const RunCase &c : kRunCases) {
+        for (const bool fastest : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fastest ? " fastest" : " fast"));
+            const auto make = [&]() -> comet2 & {
+                comet2 &m = Make();
+                for (std::size_t a = 0; a < c.words.size(); ++a)
+                    m.memory[a] = c.words[a];
+                m.max_memory_inFile = kRunCaseEnd;
+                m.GR[1] = kRunCaseGr1;
+                m.SP = c.sp;
+                m.OS = c.os;
+                EXPECT_EQ(m.SetStackAreaValAtAdrByForce(c.wordAtSp, comet2::kStackTop - c.sp), 0);
+                host.Clear();
+                return m;
+            };
+            const Snapshot loop = ExpectLoopAsItsPasses(make, host, fastest);
+            EXPECT_EQ(loop.end, c.prStop ? RunEnd::PrOut : RunEnd::End);
+            EXPECT_EQ(loop.Pr(), c.pr);
+            EXPECT_EQ(loop.regs[9], c.spAfter);
+            EXPECT_EQ(loop.lowestSp, c.lowestSp);
+            EXPECT_EQ(loop.guardCalls, c.fastGuards);
+            if (c.storedAt >= 0) {
+                EXPECT_EQ(loop.memory[static_cast<std::size_t>(c.storedAt)], kRunCaseGr1);
+            }
+        }
     }
 }
 

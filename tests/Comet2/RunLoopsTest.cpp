@@ -312,6 +312,14 @@ TEST_F(RunLoopsTest, AFastRunCountsOnlyItsOwnPasses) {
     }
 }
 
+/// The execution counts of every address added up: the instructions the run carried out.
+std::int64_t CountsAddedUp(const comet2 &m) {
+    std::int64_t sum = 0;
+    for (const std::int64_t count : m.ExecKazuAtAdr)
+        sum += count;
+    return sum;
+}
+
 TEST_F(RunLoopsTest, EscAtTheFifthPumpStopsAfterTheCurrentInstruction) {
     struct Case {
         const char *name;
@@ -351,8 +359,10 @@ TEST_F(RunLoopsTest, EscAtTheFifthPumpStopsAfterTheCurrentInstruction) {
         host.Clear();
 
         EXPECT_EQ(Run(m, c.fastest), 0);
-        EXPECT_EQ(m.ExecKazu, 5);
+        // The clocks are the four jumps done, not the fifth pass the Esc key stopped.
+        EXPECT_EQ(m.ExecKazu, 4);
         EXPECT_EQ(m.ExecKazuAtAdr[0], 4);
+        EXPECT_EQ(m.ExecKazu, CountsAddedUp(m));
         EXPECT_EQ(m.GetLastRunEnd(), RunEnd::Esc);
         EXPECT_EQ(m.GoStopCh, 's');
         const auto boxes = Of(Kind::OwnedBox);
@@ -391,7 +401,7 @@ TEST_F(RunLoopsTest, EndlessFastestRunIsEndedThroughItsSlowGate) {
     // The run start and the gate's arming each take a look; then one look per 1,024 passes,
     // and the first pump comes once 20 looks (20 ms) have gone by.
     EXPECT_EQ(host.pumpCount, 1);
-    EXPECT_EQ(m.ExecKazu, 1024 * 20);
+    EXPECT_EQ(m.ExecKazu, 1024 * 20 - 1);
     EXPECT_EQ(m.ExecKazuAtAdr[0], 1024 * 20 - 1);
     EXPECT_EQ(m.GetLastRunEnd(), RunEnd::Esc);
     EXPECT_EQ(Of(Kind::OwnedBox).size(), 1u);

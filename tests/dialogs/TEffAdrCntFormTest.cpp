@@ -105,6 +105,14 @@ TEST_F(EffAdrTest, TheWordShownIsTheOneAtTheAddressOrNoneOutsideTheMemory) {
         {"FirstAddressAfterMemory",
          "6801",
          {u"1A91", u"", u"", u"", u"  ", u"Address outside the memory"}},
+        // The stack area's lowest word, the stack grid's row 0, as the initial values left it.
+        {"FirstAddressOfTheStackArea",
+         "#FE0C",
+         {u"FE0C", u"0000", u"0", u" 0", u"  ", u" 0000 0000 0000 0000"}},
+        // The word below the stack area that only RET's check reaches: no grid shows it.
+        {"AddressJustBelowTheStackArea",
+         "#FE0B",
+         {u"FE0B", u"", u"", u"", u"  ", u"Address outside the memory"}},
         {"LastAddressBeforeTheStackArea",
          "#FE0A",
          {u"FE0A", u"", u"", u"", u"  ", u"Address outside the memory"}},

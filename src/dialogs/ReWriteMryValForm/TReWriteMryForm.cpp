@@ -79,13 +79,7 @@ void TReWriteMryForm::DesignForm() {
 }
 
 void TReWriteMryForm::SetCaptions(Language lang) {
-    for (const texts::Caption &c : texts::Captions()) {
-        const auto caption = std::u16string(c.text.Pick(lang));
-        if (auto *label = dynamic_cast<TLabel *>(FindComponent(c.name)))
-            label->SetCaption(caption);
-        else if (auto *button = dynamic_cast<TButton *>(FindComponent(c.name)))
-            button->SetCaption(caption);
-    }
+    WriteTextTable(*this, texts::Captions(), lang);
 }
 
 void TReWriteMryForm::SetCaptionsAndHints() {
@@ -93,8 +87,7 @@ void TReWriteMryForm::SetCaptionsAndHints() {
     // both languages.
     if (lang_ == Language::English)
         SetCaptions(Language::English);
-    for (const texts::Caption &h : texts::Hints())
-        FindComponent(h.name)->SetHint(std::u16string(h.text.ja));
+    WriteTextTable(*this, texts::Hints(), lang_);
 }
 
 // ---- handlers ----------------------------------------------------------------------------------

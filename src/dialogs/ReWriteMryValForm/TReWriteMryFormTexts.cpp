@@ -7,13 +7,13 @@ namespace orvanta::rewrite_mry_texts {
 
 namespace {
 
-constexpr Caption kCaptions[] = {
-    {u"Label2", {u"アドレス", u"Address: "}},
-    {u"Label3", {u"番地のメモリの値を", u" the Value: "}},
-    {u"Label1", {u"に書き直す。", u" in a memory."}},
-    {u"ApplyBitBtn", {u"適用する(&A)", u"&Apply"}},
-    {u"CloseBitBtn", {u"閉じる(&C)", u"&Close"}},
-    {u"RestoreBitBtn", {u"すべて元に戻す(&R)", u"&Restore All"}},
+constexpr CaptionRow kCaptions[] = {
+    {u"Label2", u"Address: ", u"アドレス"},
+    {u"Label3", u" the Value: ", u"番地のメモリの値を"},
+    {u"Label1", u" in a memory.", u"に書き直す。"},
+    {u"ApplyBitBtn", u"&Apply", u"適用する(&A)"},
+    {u"CloseBitBtn", u"&Close", u"閉じる(&C)"},
+    {u"RestoreBitBtn", u"&Restore All", u"すべて元に戻す(&R)"},
 };
 
 constexpr std::u16string_view kAdrHint = u"|１６進数または１０進数で指定します。１６進数は CASL2 "
@@ -23,10 +23,10 @@ constexpr std::u16string_view kValHint =
 constexpr std::u16string_view kRestoreHint =
     u"|メモリのすべての値を元に戻します。 "
     u"このウインドウを開く直前の元の状態にメモリの値を復元します。";
-constexpr Caption kHints[] = {
-    {u"AdrValEdit", {kAdrHint, kAdrHint}},
-    {u"MryValEdit", {kValHint, kValHint}},
-    {u"RestoreBitBtn", {kRestoreHint, kRestoreHint}},
+constexpr CaptionRow kHints[] = {
+    {u"AdrValEdit", kAdrHint, kAdrHint, TextField::Hint},
+    {u"MryValEdit", kValHint, kValHint, TextField::Hint},
+    {u"RestoreBitBtn", kRestoreHint, kRestoreHint, TextField::Hint},
 };
 
 // The two separators differ in length, as the guide has always had them.
@@ -53,11 +53,11 @@ constexpr std::u16string_view kFormName = u"ReWriteMryValForm\\ReWriteMryFrm";
 
 } // namespace
 
-std::span<const Caption> Captions() {
+std::span<const CaptionRow> Captions() {
     return kCaptions;
 }
 
-std::span<const Caption> Hints() {
+std::span<const CaptionRow> Hints() {
     return kHints;
 }
 

@@ -6,6 +6,8 @@
 
 #include "platform/Text.h"
 
+#include "platform/components/TextTable.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -13,16 +15,11 @@
 
 namespace orvanta::rewrite_mry_texts {
 
-/// One component's caption in both languages.
-struct Caption {
-    std::u16string_view name;
-    JaEn text;
-};
-
 inline constexpr std::u16string_view kFormCaption = u"メモリの手動書き換え";
-[[nodiscard]] std::span<const Caption> Captions();
+/// The captions, component by component.
+[[nodiscard]] std::span<const CaptionRow> Captions();
 /// The hints (the same in both languages) by component.
-[[nodiscard]] std::span<const Caption> Hints();
+[[nodiscard]] std::span<const CaptionRow> Hints();
 /// The 16 lines of the guide.
 [[nodiscard]] std::span<const std::u16string_view> Guide();
 

@@ -81,15 +81,7 @@ void TReWriteRegValForm::DesignForm() {
 }
 
 void TReWriteRegValForm::SetCaptions(Language lang) {
-    for (const texts::Caption &c : texts::Captions()) {
-        const auto caption = std::u16string(c.text.Pick(lang));
-        if (c.name.empty())
-            SetCaption(caption);
-        else if (auto *button = dynamic_cast<TButton *>(FindComponent(c.name)))
-            button->SetCaption(caption);
-        else
-            RegRadioGroup.SetCaption(caption);
-    }
+    WriteTextTable(*this, texts::Captions(), lang);
 }
 
 // ---- handlers ----------------------------------------------------------------------------------

@@ -6,12 +6,12 @@ namespace orvanta::rewrite_reg_texts {
 
 namespace {
 
-constexpr Caption kCaptions[] = {
-    {u"", {u"レジスタの値を書き直す", u"To ReWrite a value of General Register."}},
-    {u"RegRadioGroup", {u"レジスタの選択", u"General Registers"}},
-    {u"SetBitBtn", {u"適用する", u"&Apply"}},
-    {u"RestoreAllRegsBitBtn", {u"すべて元に戻す(&R)", u"&Restore All"}},
-    {u"CloseBitBtn", {u" 閉じる(&X)", u"&Close"}},
+constexpr CaptionRow kCaptions[] = {
+    {u"ReWriteRegValForm", u"To ReWrite a value of General Register.", u"レジスタの値を書き直す"},
+    {u"RegRadioGroup", u"General Registers", u"レジスタの選択"},
+    {u"SetBitBtn", u"&Apply", u"適用する"},
+    {u"RestoreAllRegsBitBtn", u"&Restore All", u"すべて元に戻す(&R)"},
+    {u"CloseBitBtn", u"&Close", u" 閉じる(&X)"},
 };
 
 constexpr std::u16string_view kItems[] = {u"GR0", u"GR1", u"GR2", u"GR3",   u"GR4", u"GR5", u"GR6",
@@ -81,7 +81,7 @@ constexpr std::u16string_view kFormName = u"ReWriteRegValForm\\ReWriteRegFrm";
 
 } // namespace
 
-std::span<const Caption> Captions() {
+std::span<const CaptionRow> Captions() {
     return kCaptions;
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/Text.h"
 
+#include "platform/components/TextTable.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -14,14 +16,8 @@
 
 namespace orvanta::rewrite_reg_texts {
 
-/// One component's caption in both languages ("" the form itself).
-struct Caption {
-    std::u16string_view name;
-    JaEn text;
-};
-
 /// The captions English mode sets; Japanese mode keeps the first ones, the design's.
-[[nodiscard]] std::span<const Caption> Captions();
+[[nodiscard]] std::span<const CaptionRow> Captions();
 /// The fourteen items and their hints (the same in both languages).
 [[nodiscard]] std::span<const std::u16string_view> Items();
 [[nodiscard]] std::span<const std::u16string_view> ItemHints();

@@ -4,11 +4,13 @@
 
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
+#include "platform/components/TForm.h"
 #include "platform/components/TGroupBox.h"
 #include "platform/components/TLabel.h"
 #include "platform/components/TMenuItem.h"
 #include "platform/components/TPanel.h"
 #include "platform/components/TRadioButton.h"
+#include "platform/components/TRadioGroup.h"
 #include "platform/components/TToolButton.h"
 
 namespace orvanta {
@@ -34,6 +36,10 @@ namespace orvanta {
         return static_cast<const TPanel &>(c).Caption();
     case TComponentKind::RadioButton:
         return static_cast<const TRadioButton &>(c).Caption();
+    case TComponentKind::RadioGroup:
+        return static_cast<const TRadioGroup &>(c).Caption();
+    case TComponentKind::Form:
+        return static_cast<const TForm &>(c).Caption();
     default:
         return {};
     }
@@ -68,6 +74,12 @@ inline bool SetCaptionOf(TComponent &c, const std::u16string &text) {
         return true;
     case TComponentKind::RadioButton:
         static_cast<TRadioButton &>(c).SetCaption(text);
+        return true;
+    case TComponentKind::RadioGroup:
+        static_cast<TRadioGroup &>(c).SetCaption(text);
+        return true;
+    case TComponentKind::Form:
+        static_cast<TForm &>(c).SetCaption(text);
         return true;
     default:
         return false;
