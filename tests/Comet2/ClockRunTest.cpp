@@ -23,17 +23,9 @@ int ClockToTheEnd(comet2 &m) {
 TEST_F(RunLoopsTest, TheClockRunLeavesWhatTheRulesSayPastTheRegisters) {
     for (const RunCase &c : kRunCases) {
         SCOPED_TRACE(c.name);
-        comet2 &m = Make();
-        for (std::size_t a = 0; a < c.words.size(); ++a)
-            m.memory[a] = c.words[a];
-        m.max_memory_inFile = kRunCaseEnd;
-        m.GR[1] = kRunCaseGr1;
-        m.SP = c.sp;
-        m.OS = c.os;
-        ASSERT_EQ(m.SetStackAreaValAtAdrByForce(c.wordAtSp, comet2::kStackTop - c.sp), 0);
+        comet2 &m = MakeRunCase(c);
         m.PR = 0;
         MainForm.AtWork = run_state::kClockRun;
-        host.Clear();
 
         EXPECT_EQ(ClockToTheEnd(m), c.prStop ? -99 : -1);
         EXPECT_EQ(m.PR, c.pr);

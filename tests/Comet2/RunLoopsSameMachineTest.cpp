@@ -354,18 +354,7 @@ TEST_F(RunLoopsTest, BothLoopsLeaveWhatTheRulesSayPastTheRegisters) {
     for (const RunCase &c : kRunCases) {
         for (const bool fastest : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (fastest ? " fastest" : " fast"));
-            const auto make = [&]() -> comet2 & {
-                comet2 &m = Make();
-                for (std::size_t a = 0; a < c.words.size(); ++a)
-                    m.memory[a] = c.words[a];
-                m.max_memory_inFile = kRunCaseEnd;
-                m.GR[1] = kRunCaseGr1;
-                m.SP = c.sp;
-                m.OS = c.os;
-                EXPECT_EQ(m.SetStackAreaValAtAdrByForce(c.wordAtSp, comet2::kStackTop - c.sp), 0);
-                host.Clear();
-                return m;
-            };
+            const auto make = [&]() -> comet2 & { return MakeRunCase(c); };
             const Snapshot loop = ExpectLoopAsItsPasses(make, host, fastest);
             EXPECT_EQ(loop.end, c.prStop ? RunEnd::PrOut : RunEnd::End);
             EXPECT_EQ(loop.Pr(), c.pr);
