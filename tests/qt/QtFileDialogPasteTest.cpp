@@ -48,7 +48,7 @@ void PasteByMenu(QLineEdit *box) {
     const QPoint at = box->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &request);
-    auto *menu = box->findChild<QMenu *>(QStringLiteral("qt_edit_menu"));
+    std::unique_ptr<QMenu> menu(box->findChild<QMenu *>(QStringLiteral("qt_edit_menu")));
     ASSERT_NE(menu, nullptr);
     for (QAction *action : menu->actions()) {
         if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
@@ -58,7 +58,6 @@ void PasteByMenu(QLineEdit *box) {
             box->window()->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
             action->trigger();
-            delete menu;
             return;
         }
     }
