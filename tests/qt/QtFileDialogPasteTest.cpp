@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -152,6 +154,107 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
     QGuiApplication::clipboard()->clear();
     if (QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
+
+/// The box's Paste entry clicked on a desktop that gives the box the keyboard back only after the
+/// entry ran. The offscreen platform leaves the keyboard in the box when the menu goes; the
+/// dialog's list holds it here in the menu's place.
+void PasteWhileTheMenuHoldsTheKeyboard(QLineEdit *box) {
+    const QPoint at = box->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &request);
+    std::unique_ptr<QMenu> menu(box->findChild<QMenu *>(QStringLiteral("qt_edit_menu")));
+    ASSERT_NE(menu, nullptr);
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            menu->hide();
+            QWidget *list = nullptr;
+            for (const char *view : {"listView", "treeView"}) {
+                auto *found = box->window()->findChild<QWidget *>(QLatin1String(view));
+                if (found != nullptr && found->isVisible())
+                    list = found;
+            }
+            ASSERT_NE(list, nullptr);
+            list->setFocus(Qt::PopupFocusReason);
+            ASSERT_FALSE(box->hasFocus());
+            action->trigger();
+            box->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+            box->setFocus();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Paste entry";
+}
+
+// Qt's dialog lets its list's choice go only while the box holds the keyboard; a paste that lands
+// while the box's menu holds it leaves the sample chosen behind the pasted name.
+TEST(QtFileDialogPaste, SaveAndOpenTakeTheNameTheBoxShowsAfterAPasteWithoutTheKeyboard) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    const test::TempFolder folder;
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    Touch(folder / "SRC/saved/old.txt");
+    // Names the box completes from what is pasted.
+    Touch(folder / "SRC/saved/new.txt.asm");
+    Touch(folder / "SRC/saved/old.txt.asm");
+    const QString source = QString::fromStdString(folder / "SRC");
+    struct Case {
+        const char *name;
+        QFileDialog::AcceptMode accept;
+        QString pasted;
+        bool byButton; ///< Save or Open clicked, else Return in the box
+    };
+    const Case kCases[] = {
+        {"SaveAsReturn", QFileDialog::AcceptSave, QStringLiteral("saved/new.txt"), false},
+        {"SaveAsButton", QFileDialog::AcceptSave, QStringLiteral("saved/new.txt"), true},
+        {"OpenReturn", QFileDialog::AcceptOpen, QStringLiteral("saved/old.txt"), false},
+        {"OpenButton", QFileDialog::AcceptOpen, QStringLiteral("saved/old.txt"), true},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        FileDialogRequest request;
+        request.title = u"Save As";
+        request.filter = u"Source (*.txt *.asm);;All files (*)";
+        request.defaultSuffix = u"txt";
+        request.folder = source.toStdU16String();
+        request.fileName = u"CopyOrvantaENU.txt";
+        const auto dialog = QtFileDialogs::MakeFileDialog(request, c.accept, nullptr);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        const QString sample = source + QStringLiteral("/CopyOrvantaENU.txt");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList{sample}; }));
+        box->selectAll();
+        Offer(c.pasted, QClipboard::Clipboard);
+        PasteWhileTheMenuHoldsTheKeyboard(box);
+        QApplication::processEvents();
+        EXPECT_EQ(box->text().toStdString(), c.pasted.toStdString());
+        const auto boxesSeen = test::AnswerBoxes([&] {
+            if (c.byButton) {
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                ASSERT_NE(buttons, nullptr);
+                QPushButton *press =
+                    buttons->button(c.accept == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                        : QDialogButtonBox::Open);
+                ASSERT_NE(press, nullptr);
+                QTest::mouseClick(press, Qt::LeftButton);
+            } else {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        for (const auto &seen : boxesSeen)
+            ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(),
+                  (source + QLatin1Char('/') + c.pasted).toStdString());
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
