@@ -20,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -255,6 +256,53 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeTheNameTheBoxShowsAfterAPasteWithoutTheKe
                   (source + QLatin1Char('/') + c.pasted).toStdString());
     }
     QGuiApplication::clipboard()->clear();
+}
+
+// The box leads the list only where it names another file: a folder chosen in the list with a
+// click, the old name still in the box, opens on Return.
+TEST(QtFileDialogPaste, AFolderChosenInTheListOpensOnReturn) {
+    (void)test::QtApp();
+    const test::TempFolder folder;
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    Touch(folder / "SRC/saved/old.txt");
+    const QString source = QString::fromStdString(folder / "SRC");
+    for (const QFileDialog::AcceptMode accept :
+         {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
+        SCOPED_TRACE(accept == QFileDialog::AcceptSave ? "SaveAs" : "Open");
+        FileDialogRequest request;
+        request.title = u"Save As";
+        request.filter = u"Source (*.txt *.asm);;All files (*)";
+        request.defaultSuffix = u"txt";
+        request.folder = source.toStdU16String();
+        request.fileName = u"CopyOrvantaENU.txt";
+        const auto dialog = QtFileDialogs::MakeFileDialog(request, accept, nullptr);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return dialog->selectedFiles() ==
+                   QStringList{source + QStringLiteral("/CopyOrvantaENU.txt")};
+        }));
+        const QModelIndexList rows =
+            list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                 QStringLiteral("saved"), 1, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(rows.first()).center());
+        // The keyboard stays in the box, which still shows the old name.
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->text().toStdString(), "CopyOrvantaENU.txt");
+        const auto boxesSeen = test::AnswerBoxes([&] { QTest::keyClick(box, Qt::Key_Return); });
+        for (const auto &seen : boxesSeen)
+            ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(),
+                  (source + QStringLiteral("/saved")).toStdString());
+    }
 }
 
 } // namespace
