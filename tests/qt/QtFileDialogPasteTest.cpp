@@ -159,7 +159,8 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
 
 /// The box's Paste entry clicked on a desktop that gives the box the keyboard back only after the
 /// entry ran. The offscreen platform leaves the keyboard in the box when the menu goes; the
-/// dialog's list holds it here in the menu's place.
+/// dialog's list holds it here in the menu's place, taken as a menu takes it, so the box keeps
+/// its selection.
 void PasteWhileTheMenuHoldsTheKeyboard(QLineEdit *box) {
     const QPoint at = box->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
@@ -286,10 +287,14 @@ TEST(QtFileDialogPaste, AFolderChosenInTheListOpensOnReturn) {
             return dialog->selectedFiles() ==
                    QStringList{source + QStringLiteral("/CopyOrvantaENU.txt")};
         }));
-        const QModelIndexList rows =
-            list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
-                                 QStringLiteral("saved"), 1, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1);
+        // The list reads its folder in the background.
+        QModelIndexList rows;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            rows =
+                list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                     QStringLiteral("saved"), 1, Qt::MatchExactly);
+            return rows.size() == 1;
+        }));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualRect(rows.first()).center());
         // The keyboard stays in the box, which still shows the old name.
