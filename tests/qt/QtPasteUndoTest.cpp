@@ -2,7 +2,8 @@
 // every one-line box: the learner types "abc", pastes "XYZ" and types "def", and each Undo takes
 // back one of the three, the latest first. In the editor by Ctrl+U, Ctrl+Z and the Undo menu
 // item; in a box (the find box, the file name box of Qt's file dialog) by Ctrl+Z and the box's
-// menu, after the learner cleared what the box held.
+// menu, after the learner cleared what the box held; and a paste into a box the learner has just
+// emptied is taken back apart from the emptying.
 //
 // A middle click pastes the X selection, which the offscreen platform does not have: its rows
 // run where the platform has one (the QtPasteWithSelection test runs this file's tests on a
@@ -108,6 +109,25 @@ void TypePasteTypeAndUndo(QWidget *area, const std::function<std::u16string()> &
     undo.run();
     QApplication::processEvents();
     EXPECT_EQ(text(), u"abc");
+}
+
+/// Types "abc" into the empty `box`, empties it by Ctrl+A and BackSpace, pastes "XYZ" one way,
+/// then takes the steps back one by one another way: the paste first, then the emptying.
+void TypeEmptyPasteAndUndo(QLineEdit *box, const Way &paste, const Way &undo) {
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_TRUE(box->text().isEmpty());
+    Offer(QStringLiteral("XYZ"));
+    paste.run();
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("XYZ"));
+    undo.run();
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), QString());
+    undo.run();
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
 }
 
 TEST(QtPasteUndo, EveryPasteIntoTheEditorIsAStepOfItsOwn) {
@@ -239,6 +259,9 @@ TEST(QtPasteUndo, EveryPasteIntoABoxIsAStepOfItsOwn) {
                 ASSERT_TRUE(box->text().isEmpty());
                 TypePasteTypeAndUndo(
                     box, [box] { return FromQString(box->text()); }, paste, undo);
+                // A paste into the box the learner has just emptied.
+                box->clear();
+                TypeEmptyPasteAndUndo(box, paste, undo);
             }
         }
     }

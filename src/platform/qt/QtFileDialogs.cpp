@@ -3,10 +3,140 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalBlocker>
 
 namespace orvanta {
 
 namespace {
+
+/// Qt's file dialog with the name box leading its list. Qt's dialog lets the list's choice go as
+/// the box's text changes only while the box holds the keyboard, and Save and Open take the
+/// list's choice before the box's text: a name pasted while the box's menu held the keyboard
+/// left the old file chosen behind it, and that file was saved over or opened. Whatever the box
+/// shows when Save or Open is pressed is the file used.
+class NameLedFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (auto *box = Box(); box != nullptr)
+            LetGoOfWhatTheBoxDoesNotShow(box->text(), false);
+        QFileDialog::accept();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override {
+        QFileDialog::showEvent(event);
+        // Qt builds its own widgets only when the desktop's dialog is not used, by now.
+        auto *box = Box();
+        if (followed_ || box == nullptr)
+            return;
+        followed_ = true;
+        // After Qt's own slot, which chooses the rows the box names and, while the box lacks the
+        // keyboard, writes every chosen row's name back into it.
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) {
+            if (following_ || box->hasFocus() || IsTheListsChoiceWritten(text))
+                return;
+            following_ = true;
+            LetGoOfWhatTheBoxDoesNotShow(text, true);
+            if (box->text() != text)
+                box->setText(text);
+            following_ = false;
+        });
+    }
+
+private:
+    [[nodiscard]] QLineEdit *Box() const {
+        return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    }
+
+    /// The names the box's text holds, as Qt reads it: one name, or several in quotes.
+    [[nodiscard]] static QStringList TypedNames(const QString &text) {
+        if (!text.contains(QLatin1Char('"')))
+            return {text};
+        QStringList names;
+        const QStringList parts = text.split(QLatin1Char('"'));
+        for (qsizetype i = 1; i < parts.size(); i += 2)
+            names << parts.at(i);
+        return names;
+    }
+
+    [[nodiscard]] QItemSelectionModel *Choice() const {
+        auto *list = findChild<QListView *>(QStringLiteral("listView"));
+        return list != nullptr ? list->selectionModel() : nullptr;
+    }
+
+    /// Whether the text is the one Qt writes for the list's chosen files: their names.
+    [[nodiscard]] bool IsTheListsChoiceWritten(const QString &text) const {
+        QItemSelectionModel *choice = Choice();
+        if (choice == nullptr)
+            return true;
+        QStringList chosen;
+        for (const QModelIndex &row : choice->selectedRows()) {
+            const QFileInfo file(row.data(QFileSystemModel::FilePathRole).toString());
+            if (!file.isDir())
+                chosen << file.fileName();
+        }
+        QStringList typed = TypedNames(text);
+        chosen.sort();
+        typed.sort();
+        return !chosen.isEmpty() && chosen == typed;
+    }
+
+    /// The paths the box's text names, as Qt reads it.
+    [[nodiscard]] QStringList TypedPaths(const QString &text) const {
+        const QStringList names = TypedNames(text);
+        const QDir folder = directory();
+        const QString suffix = defaultSuffix();
+        QStringList paths;
+        for (const QString &name : names) {
+            const QString path = QDir::cleanPath(folder.absoluteFilePath(name));
+            paths << path;
+            if (!suffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
+                paths << path + QLatin1Char('.') + suffix;
+        }
+        return paths;
+    }
+
+    /// Unchooses the list's rows the box does not name, while the box holds a name. At Save or
+    /// Open a chosen folder stays: Return on it opens it.
+    void LetGoOfWhatTheBoxDoesNotShow(const QString &text, bool foldersToo) {
+        QItemSelectionModel *choice = Choice();
+        if (text.trimmed().isEmpty() || choice == nullptr)
+            return;
+        const QStringList shown = TypedPaths(text);
+        QModelIndexList stale;
+        for (const QModelIndex &row : choice->selectedRows()) {
+            const QString path =
+                QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString());
+            if (!foldersToo && QFileInfo(path).isDir())
+                return;
+            if (!shown.contains(path))
+                stale << row;
+        }
+        if (stale.isEmpty())
+            return;
+        {
+            // Unheard by Qt's dialog, which would write the remaining choice over the box.
+            const QSignalBlocker quiet(choice);
+            for (const QModelIndex &row : stale)
+                choice->select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        }
+        for (const char *view : {"listView", "treeView"}) {
+            if (auto *shownIn = findChild<QAbstractItemView *>(QLatin1String(view)))
+                shownIn->viewport()->update();
+        }
+    }
+
+    bool followed_ = false;
+    bool following_ = false;
+};
 
 /// The first chosen path of a dialog that ran, or none when it was cancelled.
 std::optional<std::u16string> Run(QFileDialog &dialog) {
@@ -20,7 +150,8 @@ std::optional<std::u16string> Run(QFileDialog &dialog) {
 std::unique_ptr<QFileDialog> QtFileDialogs::MakeFileDialog(const FileDialogRequest &request,
                                                            QFileDialog::AcceptMode mode,
                                                            QWidget *owner) {
-    auto dialog = std::make_unique<QFileDialog>(owner, ToQString(request.title));
+    std::unique_ptr<QFileDialog> dialog =
+        std::make_unique<NameLedFileDialog>(owner, ToQString(request.title));
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("OpenDialog")
                                                           : QStringLiteral("SaveDialog"));
     dialog->setAcceptMode(mode);

@@ -13,10 +13,15 @@ namespace {
 
 /// Ends the box's open Undo step, so that the typing before a paste and after it are taken back
 /// apart from the paste, as the box's own paste does. The box starts a new step when its caret
-/// moves: the caret goes one place aside and back, and the selection is laid again as it was.
+/// moves: the caret goes one place aside and back, and the selection is laid again as it was. An
+/// empty box has no place to move to, but clearing it, which changes nothing there, ends the
+/// step all the same: a paste into a box the learner has just emptied is undone apart from the
+/// emptying.
 void CloseUndoStep(QLineEdit &edit) {
-    if (edit.text().isEmpty())
+    if (edit.text().isEmpty()) {
+        edit.clear();
         return;
+    }
     const int caret = edit.cursorPosition();
     const int start = edit.selectionStart();
     const int length = edit.selectionLength();

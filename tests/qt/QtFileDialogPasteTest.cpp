@@ -1,0 +1,314 @@
+// A paste into the name box of Qt's file dialog chooses the file the box shows. The dialog keeps
+// a choice in its list beside the box, and Save and Open take the list's choice before the box's
+// text; the list follows the box as its text changes. The Save As dialog opens on the file the
+// window holds, chosen in its list; the learner empties the box and pastes the path of another
+// file, in a folder that holds a file whose name the box completes, and presses Return: that
+// file is the one saved or opened, and no box asks to replace the first.
+
+#include "support/TempFolder.h"
+#include "support/TestSupport.h"
+
+#include "QtTestApp.h"
+
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtLineEditMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace orvanta {
+namespace {
+
+void Touch(const std::string &path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << "\tEND\n";
+}
+
+void Offer(const QString &text, QClipboard::Mode mode) {
+    auto *data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
+    QApplication::processEvents();
+}
+
+/// The box's Paste entry chosen from its menu.
+void PasteByMenu(QLineEdit *box) {
+    const QPoint at = box->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &request);
+    std::unique_ptr<QMenu> menu(box->findChild<QMenu *>(QStringLiteral("qt_edit_menu")));
+    ASSERT_NE(menu, nullptr);
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            // As a click on it: the menu goes, the desktop gives the dialog back the keyboard
+            // (the offscreen platform does not), then the entry runs.
+            menu->hide();
+            box->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Paste entry";
+}
+
+TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    const test::TempFolder folder;
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    Touch(folder / "progs/loop.txt");
+    Touch(folder / "SRC/saved/old.txt");
+    // Names the box completes from what is pasted.
+    Touch(folder / "SRC/saved/new.txt.asm");
+    Touch(folder / "SRC/saved/old.txt.asm");
+    const QString source = QString::fromStdString(folder / "SRC");
+    struct Way {
+        const char *name;
+        QClipboard::Mode mode;
+        std::function<void(QLineEdit *)> paste;
+    };
+    const Way kWays[] = {
+        {"Ctrl+V", QClipboard::Clipboard,
+         [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", QClipboard::Clipboard,
+         [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"MenuPaste", QClipboard::Clipboard, PasteByMenu},
+        {"MiddleClick", QClipboard::Selection,
+         [](QLineEdit *box) {
+             QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier,
+                               QPoint(box->width() - 4, box->height() / 2));
+         }},
+    };
+    struct Mode {
+        const char *name;
+        QFileDialog::AcceptMode accept;
+        QString pasted;
+    };
+    const Mode kModes[] = {
+        {"SaveAs", QFileDialog::AcceptSave, QStringLiteral("saved/new.txt")},
+        {"Open", QFileDialog::AcceptOpen, QStringLiteral("saved/old.txt")},
+    };
+    for (const Mode &m : kModes) {
+        SCOPED_TRACE(m.name);
+        for (const Way &w : kWays) {
+            if (w.mode == QClipboard::Selection &&
+                !QGuiApplication::clipboard()->supportsSelection())
+                continue;
+            SCOPED_TRACE(w.name);
+            FileDialogRequest request;
+            request.title = u"Save As";
+            request.filter = u"Source (*.txt *.asm);;All files (*)";
+            request.defaultSuffix = u"txt";
+            request.folder = source.toStdU16String();
+            request.fileName = u"CopyOrvantaENU.txt";
+            const auto dialog = QtFileDialogs::MakeFileDialog(request, m.accept, nullptr);
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->show();
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            // The list holds the sample chosen once its folder is read.
+            const QString sample = source + QStringLiteral("/CopyOrvantaENU.txt");
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList{sample}; }));
+            // The path of a file elsewhere pasted over the chosen name, and taken back.
+            Offer(QString::fromStdString(folder / "progs/loop.txt"), w.mode);
+            box->selectAll();
+            w.paste(box);
+            QApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), QStringLiteral("CopyOrvantaENU.txt"));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            Offer(m.pasted, w.mode);
+            w.paste(box);
+            QApplication::processEvents();
+            ASSERT_EQ(box->text(), m.pasted);
+            const QString pastedFile = source + QLatin1Char('/') + m.pasted;
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{pastedFile});
+            const auto boxesSeen =
+                test::AnswerBoxes([box] { QTest::keyClick(box, Qt::Key_Return); });
+            for (const auto &seen : boxesSeen)
+                ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{pastedFile});
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
+
+/// The box's Paste entry clicked on a desktop that gives the box the keyboard back only after the
+/// entry ran. The offscreen platform leaves the keyboard in the box when the menu goes; the
+/// dialog's list holds it here in the menu's place, taken as a menu takes it, so the box keeps
+/// its selection.
+void PasteWhileTheMenuHoldsTheKeyboard(QLineEdit *box) {
+    const QPoint at = box->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &request);
+    std::unique_ptr<QMenu> menu(box->findChild<QMenu *>(QStringLiteral("qt_edit_menu")));
+    ASSERT_NE(menu, nullptr);
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            menu->hide();
+            QWidget *list = nullptr;
+            for (const char *view : {"listView", "treeView"}) {
+                auto *found = box->window()->findChild<QWidget *>(QLatin1String(view));
+                if (found != nullptr && found->isVisible())
+                    list = found;
+            }
+            ASSERT_NE(list, nullptr);
+            list->setFocus(Qt::PopupFocusReason);
+            ASSERT_FALSE(box->hasFocus());
+            action->trigger();
+            box->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+            box->setFocus();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Paste entry";
+}
+
+// Qt's dialog lets its list's choice go only while the box holds the keyboard; a paste that lands
+// while the box's menu holds it leaves the sample chosen behind the pasted name.
+TEST(QtFileDialogPaste, SaveAndOpenTakeTheNameTheBoxShowsAfterAPasteWithoutTheKeyboard) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    const test::TempFolder folder;
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    Touch(folder / "SRC/saved/old.txt");
+    // Names the box completes from what is pasted.
+    Touch(folder / "SRC/saved/new.txt.asm");
+    Touch(folder / "SRC/saved/old.txt.asm");
+    const QString source = QString::fromStdString(folder / "SRC");
+    struct Case {
+        const char *name;
+        QFileDialog::AcceptMode accept;
+        QString pasted;
+        bool byButton; ///< Save or Open clicked, else Return in the box
+    };
+    const Case kCases[] = {
+        {"SaveAsReturn", QFileDialog::AcceptSave, QStringLiteral("saved/new.txt"), false},
+        {"SaveAsButton", QFileDialog::AcceptSave, QStringLiteral("saved/new.txt"), true},
+        {"OpenReturn", QFileDialog::AcceptOpen, QStringLiteral("saved/old.txt"), false},
+        {"OpenButton", QFileDialog::AcceptOpen, QStringLiteral("saved/old.txt"), true},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        FileDialogRequest request;
+        request.title = u"Save As";
+        request.filter = u"Source (*.txt *.asm);;All files (*)";
+        request.defaultSuffix = u"txt";
+        request.folder = source.toStdU16String();
+        request.fileName = u"CopyOrvantaENU.txt";
+        const auto dialog = QtFileDialogs::MakeFileDialog(request, c.accept, nullptr);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        const QString sample = source + QStringLiteral("/CopyOrvantaENU.txt");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList{sample}; }));
+        box->selectAll();
+        Offer(c.pasted, QClipboard::Clipboard);
+        PasteWhileTheMenuHoldsTheKeyboard(box);
+        QApplication::processEvents();
+        EXPECT_EQ(box->text().toStdString(), c.pasted.toStdString());
+        const auto boxesSeen = test::AnswerBoxes([&] {
+            if (c.byButton) {
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                ASSERT_NE(buttons, nullptr);
+                QPushButton *press =
+                    buttons->button(c.accept == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                        : QDialogButtonBox::Open);
+                ASSERT_NE(press, nullptr);
+                QTest::mouseClick(press, Qt::LeftButton);
+            } else {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        for (const auto &seen : boxesSeen)
+            ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(),
+                  (source + QLatin1Char('/') + c.pasted).toStdString());
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// The box leads the list only where it names another file: a folder chosen in the list with a
+// click, the old name still in the box, opens on Return.
+TEST(QtFileDialogPaste, AFolderChosenInTheListOpensOnReturn) {
+    (void)test::QtApp();
+    const test::TempFolder folder;
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    Touch(folder / "SRC/saved/old.txt");
+    const QString source = QString::fromStdString(folder / "SRC");
+    for (const QFileDialog::AcceptMode accept :
+         {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
+        SCOPED_TRACE(accept == QFileDialog::AcceptSave ? "SaveAs" : "Open");
+        FileDialogRequest request;
+        request.title = u"Save As";
+        request.filter = u"Source (*.txt *.asm);;All files (*)";
+        request.defaultSuffix = u"txt";
+        request.folder = source.toStdU16String();
+        request.fileName = u"CopyOrvantaENU.txt";
+        const auto dialog = QtFileDialogs::MakeFileDialog(request, accept, nullptr);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return dialog->selectedFiles() ==
+                   QStringList{source + QStringLiteral("/CopyOrvantaENU.txt")};
+        }));
+        // The list reads its folder in the background.
+        QModelIndexList rows;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            rows =
+                list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                     QStringLiteral("saved"), 1, Qt::MatchExactly);
+            return rows.size() == 1;
+        }));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(rows.first()).center());
+        // The keyboard stays in the box, which still shows the old name.
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->text().toStdString(), "CopyOrvantaENU.txt");
+        const auto boxesSeen = test::AnswerBoxes([&] { QTest::keyClick(box, Qt::Key_Return); });
+        for (const auto &seen : boxesSeen)
+            ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(),
+                  (source + QStringLiteral("/saved")).toStdString());
+    }
+}
+
+} // namespace
+} // namespace orvanta
