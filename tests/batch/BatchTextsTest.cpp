@@ -47,8 +47,8 @@ TEST(BatchTexts, ASystemErrorWithoutWordsOfOursIsNamedByItsNumberInJapanese) {
         EXPECT_NE(c.en.find("Operation not supported"), std::string::npos) << c.en;
     }
     EXPECT_EQ(CannotReadLine("/sys/f", unreadable, Language::Japanese),
-              "orvanta-batch: 「/sys/f」を読み込めません。ファイルを読み出せません（" + numbered +
-                  "）。");
+              "orvanta-batch: 「/sys/f」を読み込めません。ファイルを開けないか、読み込めません（" +
+                  numbered + "）。");
 }
 
 // Every Japanese line of the driver ends with 「。」, whether it holds one sentence or several;

@@ -319,11 +319,11 @@ BatchOutcome RunBatch(const BatchOptions &options, const std::vector<std::u16str
         outcome.exit = BatchExit::Refused;
     } else if (const comet2 *m = MainForm.mm.get(); m != nullptr) {
         outcome.out = runHost.out;
-        // A run the gate ended (the step limit, a failed write) counts the pass it stopped at,
-        // which did not run.
+        // The machine counts the instructions it carried out, also in a run the gate ended
+        // (the step limit, a failed write).
         std::optional<std::int64_t> steps;
         if (options.run)
-            steps = m->GetLastRunEnd() == comet2::RunEnd::Esc ? m->ExecKazu - 1 : m->ExecKazu;
+            steps = m->ExecKazu;
         if (options.regs)
             outcome.out += FormatRegs(Snapshot(*m, steps)) + "\n";
         if (options.dump)
