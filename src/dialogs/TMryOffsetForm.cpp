@@ -35,10 +35,9 @@ int StoredIndex(const TRadioGroup &group) {
     return index < 0 || index >= group.ItemCount() ? 0 : index;
 }
 
-void SetGroupHints(TRadioGroup &group, const texts::GroupHints &hints) {
-    group.SetHint(std::u16string(hints.group));
+void SetItemHints(TRadioGroup &group, const texts::Items &hints) {
     for (int i = 0; i < 3; ++i)
-        group.SetItemHint(i, std::u16string(hints.items.at(static_cast<std::size_t>(i))));
+        group.SetItemHint(i, std::u16string(hints.at(static_cast<std::size_t>(i))));
 }
 
 } // namespace
@@ -57,7 +56,6 @@ TMryOffsetForm::TMryOffsetForm() : TForm(u"TMryOffsetForm") {
         {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
     };
     Design(kPlaces);
-    SetCaption(std::u16string(texts::kCaption.ja));
     SetClientSize(610, 371);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -66,18 +64,14 @@ TMryOffsetForm::TMryOffsetForm() : TForm(u"TMryOffsetForm") {
     Label1.SetFont(kLabelFont);
     Label1.SetWordWrap(true);
     BinCodeOffsetRadioGroup.SetFont(kGroupFont);
-    BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption.ja));
     BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems.ja));
     BinCodeOffsetRadioGroup.SetItemIndex(0);
     StackAreaOffsetRadioGroup.SetFont(kGroupFont);
-    StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption.ja));
     StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems.ja));
     StackAreaOffsetRadioGroup.SetItemIndex(0);
-    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption.ja));
     OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption));
     CancelBitBtn.SetCancel(true);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
+    WriteTextTable(*this, texts::DesignTexts(), Language::Japanese);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -104,20 +98,17 @@ void TMryOffsetForm::FormCreate() {
 }
 
 void TMryOffsetForm::SetHints() {
-    SetGroupHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetHints.Pick(Lang));
-    SetGroupHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetHints.Pick(Lang));
+    SetItemHints(BinCodeOffsetRadioGroup, texts::kBinCodeOffsetItemHints.Pick(Lang));
+    SetItemHints(StackAreaOffsetRadioGroup, texts::kStackAreaOffsetItemHints.Pick(Lang));
 }
 
 void TMryOffsetForm::FormActivate() {
     if (Lang == Language::English) {
-        SetCaption(std::u16string(texts::kCaption.en));
-        BinCodeOffsetRadioGroup.SetCaption(std::u16string(texts::kBinCodeOffsetCaption.en));
         BinCodeOffsetRadioGroup.SetItems(ItemsOf(texts::kBinCodeOffsetItems.en));
-        OkBitBtn.SetCaption(std::u16string(texts::kOkCaption.en));
-        StackAreaOffsetRadioGroup.SetCaption(std::u16string(texts::kStackAreaOffsetCaption.en));
         StackAreaOffsetRadioGroup.SetItems(ItemsOf(texts::kStackAreaOffsetItems.en));
     }
-    Label1.SetCaption(std::u16string(texts::kLabel1.Pick(Lang)));
+    // The captions, Label1's explanation and the groups' hints; the items' hints follow.
+    WriteTextTable(*this, texts::ActivateTexts(), Lang);
     SetHints();
     SelectControllerChoices();
 }
