@@ -90,7 +90,6 @@ TRegMryIniSetForm::TRegMryIniSetForm() : TForm(u"TRegMryIniSetForm") {
         {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
     };
     Design(kPlaces);
-    SetCaption(u"RegMryIniSetForm");
     SetClientSize(688, 329);
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetFont({font_face::kLatinSans, -11});
@@ -99,19 +98,15 @@ TRegMryIniSetForm::TRegMryIniSetForm() : TForm(u"TRegMryIniSetForm") {
     MsgMemo.SetWordWrap(true);
     std::size_t g = 0;
     for (Area &a : Areas()) {
-        a.group.SetCaption(std::u16string(texts::kGroupCaptions.at(g)));
         const auto &items = texts::kItems.at(g).ja;
         a.group.SetItems({items.begin(), items.end()});
         a.group.SetItemIndex(0);
         a.edit.SetMaxLength(kEditMaxLength);
         ++g;
     }
-    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption));
     OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption));
     CancelBitBtn.SetCancel(true);
-    ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption.ja));
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
+    WriteTextTable(*this, texts::DesignTexts(), Language::Japanese);
 
     OnCreate = [this] { OnFormCreate(); };
     OnActivate = [this] { OnFormActivate(); };
@@ -144,22 +139,16 @@ void TRegMryIniSetForm::OnFormCreate() {
 }
 
 void TRegMryIniSetForm::SetTexts() {
-    SetCaption(std::u16string(texts::kCaption.Pick(Lang)));
+    WriteTextTable(*this, texts::ShownTexts(), Lang);
     if (Lang == Language::English) {
-        ApplyBitBtn.SetCaption(std::u16string(texts::kApplyCaption.en));
         std::size_t g = 0;
         for (Area &a : Areas()) {
             const auto &items = texts::kItems.at(g++).en;
             a.group.SetItems({items.begin(), items.end()});
         }
     }
-    OkBitBtn.SetHint(std::u16string(texts::kOkHint.Pick(Lang)));
-    CancelBitBtn.SetHint(std::u16string(texts::kCancelHint.Pick(Lang)));
-    ApplyBitBtn.SetHint(std::u16string(texts::kApplyHint));
     std::size_t g = 0;
     for (Area &a : Areas()) {
-        a.group.SetHint(std::u16string(texts::kGroupHints.at(g).Pick(Lang)));
-        a.edit.SetHint(std::u16string(texts::kEditHints.at(g).Pick(Lang)));
         for (int i = 0; i < 5; ++i) {
             const auto item = static_cast<std::size_t>(i);
             a.group.SetItemHint(i, std::u16string(texts::kItemHints.at(g).at(item).Pick(Lang)));

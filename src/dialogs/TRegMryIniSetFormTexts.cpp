@@ -2,8 +2,74 @@
 
 namespace orvanta::reg_mry_ini_texts {
 
-const JaEn kCaption = {u"メモリとレジスタの初期化",
-                       u"Initialization of the contents of the Memories and General Registers"};
+namespace {
+
+constexpr TextField kHint = TextField::Hint;
+
+// clang-format off
+const CaptionRow kDesign[] = {
+    {u"TRegMryIniSetForm", {}, u"RegMryIniSetForm"},
+    {u"MrySetRadioGroup", {}, kGroupCaptions[0]},
+    {u"DSmSetRadioGroup", {}, kGroupCaptions[1]},
+    {u"RegSetRadioGroup", {}, kGroupCaptions[2]},
+    {u"OkBitBtn", {}, u"O&K"},
+    {u"CancelBitBtn", {}, u"&Cancel"},
+    {u"ApplyBitBtn", {}, u"適用 (&A)"},
+    {u"HelpBitBtn", {}, u"&Help"},
+};
+
+/// The Apply button's hint, the same in both languages.
+constexpr std::u16string_view kApplyHint =
+    u"| 各TEditに入力した値をチェックします。#FFFF "
+    u"よりも大きい値は下１６ビットを取り出します。例えば、 65539　の場合は、 65539 = 65536 + 3 "
+    u"で３に修正入力します。";
+
+const CaptionRow kShown[] = {
+    {u"TRegMryIniSetForm",
+     u"Initialization of the contents of the Memories and General Registers",
+     u"メモリとレジスタの初期化"},
+    {u"ApplyBitBtn", u"&Apply", {}},
+    {u"OkBitBtn", u"| 設定します。", u"|設定します。", kHint},
+    {u"CancelBitBtn", u"| 設定を行わずに閉じます。", u"|設定を行わずに閉じます。", kHint},
+    {u"ApplyBitBtn", kApplyHint, kApplyHint, kHint},
+    {u"MrySetRadioGroup",
+     u"| To set how to initialize the memory area and the stack area during assebling.",
+     u"|CASL2 "
+     u"のプログラムにより確保されたメモリ領域以外のメモリ領域とスタック領域をアセンブル時に初期化し"
+     u"ます。", kHint},
+    {u"MryValEdit",
+     u"| You can enter values using the CASL2 hexadecimal format.   Example: #78AF  "
+     u"その他、全部で３通りの書式で入力できます。  半角数字で入力します。",
+     u"|CASL2 の１６進数の書式で入力できます。  例： #78AF  "
+     u"　その他、全部で３通りの書式で入力できます。  半角数字で入力します。", kHint},
+    {u"DSmSetRadioGroup",
+     u"| To set how to initialize the memory area reserved by DS assembler instruction during "
+     u"assembling.",
+     u"|アセンブラ命令 DS により確保されたメモリ領域をアセンブル時に初期化します。", kHint},
+    {u"DSmValEdit",
+     u"| You can enter values in hexadecimal.  Example: 0x78AF   ",
+     u"|C/C++ 言語の１６進数の書式でも入力できます。 例： 0x78AF   つまり、ゼロ、エックス、78AF "
+     u"です。", kHint},
+    {u"RegSetRadioGroup",
+     u"| To set how to initialize the eight general registers (GR0 - GR7) during assembling.",
+     u"|GR0 から GR7 までの８個のレジスタをアセンブル時に初期化します。", kHint},
+    {u"RegValEdit",
+     u"| You can enter values in decimal.  Example: 5675  If the value is outside of the range of "
+     u"-32,758 to 32,767,only the lower 16 bits are set. ",
+     u"|１０進数でも入力できます。 例： 5875   １６進数の最大値 65535 (#FFFF) "
+     u"を超えた場合は下位１６ビットを設定します。", kHint},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const CaptionRow> DesignTexts() {
+    return kDesign;
+}
+
+std::span<const CaptionRow> ShownTexts() {
+    return kShown;
+}
 
 const std::array<GroupItems, 3> kItems = {{
     {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#BFFF で初期化する （次に推奨）", u"*",
@@ -15,39 +81,6 @@ const std::array<GroupItems, 3> kItems = {{
     {{{u"ゼロで初期化する　（推奨）", u"乱数値を配置する", u"#AFFF で初期化する （次に推奨）", u"*",
        u"初期化しない（不定値）"}},
      {{u"Zero (Recommended)", u"Random Values", u"#AFFF", u"*", u"Non-Initialization"}}},
-}};
-
-const JaEn kOkHint = {u"|設定します。", u"| 設定します。"};
-const JaEn kCancelHint = {u"|設定を行わずに閉じます。", u"| 設定を行わずに閉じます。"};
-const std::u16string_view kApplyHint =
-    u"| 各TEditに入力した値をチェックします。#FFFF "
-    u"よりも大きい値は下１６ビットを取り出します。例えば、 65539　の場合は、 65539 = 65536 + 3 "
-    u"で３に修正入力します。";
-
-const std::array<JaEn, 3> kGroupHints = {{
-    {u"|CASL2 "
-     u"のプログラムにより確保されたメモリ領域以外のメモリ領域とスタック領域をアセンブル時に初期化し"
-     u"ます。",
-     u"| To set how to initialize the memory area and the stack area during assebling."},
-    {u"|アセンブラ命令 DS により確保されたメモリ領域をアセンブル時に初期化します。",
-     u"| To set how to initialize the memory area reserved by DS assembler instruction during "
-     u"assembling."},
-    {u"|GR0 から GR7 までの８個のレジスタをアセンブル時に初期化します。",
-     u"| To set how to initialize the eight general registers (GR0 - GR7) during assembling."},
-}};
-
-const std::array<JaEn, 3> kEditHints = {{
-    {u"|CASL2 の１６進数の書式で入力できます。  例： #78AF  "
-     u"　その他、全部で３通りの書式で入力できます。  半角数字で入力します。",
-     u"| You can enter values using the CASL2 hexadecimal format.   Example: #78AF  "
-     u"その他、全部で３通りの書式で入力できます。  半角数字で入力します。"},
-    {u"|C/C++ 言語の１６進数の書式でも入力できます。 例： 0x78AF   つまり、ゼロ、エックス、78AF "
-     u"です。",
-     u"| You can enter values in hexadecimal.  Example: 0x78AF   "},
-    {u"|１０進数でも入力できます。 例： 5875   １６進数の最大値 65535 (#FFFF) "
-     u"を超えた場合は下位１６ビットを設定します。",
-     u"| You can enter values in decimal.  Example: 5675  If the value is outside of the range of "
-     u"-32,758 to 32,767,only the lower 16 bits are set. "},
 }};
 
 const std::array<std::array<JaEn, 5>, 3> kItemHints = {{

@@ -4,8 +4,10 @@
 // typed-value check and the question of its OK.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::reg_mry_ini_texts {
@@ -13,24 +15,19 @@ namespace orvanta::reg_mry_ini_texts {
 /// The five items of a group in Japanese and in English.
 using GroupItems = Bilingual<std::array<std::u16string_view, 5>>;
 
-extern const JaEn kCaption;
-/// Memory, DS areas, registers: the group captions (the same in both languages), their items.
+/// The design's captions, which the dialog is made with: Japanese rows only.
+[[nodiscard]] std::span<const CaptionRow> DesignTexts();
+/// The texts written each time the dialog comes up: its caption, Apply's English caption (none
+/// in Japanese), the buttons' hints and the groups' and edits' hints.
+[[nodiscard]] std::span<const CaptionRow> ShownTexts();
+
+/// Memory, DS areas, registers: the group captions (the same in both languages, named also by the
+/// question of OK), their items.
 inline constexpr std::array<std::u16string_view, 3> kGroupCaptions = {u"Memory Area", u"DS",
                                                                       u"General Registers"};
 extern const std::array<GroupItems, 3> kItems;
 
-inline constexpr std::u16string_view kOkCaption = u"O&K";
-inline constexpr std::u16string_view kCancelCaption = u"&Cancel";
-inline constexpr JaEn kApplyCaption = {u"適用 (&A)", u"&Apply"};
-inline constexpr std::u16string_view kHelpCaption = u"&Help";
-
-extern const JaEn kOkHint;
-extern const JaEn kCancelHint;
-/// The Apply button's, the same in both languages.
-extern const std::u16string_view kApplyHint;
-/// Per group: the group's hint, its edit's hint, its five items' hints.
-extern const std::array<JaEn, 3> kGroupHints;
-extern const std::array<JaEn, 3> kEditHints;
+/// Per group: its five items' hints.
 extern const std::array<std::array<JaEn, 5>, 3> kItemHints;
 
 extern const std::array<std::u16string_view, 16> kMsgMemoJpn;
