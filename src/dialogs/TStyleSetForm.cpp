@@ -34,21 +34,16 @@ TStyleSetForm::TStyleSetForm() : TForm(u"TStyleSetForm") {
         {u"StatusBar1", u"", 0, 0, 0, 20, TAlign::Bottom},
     };
     Design(kPlaces);
-    SetCaption(std::u16string(texts::kCaption));
     SetClientSize(498, 213);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption.ja));
     MryDspStyleRadioGroup.SetItems({texts::kItems.begin(), texts::kItems.end()});
     MryDspStyleRadioGroup.SetColumns(3);
     MryDspStyleRadioGroup.SetItemIndex(0);
-    AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption.ja));
-    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption));
     OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption.ja));
     CancelBitBtn.SetCancel(true);
     CancelBitBtn.SetModalResult(TModalResult::mrCancel);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
+    WriteTextTable(*this, texts::DesignTexts(), Language::Japanese);
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -77,11 +72,7 @@ void TStyleSetForm::FormShow() {
         MainForm.SetDspStyleFlag(iStyleFlag);
         MryDspStyleRadioGroup.SetItemIndex(ini->ReadInteger(settings_keys::kMryDspStyle));
     }
-    if (Lang == Language::English) {
-        MryDspStyleRadioGroup.SetCaption(std::u16string(texts::kGroupCaption.en));
-        AppliedBitBtn.SetCaption(std::u16string(texts::kAppliedCaption.en));
-        CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption.en));
-    }
+    WriteTextTable(*this, texts::ShownTexts(), Lang);
 }
 
 void TStyleSetForm::WriteAndApply() {

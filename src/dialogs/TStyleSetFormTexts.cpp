@@ -2,7 +2,34 @@
 
 namespace orvanta::style_set_texts {
 
-const JaEn kGroupCaption = {u"メモリ領域の表示スタイル", u"Display Style in Memory Area."};
+namespace {
+
+// clang-format off
+const CaptionRow kDesign[] = {
+    {u"TStyleSetForm", {}, u"表示スタイルの設定"},
+    {u"MryDspStyleRadioGroup", {}, u"メモリ領域の表示スタイル"},
+    {u"AppliedBitBtn", {}, u"適用する(&A)"},
+    {u"OkBitBtn", {}, u"O&K"},
+    {u"CancelBitBtn", {}, u"キャンセル(&C)"},
+    {u"HelpBitBtn", {}, u"&Help"},
+};
+
+const CaptionRow kShown[] = {
+    {u"MryDspStyleRadioGroup", u"Display Style in Memory Area.", {}},
+    {u"AppliedBitBtn", u"&Apply", {}},
+    {u"CancelBitBtn", u"&Cancel", {}},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const CaptionRow> DesignTexts() {
+    return kDesign;
+}
+
+std::span<const CaptionRow> ShownTexts() {
+    return kShown;
+}
 
 const std::array<std::u16string_view, 3> kItems = {u"　0101 0110 （推奨）", u"　○●○● ○●●○",
                                                    u"　□■□■ □■■□"};
@@ -13,9 +40,6 @@ const std::array<std::u16string_view, 3> kItemHints = {
     u"ヘルプを開くとどのように効果的であるかがわかります。",
     u"",
 };
-
-const JaEn kAppliedCaption = {u"適用する(&A)", u"&Apply"};
-const JaEn kCancelCaption = {u"キャンセル(&C)", u"&Cancel"};
 
 const std::u16string_view kFlagNotSet =
     u"Error: TSytleSetForm::iStyleFlag has not been set yet!\nThe default 3 is used.";
