@@ -39,9 +39,6 @@ constexpr std::array<Option, 6> kOptions{{
     {u"bRetSemiColonErrorFlag", false, &TAssemblerSettings::SetRetSemiColonErrorFlag},
 }};
 
-/// The warnings' limit option.
-constexpr std::size_t kLimitOption = 3;
-
 std::unique_ptr<TSettingAssemblerDialog20> &TheDialog() {
     static std::unique_ptr<TSettingAssemblerDialog20> dialog;
     return dialog;
@@ -74,12 +71,9 @@ TSettingAssemblerDialog20::TSettingAssemblerDialog20() : TForm(u"TSettingAssembl
     SetClientSize(535, 487);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFont({font_face::kLatinSans, -11});
-    DefaultBitBtn.SetCaption(std::u16string(texts::kDefaultCaption));
-    OkBitBtn.SetCaption(std::u16string(texts::kOkCaption));
     OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancelCaption));
     CancelBitBtn.SetCancel(true);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelpCaption));
+    WriteTextTable(*this, texts::DesignTexts(), Language::Japanese);
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -135,17 +129,7 @@ void TSettingAssemblerDialog20::WriteIniFile() {
 }
 
 void TSettingAssemblerDialog20::SetTexts(Language lang) {
-    const std::array<TCheckBox *, 6> boxes = Boxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (i != kLimitOption)
-            boxes.at(i)->SetHint(std::u16string(texts::kBoxHints.at(i).Pick(lang)));
-    }
-    DefaultBitBtn.SetHint(std::u16string(texts::kDefaultHint.Pick(lang)));
-    HelpBitBtn.SetHint(std::u16string(texts::kHelpHint));
-    SetCaption(std::u16string(texts::kCaption.Pick(lang)));
-    MsgLabel.SetCaption(u"");
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes.at(i)->SetCaption(std::u16string(texts::kBoxCaptions.at(i).Pick(lang)));
+    WriteTextTable(*this, texts::ShownTexts(), lang);
 }
 
 void TSettingAssemblerDialog20::FormShow() {

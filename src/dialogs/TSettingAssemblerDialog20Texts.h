@@ -3,25 +3,19 @@
 // option order, the hints of the Default and Help buttons.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::assembler_settings_texts {
 
-extern const JaEn kCaption;
-/// Options 1 to 6.
-extern const std::array<JaEn, 6> kBoxCaptions;
-/// Options 1 to 6; option 4's box has none.
-extern const std::array<JaEn, 6> kBoxHints;
-extern const JaEn kDefaultHint;
-/// The Help button's, the same in both languages.
-extern const std::u16string_view kHelpHint;
+/// The buttons' captions, which the dialog is made with: Japanese rows only.
+[[nodiscard]] std::span<const CaptionRow> DesignTexts();
+/// The texts written as the dialog is shown: the boxes' hints (option 4's box has none), the
+/// Default and Help buttons' hints, the caption, MsgLabel emptied and the boxes' captions.
+[[nodiscard]] std::span<const CaptionRow> ShownTexts();
 
-inline constexpr std::u16string_view kDefaultCaption = u"&Default";
-inline constexpr std::u16string_view kOkCaption = u"&OK";
-inline constexpr std::u16string_view kCancelCaption = u"&Cancel";
-inline constexpr std::u16string_view kHelpCaption = u"&Help";
 inline constexpr std::u16string_view kHelpKeyword = u"アセンブラの設定";
 
 } // namespace orvanta::assembler_settings_texts
