@@ -2,8 +2,10 @@
 // The texts of the three about boxes.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::about_texts {
@@ -16,8 +18,6 @@ extern const std::u16string_view kVersionPrefix;
 extern const std::u16string_view kAuthor;
 extern const std::u16string_view kPlace;
 extern const std::u16string_view kOk;
-extern const JaEn kAuthorLabelHint;
-extern const JaEn kVersionLabelHint;
 extern const JaEn kMailSubject1;
 extern const JaEn kMailSubject;
 extern const std::u16string_view kMailBody;
@@ -25,5 +25,9 @@ extern const std::u16string_view kMailerFailedHead;
 extern const std::u16string_view kMailerFailedTail;
 extern const std::u16string_view kIconTestText;
 extern const std::u16string_view kIconTestTitle;
+
+/// The texts AboutBox1 writes as it is made: the author's and the version's hints, its caption
+/// and, in English only, the author's caption again.
+[[nodiscard]] std::span<const CaptionRow> AboutBox1Texts();
 
 } // namespace orvanta::about_texts

@@ -44,11 +44,7 @@ TAboutBox1::TAboutBox1() : TAboutBoxFrame(u"AboutBox1", kWidth, kHeight) {
 
 void TAboutBox1::FormCreate() {
     Lang = MForm != nullptr ? MForm->GetLang() : Language::Japanese;
-    AuthorLabel.SetHint(std::u16string(texts::kAuthorLabelHint.Pick(Lang)));
-    VersionLabel.SetHint(std::u16string(texts::kVersionLabelHint.Pick(Lang)));
-    SetCaptionByLang();
-    if (Lang == Language::English)
-        AuthorLabel.SetCaption(std::u16string(texts::kAuthor));
+    WriteTextTable(*this, texts::AboutBox1Texts(), Lang);
     ShowVersionAndRights();
 }
 
