@@ -396,32 +396,6 @@ TEST(BatchMain, RefusalsPrintOneLineAndExitThree) {
     EXPECT_TRUE(noFile.out.empty());
 }
 
-// --help is an answer, not a refusal: the help on stdout, nothing on stderr, nothing read,
-// wherever it stands and whatever else the line holds.
-TEST(BatchMain, HelpPrintsTheHelpAndExitsZero) {
-    const struct {
-        const char *name;
-        std::vector<std::string> args;
-    } cases[] = {
-        {"Alone", {"--help"}},
-        {"AmongOptions", {"--run", "--help", "a.casl"}},
-        {"BesideABadOption", {"--speed", "--help"}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        int reads = 0;
-        const auto reader = [&reads](const std::string &) {
-            ++reads;
-            return SourceReadResult{};
-        };
-        const BatchOutcome outcome = BatchMain(c.args, reader, nullptr);
-        EXPECT_EQ(outcome.exit, BatchExit::Ok);
-        EXPECT_EQ(outcome.out, HelpText(Language::English));
-        EXPECT_EQ(outcome.err, "");
-        EXPECT_EQ(reads, 0);
-    }
-}
-
 } // namespace
 } // namespace orvanta::batch
 

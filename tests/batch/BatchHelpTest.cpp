@@ -121,8 +121,8 @@ TEST(BatchManual, NamesEveryOptionAndEveryExitCode) {
     EXPECT_EQ(listed, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
-// --help and --version answer on stdout, read nothing and exit 0, whatever else the line holds;
-// --help wins over --version.
+// --help and --version are answers, not refusals: on stdout, nothing on stderr, nothing read,
+// exit 0, wherever they stand and whatever else the line holds; --help wins over --version.
 TEST(BatchMain, HelpAndVersionAnswerOnStdoutAndExitZero) {
     const std::string version = std::string("orvanta-batch (Orvanta) ") + ORVANTA_VERSION + "\n";
     const struct {
@@ -130,6 +130,9 @@ TEST(BatchMain, HelpAndVersionAnswerOnStdoutAndExitZero) {
         std::vector<std::string> args;
         std::string out;
     } cases[] = {
+        {"Help", {"--help"}, HelpText(Language::English)},
+        {"HelpAmongOptions", {"--run", "--help", "a.casl"}, HelpText(Language::English)},
+        {"HelpBesideABadOption", {"--speed", "--help"}, HelpText(Language::English)},
         {"ShortHelpInJapanese", {"-h", "--lang", "ja"}, HelpText(Language::Japanese)},
         {"HelpBeforeVersion", {"--version", "--help"}, HelpText(Language::English)},
         {"Version", {"--version"}, version},

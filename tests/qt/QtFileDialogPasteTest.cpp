@@ -47,7 +47,9 @@ void Offer(const QString &text, QClipboard::Mode mode) {
 }
 
 /// The box's Paste entry chosen from its menu.
-void PasteByMenu(QLineEdit *box) {
+/// Opens the box's own menu, as a right click does, and calls `click` with the menu and its Paste
+/// entry.
+void WithPasteEntry(QLineEdit *box, const std::function<void(QMenu &, QAction &)> &click) {
     const QPoint at = box->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &request);
@@ -55,28 +57,38 @@ void PasteByMenu(QLineEdit *box) {
     ASSERT_NE(menu, nullptr);
     for (QAction *action : menu->actions()) {
         if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
-            // As a click on it: the menu goes, the desktop gives the dialog back the keyboard
-            // (the offscreen platform does not), then the entry runs.
-            menu->hide();
-            box->window()->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
-            action->trigger();
+            click(*menu, *action);
             return;
         }
     }
     ADD_FAILURE() << "no Paste entry";
 }
 
+void PasteByMenu(QLineEdit *box) {
+    WithPasteEntry(box, [box](QMenu &menu, QAction &paste) {
+        // As a click on it: the menu goes, the desktop gives the dialog back the keyboard
+        // (the offscreen platform does not), then the entry runs.
+        menu.hide();
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        paste.trigger();
+    });
+}
+
+/// The sample chosen in SRC, and names in SRC/saved that the box completes from what is pasted.
+void LayTheFolders(const test::TempFolder &folder) {
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    Touch(folder / "SRC/saved/old.txt");
+    Touch(folder / "SRC/saved/new.txt.asm");
+    Touch(folder / "SRC/saved/old.txt.asm");
+}
+
 TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
     (void)test::QtApp();
     QtLineEditMenus boxes;
     const test::TempFolder folder;
-    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    LayTheFolders(folder);
     Touch(folder / "progs/loop.txt");
-    Touch(folder / "SRC/saved/old.txt");
-    // Names the box completes from what is pasted.
-    Touch(folder / "SRC/saved/new.txt.asm");
-    Touch(folder / "SRC/saved/old.txt.asm");
     const QString source = QString::fromStdString(folder / "SRC");
     struct Way {
         const char *name;
@@ -162,31 +174,22 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
 /// dialog's list holds it here in the menu's place, taken as a menu takes it, so the box keeps
 /// its selection.
 void PasteWhileTheMenuHoldsTheKeyboard(QLineEdit *box) {
-    const QPoint at = box->rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-    QApplication::sendEvent(box, &request);
-    std::unique_ptr<QMenu> menu(box->findChild<QMenu *>(QStringLiteral("qt_edit_menu")));
-    ASSERT_NE(menu, nullptr);
-    for (QAction *action : menu->actions()) {
-        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
-            menu->hide();
-            QWidget *list = nullptr;
-            for (const char *view : {"listView", "treeView"}) {
-                auto *found = box->window()->findChild<QWidget *>(QLatin1String(view));
-                if (found != nullptr && found->isVisible())
-                    list = found;
-            }
-            ASSERT_NE(list, nullptr);
-            list->setFocus(Qt::PopupFocusReason);
-            ASSERT_FALSE(box->hasFocus());
-            action->trigger();
-            box->window()->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
-            box->setFocus();
-            return;
+    WithPasteEntry(box, [box](QMenu &menu, QAction &paste) {
+        menu.hide();
+        QWidget *list = nullptr;
+        for (const char *view : {"listView", "treeView"}) {
+            auto *found = box->window()->findChild<QWidget *>(QLatin1String(view));
+            if (found != nullptr && found->isVisible())
+                list = found;
         }
-    }
-    ADD_FAILURE() << "no Paste entry";
+        ASSERT_NE(list, nullptr);
+        list->setFocus(Qt::PopupFocusReason);
+        ASSERT_FALSE(box->hasFocus());
+        paste.trigger();
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        box->setFocus();
+    });
 }
 
 // Qt's dialog lets its list's choice go only while the box holds the keyboard; a paste that lands
@@ -195,11 +198,7 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeTheNameTheBoxShowsAfterAPasteWithoutTheKe
     (void)test::QtApp();
     QtLineEditMenus boxes;
     const test::TempFolder folder;
-    Touch(folder / "SRC/CopyOrvantaENU.txt");
-    Touch(folder / "SRC/saved/old.txt");
-    // Names the box completes from what is pasted.
-    Touch(folder / "SRC/saved/new.txt.asm");
-    Touch(folder / "SRC/saved/old.txt.asm");
+    LayTheFolders(folder);
     const QString source = QString::fromStdString(folder / "SRC");
     struct Case {
         const char *name;
