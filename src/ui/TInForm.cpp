@@ -8,10 +8,14 @@
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "platform/components/FontFaces.h"
+#include "platform/components/TextTable.h"
+#include "ui/InOutFormTexts.h"
 
 namespace orvanta {
 
 namespace {
+
+namespace texts = in_out_texts;
 
 constexpr int kBlue = 0xFF0000;
 
@@ -34,7 +38,6 @@ std::u16string Count(std::size_t n) {
 TInForm::TInForm(Language language) : TForm(u"InForm"), lang(language) {
     Register({&MsgLabel1, &InEdit, &Label1, &WMojiKazuLabel, &OkButton, &HelpButton, &StatusBar1});
     Design(kPlaces);
-    SetCaption(TextsOf(Language::Japanese).Caption);
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -44,13 +47,10 @@ TInForm::TInForm(Language language) : TForm(u"InForm"), lang(language) {
     InEdit.SetFont({u"", -19, 0, 0, true});
     // The learner types first: the edit leads the Tab order and takes the keyboard.
     InEdit.SetTabOrder(0);
-    Label1.SetCaption(TextsOf(Language::Japanese).Label1);
-    Label1.SetHint(u"|ただし、高速実行時は確認ができないので除く。");
     Label1.SetWordWrap(true);
-    OkButton.SetCaption(TextsOf(Language::Japanese).OkButton);
     OkButton.SetModalResult(TModalResult::mrOk);
     OkButton.SetDefault(true);
-    HelpButton.SetCaption(TextsOf(Language::Japanese).HelpButton);
+    WriteTextTable(*this, texts::InDesignTexts(), Language::Japanese);
     StatusBar1.SetSimplePanel(true);
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { SetHelpContext(kHelpContext); };
@@ -62,13 +62,7 @@ TInForm::TInForm(Language language) : TForm(u"InForm"), lang(language) {
 }
 
 void TInForm::FormCreate() {
-    const Texts &t = TextsOf(lang);
-    SetCaption(t.Caption);
-    Label1.SetCaption(t.Label1);
-    OkButton.SetCaption(t.OkButton);
-    HelpButton.SetCaption(t.HelpButton);
-    MsgLabel1.SetCaption(t.MsgLabel1);
-    MsgLabel1.SetHint(t.MsgLabel1Hint);
+    WriteTextTable(*this, texts::InCreatedTexts(), lang);
     InEdit.SetMaxLength(kMaxMozi);
     SetHelpContext(kHelpContext);
 }
@@ -80,16 +74,15 @@ void TInForm::SetPreset(const std::u16string &preset) {
 }
 
 void TInForm::InEditKeyUp() {
-    const Texts &t = TextsOf(lang);
     const std::size_t n = InEdit.Text().size();
-    WMojiKazuLabel.SetCaption(Count(n) + (n > 1 ? t.Letters : t.Letter));
+    WMojiKazuLabel.SetCaption(Count(n) + std::u16string(texts::CountWord(lang, n)));
 }
 
 void TInForm::InEditMouseUp() {
     const std::size_t n = InEdit.Text().size();
     if (n == 0)
         return;
-    WMojiKazuLabel.SetCaption(Count(n) + TextsOf(lang).LettersAfterClick);
+    WMojiKazuLabel.SetCaption(Count(n) + std::u16string(texts::CountWordAfterClick(lang)));
 }
 
 void TInForm::OkButtonClick() {

@@ -20,13 +20,6 @@ namespace orvanta {
 
 class TInForm : public TForm {
 public:
-    struct Texts {
-        std::u16string Caption, MsgLabel1, MsgLabel1Hint, Label1, OkButton, HelpButton;
-        std::u16string Letters, Letter, LettersAfterClick;
-    };
-    /// The texts of a language.
-    static const Texts &TextsOf(Language lang);
-
     /// The window in `language`; `FormCreate` runs at its first showing.
     explicit TInForm(Language language);
     ~TInForm() override { Destroy(); }

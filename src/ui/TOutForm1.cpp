@@ -6,10 +6,14 @@
 #include "platform/HelpService.h"
 #include "platform/ServiceSlot.h"
 #include "platform/components/FontFaces.h"
+#include "platform/components/TextTable.h"
+#include "ui/InOutFormTexts.h"
 
 namespace orvanta {
 
 namespace {
+
+namespace texts = in_out_texts;
 
 /// The desktop's sky blue (BGR), the output's background.
 constexpr int kSkyBlue = 0xF0CAA6;
@@ -28,16 +32,14 @@ constexpr TDesignPlace kPlaces[] = {
 TOutForm1::TOutForm1(Language language) : TForm(u"OutForm1"), lang(language) {
     Register({&MemoOut, &OutNoteLabel, &MsgLabel1, &OkButton1, &HelpButton1, &OutStatusBar1});
     Design(kPlaces);
-    SetCaption(u"Orvanta's COMET2     OUT マクロ命令 による出力");
     SetClientSize(kClientWidth, kClientHeight);
     SetFont({font_face::kJapaneseProportional, -12, 0, 0, false});
     MemoOut.SetReadOnly(true);
     MemoOut.SetColor(kSkyBlue);
     MemoOut.SetFont({u"", -21, 0, 0, true});
-    OkButton1.SetCaption(u"O&K");
     OkButton1.SetModalResult(TModalResult::mrOk);
     OkButton1.SetDefault(true);
-    HelpButton1.SetCaption(TextsOf(Language::Japanese).HelpButton1);
+    WriteTextTable(*this, texts::OutDesignTexts(), Language::Japanese);
     OutStatusBar1.SetSimplePanel(true);
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { SetHelpContext(kHelpContext); };
@@ -45,10 +47,7 @@ TOutForm1::TOutForm1(Language language) : TForm(u"OutForm1"), lang(language) {
 }
 
 void TOutForm1::FormCreate() {
-    const Texts &t = TextsOf(lang);
-    SetCaption(t.Caption);
-    HelpButton1.SetCaption(t.HelpButton1);
-    MemoOut.SetHint(t.MemoOutHint);
+    WriteTextTable(*this, texts::OutCreatedTexts(), lang);
     // The program places the window, which stays over the main window in a dialog's frame.
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poDesigned);

@@ -17,11 +17,6 @@ namespace orvanta {
 
 class TOutForm1 : public TForm {
 public:
-    struct Texts {
-        std::u16string Caption, HelpButton1, MemoOutHint;
-    };
-    static const Texts &TextsOf(Language lang);
-
     explicit TOutForm1(Language language);
     ~TOutForm1() override { Destroy(); }
     TOutForm1(const TOutForm1 &) = delete;
