@@ -72,10 +72,32 @@ const JaEn kNoStringAfter = {u"\n55538E72", u"\n55538E71"};
 
 const std::u16string_view kNoSearchKind = u"Error of else!\nFindFilename_Form\n29932BC9FB67";
 
-const JaEn kResultCaption = {u"DspResultFileForm", u"Find Result Window"};
-const JaEn kResultMsgLabel = {
-    u"希望のファイル名、ファイルパスをマウスでクリックすると、そのファイルが開きます。",
-    u"Click on a filename or a file path, the file will open on the source code editor."};
+namespace {
+
+// clang-format off
+const CaptionRow kResultDesign[] = {
+    {u"DspResultFileForm", {}, u"DspResultFileForm"},
+    {u"SearchLabel", {}, u"検索したディレクトリ："},
+    {u"CloseBitBtn", {}, kClose},
+    {u"HelpBitBtn", {}, kHelp},
+};
+
+const CaptionRow kResultCreated[] = {
+    {u"DspResultFileForm", u"Find Result Window", {}},
+    {u"MsgLabel", u"Click on a filename or a file path, the file will open on the source code editor.",
+     u"希望のファイル名、ファイルパスをマウスでクリックすると、そのファイルが開きます。"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const CaptionRow> ResultDesignTexts() {
+    return kResultDesign;
+}
+
+std::span<const CaptionRow> ResultCreatedTexts() {
+    return kResultCreated;
+}
 
 const std::u16string_view kOpenFailed =
     u"Error!\nFail to open the file.\nCheck it and ResultStrGrid.\n1. DspResultFile_Form\n"

@@ -53,9 +53,11 @@ extern const std::u16string_view kNoSearchKind;
 
 // ---- the result window --------------------------------------------------------------------------
 
-extern const JaEn kResultCaption;
-extern const JaEn kResultMsgLabel;
-inline constexpr std::u16string_view kSearchLabel = u"検索したディレクトリ：";
+/// The result window's design: Japanese rows only.
+[[nodiscard]] std::span<const CaptionRow> ResultDesignTexts();
+/// The result window's texts written as it is created: the advice in both languages, the
+/// window's own caption in English only.
+[[nodiscard]] std::span<const CaptionRow> ResultCreatedTexts();
 inline constexpr std::u16string_view kHeaderNr = u"Nr.";
 inline constexpr std::u16string_view kHeaderFilename = u"Filename";
 inline constexpr std::u16string_view kHeaderPath = u"Full Path of the file";

@@ -42,7 +42,6 @@ TDspResultFileForm::TDspResultFileForm(TFindFilenameForm &finder)
     Register({&SearchLabel, &MainTargetDirLabel, &DspCntLabel, &MsgLabel, &ResultStrGrid,
               &CloseBitBtn, &HelpBitBtn, &StatusBar1, &ApplicationEvents1});
     Design(kPlaces);
-    SetCaption(std::u16string(texts::kResultCaption.ja));
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     ResultStrGrid.SetSize(3, 2);
@@ -51,12 +50,10 @@ TDspResultFileForm::TDspResultFileForm(TFindFilenameForm &finder)
     ResultStrGrid.SetColWidth(1, kNameWidth);
     ResultStrGrid.SetColWidth(2, kPathWidth);
     ResultStrGrid.SetElideInMiddle(true);
-    SearchLabel.SetCaption(std::u16string(texts::kSearchLabel));
     MsgLabel.SetFont({u"", 0, 0, 0, true});
-    CloseBitBtn.SetCaption(std::u16string(texts::kClose));
     CloseBitBtn.SetModalResult(TModalResult::mrOk);
     CloseBitBtn.SetCancel(true);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelp));
+    WriteTextTable(*this, texts::ResultDesignTexts(), Language::Japanese);
 
     OnCreate = [this] { FormCreate(); };
     // The grid has the keyboard, so that Enter opens the selected hit.
@@ -75,8 +72,7 @@ TDspResultFileForm::~TDspResultFileForm() {
 
 void TDspResultFileForm::FormCreate() {
     lang = Current<MainFormHost>().GetLang();
-    SetCaption(std::u16string(texts::kResultCaption.Pick(lang)));
-    MsgLabel.SetCaption(std::u16string(texts::kResultMsgLabel.Pick(lang)));
+    WriteTextTable(*this, texts::ResultCreatedTexts(), lang);
 }
 
 void TDspResultFileForm::SetFilePathStl(std::vector<std::u16string> paths) {
