@@ -145,24 +145,11 @@ void TEffAdrCntForm::ClearEffAdrInBox() {
 
 void TEffAdrCntForm::ApplyLang() {
     shownLang_ = lang_;
-    for (const eff_adr_texts::Entry &e : eff_adr_texts::Entries()) {
-        const auto caption = std::u16string(e.caption.Pick(lang_));
-        const auto hint = std::u16string(e.hint.Pick(lang_));
-        if (e.name.empty()) {
-            SetCaption(caption);
-            SetHint(hint);
-            continue;
-        }
-        TComponent *c = FindComponent(e.name);
-        // A paused machine's address and word stay in the fields across a switch.
-        const bool keep = filled_ && e.valueField;
-        if (auto *box = dynamic_cast<TGroupBox *>(c))
-            box->SetCaption(caption);
-        else if (auto *label = dynamic_cast<TLabel *>(c); label != nullptr && !keep)
-            label->SetCaption(caption);
-        if (c != nullptr)
-            c->SetHint(hint);
-    }
+    WriteTextTable(*this, eff_adr_texts::Captions(), lang_);
+    // A paused machine's address and word stay in the fields across a switch.
+    if (!filled_)
+        WriteTextTable(*this, eff_adr_texts::Placeholders(), lang_);
+    WriteTextTable(*this, eff_adr_texts::Hints(), lang_);
     if (noWord_)
         BinValLabel2.SetCaption(std::u16string(eff_adr_texts::kNoWordNote.Pick(lang_)));
 }
