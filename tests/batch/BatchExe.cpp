@@ -1,5 +1,7 @@
 #include "BatchExe.h"
 
+#include "support/Pattern.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -16,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace orvanta::test {
@@ -229,8 +230,8 @@ std::string Fixture(const char *name) {
 }
 
 std::string MaskSpans(const std::string &text) {
-    static const std::regex span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
-    return std::regex_replace(text, span, "T");
+    static const Pattern span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
+    return span.Replace(text, "T");
 }
 
 std::vector<std::string> Lines(const std::string &text) {

@@ -4,12 +4,13 @@
 #include "BatchExe.h"
 
 #include "platform/HelpHtmlFiles.h"
+#include "support/Pattern.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,20 +101,17 @@ TEST(BatchManual, NamesEveryOptionAndEveryExitCode) {
     const std::string manual =
         test::ReadBytes(test::ProjectDir() / "tools" / "batch" / "README.md");
     ASSERT_FALSE(manual.empty());
-    static const std::regex kOptionRow(R"(^\| (`-[^|]*)\|)");
-    static const std::regex kName("`(-[-a-z]*|-h)");
-    static const std::regex kExitRow(R"(^\| ([0-9]) \|)");
+    static const test::Pattern kOptionRow(R"(^\| (`-[^|]*)\|)");
+    static const test::Pattern kName("`(-[-a-z]*|-h)");
+    static const test::Pattern kExitRow(R"(^\| ([0-9]) \|)");
     std::set<std::string> options;
     std::vector<int> listed;
     for (const std::string &row : test::Lines(manual)) {
-        std::smatch m;
-        if (std::regex_search(row, m, kOptionRow)) {
-            const std::string cell = m[1].str();
-            for (auto n = std::sregex_iterator(cell.begin(), cell.end(), kName);
-                 n != std::sregex_iterator(); ++n)
-                options.insert((*n)[1].str());
-        } else if (std::regex_search(row, m, kExitRow)) {
-            listed.push_back(std::stoi(m[1].str()));
+        if (const std::optional<test::Found> m = kOptionRow.First(row)) {
+            for (const test::Found &n : kName.All((*m)[1]))
+                options.insert(n[1]);
+        } else if (const std::optional<test::Found> exit = kExitRow.First(row)) {
+            listed.push_back(std::stoi((*exit)[1]));
         }
     }
     const std::vector<std::string> known = OptionNames();

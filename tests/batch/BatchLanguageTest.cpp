@@ -4,9 +4,9 @@
 #include "BatchExe.h"
 
 #include "platform/Text.h"
+#include "support/Pattern.h"
 #include "support/TestSupport.h"
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,9 +26,9 @@ bool HasJapanese(const std::string &line) {
 // Two English words in a row (an option's name after "-" or an upper-case name such as IN or
 // FILE is no word of a sentence); what the line quotes in 「」 is the learner's, not the line's.
 bool HasEnglishSentence(const std::string &line) {
-    static const std::regex quoted("「[^」]*」");
-    static const std::regex words("(^|[^-A-Za-z'])[a-z]{2,} [a-z]{2,}");
-    return std::regex_search(std::regex_replace(line, quoted, ""), words);
+    static const Pattern quoted("「[^」]*」");
+    static const Pattern words("(^|[^-A-Za-z'])[a-z]{2,} [a-z]{2,}");
+    return words.Finds(quoted.Replace(line, ""));
 }
 
 // The lines the driver says in its own words, not the assembler's report or a box of the run.

@@ -5,8 +5,9 @@
 #include "BatchApp.h"
 #include "platform/HelpHtmlFiles.h"
 #include "platform/SourceFile.h"
+#include "support/Pattern.h"
 
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ namespace {
 
 /// The text of the page's first <pre> block: the example program.
 std::string FirstPreBlock(const std::string &html) {
-    static const std::regex kPre(R"re(<pre>([\s\S]*?)</pre>)re");
-    std::smatch m;
-    return std::regex_search(html, m, kPre) ? m[1].str() : std::string();
+    static const test::Pattern kPre(R"re(<pre>([\s\S]*?)</pre>)re");
+    const std::optional<test::Found> m = kPre.First(html);
+    return m ? (*m)[1] : std::string();
 }
 
 TEST(HelpExample, GettingStartedProgramAssemblesRunsAndPrintsHello) {

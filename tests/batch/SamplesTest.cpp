@@ -3,9 +3,9 @@
 #include "BatchApp.h"
 
 #include "platform/SourceFile.h"
+#include "support/Pattern.h"
 #include "support/TestSupport.h"
 
-#include <regex>
 #include <string>
 
 namespace orvanta::batch {
@@ -23,7 +23,7 @@ TEST(Samples, AssembleWithoutFindingsAndRunToTheirEnd) {
     };
     const LineSource noInput = [] { return std::optional<std::u16string>{}; };
     // Span times vary from run to run.
-    const std::regex span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
+    const test::Pattern span(R"(\d+(\.\d+)? (micro sec|msec|sec) ?)");
     for (const auto &c : kCases) {
         SCOPED_TRACE(std::string(c.file) + (c.lang == 0 ? " ja" : " en"));
         const std::string path = std::string(ORVANTA_PROJECT_DIR) + "/SRC/" + c.file;
@@ -38,7 +38,7 @@ TEST(Samples, AssembleWithoutFindingsAndRunToTheirEnd) {
         EXPECT_EQ(outcome.exit, BatchExit::Ok);
         EXPECT_EQ(outcome.out, "SUM = 55\n");
         // The success line alone: no error, warning, note or memo, and no box.
-        EXPECT_EQ(std::regex_replace(outcome.err, span, "T"),
+        EXPECT_EQ(span.Replace(outcome.err, "T"),
                   "Successfully Assembled!  (T, T, T)=(Read File,  Assemble,  Link and Display) "
                   "Time,  \n");
     }

@@ -1,13 +1,14 @@
 // Every file and folder the architecture map names exists, so a reader who follows the map never
 // looks for a file that was renamed or moved.
 
+#include "support/Pattern.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using orvanta::test::Found;
+using orvanta::test::Pattern;
 
 const fs::path kProject = ORVANTA_PROJECT_DIR;
 
@@ -30,29 +33,29 @@ std::string ReadMap() {
 /// A backticked name is a path when it holds a folder or ends in a file's extension and is no
 /// placeholder (`<Name>`), no call, no text and no code.
 bool IsPath(const std::string &s) {
-    static const std::regex kPath(R"(^[A-Za-z0-9_.*/-]+$)");
-    static const std::regex kFile(R"(\w\.(h|cpp|sh|html|md|txt|json)$)");
-    if (!std::regex_match(s, kPath))
+    static const Pattern kPath(R"(^[A-Za-z0-9_.*/-]+$)");
+    static const Pattern kFile(R"(\w\.(h|cpp|sh|html|md|txt|json)$)");
+    if (!kPath.Matches(s))
         return false;
-    return s.find('/') != std::string::npos || std::regex_search(s, kFile);
+    return s.find('/') != std::string::npos || kFile.Finds(s);
 }
 
 /// The paths the map names: its backticked names that are paths, and the folders its picture
 /// draws.
 std::set<std::string> PathsOfTheMap(const std::string &map) {
     std::set<std::string> paths;
-    static const std::regex kTicked("`([^`\n]+)`");
-    for (std::sregex_iterator i(map.begin(), map.end(), kTicked), end; i != end; ++i) {
-        if (IsPath((*i)[1].str()))
-            paths.insert((*i)[1].str());
+    static const Pattern kTicked("`([^`\n]+)`");
+    for (const Found &ticked : kTicked.All(map)) {
+        if (IsPath(ticked[1]))
+            paths.insert(ticked[1]);
     }
     const std::size_t open = map.find("```");
     const std::size_t close = map.find("```", open + 3);
     if (open != std::string::npos && close != std::string::npos) {
         const std::string picture = map.substr(open + 3, close - open - 3);
-        static const std::regex kFolder(R"((src|tools|fuzz|bench)/[A-Za-z0-9_/]*)");
-        for (std::sregex_iterator i(picture.begin(), picture.end(), kFolder), end; i != end; ++i)
-            paths.insert((*i)[0].str());
+        static const Pattern kFolder(R"((src|tools|fuzz|bench)/[A-Za-z0-9_/]*)");
+        for (const Found &folder : kFolder.All(picture))
+            paths.insert(folder[0]);
     }
     return paths;
 }
@@ -100,9 +103,9 @@ bool Exists(std::string named, const std::vector<std::string> &tree) {
             pattern += c;
     }
     const std::string head = named.find('/') == std::string::npos ? "(.*/)?" : "(src/)?";
-    const std::regex exact(head + pattern + R"((\.[a-z]+)?)");
+    const Pattern exact(head + pattern + R"((\.[a-z]+)?)");
     return std::any_of(tree.begin(), tree.end(),
-                       [&](const std::string &p) { return std::regex_match(p, exact); });
+                       [&](const std::string &p) { return exact.Matches(p); });
 }
 
 TEST(ArchitectureMap, EveryFileAndFolderItNamesExists) {

@@ -4,10 +4,11 @@
 #include "Comet2/comet2_StopsTexts.h"
 #include "HelpHtmlFiles.h"
 #include "foundation/PrepareSrcLines.h"
+#include "support/Pattern.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ namespace orvanta {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Found;
+using test::Pattern;
 using test::ProjectDir;
 using test::ReadBytes;
 
@@ -34,10 +37,10 @@ fs::path Page(const char *language, const char *name) {
 
 /// The page's sentences: its blocks (paragraphs, items, cells, headings) cut at "。" and ". ".
 std::vector<std::string> SentencesOf(const std::string &html) {
-    static const std::regex kBlockEnd(R"(</(p|li|td|th|h[1-6]|pre|dd|dt)>|<br>)");
-    static const std::regex kSentenceEnd(R"(。|\. )");
-    const std::string blocks = std::regex_replace(html, kBlockEnd, "\n");
-    const std::string cut = std::regex_replace(blocks, kSentenceEnd, "\n");
+    static const Pattern kBlockEnd(R"(</(p|li|td|th|h[1-6]|pre|dd|dt)>|<br>)");
+    static const Pattern kSentenceEnd(R"(。|\. )");
+    const std::string blocks = kBlockEnd.Replace(html, "\n");
+    const std::string cut = kSentenceEnd.Replace(blocks, "\n");
     std::vector<std::string> sentences;
     std::size_t from = 0;
     while (from < cut.size()) {
@@ -84,16 +87,15 @@ const char *const kAddress = R"((#[0-9A-F]{4}|\b\d{5}\b))";
 // Any address near the stack that a page writes is one the machine has: a bound retyped wrongly
 // (#FE0D, 65086) is found on whichever page holds it.
 TEST(HelpFacts, EveryStackAddressAPageWritesIsOneTheMachineHas) {
-    const std::regex address(kAddress);
+    const Pattern address(kAddress);
     const std::set<int> known = KnownStackAddresses();
     for (const fs::path &page : AllPages()) {
         SCOPED_TRACE(page.string());
         const std::string html = ReadBytes(page);
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), address);
-             it != std::sregex_iterator(); ++it) {
-            const int value = AddressOf((*it)[1].str());
+        for (const Found &found : address.All(html)) {
+            const int value = AddressOf(found[1]);
             if (value >= kNearTheStack && value <= kTop) {
-                EXPECT_TRUE(known.contains(value)) << (*it)[1].str();
+                EXPECT_TRUE(known.contains(value)) << found[1];
             }
         }
     }
@@ -101,14 +103,14 @@ TEST(HelpFacts, EveryStackAddressAPageWritesIsOneTheMachineHas) {
 
 /// The sentence speaks of RET or POP: a range it names is what they accept.
 bool NamesRetOrPop(const std::string &sentence) {
-    static const std::regex kRetOrPop(R"(\b(RET|POP)\b)");
-    return std::regex_search(sentence, kRetOrPop);
+    static const Pattern kRetOrPop(R"(\b(RET|POP)\b)");
+    return kRetOrPop.Finds(sentence);
 }
 
 /// The text before a range ends with the area's name: "the stack area (", 「スタックエリア（」.
 bool NamesTheAreaLast(const std::string &before) {
-    static const std::regex kArea(R"((stack area|スタックエリア|スタック領域)\s*(\(|（)?\s*$)");
-    return std::regex_search(before, kArea);
+    static const Pattern kArea(R"((stack area|スタックエリア|スタック領域)\s*(\(|（)?\s*$)");
+    return kArea.Finds(before);
 }
 
 // A range from the bottom of the stack to its top is, in a sentence about RET or POP, the SPs
@@ -116,24 +118,22 @@ bool NamesTheAreaLast(const std::string &before) {
 // the stack area (#FE0C up), whose word count the sentence states rightly if it states one.
 // comet2.html of each language says both.
 TEST(HelpFacts, AStackRangeIsTheAreaOrWhatRetAndPopAccept) {
-    const std::regex range(std::string(kAddress) + R"(\s*(?:〜|-|–|(?:down )?to)\s*)" + kAddress);
-    const std::regex count(R"((\d+) ?(?:words|語))");
+    const Pattern range(std::string(kAddress) + R"(\s*(?:〜|-|–|(?:down )?to)\s*)" + kAddress);
+    const Pattern count(R"((\d+) ?(?:words|語))");
     const int areaWords = kTop - comet2::kStackGridFirstAdr + 1;
     for (const fs::path &page : AllPages()) {
         SCOPED_TRACE(page.string());
         int areaRanges = 0;
         int retRanges = 0;
         for (const std::string &sentence : SentencesOf(ReadBytes(page))) {
-            for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), range);
-                 it != std::sregex_iterator(); ++it) {
-                const int a = AddressOf((*it)[1].str());
-                const int b = AddressOf((*it)[2].str());
+            for (const Found &found : range.All(sentence)) {
+                const int a = AddressOf(found[1]);
+                const int b = AddressOf(found[2]);
                 const int low = std::min(a, b);
                 if (std::max(a, b) != kTop || !IsNearTheStackBottom(low))
                     continue;
                 SCOPED_TRACE(sentence);
-                const std::string before =
-                    sentence.substr(0, static_cast<std::size_t>(it->position()));
+                const std::string before = sentence.substr(0, found.position);
                 if (NamesRetOrPop(sentence) && !NamesTheAreaLast(before)) {
                     ++retRanges;
                     EXPECT_EQ(low, comet2::kStackBottom);
@@ -141,9 +141,8 @@ TEST(HelpFacts, AStackRangeIsTheAreaOrWhatRetAndPopAccept) {
                 }
                 ++areaRanges;
                 EXPECT_EQ(low, comet2::kStackGridFirstAdr);
-                std::smatch words;
-                if (std::regex_search(sentence, words, count)) {
-                    EXPECT_EQ(std::stoi(words[1].str()), areaWords);
+                if (const std::optional<Found> words = count.First(sentence)) {
+                    EXPECT_EQ(std::stoi((*words)[1]), areaWords);
                 }
             }
         }
@@ -156,15 +155,15 @@ TEST(HelpFacts, AStackRangeIsTheAreaOrWhatRetAndPopAccept) {
 
 // "#FE3D (65085)" and "#FFFA = 65530": the two ways of writing one address agree.
 TEST(HelpFacts, AHexadecimalAddressAndTheDecimalBesideItAgree) {
-    const std::regex pair(R"(#([0-9A-F]{4})\s*(?:=\s*(\d+)|[(（](\d+)[)）]))");
+    const Pattern pair(R"(#([0-9A-F]{4})\s*(?:=\s*(\d+)|[(（](\d+)[)）]))");
     int pairs = 0;
     for (const fs::path &page : AllPages()) {
         SCOPED_TRACE(page.string());
         const std::string html = ReadBytes(page);
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), pair);
-             it != std::sregex_iterator(); ++it, ++pairs) {
-            const std::string decimal = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
-            EXPECT_EQ(std::stoi((*it)[1].str(), nullptr, 16), std::stoi(decimal)) << (*it)[0];
+        for (const Found &found : pair.All(html)) {
+            ++pairs;
+            const std::string decimal = found.taken.at(2) ? found[2] : found[3];
+            EXPECT_EQ(std::stoi(found[1], nullptr, 16), std::stoi(decimal)) << found[0];
         }
     }
     EXPECT_GT(pairs, 0);
@@ -190,14 +189,14 @@ TEST(HelpFacts, OutsLongestTextIsTheMachinesOnBothPagesThatTellOut) {
         {"casl2.html", "<td>OUT</td>", "</tr>"},
         {"output-window.html", "id=\"rules\"", "</ul>"},
     };
-    const std::regex bound("\\b" + std::to_string(comet2::kInOutMaxMozi) + "\\b");
+    const Pattern bound("\\b" + std::to_string(comet2::kInOutMaxMozi) + "\\b");
     for (const char *language : {"en", "ja"}) {
         for (const Place &place : places) {
             SCOPED_TRACE(std::string(language) + "/" + place.page);
             const std::string part =
                 PartOf(ReadBytes(Page(language, place.page)), place.begin, place.end);
             ASSERT_FALSE(part.empty());
-            EXPECT_TRUE(std::regex_search(part, bound)) << part;
+            EXPECT_TRUE(bound.Finds(part)) << part;
         }
     }
 }
@@ -205,13 +204,13 @@ TEST(HelpFacts, OutsLongestTextIsTheMachinesOnBothPagesThatTellOut) {
 // The assembler reads a line up to its kPreparedRowChars-th character: the rules of Orvanta on the
 // instructions' page of each language name that bound beside the bound of the lines.
 TEST(HelpFacts, TheRulesOfOrvantaNameTheLongestLineTheAssemblerReads) {
-    const std::regex bound("\\b" + std::to_string(kPreparedRowChars) + "\\b");
+    const Pattern bound("\\b" + std::to_string(kPreparedRowChars) + "\\b");
     for (const char *language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         const std::string rules =
             PartOf(ReadBytes(Page(language, "casl2.html")), "id=\"orvanta\"", "</ul>");
         ASSERT_FALSE(rules.empty());
-        EXPECT_TRUE(std::regex_search(rules, bound)) << rules;
+        EXPECT_TRUE(bound.Finds(rules)) << rules;
     }
 }
 

@@ -3,12 +3,13 @@
 // a page's title.
 
 #include "platform/Text.h"
+#include "support/Pattern.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,9 @@ inline std::string ReadBytes(const std::filesystem::path &file) {
 
 /// The text of the page's <title> element; empty when it has none.
 inline std::string TitleOf(const std::string &html) {
-    static const std::regex kTitle("<title>([^<]*)</title>");
-    std::smatch m;
-    return std::regex_search(html, m, kTitle) ? m[1].str() : std::string();
+    static const Pattern kTitle("<title>([^<]*)</title>");
+    const std::optional<Found> m = kTitle.First(html);
+    return m ? (*m)[1] : std::string();
 }
 
 } // namespace orvanta::test

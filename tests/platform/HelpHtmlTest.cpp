@@ -1,9 +1,10 @@
 #include "support/TestSupport.h"
 
 #include "HelpHtmlFiles.h"
+#include "support/Pattern.h"
 
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace orvanta {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Found;
+using test::Pattern;
 using test::ProjectDir;
 using test::ReadBytes;
 using test::TitleOf;
@@ -37,14 +40,13 @@ bool IsValidUtf8(const std::string &bytes) {
 
 /// Every value of an href or src attribute, and of a url() in a style sheet.
 std::vector<std::string> LinksOf(const std::string &text) {
-    static const std::regex kLink(
+    static const Pattern kLink(
         R"re(\b(?:href|src)\s*=\s*(?:"([^"]*)"|'([^']*)')|url\(\s*['"]?([^'")]*))re");
     std::vector<std::string> links;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kLink);
-         it != std::sregex_iterator(); ++it) {
+    for (const Found &found : kLink.All(text)) {
         for (std::size_t group = 1; group <= 3; ++group) {
-            if ((*it)[group].matched)
-                links.push_back((*it)[group].str());
+            if (found.taken.at(group))
+                links.push_back(found[group]);
         }
     }
     return links;
@@ -53,8 +55,8 @@ std::vector<std::string> LinksOf(const std::string &text) {
 /// A link that leaves the help folder's own files: a scheme ("http:", "file:", "mailto:") or an
 /// absolute path.
 bool IsExternal(const std::string &link) {
-    static const std::regex kScheme("^[A-Za-z][A-Za-z0-9+.-]*:");
-    return link.starts_with('/') || std::regex_search(link, kScheme);
+    static const Pattern kScheme("^[A-Za-z][A-Za-z0-9+.-]*:");
+    return link.starts_with('/') || kScheme.Finds(link);
 }
 
 /// Checks one link of `from`: relative, to an existing file, and to an existing id when it
@@ -76,7 +78,7 @@ void ExpectLinkResolves(const fs::path &from, const std::string &link) {
 // Each page: valid UTF-8, the language of its folder (the chooser at the top may be either),
 // a title, no script, and links only to files of the help folder that exist.
 TEST(HelpHtml, EveryPageIsValidAndEveryLinkResolves) {
-    static const std::regex kLang(R"re(<html\s+lang="([a-z]+)")re");
+    static const Pattern kLang(R"re(<html\s+lang="([a-z]+)")re");
     const std::vector<fs::path> files = FilesUnder(HelpRoot());
     int pages = 0;
     for (const fs::path &file : files) {
@@ -87,13 +89,13 @@ TEST(HelpHtml, EveryPageIsValidAndEveryLinkResolves) {
         EXPECT_EQ(bytes.find("<script"), std::string::npos);
         if (file.extension() == ".html") {
             ++pages;
-            std::smatch lang;
-            ASSERT_TRUE(std::regex_search(bytes, lang, kLang));
+            const std::optional<Found> lang = kLang.First(bytes);
+            ASSERT_TRUE(lang.has_value());
             const std::string folder = file.parent_path().filename().string();
             if (folder == "ja" || folder == "en")
-                EXPECT_EQ(lang[1].str(), folder);
+                EXPECT_EQ((*lang)[1], folder);
             else
-                EXPECT_TRUE(lang[1] == "ja" || lang[1] == "en") << lang[1];
+                EXPECT_TRUE((*lang)[1] == "ja" || (*lang)[1] == "en") << (*lang)[1];
             EXPECT_NE(bytes.find("<meta charset=\"utf-8\">"), std::string::npos);
             EXPECT_FALSE(Trim(Utf8ToU16(TitleOf(bytes))).empty());
         } else {

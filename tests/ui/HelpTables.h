@@ -2,10 +2,11 @@
 // Reading the main window's help page beside the window's own tables: a part of the page, the
 // cells of a table as a reader sees them, and a menu caption as the help quotes it.
 
+#include "support/Pattern.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ inline std::string PartWithId(const std::string &html, const std::string &id,
 
 /// The words a reader sees: the tags dropped, the entities read back.
 inline std::string Shown(const std::string &html) {
-    static const std::regex kTag("<[^>]*>");
-    std::string text = std::regex_replace(html, kTag, "");
+    static const Pattern kTag("<[^>]*>");
+    std::string text = kTag.Replace(html, "");
     for (const auto &[entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
         for (std::size_t at = text.find(entity); at != std::string::npos;
              at = text.find(entity, at + 1))
@@ -43,18 +44,15 @@ inline std::string Shown(const std::string &html) {
 
 /// The data rows of the first table in `part`, each a list of its cells as shown.
 inline std::vector<std::vector<std::string>> TableRows(const std::string &part) {
-    static const std::regex kRow("<tr>([\\s\\S]*?)</tr>");
-    static const std::regex kCell("<td>([\\s\\S]*?)</td>");
+    static const Pattern kRow("<tr>([\\s\\S]*?)</tr>");
+    static const Pattern kCell("<td>([\\s\\S]*?)</td>");
     std::vector<std::vector<std::string>> rows;
     const std::size_t end = part.find("</table>");
     const std::string table = part.substr(0, end);
-    for (auto r = std::sregex_iterator(table.begin(), table.end(), kRow);
-         r != std::sregex_iterator(); ++r) {
-        const std::string row = (*r)[1].str();
+    for (const Found &r : kRow.All(table)) {
         std::vector<std::string> cells;
-        for (auto c = std::sregex_iterator(row.begin(), row.end(), kCell);
-             c != std::sregex_iterator(); ++c)
-            cells.push_back(Shown((*c)[1].str()));
+        for (const Found &c : kCell.All(r[1]))
+            cells.push_back(Shown(c[1]));
         if (!cells.empty())
             rows.push_back(cells);
     }
@@ -75,8 +73,8 @@ inline std::vector<std::string> Parts(const std::string &cell) {
 
 /// A menu caption as the help quotes it: without its access key ("(&O)", "&") and its "...".
 inline std::string Quoted(const std::string &caption) {
-    static const std::regex kAccessKey(R"(\s*\(&.\)|&|\.\.\.)");
-    const std::string text = std::regex_replace(caption, kAccessKey, "");
+    static const Pattern kAccessKey(R"(\s*\(&.\)|&|\.\.\.)");
+    const std::string text = kAccessKey.Replace(caption, "");
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);

@@ -8,11 +8,12 @@
 #include "foundation/AssemblerSettings.h"
 #include "foundation/PrepareSrcLines.h"
 #include "platform/RandomSource.h"
+#include "support/Pattern.h"
 #include "support/RecordingReportView.h"
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace orvanta::test {
@@ -96,12 +97,12 @@ TEST_F(RunDriverTest, InOutFastRunKeepsTheResultsInTheMachine) {
 // on the stack: after the first program of the help, which ends with GR1 = 7, the word just
 // below SP holds 7 and the one below it GR2. The OUT page of each language says where they stay.
 TEST_F(RunDriverTest, OutLeavesGr1AndGr2InTheTwoStackWordsBelowSpAsItsPageSays) {
-    static const std::regex kPre(R"re(<pre>([\s\S]*?)</pre>)re");
+    static const Pattern kPre(R"re(<pre>([\s\S]*?)</pre>)re");
     const std::string page = HelpPage("en", "getting-started.html");
-    std::smatch example;
-    ASSERT_TRUE(std::regex_search(page, example, kPre));
+    const std::optional<Found> example = kPre.First(page);
+    ASSERT_TRUE(example.has_value());
     std::vector<std::u16string> lines;
-    std::istringstream in(example[1].str());
+    std::istringstream in((*example)[1]);
     for (std::string line; std::getline(in, line);)
         lines.push_back(Utf8ToU16(line));
     Hold(lines);
@@ -145,7 +146,7 @@ TEST_F(RunDriverTest, ThePushFromTheLowestInitialSpWritesBelowItAsTheOffsetPageS
     EXPECT_EQ(m.GetShownWordAtAdr(kInitialSp - 1), 0x1234);
     EXPECT_EQ(m.GetShownWordAtAdr(kInitialSp), 0);
 
-    const std::regex unused(R"((#[0-9A-F]{4})\s*(?:to|〜)\s*#FFFF)");
+    const Pattern unused(R"((#[0-9A-F]{4})\s*(?:to|〜)\s*#FFFF)");
     for (const char *language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         std::string row;
@@ -154,9 +155,9 @@ TEST_F(RunDriverTest, ThePushFromTheLowestInitialSpWritesBelowItAsTheOffsetPageS
             if (cells.size() == 2 && cells[0].starts_with("#FFF0"))
                 row = cells[1];
         }
-        std::smatch range;
-        ASSERT_TRUE(std::regex_search(row, range, unused)) << row;
-        EXPECT_EQ(range[1].str(), "#FFF0") << row;
+        const std::optional<Found> range = unused.First(row);
+        ASSERT_TRUE(range.has_value()) << row;
+        EXPECT_EQ((*range)[1], "#FFF0") << row;
     }
 }
 
