@@ -83,6 +83,31 @@ void LayTheFolders(const test::TempFolder &folder) {
     Touch(folder / "SRC/saved/old.txt.asm");
 }
 
+/// The file dialog as the program makes it, opened in SRC on the sample, shown with the keyboard,
+/// the sample chosen in its list once its folder is read.
+void ShowOnTheSample(const QString &source, QFileDialog::AcceptMode accept,
+                     std::unique_ptr<QFileDialog> &dialog) {
+    FileDialogRequest request;
+    request.title = u"Save As";
+    request.filter = u"Source (*.txt *.asm);;All files (*)";
+    request.defaultSuffix = u"txt";
+    request.folder = source.toStdU16String();
+    request.fileName = u"CopyOrvantaENU.txt";
+    dialog = QtFileDialogs::MakeFileDialog(request, accept, nullptr);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const QString sample = source + QStringLiteral("/CopyOrvantaENU.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList{sample}; }));
+}
+
+/// Runs `accept` (Return or the button) and fails for every box it made the dialog ask.
+void ExpectNoBoxAsks(const std::function<void()> &accept) {
+    for (const auto &seen : test::AnswerBoxes(accept))
+        ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+}
+
 TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
     (void)test::QtApp();
     QtLineEditMenus boxes;
@@ -123,24 +148,11 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
                 !QGuiApplication::clipboard()->supportsSelection())
                 continue;
             SCOPED_TRACE(w.name);
-            FileDialogRequest request;
-            request.title = u"Save As";
-            request.filter = u"Source (*.txt *.asm);;All files (*)";
-            request.defaultSuffix = u"txt";
-            request.folder = source.toStdU16String();
-            request.fileName = u"CopyOrvantaENU.txt";
-            const auto dialog = QtFileDialogs::MakeFileDialog(request, m.accept, nullptr);
-            dialog->setOption(QFileDialog::DontUseNativeDialog);
-            dialog->show();
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            std::unique_ptr<QFileDialog> dialog;
+            ASSERT_NO_FATAL_FAILURE(ShowOnTheSample(source, m.accept, dialog));
             auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(box, nullptr);
             box->setFocus();
-            // The list holds the sample chosen once its folder is read.
-            const QString sample = source + QStringLiteral("/CopyOrvantaENU.txt");
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList{sample}; }));
             // The path of a file elsewhere pasted over the chosen name, and taken back.
             Offer(QString::fromStdString(folder / "progs/loop.txt"), w.mode);
             box->selectAll();
@@ -156,10 +168,7 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeThePastedNameTheBoxShows) {
             ASSERT_EQ(box->text(), m.pasted);
             const QString pastedFile = source + QLatin1Char('/') + m.pasted;
             EXPECT_EQ(dialog->selectedFiles(), QStringList{pastedFile});
-            const auto boxesSeen =
-                test::AnswerBoxes([box] { QTest::keyClick(box, Qt::Key_Return); });
-            for (const auto &seen : boxesSeen)
-                ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+            ExpectNoBoxAsks([box] { QTest::keyClick(box, Qt::Key_Return); });
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
             EXPECT_EQ(dialog->selectedFiles(), QStringList{pastedFile});
         }
@@ -214,29 +223,17 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeTheNameTheBoxShowsAfterAPasteWithoutTheKe
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        FileDialogRequest request;
-        request.title = u"Save As";
-        request.filter = u"Source (*.txt *.asm);;All files (*)";
-        request.defaultSuffix = u"txt";
-        request.folder = source.toStdU16String();
-        request.fileName = u"CopyOrvantaENU.txt";
-        const auto dialog = QtFileDialogs::MakeFileDialog(request, c.accept, nullptr);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        std::unique_ptr<QFileDialog> dialog;
+        ASSERT_NO_FATAL_FAILURE(ShowOnTheSample(source, c.accept, dialog));
         auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(box, nullptr);
         box->setFocus();
-        const QString sample = source + QStringLiteral("/CopyOrvantaENU.txt");
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList{sample}; }));
         box->selectAll();
         Offer(c.pasted, QClipboard::Clipboard);
         PasteWhileTheMenuHoldsTheKeyboard(box);
         QApplication::processEvents();
         EXPECT_EQ(box->text().toStdString(), c.pasted.toStdString());
-        const auto boxesSeen = test::AnswerBoxes([&] {
+        ExpectNoBoxAsks([&] {
             if (c.byButton) {
                 auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
                 ASSERT_NE(buttons, nullptr);
@@ -249,8 +246,6 @@ TEST(QtFileDialogPaste, SaveAndOpenTakeTheNameTheBoxShowsAfterAPasteWithoutTheKe
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });
-        for (const auto &seen : boxesSeen)
-            ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(),
                   (source + QLatin1Char('/') + c.pasted).toStdString());
@@ -269,23 +264,10 @@ TEST(QtFileDialogPaste, AFolderChosenInTheListOpensOnReturn) {
     for (const QFileDialog::AcceptMode accept :
          {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
         SCOPED_TRACE(accept == QFileDialog::AcceptSave ? "SaveAs" : "Open");
-        FileDialogRequest request;
-        request.title = u"Save As";
-        request.filter = u"Source (*.txt *.asm);;All files (*)";
-        request.defaultSuffix = u"txt";
-        request.folder = source.toStdU16String();
-        request.fileName = u"CopyOrvantaENU.txt";
-        const auto dialog = QtFileDialogs::MakeFileDialog(request, accept, nullptr);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        std::unique_ptr<QFileDialog> dialog;
+        ASSERT_NO_FATAL_FAILURE(ShowOnTheSample(source, accept, dialog));
         auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return dialog->selectedFiles() ==
-                   QStringList{source + QStringLiteral("/CopyOrvantaENU.txt")};
-        }));
         // The list reads its folder in the background.
         QModelIndexList rows;
         ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -300,9 +282,7 @@ TEST(QtFileDialogPaste, AFolderChosenInTheListOpensOnReturn) {
         auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(box, nullptr);
         ASSERT_EQ(box->text().toStdString(), "CopyOrvantaENU.txt");
-        const auto boxesSeen = test::AnswerBoxes([&] { QTest::keyClick(box, Qt::Key_Return); });
-        for (const auto &seen : boxesSeen)
-            ADD_FAILURE() << "a box asked: " << seen.text.toStdString();
+        ExpectNoBoxAsks([&] { QTest::keyClick(box, Qt::Key_Return); });
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->directory().absolutePath().toStdString(),
                   (source + QStringLiteral("/saved")).toStdString());
