@@ -4,7 +4,10 @@
 #include "dialogs/SourceFileCommandTexts.h"
 #include "dialogs/SourceFileCommands.h"
 #include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/OneLineText.h"
 #include "platform/ServiceSlot.h"
+#include "ui/StartUp.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 
@@ -70,6 +73,15 @@ void TMForm::FileSaveAs1BeforeExecute() {
 }
 
 bool TMForm::FileSaveAs1Accept(const std::u16string &path) {
+    // A name with a character the dialog's box does not show would be written as the learner
+    // never saw it, and the recent list and the settings file, which cannot hold it, would name
+    // another file. It is refused before anything is written.
+    if (HoldsControlCharacter(path)) {
+        (void)Current<MessageBox>().Show(
+            std::u16string(texts::kNameHoldsControlCharacter.Pick(Lang)), std::u16string(kAppTitle),
+            MsgBoxKind::Error, MsgBoxButtons::Ok);
+        return false;
+    }
     // The text keeps its format under its new name, as under its old one.
     if (WriteSourceLines(path, Memo.Lines(), FileFormatAtPresent, Lang) != SourceWrite::Written)
         return false;

@@ -37,6 +37,12 @@ const std::u16string_view kSaveAsFilter =
     u"ソースコード　テキスト　ファイル (*.txt *.asm);;すべてのファイル (*)";
 const std::u16string_view kDefaultSuffix = u"txt";
 
+const JaEn kNameHoldsControlCharacter = {
+    u"このファイル名には、画面に表示されない文字（タブや改行などの制御文字）が含まれています。\n"
+    u"何も保存していません。ファイル名を入力し直してください。",
+    u"This file name holds a character that is not shown on the screen (a tab, a line break or "
+    u"another control character).\nNothing was saved. Type the file name again."};
+
 const std::u16string_view kNotFoundThere = u"The file is not found there.";
 const std::u16string_view kNotFoundName = u"\nfilename=";
 const std::u16string_view kNotFoundTail = u"\nFileOpen1Accept(Sender), FileExists(), MainA";

@@ -42,6 +42,9 @@ extern const std::u16string_view kOpenFilter;
 extern const std::u16string_view kSaveAsFilter;
 extern const std::u16string_view kDefaultSuffix;
 
+/// A name to save under that holds a character no box shows (a tab, a line break): refused.
+extern const JaEn kNameHoldsControlCharacter;
+
 /// A file to open that is not there: the head, the folder, then the name.
 extern const std::u16string_view kNotFoundThere;
 extern const std::u16string_view kNotFoundName;

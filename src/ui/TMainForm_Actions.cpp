@@ -55,9 +55,8 @@ void TMainForm::AfterRunCommandForTMBox() {
 }
 
 void TMainForm::RunAutoStepActionExecute() {
+    // The window saved the text before its assembly; a second save here showed a failure twice.
     if (Host().IsMinimized())
-        return;
-    if (MForm != nullptr && !MForm->FileSaveActionExecute())
         return;
     SetInPastFlag(0);
     RunAutoStep();

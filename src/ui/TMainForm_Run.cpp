@@ -220,10 +220,9 @@ void TMainForm::RunAgain() {
 }
 
 void TMainForm::RunFastExe() {
+    // The window saved the text before its assembly, once; a save the learner declined there
+    // stopped the run before this.
     if (Host().IsMinimized())
-        return;
-    // A save the learner declines stops the run before the window previews its keys.
-    if (MForm != nullptr && !MForm->FileSaveActionExecute())
         return;
     Host().SetKeyPreview(true);
     SetInPastFlag(0);

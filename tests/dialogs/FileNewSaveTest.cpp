@@ -220,6 +220,47 @@ TEST_F(FileNewSaveTest, SaveWhereTheFilesPlaceWasTakenSaysWhatIsWrongAndWritesNo
     }
 }
 
+// A command saves once: a file it cannot write is one box, and the assembly or the run goes on
+// with the editor's text.
+TEST_F(FileNewSaveTest, ACommandThatCannotWriteItsFileSaysSoOnceAndGoesOn) {
+    struct Case {
+        const char *name;
+        std::function<void(TMForm &)> command;
+    };
+    const Case kCases[] = {
+        {"Assemble", [](TMForm &f) { ASSERT_TRUE(f.AssembleAction.Execute()); }},
+        {"AutoStep", [](TMForm &f) { ASSERT_TRUE(f.RunAutoStepAction.Execute()); }},
+        {"FastRun", [](TMForm &f) { ASSERT_TRUE(f.RunFastAction.Execute()); }},
+        {"FastestRun", [](TMForm &f) { f.RunRiskyFastMenuItemClick(); }},
+    };
+    const std::string reason =
+        "The file cannot be written:\n" + folder.Path().string() + "/SRC/ro.txt\n";
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        Put("SRC/ro.txt", "; old\n");
+        std::filesystem::permissions(folder.Path() / "SRC/ro.txt",
+                                     std::filesystem::perms::owner_read);
+        TMForm &f = Open();
+        ASSERT_EQ(FileOpen1Accept(f, At("SRC/ro.txt")), 0);
+        int started = 0;
+        MainForm.RunActions.assemble = [&started] { ++started; };
+        MainForm.RunActions.assembleAndStartAutoStep = [&started] { ++started; };
+        MainForm.RunActions.assembleAndRunFast = [&started] { ++started; };
+        MainForm.RunActions.assembleAndRunFastWithRisk = [&started] { ++started; };
+        Type({"; new"});
+
+        c.command(f);
+
+        const std::vector<std::u16string> shown = TakeBoxTexts();
+        EXPECT_EQ(shown.size(), 1u);
+        for (const std::u16string &text : shown)
+            EXPECT_EQ(text.substr(0, reason.size()), U(reason));
+        EXPECT_EQ(Bytes("SRC/ro.txt"), "; old\n");
+        EXPECT_GE(started, 1);
+        std::filesystem::remove_all(folder.Path() / "SRC");
+    }
+}
+
 TEST_F(FileNewSaveTest, SaveAsWritesACopyAndLeavesTheModifiedFlag) {
     TMForm &f = OpenEdited();
     Put("SRC/keep.txt", "");
@@ -229,6 +270,41 @@ TEST_F(FileNewSaveTest, SaveAsWritesACopyAndLeavesTheModifiedFlag) {
     EXPECT_EQ(f.GetFileNameAtPresent(), At("SRC/copy.txt"));
     EXPECT_TRUE(f.Memo.Modified());
     EXPECT_EQ(f.Caption, u"Orvanta   copy.txt   ");
+}
+
+// A name no box shows as it is would be written unseen, and the recent list and the settings file
+// would name another file: Save As refuses it and writes nothing.
+TEST_F(FileNewSaveTest, SaveAsRefusesANameHoldingACharacterNoBoxShows) {
+    struct Case {
+        const char *name;
+        const char *lang;
+        std::u16string chosen;
+        std::u16string said;
+    };
+    const Case kCases[] = {
+        {"LeadingTab", "ENU", u"\tsum.txt",
+         u"This file name holds a character that is not shown on the screen (a tab, a line "
+         u"break or another control character).\nNothing was saved. Type the file name again."},
+        {"LineFeedJapanese", "JPN", u"nl.txt\n",
+         U("このファイル名には、画面に表示されない文字（タブや改行などの制御文字）が含まれていま"
+           "す。\n何も保存していません。ファイル名を入力し直してください。")},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        TMForm &f = OpenEdited(c.lang);
+        Put("SRC/keep.txt", "");
+        const auto before = Tree(folder.Path());
+        const std::u16string was = f.GetFileNameAtPresent();
+        dialogs.ScriptAnswer(At("SRC/") + c.chosen);
+
+        ASSERT_TRUE(f.FileSaveAs1.Execute());
+
+        EXPECT_EQ(TakeBoxTexts(), std::vector<std::u16string>{c.said});
+        EXPECT_EQ(Tree(folder.Path()), before);
+        EXPECT_EQ(f.GetFileNameAtPresent(), was);
+        EXPECT_TRUE(f.TextNeedsSaving());
+        std::filesystem::remove_all(folder.Path() / "SRC");
+    }
 }
 
 TEST_F(FileNewSaveTest, TheSilentSaveOfAnAssemblyNeverAsksForAName) {

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "platform/OneLineText.h"
 #include "platform/Text.h"
 
 #include <limits>
@@ -266,6 +267,33 @@ TEST(LanguageFlags, StoredFlagsConvertAtTheirBordersAndPickTheirText) {
 TEST(LanguageFlags, PickOfTwoTextsGivesTheLanguagesOwn) {
     EXPECT_EQ(Pick(Language::Japanese, u"日本語", u"English"), u"日本語");
     EXPECT_EQ(Pick(Language::English, u"日本語", u"English"), u"English");
+}
+
+TEST(OneLineText, APasteLosesItsLineBreaksAndTheBlanksAroundThemAndKeepsTheRest) {
+    struct Case {
+        const char *name;
+        std::u16string pasted;
+        std::u16string kept;
+        bool control; ///< a character not shown is left
+    };
+    const Case kCases[] = {
+        {"TrailingLineFeed", u"nl.txt\n", u"nl.txt", false},
+        {"LineFeedInside", u"a\nb.txt", u"ab.txt", false},
+        {"TrailingCrLf", u"CR.txt\r\n", u"CR.txt", false},
+        {"BlanksAroundABreak", u"/w/SRC/ \t\r\n\u3000 a.txt  \n", u"/w/SRC/a.txt", false},
+        {"SeparatorsAndNel", u"a\u2028b\u2029c\u0085d.txt", u"abcd.txt", false},
+        {"LeadingTabNoBreak", u"\tsum.txt", u"\tsum.txt", true},
+        {"BlanksInsideANameStay", u" my prog.txt ", u" my prog.txt ", false},
+        {"EscapeAndDelete", u"a\u001Bb\u007F.txt", u"a\u001Bb\u007F.txt", true},
+        {"JapaneseName", u"\u30D7\u30ED\u30B0\u30E9\u30E0.txt\n",
+         u"\u30D7\u30ED\u30B0\u30E9\u30E0.txt", false},
+        {"OnlyABreak", u"\r\n", u"", false},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PastedIntoOneLine(c.pasted), c.kept);
+        EXPECT_EQ(HoldsControlCharacter(c.kept), c.control);
+    }
 }
 
 } // namespace

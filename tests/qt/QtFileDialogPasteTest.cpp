@@ -289,5 +289,51 @@ TEST(QtFileDialogPaste, AFolderChosenInTheListOpensOnReturn) {
     }
 }
 
+// A name copied from a terminal comes with its line break, which the box does not show: the file
+// saved is the one the box shows, whether the break came with a paste or otherwise (a drop).
+TEST(QtFileDialogPaste, ANameWithALineBreakSavesTheFileTheBoxShows) {
+    (void)test::QtApp();
+    QtLineEditMenus boxes;
+    const test::TempFolder folder;
+    Touch(folder / "SRC/CopyOrvantaENU.txt");
+    const QString source = QString::fromStdString(folder / "SRC");
+    struct Case {
+        const char *name;
+        QString pasted;
+        QString shown;
+    };
+    const Case kCases[] = {
+        {"TrailingLineFeed", QStringLiteral("nl.txt\n"), QStringLiteral("nl.txt")},
+        {"LineFeedInside", QStringLiteral("a\nb.txt"), QStringLiteral("ab.txt")},
+        {"TrailingCrLf", QStringLiteral("CR.txt\r\n"), QStringLiteral("CR.txt")},
+        {"BlanksAroundTheBreak", QStringLiteral("my prog \n .txt"), QStringLiteral("my prog.txt")},
+    };
+    for (const bool byPaste : {true, false}) {
+        SCOPED_TRACE(byPaste ? "Ctrl+V" : "Dropped");
+        for (const Case &c : kCases) {
+            SCOPED_TRACE(c.name);
+            std::unique_ptr<QFileDialog> dialog;
+            ASSERT_NO_FATAL_FAILURE(ShowOnTheSample(source, QFileDialog::AcceptSave, dialog));
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            box->selectAll();
+            if (byPaste) {
+                Offer(c.pasted, QClipboard::Clipboard);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                QApplication::processEvents();
+                EXPECT_EQ(box->text().toStdString(), c.shown.toStdString());
+            } else {
+                box->insert(c.pasted); // past every paste, as a drop puts it
+            }
+            ExpectNoBoxAsks([box] { QTest::keyClick(box, Qt::Key_Return); });
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(),
+                      (source + QLatin1Char('/') + c.shown).toStdString());
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
 } // namespace
 } // namespace orvanta

@@ -428,5 +428,28 @@ TEST(QtPaste, TextReplacesTheSelectionOfEveryLineEdit) {
     });
 }
 
+// A text copied from a terminal comes with its line break, which a box of one line would hold
+// unseen: the break and the blanks around it stay out, every way of pasting.
+TEST(QtPaste, ALineBreakOfAPasteNeverReachesALineEdit) {
+    const QString kPasted[] = {QStringLiteral("17\n"), QStringLiteral("1\r\n  7\r\n")};
+    WithBoxes([&kPasted](const std::vector<Box> &boxes) {
+        for (const Box &box : boxes) {
+            SCOPED_TRACE(box.name);
+            for (const PasteWay &w : kBoxWays) {
+                if (w.way == Way::MiddleClick)
+                    continue;
+                SCOPED_TRACE(w.name);
+                for (const QString &pasted : kPasted) {
+                    Prepare(box);
+                    Offer([&pasted] { return PlainText(pasted); });
+                    Paste(box, w.way);
+                    EXPECT_EQ(box.widget->text().toStdString(), "17");
+                    EXPECT_EQ(box.model.Text(), u"17");
+                }
+            }
+        }
+    });
+}
+
 } // namespace
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "platform/qt/QtFileDialogs.h"
 
+#include "platform/OneLineText.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
@@ -25,8 +26,14 @@ public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
-        if (auto *box = Box(); box != nullptr)
+        if (auto *box = Box(); box != nullptr) {
+            // A name dropped into the box keeps its line breaks, which the box does not show;
+            // they go as from a paste.
+            const QString name = ToQString(PastedIntoOneLine(FromQString(box->text())));
+            if (name != box->text())
+                box->setText(name);
             LetGoOfWhatTheBoxDoesNotShow(box->text(), false);
+        }
         QFileDialog::accept();
     }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/QtLineEditPaste.h"
 
+#include "platform/OneLineText.h"
 #include "platform/qt/QtClipboardText.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,8 +36,10 @@ void CloseUndoStep(QLineEdit &edit) {
         edit.setSelection(start, length);
 }
 
-/// Puts `text` over the box's selection as a step of its own; nothing without text.
-void PasteText(QLineEdit &edit, const QString &text) {
+/// Puts `pasted` over the box's selection as a step of its own, without the line breaks a box of
+/// one line would hold unseen; nothing without text.
+void PasteText(QLineEdit &edit, const QString &pasted) {
+    const QString text = ToQString(PastedIntoOneLine(FromQString(pasted)));
     if (text.isEmpty())
         return;
     CloseUndoStep(edit);

@@ -4,9 +4,10 @@
 // owner that hangs, and then pastes what it got over the selection even when that is nothing: the
 // learner's text is gone. Here a paste reads the text once (`PastedText`): with none it changes
 // nothing, text, caret and selection; with some it replaces the selection as one Undo step of its
-// own, apart from the typing before and after it. The same whichever way it comes: a paste key
-// (Ctrl+V, Shift+Insert; Ctrl+Shift+Insert pastes the X selection), the box's menu, a middle
-// click (the X selection, where the desktop has one).
+// own, apart from the typing before and after it, and without its line breaks and the blanks
+// around them (`PastedIntoOneLine`), which a box of one line would hold unseen. The same
+// whichever way it comes: a paste key (Ctrl+V, Shift+Insert; Ctrl+Shift+Insert pastes the X
+// selection), the box's menu, a middle click (the X selection, where the desktop has one).
 
 #include <QClipboard>
 #include <QPointer>
