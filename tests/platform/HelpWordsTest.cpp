@@ -75,6 +75,7 @@ const char *const kQuotedTexts[] = {
     "Rollback Function Settings",    // the roll-back settings' title
     "Roll Back (Clock) Control Box", // the roll-back window's title
     "Run the fastest at risk",       // the Run menu's item
+    "Time Machine Settings",         // where the power-off box sends the learner
     "安全に印刷を中止します｡",       // the box of a printout stopped with Esc
 };
 
