@@ -84,5 +84,33 @@ TEST(HelpExample, TheRulesExceptionsAreAsTheGettingStartedPageSays) {
     }
 }
 
+// The hardware page's end of a program: besides RET, the word of op code #88 that the page shows
+// placed by DC ends a run well, while EXIT itself does not assemble.
+TEST(HelpExample, TheWordThatEndsAProgramBesidesRetIsTheOneTheHardwarePageShows) {
+    static const test::Pattern kWord("<code>DC (#88[0-9A-F]{2})</code>");
+    for (const auto &[lang, page] :
+         {std::pair{0, "Help_html/ja/comet2.html"}, std::pair{1, "Help_html/en/comet2.html"}}) {
+        SCOPED_TRACE(page);
+        const std::string html = test::ReadBytes(test::ProjectDir() / page);
+        const std::string end = html.substr(html.find("id=\"end\""));
+        const std::optional<test::Found> word = kWord.First(end);
+        ASSERT_TRUE(word.has_value()) << end;
+        BatchOptions options;
+        options.lang = LanguageOf(lang);
+        options.run = true;
+        options.regs = true;
+        options.maxSteps = 1'000;
+        for (const auto &[line, exit] : {std::pair{"\tDC\t" + (*word)[1], BatchExit::Ok},
+                                         std::pair{std::string("\tEXIT"), BatchExit::Refused}}) {
+            SCOPED_TRACE(line);
+            const BatchOutcome outcome = RunBatch(
+                options,
+                SourceFile::Decode("MAIN\tSTART\n\tLAD\tGR1,7\n" + line + "\n\tEND\n").lines,
+                nullptr);
+            EXPECT_EQ(outcome.exit, exit) << outcome.err;
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanta::batch
