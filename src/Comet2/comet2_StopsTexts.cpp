@@ -261,12 +261,11 @@ std::u16string RunningCaption(Language lang, bool fastestRun) {
 Box LearnerStop(Language lang, bool fastestRun, StopFrom from) {
     if (lang == Language::English) {
         if (from != StopFrom::EscKey) {
-            const std::u16string_view window =
-                from == StopFrom::InWindow ? u"input window (IN" : u"output window (OUT";
+            const std::u16string_view window = from == StopFrom::InWindow
+                                                   ? u"input window of the IN"
+                                                   : u"output window of the OUT";
             return {u"The run was stopped from the " + S(window) +
-                        u" macro instruction).\nThe comet2 has been terminated.\nAll the "
-                        u"results are valid in the memory area.\nAll the values of registers "
-                        u"are also valid.",
+                        u" macro.\nMemory and the registers keep the values the program left.",
                     u"Termination of the comet2"};
         }
         return {u"Esc key was pressed.\nIt has forced to terminate the comet2.\nAll the results "

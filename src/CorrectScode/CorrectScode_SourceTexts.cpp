@@ -71,10 +71,10 @@ constexpr SV kDcDsPlacementEn[] = {
 // The rule keeps data apart from statements, as a C function declares its variables before its
 // statements; the place is the other end, and the note says so.
 constexpr SV kDcDsPlacementNoteLines[] = {
-    u"    置く位置は逆ですが、C 言語の関数で変数の宣言を先頭にまとめるのと同じく、"
-    u"データの定義と実行文を分けて書く考え方です。",
-    u"The place is the opposite of C's, where a function declares all of its variables first,",
-    u"but the idea is the same: the data stand apart from the executable statements.",
+    u"    C 言語の関数が変数の宣言を先頭にまとめるのと、置く位置は逆ですが同じ考え方で、"
+    u"データの定義と実行文を分けて書きます。",
+    u"C puts a function's declarations first; here the data come last, but the idea is the same:",
+    u"the data stand apart from the executable statements.",
     u"Cf. B. W. Kernighan, D. M. Ritchie: The C Programming Language, 2nd ed., p. 9",
 };
 

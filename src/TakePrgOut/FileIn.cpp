@@ -28,21 +28,22 @@ void NoteTooManyLines(TTakePrgOut &tpo, int editorLines) {
 }
 
 // The head of both notes on a line's length, counted as a note: "NOTE: line=k: " or
-// "注意： k 行目： ***…".
-void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, Language lang) {
+// "注意： k 行目： ***…", and the note's own words after it.
+void AddLengthNoteHead(TTakePrgOut &tpo, const std::u16string &line, Language lang,
+                       const JaEn &head) {
     tpo.Count(MsgKind::Note);
     if (lang == Language::English) {
-        tpo.AddMsg(Tool::MsgNoteEng + Tool::MsgLineEng + line + Tool::MsgColonEng);
+        tpo.AddMsg(Tool::MsgNoteEng + Tool::MsgLineEng + line + Tool::MsgColonEng +
+                   std::u16string(head.en));
     } else {
-        tpo.AddMsg(Tool::MsgNoteJpn + line + Tool::MsgLineJpn +
-                   std::u16string(ft::kLongLineHead.ja));
+        tpo.AddMsg(Tool::MsgNoteJpn + line + Tool::MsgLineJpn + std::u16string(head.ja));
     }
 }
 
 void NoteLongLine(TTakePrgOut &tpo, int k, std::size_t length) {
     const Language lang = tpo.GetEngFlag();
     const std::u16string line = IntToU16(k + 1);
-    AddLengthNoteHead(tpo, line, lang);
+    AddLengthNoteHead(tpo, line, lang, ft::kLongLineHead);
     explain::AddLines(tpo.MainMsgList, ft::kLongLine.Pick(lang),
                       {{u'k', line}, {u'L', IntToU16(static_cast<long long>(length))}});
 }
@@ -66,7 +67,7 @@ bool EndsInCharConstant(std::u16string_view row) {
 // stopped and the line's own length, and speak of a character constant only where one was cut.
 void NoteLineCut(TTakePrgOut &tpo, int k, std::u16string_view row, std::size_t length) {
     const Language lang = tpo.GetEngFlag();
-    AddLengthNoteHead(tpo, IntToU16(k + 1), lang);
+    AddLengthNoteHead(tpo, IntToU16(k + 1), lang, ft::kLineCutHead);
     explain::AddLines(tpo.MainMsgList, ft::kLineCut.Pick(lang),
                       {{u'L', IntToU16(static_cast<long long>(length))}});
     if (EndsInCharConstant(row))

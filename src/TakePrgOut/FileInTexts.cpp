@@ -37,17 +37,18 @@ constexpr SV kLongLineEn[] = {
 // The Assemble command keeps the first 99 characters of a line: the learner is told where the
 // reading stopped, and, where a character constant was still open there, why it reads as unclosed.
 constexpr SV kLineCutJa[] = {
-    u"99 文字目まで読み取り、100 文字目以降は読み取らない（この行は {L} 文字）。",
+    u"99 文字目までを読み取り、100 文字目以降は読み取りません（この行は {L} 文字です）。",
 };
 constexpr SV kLineCutEn[] = {
     u"The assembler reads only the first 99 characters of a line; this line has {L}, so the "
     u"rest is ignored. ",
 };
 constexpr SV kLineCutConstantJa[] = {
-    u"99 文字目より後で閉じる文字定数は、「正しく閉じていない」エラーになる。",
+    u"99 文字目より後で閉じる文字定数は、「正しく閉じていない」エラーになります。",
 };
 constexpr SV kLineCutConstantEn[] = {
-    u"A character constant closed after column 99 is therefore reported as not closed. ",
+    u"A character string constant that closes after column 99 is therefore reported as not "
+    u"correctly closed. ",
 };
 constexpr SV kLineCutShortenJa[] = {
     u"その行を 99 文字以内に短くしてください。",
@@ -70,6 +71,9 @@ constexpr SV kEmptyEn[] = {
 
 const JaEnLines kTooManyLines{kTooManyJa, kTooManyEn};
 const JaEn kLongLineHead{u"***ソースコード一行の制限文字数 ", u""};
+// The English head names what the note is about, where the longer line's head, as learners know
+// it, ends at the colon.
+const JaEn kLineCutHead{u"***ソースコード一行の制限文字数 ", u"Line longer than 99 characters"};
 const JaEnLines kLongLine{kLongLineJa, kLongLineEn};
 const JaEnLines kLineCut{kLineCutJa, kLineCutEn};
 const JaEnLines kLineCutConstant{kLineCutConstantJa, kLineCutConstantEn};

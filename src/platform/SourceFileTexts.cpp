@@ -137,7 +137,7 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language,
     // The system's reason belongs to the sentence it explains: it stands before that sentence's
     // full stop.
     case SourceFileFault::Unreadable:
-        return ja ? u"ファイルを開けないか、読み込めません" + sys + u"。"
+        return ja ? u"ファイルを開くか読み込むときにエラーが発生しました" + sys + u"。"
                   : u"The file cannot be opened or read" + sys + u".";
     case SourceFileFault::TooLarge:
         // A size is said only when the system tells it (0: it did not).
@@ -158,8 +158,8 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language,
         return ja ? line + u" 行目に UTF-8、BOM 付き UTF-16、Shift_JIS（CP932）の"
                            u"どの文字でもないバイトがあります。"
                   : u"Line " + line +
-                        u" holds bytes that are neither UTF-8, UTF-16 with a "
-                        u"byte-order mark nor Shift_JIS (CP932).";
+                        u" holds bytes that are not valid UTF-8, UTF-16 with a "
+                        u"byte-order mark or Shift_JIS (CP932).";
     case SourceFileFault::Utf16NoMark:
         return ja ? u"バイト順マーク（BOM）のない UTF-16 のファイルのようですが、" + line +
                         u" 行目を UTF-16 として読めません。"
@@ -188,7 +188,7 @@ std::u16string SourceFileReason(const SourceFileError &error, Language language,
                   : u"Writing failed" + sys + u"; the file on the disk is as it was.";
     case SourceFileFault::Unencodable:
         return ja ? line + u" 行目の文字" + Named(error.character, true) +
-                        u"は、このファイルの文字コード Shift_JIS（CP932）では書けません。"
+                        u"は、このファイルの文字コード Shift_JIS（CP932）では表せません。"
                   : u"Line " + line + u" holds the character " + Named(error.character, false) +
                         u", which Shift_JIS (CP932), the file's encoding, cannot hold.";
     }

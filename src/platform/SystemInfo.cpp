@@ -97,11 +97,15 @@ std::u16string LinuxSystemInfo::SystemLocale() const {
     return Utf8ToU16(name.empty() ? "C" : name);
 }
 
+// The same order the C library follows for setlocale(category, "").
+std::array<std::string, 3> LocaleVariables(std::string_view category) {
+    return {"LC_ALL", std::string(category), "LANG"};
+}
+
 std::u16string LinuxSystemInfo::UserLocale(std::string_view category) const {
-    // The same order the C library follows for setlocale(category, ""), read without
-    // changing the process's locale.
-    for (const std::string &name :
-         {Env("LC_ALL"), Env(std::string(category).c_str()), Env("LANG")}) {
+    // Read without changing the process's locale.
+    for (const std::string &variable : LocaleVariables(category)) {
+        const std::string name = Env(variable.c_str());
         if (!name.empty())
             return Utf8ToU16(name);
     }

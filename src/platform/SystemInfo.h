@@ -2,10 +2,15 @@
 // Facts about the computer the program runs on, for the About command's record in the settings
 // file. The real implementation asks the operating system; tests use ScriptedSystemInfo.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace orvanta {
+
+/// The environment variables that name the user's locale for `category`, in the order they are
+/// asked: LC_ALL, the category ("LC_MESSAGES" ...), LANG. The first set and not empty wins.
+[[nodiscard]] std::array<std::string, 3> LocaleVariables(std::string_view category);
 
 class SystemInfo {
 public:

@@ -27,9 +27,11 @@ constexpr JaEn kJKazuLabel{
     u"Clock and time counter|Shows the number of clocks executed and the time elapsed."};
 constexpr std::u16string_view kJKazuLabelFirstJa = u"クロック|";
 
+// The File menu names the command 「新規ひな型プログラム」 in both languages; the English
+// tooltip says it so and what it means.
 constexpr JaEn kFileNewTemplateToolButton{
-    u"新規ひな型|ひな型のプログラムから新しいソースコードを作ります。",
-    u"New from template|Starts a new source from the template program."};
+    u"新規ひな型プログラム|ひな型のプログラムから新しいソースコードを作ります。",
+    u"新規ひな型プログラム (New from template)|Starts a new source from the template program."};
 constexpr JaEn kFileOpenToolButton{
     u"開く|ソースコードのファイルを開きます。右の矢印から最近使ったファイルを選べます。",
     u"Open|Opens a source file. The arrow beside it lists the recent files."};
@@ -84,17 +86,29 @@ constexpr JaEn kRunOneStepToolButton{
     u"", u"Step (F6)|Pauses the auto-step run; each further press executes one instruction."};
 constexpr JaEn kRunAutoStepAgainToolButton{
     u"", u"Run again (F7)|Resumes the auto-step run after a pause."};
-constexpr JaEn kKExitToolButton{u"", u"Stop (F9)|Ends the running program at once."};
+// Its own hint in Japanese too: without one the button would show the command's, which names
+// 「強制終了」, the label of the button beside it that stops a fast run.
+constexpr JaEn kKExitToolButton{
+    u"停止 (F9)|実行中または一時停止中のプログラムをすぐに終了させます（メニューの「強制終了 "
+    u"COMET2」と同じです）。",
+    u"Stop (F9)|Ends the running or paused program at once (the menu's \"Termination of "
+    u"comet2\")."};
 constexpr JaEn kRunFastToolButton{
     u"", u"Run fast (Ctrl+F5)|Runs the program to its end at full speed; the Esc key stops it."};
 
-constexpr JaEn kGotoLineAction{u"指定行へ移動|指定した番号の行へカーソルを移動します。",
-                               u"Go to line|Moves the cursor to the line number you give."};
-constexpr JaEn kMoveToMryAdrAction{u"指定のアドレスへ移動|メモリの指定したアドレスを表示します。",
-                                   u"Go to address|Shows the memory at the address you give."};
+// The titles of the go-to and find commands' hints, which their tool buttons show, read as the
+// Search menu's items do.
+constexpr JaEn kGotoLineAction{
+    u"指定行へ移動する|指定した番号の行へカーソルを移動します。",
+    u"Move to your specified line|Moves the cursor to the line number you give."};
+constexpr JaEn kMoveToMryAdrAction{
+    u"指定のアドレスへ移動する|メモリの指定したアドレスを表示します。",
+    u"Move to your specified address in memory|Shows the memory at the address you give."};
 constexpr JaEn kMoveToMryValAction{
-    u"値を探す|指定した値を持つメモリのアドレスを探します。",
-    u"Find a value|Finds the memory addresses that hold the value you give."};
+    u"指定の値を持つメモリのアドレスに移動する|指定した値を持つメモリのアドレスを探して、1 つずつ"
+    u"そこへ移動します。",
+    u"Search for a specified value in memory and Move there|Finds the memory addresses that hold "
+    u"the value you give and moves to them one by one."};
 constexpr JaEn kDspEffAdrCntAction{
     u"実効アドレス|実効アドレスのウィンドウを開き、実効アドレスとその指し示す値を表示します。",
     u"Effective address|Shows the effective-address window: the effective address and the value "
@@ -136,7 +150,7 @@ constexpr JaEn kFileOpen1{u"開く|ソースコードのファイルを開きま
 constexpr JaEn kFileSaveAction{u"上書き保存|ソースコードをファイルに上書き保存します。",
                                u"Save|Saves the source code into its file."};
 constexpr JaEn kFileSaveAs1{u"名前を付けて保存|ソースコードを新しい名前で保存します。",
-                            u"Save as|Saves the source code under a new name."};
+                            u"Save As|Saves the source code under a new name."};
 constexpr JaEn kALineUpperCaseMenuItem{
     u"|カーソルのある行の小文字を大文字に変換します（Ctrl+Shift+L）。",
     u"|Changes the lower-case letters of the line at the cursor into capitals (Ctrl+Shift+L)."};
@@ -144,15 +158,13 @@ constexpr JaEn kAllLinesUpperCaseMenuItem{
     u"", u"|Changes the lower-case letters of every line into capitals (Ctrl+Shift+O)."};
 constexpr JaEn kFindAFileInFilesMenuItem{
     u"ファイルを探す|ファイル名の一部やファイルの中の文字列でソースファイルを探します。",
-    u"Find in files|Finds source files by a part of their name or by text in them."};
-constexpr JaEn kGoToLineMenuItem{u"指定行へ移動|指定した番号の行へ移動します。",
-                                 u"Go to line|Moves to the line number you give."};
+    u"Find a file in files|Finds source files by a part of their name or by text in them."};
+constexpr JaEn kGoToLineMenuItem{u"指定行へ移動する|指定した番号の行へ移動します。",
+                                 u"Move to your specified line|Moves to the line number you give."};
 constexpr JaEn kMoveToMryAdrMenuItem{
-    u"指定のアドレスへ移動|メモリの指定したアドレスへ移動します。",
-    u"Go to address|Moves the memory view to the address you give."};
-constexpr JaEn kMoveToMryValMenuItem{
-    u"値を探す|指定した値を持つメモリのアドレスへ移動します。",
-    u"Find a value|Moves to a memory address that holds the value you give."};
+    u"指定のアドレスへ移動する|メモリの指定したアドレスへ移動します。",
+    u"Move to your specified address in memory|Moves the memory view to the address you give."};
+constexpr JaEn kMoveToMryValMenuItem{kMoveToMryValAction};
 constexpr JaEn kStyleMenuItem{u"|メモリ、レジスタ、スタックの 2 進数の表示スタイルを選びます。",
                               u"|Chooses how the memory, register and stack grids show a word in "
                               u"binary."};
@@ -188,7 +200,7 @@ constexpr std::u16string_view kStackCheckBox =
     u"|スタックの表をスタックポインタ（SP）の位置まで自動でスクロールします。";
 constexpr JaEn kMryPrintDlg1{
     u"メモリの指定領域の印刷|印刷するメモリのアドレスの範囲を指定して印刷します。",
-    u"Print part of memory|Prints the memory between the addresses you give."};
+    u"Print Part of Memory Area|Prints the memory between the addresses you give."};
 constexpr JaEn kStdClockMenuItem{u"|std::clock() で時間を計ります。",
                                  u"|Measures the time with std::clock()."};
 constexpr JaEn kStdChronoMenuItem{u"|std::chrono の steady_clock で時間を計ります。",
@@ -328,7 +340,7 @@ const HintStep kJapanese[] = {
     {u"RichEdit1", u"|検索のプログラミングのデバッグ用に臨時に設置しています。　当分、気にせず、存在しないものとお願いします。", {}},
     {u"AssembleAction", u"アセンブル|アセンブルボタン： 表示中のプログラム（ソースコード）を機械語（バイナリコード）に変換します｡  ソースコードを自動保存した後アセンブルを行います。", {}},
     {u"HaultToolButton", kHaultToolButton.ja, {}},
-    {u"RunRiskyFastMenuItem", u"最速で最後まで実行しますが、リスクがあります。注意：高速実行よりキイの入力を調べる回数は少ないですが、暴走や無限ループも「Esc」キイで強制終了できます。Orvanta が応答しなくなった場合は、デスクトップのシステムモニタか、端末の kill コマンドで終了させてください。", {}},
+    {u"RunRiskyFastMenuItem", u"最速で最後まで実行します。キイ入力を調べる回数を高速実行より減らしているぶん速く、暴走や無限ループも「Esc」キイで強制終了できます。それでも Orvanta が応答しなくなったときは、デスクトップのシステムモニタか、端末の kill コマンドで終了させてください。", {}},
     {u"AssembleMenuItem", u"アセンブル|アセンブルには F4 キイを押すと便利です。 右隣の「実行」の場合も内部で必ず「アセンブル」の後「実行」に移ります。", {}},
     {u"FileOpen1", kFileOpen1.ja, {}},
     {u"FileSaveAction", kFileSaveAction.ja, {}},

@@ -134,17 +134,19 @@ TEST_F(FileInTest, NotesWhereTheAssembleCommandCutALine) {
         {"CutEnglish",
          dc + std::u16string(96, u'X') + u"'",
          1,
-         {u"NOTE: line=2: ",
+         {u"NOTE: line=2: Line longer than 99 characters",
           u"    The assembler reads only the first 99 characters of a line; this line has 103, so "
           u"the rest is ignored. ",
-          u"    A character constant closed after column 99 is therefore reported as not closed. ",
+          u"    A character string constant that closes after column 99 is therefore reported as "
+          u"not correctly closed. ",
           u"    Please shorten that line to at most 99 characters. "}},
         {"CutJapanese",
          dc + std::u16string(93, u'X') + u"'",
          0,
          {U("注意： 2 行目： ***ソースコード一行の制限文字数 "),
-          U("    99 文字目まで読み取り、100 文字目以降は読み取らない（この行は 100 文字）。"),
-          U("    99 文字目より後で閉じる文字定数は、「正しく閉じていない」エラーになる。"),
+          U("    99 文字目までを読み取り、100 文字目以降は読み取りません（この行は 100 "
+            "文字です）。"),
+          U("    99 文字目より後で閉じる文字定数は、「正しく閉じていない」エラーになります。"),
           U("    その行を 99 文字以内に短くしてください。")}},
         {"Exactly99", dc + std::u16string(92, u'X') + u"'", 1, {}},
         {"OnlyTrailingBlanksCut",
@@ -220,18 +222,19 @@ TEST_F(FileInTest, TheCutNoteSpeaksOfACharacterConstantOnlyWhereOneWasCut) {
         Lines expected;
         if (c.lang == 1) {
             expected = {
-                u"NOTE: line=2: ",
+                u"NOTE: line=2: Line longer than 99 characters",
                 u"    The assembler reads only the first 99 characters of a line; this line has " +
                     length + u", so the rest is ignored. "};
             if (c.constantCut)
-                expected.push_back(u"    A character constant closed after column 99 is therefore "
-                                   u"reported as not closed. ");
+                expected.push_back(u"    A character string constant that closes after column 99 "
+                                   u"is therefore reported as not correctly closed. ");
             expected.push_back(u"    Please shorten that line to at most 99 characters. ");
         } else {
-            expected = {U("注意： 2 行目： ***ソースコード一行の制限文字数 "),
-                        U("    99 文字目まで読み取り、100 文字目以降は読み取らない（この行は ") +
-                            length + U(" 文字）。"),
-                        U("    その行を 99 文字以内に短くしてください。")};
+            expected = {
+                U("注意： 2 行目： ***ソースコード一行の制限文字数 "),
+                U("    99 文字目までを読み取り、100 文字目以降は読み取りません（この行は ") +
+                    length + U(" 文字です）。"),
+                U("    その行を 99 文字以内に短くしてください。")};
         }
         EXPECT_EQ(TakePrgOut.MainMsgList, expected);
         EXPECT_EQ(TakePrgOut.NoteKazu, 1);

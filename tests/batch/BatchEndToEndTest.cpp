@@ -220,11 +220,11 @@ const EndToEndCase kCases[] = {
      .exit = 1,
      .out = "",
      .errHead =
-         {"One program is found in the file.", "", "NOTE: line=4: ",
+         {"One program is found in the file.", "", "NOTE: line=4: Line longer than 99 characters",
           "    The assembler reads only the first 99 characters of a line; this line has 103, so "
           "the rest is ignored. ",
-          "    A character constant closed after column 99 is therefore reported as not "
-          "closed. ",
+          "    A character string constant that closes after column 99 is therefore reported as "
+          "not correctly closed. ",
           "    Please shorten that line to at most 99 characters. "},
      .errInOrder = {"Error: line=4", "    The character string constant is not correctly closed.",
                     "1 error is detected.", "Note(s): 1"}},
@@ -361,10 +361,11 @@ const EndToEndCase kCases[] = {
      .fixture = "longlines",
      .out = "",
      .err =
-         {{kOkLine, "", "NOTE: line=2: ",
+         {{kOkLine, "", "NOTE: line=2: Line longer than 99 characters",
            "    The assembler reads only the first 99 characters of a line; this line has 111, so "
            "the rest is ignored. ",
-           "    Please shorten that line to at most 99 characters. ", "NOTE: line=3: ",
+           "    Please shorten that line to at most 99 characters. ",
+           "NOTE: line=3: Line longer than 99 characters",
            "    The assembler reads only the first 99 characters of a line; this line has 106, so "
            "the rest is ignored. ",
            "    Please shorten that line to at most 99 characters. ", "", "Note(s): 2"}}},

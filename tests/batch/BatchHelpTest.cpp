@@ -155,5 +155,60 @@ TEST(BatchMain, HelpAndVersionAnswerOnStdoutAndExitZero) {
         ParseArgs({"--version=1"}).error.starts_with("orvanta-batch: --version takes no value ("));
 }
 
+// What the manual says of a run's end and of the language of the report, each beside a run of the
+// program that shows it: a word of op code #88 that DC places ends a run well while the assembler
+// refuses EXIT, a temporary stop's question is said and the run goes on, and a clean assembly's
+// line stays English with --lang ja.
+TEST(BatchManual, SaysHowARunEndsAndWhatStaysEnglishAsTheProgramDoes) {
+    const std::string manual =
+        test::ReadBytes(test::ProjectDir() / "tools" / "batch" / "README.md");
+    ASSERT_FALSE(manual.empty());
+    struct Case {
+        const char *name;
+        const char *source;
+        std::vector<std::string> options;
+        int exit;
+        const char *said; ///< on stderr
+        const char *manualSays;
+    };
+    const Case kCases[] = {
+        {"ExitWordPlacedByDc",
+         "MAIN\tSTART\n\tLAD\tGR1,1\n\tDC\t#8800\n\tEND\n",
+         {"--run"},
+         0,
+         "",
+         "`DC #8800`"},
+        {"ExitRefused",
+         "MAIN\tSTART\n\tEXIT\n\tEND\n",
+         {"--run"},
+         1,
+         "Error: line=2: EXIT",
+         "the assembler refuses EXIT"},
+        {"TemporaryStopGoesOn",
+         "MAIN\tSTART\n\tLAD\tGR1,5\n\tST\tGR1,6799\n\tRET\n\tEND\n",
+         {"--run"},
+         0,
+         "Is this your intention?",
+         "\"Is this your intention?\""},
+        {"CleanAssemblyInEnglish",
+         "MAIN\tSTART\n\tRET\n\tEND\n",
+         {"--lang", "ja"},
+         0,
+         "Successfully Assembled!",
+         "\"Successfully Assembled! (...)\""},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const test::SourceFile source("manual", c.source);
+        std::vector<std::string> args = c.options;
+        args.push_back(source.Path());
+        const test::ExeRun run = test::RunExe(args);
+        EXPECT_EQ(run.exit, c.exit) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_NE(manual.find(c.manualSays), std::string::npos) << c.manualSays;
+    }
+    EXPECT_EQ(manual.find("at EXIT"), std::string::npos);
+}
+
 } // namespace
 } // namespace orvanta::batch

@@ -47,7 +47,8 @@ TEST(BatchTexts, ASystemErrorWithoutWordsOfOursIsNamedByItsNumberInJapanese) {
         EXPECT_NE(c.en.find("Operation not supported"), std::string::npos) << c.en;
     }
     EXPECT_EQ(CannotReadLine("/sys/f", unreadable, Language::Japanese),
-              "orvanta-batch: 「/sys/f」を読み込めません。ファイルを開けないか、読み込めません（" +
+              "orvanta-batch: "
+              "「/sys/f」を読み込めません。ファイルを開くか読み込むときにエラーが発生しました（" +
                   numbered + "）。");
 }
 

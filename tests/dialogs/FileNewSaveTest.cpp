@@ -385,7 +385,7 @@ TEST_F(FileNewSaveTest, ATextItsShiftJisFileCannotHoldIsWrittenOnlyAsUtf8AndOnly
           "are)?\nIf you choose No, nothing is saved and the file stays as it is.");
     const std::u16string ja =
         U("\n2 行目の文字「🙂」（U+1F642）は、このファイルの文字コード "
-          "Shift_JIS（CP932）では書け"
+          "Shift_JIS（CP932）では表せ"
           "ません。\n\n代わりに UTF-8 で保存しますか？（改行コードはそのままです）\n「いいえ」"
           "なら何も保存せず、ファイルはそのままです。");
     struct Case {

@@ -30,12 +30,12 @@ Lines Source(const std::u16string &ld, const std::u16string &ret, const std::u16
 
 Lines CutNote(int line, int length, bool constant) {
     Lines note = {
-        u"NOTE: line=" + IntToU16(line) + u": ",
+        u"NOTE: line=" + IntToU16(line) + u": Line longer than 99 characters",
         u"    The assembler reads only the first 99 characters of a line; this line has " +
             IntToU16(length) + u", so the rest is ignored. "};
     if (constant)
-        note.push_back(u"    A character constant closed after column 99 is therefore reported "
-                       u"as not closed. ");
+        note.push_back(u"    A character string constant that closes after column 99 is "
+                       u"therefore reported as not correctly closed. ");
     note.push_back(u"    Please shorten that line to at most 99 characters. ");
     return note;
 }

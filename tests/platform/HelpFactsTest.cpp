@@ -3,6 +3,7 @@
 #include "Comet2/comet2.h"
 #include "Comet2/comet2_StopsTexts.h"
 #include "HelpHtmlFiles.h"
+#include "TakePrgOut/FileIn.h"
 #include "foundation/PrepareSrcLines.h"
 #include "support/Pattern.h"
 
@@ -201,16 +202,20 @@ TEST(HelpFacts, OutsLongestTextIsTheMachinesOnBothPagesThatTellOut) {
     }
 }
 
-// The assembler reads a line up to its kPreparedRowChars-th character: the rules of Orvanta on the
-// instructions' page of each language name that bound beside the bound of the lines.
+// The assembler reads a line up to its kPreparedRowChars-th character where F4, the runs and
+// orvanta-batch prepare the lines, and up to its kMaxLineChars-th in the assembly at start-up,
+// which takes the lines as they stand: the rules of Orvanta on the instructions' page of each
+// language name both bounds beside the bound of the lines.
 TEST(HelpFacts, TheRulesOfOrvantaNameTheLongestLineTheAssemblerReads) {
-    const Pattern bound("\\b" + std::to_string(kPreparedRowChars) + "\\b");
     for (const char *language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         const std::string rules =
             PartOf(ReadBytes(Page(language, "casl2.html")), "id=\"orvanta\"", "</ul>");
         ASSERT_FALSE(rules.empty());
-        EXPECT_TRUE(bound.Finds(rules)) << rules;
+        for (const int chars : {kPreparedRowChars, kMaxLineChars}) {
+            const Pattern bound("\\b" + std::to_string(chars) + "\\b");
+            EXPECT_TRUE(bound.Finds(rules)) << chars << " in: " << rules;
+        }
     }
 }
 

@@ -37,6 +37,10 @@ const Retired kEnglish[] = {
     {"halt button", "the \"強制終了\" button"},
     {"short-cut", "shortcut"},
     {"another way than", "in any way other than"},
+    // The editor selects the line of the instruction that runs next, as the hints say.
+    {"being executed", "the line of the next instruction"},
+    // The rules of writing are fixed: nothing of them is a setting.
+    {"recommended settings", "the rules (they are fixed)"},
 };
 
 // The Japanese help's own prose.
@@ -60,6 +64,8 @@ const Retired kJapanese[] = {
     {"スタック領域", "スタックエリア"},
     {"タイムマシン", "ロールバック"},
     {"コントロールボックス", "「ロールバック コントローラー」"},
+    {"いま実行している", "次に実行する命令"},
+    {"推奨設定", "決まり（変えられない）"},
 };
 
 // Texts that the window shows as they are, which a page quotes when it tells what to click or
@@ -69,6 +75,7 @@ const char *const kQuotedTexts[] = {
     "Rollback Function Settings",    // the roll-back settings' title
     "Roll Back (Clock) Control Box", // the roll-back window's title
     "Run the fastest at risk",       // the Run menu's item
+    "Time Machine Settings",         // where the power-off box sends the learner
     "安全に印刷を中止します｡",       // the box of a printout stopped with Esc
 };
 

@@ -272,7 +272,7 @@ TEST(SourceFileFormat, ACharacterCp932LacksIsRefusedWithItsLineAndNoBytes) {
               u"Shift_JIS (CP932), the file's encoding, cannot hold.");
     EXPECT_EQ(SourceFileReason(e, Language::Japanese),
               u"3 行目の文字「🙂」（U+1F642）は、このファイルの文字コード "
-              u"Shift_JIS（CP932）では書けません。");
+              u"Shift_JIS（CP932）では表せません。");
 }
 
 TEST(SourceFileEncode, WritesUtf8WithALineFeedAfterEveryLine) {
@@ -358,9 +358,9 @@ TEST(SystemErrorWords, SpeakTheAskedLanguageWhateverTheSystemsMessagesSpeak) {
         SourceFileError unreadable;
         unreadable.fault = SourceFileFault::Unreadable;
         unreadable.sysError = EACCES;
-        EXPECT_EQ(
-            SourceFileReason(unreadable, Language::Japanese),
-            test::U("ファイルを開けないか、読み込めません（アクセスが許可されていません）。"));
+        EXPECT_EQ(SourceFileReason(unreadable, Language::Japanese),
+                  test::U("ファイルを開くか読み込むときにエラーが発生しました（アクセスが許可されて"
+                          "いません）。"));
         EXPECT_EQ(SourceFileReason(unreadable, Language::English),
                   u"The file cannot be opened or read (Permission denied).");
     }
@@ -378,7 +378,7 @@ TEST(SourceFileReason, TheSystemsReasonStandsInTheSentenceItExplains) {
     };
     const Case kCases[] = {
         {"Unreadable", SourceFileFault::Unreadable, EACCES,
-         "ファイルを開けないか、読み込めません（アクセスが許可されていません）。",
+         "ファイルを開くか読み込むときにエラーが発生しました（アクセスが許可されていません）。",
          u"The file cannot be opened or read (Permission denied)."},
         {"ReadOnly", SourceFileFault::ReadOnly, EACCES,
          "ファイルまたはフォルダに書き込めません（アクセスが許可されていません）。",

@@ -47,13 +47,13 @@ const Loop kLoops[] = {
      "OkButton1",
      {u"MAIN\tSTART", u"L\tLAD\tGR3,1,GR3", u"\tOUT\tS,N", u"\tJUMP\tL", u"\tRET", u"S\tDC\t'HI'",
       u"N\tDC\t2", u"\tEND"},
-     u"The run was stopped from the output window (OUT macro instruction).\n"},
+     u"The run was stopped from the output window of the OUT macro.\n"},
     {"IN",
      "InForm",
      "OkButton",
      {u"MAIN\tSTART", u"L\tLAD\tGR3,1,GR3", u"\tIN\tB,N", u"\tJUMP\tL", u"\tRET", u"B\tDS\t8",
       u"N\tDS\t1", u"\tEND"},
-     u"The run was stopped from the input window (IN macro instruction).\n"},
+     u"The run was stopped from the input window of the IN macro.\n"},
 };
 
 /// How the learner ends the second showing of the run's window.

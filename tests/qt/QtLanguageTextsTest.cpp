@@ -85,6 +85,8 @@ constexpr Allowed Component(const char16_t *name) {
 const Allowed kJapaneseInEnglish[] = {
     // Menu items and the halt button that no language setter writes keep the window's own text.
     Text(u"新規ひな型プログラム(&T)"),
+    // The template button's tooltip names that item as it reads, and says what it means.
+    Text(u"新規ひな型プログラム (New from template)"),
     Text(u"選択行のコメントの切り替え"),
     Text(u"全角の空白を半角の空白に置換する"),
     Text(u"検索のオプション"),

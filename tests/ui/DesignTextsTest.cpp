@@ -139,6 +139,65 @@ TEST_F(DesignTextsTest, EveryToolButtonShowsItsLabelInEachLanguage) {
     }
 }
 
+/// A caption as a tooltip names it: without its accelerator ("(&L)", "&"), its "..." and the
+/// blanks around them.
+std::u16string Named(std::u16string caption) {
+    for (const std::u16string_view mark : {u"...", u"(&"}) {
+        for (std::size_t at = caption.find(mark); at != std::u16string::npos;
+             at = caption.find(mark, at)) {
+            const std::size_t end = mark == u"(&" ? caption.find(u')', at) + 1 : at + mark.size();
+            caption.erase(at, end - at);
+        }
+    }
+    std::erase(caption, u'&');
+    while (!caption.empty() && caption.back() == u' ')
+        caption.pop_back();
+    return caption;
+}
+
+// A tool button's tooltip, and the hint of the command behind it, begin with the name the learner
+// finds the command by: the caption of its menu item, or the button's own label. A key may
+// follow in brackets ("Stop (F9)"), and so may a gloss of a Japanese caption.
+TEST_F(DesignTextsTest, ATooltipNamesItsCommandAsTheMenuOrTheButtonDoes) {
+    const struct {
+        const char *shows;
+        const char *namedBy;
+    } kCases[] = {
+        {"GoToLineToolButton", "GoToLineMenuItem"},
+        {"GotoLineAction", "GoToLineMenuItem"},
+        {"MoveToMryAdrToolButton", "MoveToMryAdrMenuItem"},
+        {"MoveToMryAdrAction", "MoveToMryAdrMenuItem"},
+        {"MoveToMryValToolButton", "MoveToMryValMenuItem"},
+        {"MoveToMryValAction", "MoveToMryValMenuItem"},
+        {"FileInFilesToolButton", "FindAFileInFilesMenuItem"},
+        {"SearchFindAFileInFilesAction", "FindAFileInFilesMenuItem"},
+        {"FileNewTemplateToolButton", "FileNewTemplateMenuItem"},
+        {"MryPrintDlg1", "MrySelectPrintMEenuItem"},
+        {"FileSaveAs1", "FileSaveAsMenuItem"},
+        // The stop button's own label: the command's hint names 「強制終了」, the label of the
+        // button beside it, which stops a fast run.
+        {"KExitToolButton", "KExitToolButton"},
+    };
+    TMForm &f = Open();
+    for (const Language lang : {Language::Japanese, Language::English, Language::Japanese}) {
+        ShowIn(f, lang);
+        for (const auto &c : kCases) {
+            SCOPED_TRACE(std::string(NameOf(lang)) + " " + c.shows);
+            const TComponent *shows = f.FindComponent(U(c.shows));
+            const TComponent *namedBy = f.FindComponent(U(c.namedBy));
+            ASSERT_NE(shows, nullptr);
+            ASSERT_NE(namedBy, nullptr);
+            const std::u16string &hint = ShownHint(*shows);
+            const std::u16string title = hint.substr(0, hint.find(u'|'));
+            const std::u16string name = Named(CaptionOf(*namedBy));
+            ASSERT_FALSE(name.empty());
+            EXPECT_TRUE(title == name || title.starts_with(name + u" ("))
+                << "the tooltip \"" << U16ToUtf8(title) << "\" is not \"" << U16ToUtf8(name)
+                << "\"";
+        }
+    }
+}
+
 // Orvanta runs on a Linux desktop: a hint that tells the learner how to end a frozen program
 // names the desktop's own ways, in both languages.
 TEST_F(DesignTextsTest, NoHintSendsTheLearnerToAWindowsTool) {
@@ -158,10 +217,10 @@ TEST_F(DesignTextsTest, NoHintSendsTheLearnerToAWindowsTool) {
     TMForm &f = Open();
     ShowIn(f, Language::Japanese);
     EXPECT_EQ(f.RunRiskyFastMenuItem.Hint(),
-              U("最速で最後まで実行しますが、リスクがあります。注意：高速実行よりキイの入力を調べる"
-                "回数は少ないですが、暴走や無限ループも「Esc」キイで強制終了できます。Orvanta が応"
-                "答しなくなった場合は、デスクトップのシステムモニタか、端末の kill コマンドで終了さ"
-                "せてください。"));
+              U("最速で最後まで実行します。キイ入力を調べる回数を高速実行より減らしているぶん速く"
+                "、暴走や無限ループも「Esc」キイで強制終了できます。それでも Orvanta が応答しなく"
+                "なったときは、デスクトップのシステムモニタか、端末の kill コマンドで終了させてくだ"
+                "さい。"));
 }
 
 } // namespace

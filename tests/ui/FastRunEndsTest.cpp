@@ -44,18 +44,16 @@ const StopBox kEscBox{
       "までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。\nFD78854A"),
 };
 const StopBox kInWindowBox{
-    u"The run was stopped from the input window (IN macro instruction).\nThe comet2 has been "
-    u"terminated.\nAll the results are valid in the memory area.\nAll the values of registers "
-    u"are also valid.",
+    u"The run was stopped from the input window of the IN macro.\nMemory and the registers keep "
+    u"the values the program left.",
     U("入力ウィンドウ（IN マクロ命令）で実行が止められたので、\n「高速実行」を強制終了しました。"
       "\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
     U("入力ウィンドウ（IN マクロ命令）で実行が止められたので、\n「リスク付き最速実行」を強制終了"
       "しました。\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
 };
 const StopBox kOutWindowBox{
-    u"The run was stopped from the output window (OUT macro instruction).\nThe comet2 has been "
-    u"terminated.\nAll the results are valid in the memory area.\nAll the values of registers "
-    u"are also valid.",
+    u"The run was stopped from the output window of the OUT macro.\nMemory and the registers keep "
+    u"the values the program left.",
     U("出力ウィンドウ（OUT マクロ命令）で実行が止められたので、\n「高速実行」を強制終了しました。"
       "\n強制終了までの演算結果は有効です。\nメモリとレジスタの内容をご覧ください。"),
     U("出力ウィンドウ（OUT マクロ命令）で実行が止められたので、\n「リスク付き最速実行」を強制終"

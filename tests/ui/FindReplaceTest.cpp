@@ -3,12 +3,14 @@
 // takes back a Replace All, closing Replace saves a text that has a file and asks no name for one
 // without, nothing is replaced while a program runs).
 
+#include "HelpTables.h"
 #include "WindowFixture.h"
 
 #include "support/TempFolder.h"
 
 #include "platform/FileDialogs.h"
 #include "ui/TFindReplaceForm.h"
+#include "ui/TFindReplaceFormTexts.h"
 #include "ui/TextSearch.h"
 
 #include <filesystem>
@@ -172,6 +174,17 @@ TEST_F(FindTest, ClosingReplaceSavesATextWithAFileAndAsksNoNameForOneWithout) {
     EXPECT_EQ(f.Memo.Lines()[1], u"\tLD\tGR2,A");
     EXPECT_TRUE(f.Memo.Modified());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SRC"));
+
+    // The main window's page of each language tells it, naming the dialog by its caption.
+    for (const Language lang : {Language::English, Language::Japanese}) {
+        const std::string said =
+            Shown(PartWithId(HelpPage(lang == Language::English ? "en" : "ja", "main-window.html"),
+                             "replace-saves", "</p>"));
+        EXPECT_NE(
+            said.find(U16ToUtf8(std::u16string(find_replace_texts::kReplaceCaption.Pick(lang)))),
+            std::string::npos)
+            << said;
+    }
 }
 
 TEST_F(FindTest, NothingIsReplacedWhileAProgramRunsAndTheDialogSpeaksTheWindowsLanguage) {

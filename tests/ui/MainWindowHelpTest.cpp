@@ -1,10 +1,12 @@
 // The main window's page tells the window as it is, in both languages: its tool-bar table names
 // every button by the label the window shows and its command by the menu's caption, and its word
-// on copying names the grids that have a copy menu, quoting that menu's item.
+// on copying names the grids that have a copy menu, quoting that menu's item. So does the
+// roll-back page's row of the power, for the roll-back started with the power off.
 
 #include "HelpTables.h"
 #include "WindowFixture.h"
 
+#include "platform/components/TComponentText.h"
 #include "platform/components/TPopupMenu.h"
 #include "ui/TMFormDesign.h"
 
@@ -116,6 +118,50 @@ TEST_F(WindowTest, TheHelpsCopyParagraphNamesTheGridsThatHaveACopyMenuAndItsItem
             const std::string item = Quoted(U16ToUtf8(popup->Items.front()->Caption()));
             EXPECT_NE(copy.find(item), std::string::npos) << item;
         }
+    }
+}
+
+// With the roll-back's power off, starting it in the auto-step run pauses the run and a box sends
+// the learner to "Time Machine Settings"; the help's row of the power says both, and that the
+// setting is the Tool menu's item of the roll-back settings, under its caption.
+TEST_F(WindowTest, RollBackWithThePowerOffPausesTheRunAndTheHelpSaysWhereToSwitchItOn) {
+    struct Case {
+        Language lang;
+        const char *folder;
+        const char *pauses;
+        const char *settings; ///< as the box quotes them
+    };
+    const Case kCases[] = {
+        {Language::English, "en", "pauses the run", "Time Machine Settings"},
+        {Language::Japanese, "ja", "一時停止", "Time Machine の設定"},
+    };
+    TMForm &f = Open();
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.folder);
+        c.lang == Language::English ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        Type(CountDown());
+        MainForm.SetRBonFlag(0);
+        ASSERT_TRUE(f.RunAutoStepAction.Execute());
+        ASSERT_EQ(f.GetFormRunMode(), 3);
+        f.RollBackToolButton.Click();
+        const auto calls = Boxes().TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_NE(calls[0].text.find(U(c.settings)), std::u16string::npos);
+        EXPECT_EQ(f.GetFormRunMode(), 2);
+        EXPECT_FALSE(TMCtrlBoxForm.Visible());
+        ASSERT_TRUE(f.KExitAction.Execute());
+
+        std::string item = U16ToUtf8(CaptionOf(f.MenuItemOf(u"ClockCtrlBoxSetteiMenuItem")));
+        item = item.substr(0, item.find('('));
+        while (item.ends_with(' '))
+            item.pop_back();
+        const std::string settingsPart =
+            PartWithId(HelpPage(c.folder, "time-machine.html"), "settings", "</table>");
+        const std::vector<std::vector<std::string>> rows = TableRows(settingsPart);
+        ASSERT_FALSE(rows.empty());
+        const std::string &power = rows[0].back();
+        for (const std::string &said : {std::string(c.pauses), std::string(c.settings), item})
+            EXPECT_NE(power.find(said), std::string::npos) << said << " in: " << power;
     }
 }
 

@@ -255,10 +255,10 @@ TEST_F(MsgGridsTest, AClickOnTheNoteOfACutLineSelectsThatLine) {
         for (int row = 0; row < f.MsgStrGrid.RowCount(); ++row) {
             const std::u16string &text = f.MsgStrGrid.Cell(1, row);
             for (const int line : {2, 3}) {
-                const std::u16string head = english
-                                                ? u"NOTE: line=" + IntToU16(line) + u": "
-                                                : U("注意： ") + IntToU16(line) +
-                                                      U(" 行目： ***ソースコード一行の制限文字数 ");
+                const std::u16string head =
+                    english ? u"NOTE: line=" + IntToU16(line) + u": Line longer than 99 characters"
+                            : U("注意： ") + IntToU16(line) +
+                                  U(" 行目： ***ソースコード一行の制限文字数 ");
                 if (text == head)
                     notes.emplace_back(row, line);
             }

@@ -5,8 +5,11 @@
 #include "ScriptedPlatform.h"
 #include "TMFormFixture.h"
 
+#include "platform/SystemInfo.h"
+#include "support/Pattern.h"
 #include "ui/TMFormDesign.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace orvanta::test {
@@ -243,12 +246,21 @@ TEST_F(StartUpTest, TheFirstLanguageIsTheLocalesThenTheStoredOneAsTheHelpSays) {
     MainForm.Destruct();
     EXPECT_EQ(Create().GetLang(), Language::English);
 
+    // The page names the variables the window's language is read from in the order they are
+    // asked.
     for (const char *language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         const std::string said =
             Shown(PartWithId(HelpPage(language, "getting-started.html"), "first-language", "</p>"));
-        for (const char *word : {"LC_ALL", "LANG", "ja", "[MForm]", "Lang"})
+        for (const char *word : {"ja", "[MForm]", "Lang"})
             EXPECT_NE(said.find(word), std::string::npos) << word << " in: " << said;
+        std::size_t after = 0;
+        for (const std::string &variable : LocaleVariables("LC_MESSAGES")) {
+            const test::Pattern named("\\b" + variable + "\\b");
+            const std::optional<test::Found> at = named.First(said.substr(after));
+            ASSERT_TRUE(at.has_value()) << variable << " after the one before in: " << said;
+            after += at->position + variable.size();
+        }
     }
 }
 
