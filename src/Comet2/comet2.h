@@ -102,8 +102,9 @@ public:
     static constexpr int kReadLimit = 6796;  ///< operands are read only below this address
     static constexpr int MaxStackArea = 500; ///< highest stack cell index
     static constexpr int kStackTop = stack_top::kAddress; ///< address of stack cell 0
-    /// Address of stack cell 500 (#FE0B): the word just below the stack area, kept only so that
-    /// RET's check may accept an SP there.
+    /// Address of stack cell 500 (#FE0B): the word just below the stack area, the bottom that
+    /// RET's message names. The machine holds it (POP and RET read it, the rewrite dialog writes
+    /// it, the effective-address window shows it), but the stack grid has no row for it.
     static constexpr int kStackBottom = kStackTop - MaxStackArea;
     static constexpr int kStackLimit = 65085; ///< lowest SP a run may reach
     /// The stack area's lowest address (#FE0C), which the stack grid's row 0 shows: the area is
@@ -195,10 +196,10 @@ public:
     [[nodiscard]] int GetMryValAtAdr(int address) const;
     /// Stores at `address` (0); any other address stores into cell 6800 (-1).
     int SetMryValAtAdr(int value, int address);
-    /// The word a learner sees at a 16-bit address: main memory's cell for 0..6800, the stack
-    /// area's cell for kStackGridFirstAdr..kStackTop, as the grids show them; none elsewhere,
-    /// kStackBottom included, whose cell no view shows.
-    [[nodiscard]] std::optional<int> GetShownWordAtAdr(int address) const;
+    /// The word the machine holds at a 16-bit address: main memory's cell for 0..6800, the stack
+    /// cell for kStackBottom..kStackTop, kStackBottom included though no grid row shows it; none
+    /// for an address between the two, where the machine keeps no memory.
+    [[nodiscard]] std::optional<int> GetHeldWordAtAdr(int address) const;
     /// Fills the effective-address window for the instruction at `address`: the address and the
     /// word held there, or no word where the machine keeps none; -55 for one word.
     int DspAdrEfOfInstr(int address, int x);

@@ -88,10 +88,10 @@ int comet2::SetMryValAtAdr(int value, int address) {
     return 0;
 }
 
-std::optional<int> comet2::GetShownWordAtAdr(int address) const {
+std::optional<int> comet2::GetHeldWordAtAdr(int address) const {
     if (address >= 0 && address <= MaxMemory)
         return memory[static_cast<std::size_t>(address)];
-    if (address >= kStackGridFirstAdr && address <= kStackTop)
+    if (address >= kStackBottom && address <= kStackTop)
         return StackArea[static_cast<std::size_t>(kStackTop - address)];
     return std::nullopt;
 }
@@ -104,10 +104,9 @@ int comet2::DspAdrEfOfInstr(int address, int x) {
     }
     const int e = (WordForDecode(*this, address + 1) + IndexValue(*this, x)) & 0xFFFF;
     host.DspEffAdrInBox(e, GetOprndLabelName(address));
-    // The word at the address itself, as the grids show it: the stack's word in the stack area,
-    // none between main memory and the stack area, never cell 6800's word in place of another
-    // address's.
-    if (const std::optional<int> word = GetShownWordAtAdr(e))
+    // The word held at the address itself: the stack's word from #FE0B up, none between main
+    // memory and the stack, never cell 6800's word in place of another address's.
+    if (const std::optional<int> word = GetHeldWordAtAdr(e))
         host.DspValAtEffAdrInBox(*word);
     else
         host.DspNoWordAtEffAdrInBox();

@@ -178,25 +178,26 @@ TEST_F(Comet2Machine, GuardedReadsAndWritesLandInCell6800) {
     EXPECT_EQ(m.memory[100], 8);
 }
 
-// The stack area is the 500 words the stack grid shows, #FE0C to #FFFF; the cell kept below it
-// for RET's check (#FE0B) is shown nowhere, so it shows no word.
-TEST_F(Comet2Machine, TheWordsShownAreMainMemoryAndTheStackAreaAndNothingBetween) {
+// The machine holds main memory and the stack's 501 cells, #FE0B to #FFFF: #FE0B, the bottom
+// cell that RET's message names, holds a word as the others do though the stack grid's 500 rows
+// leave it out.
+TEST_F(Comet2Machine, TheWordsHeldAreMainMemoryAndTheStackCellsAndNothingBetween) {
     comet2 &m = Make();
     m.memory[6800] = 0x6800;
     m.StackArea[0] = 0xFFFF;                        // address 65535
     m.StackArea[comet2::MaxStackArea - 1] = 0xFE0C; // address 65036, the area's lowest word
-    m.StackArea[comet2::MaxStackArea] = 0xFE0B;     // address 65035, below the area
+    m.StackArea[comet2::MaxStackArea] = 0xFE0B;     // address 65035, the bottom cell
     struct Case {
         int address;
         std::optional<int> word;
     };
     const Case kCases[] = {
-        {6800, 0x6800},  {6801, std::nullopt}, {65034, std::nullopt}, {65035, std::nullopt},
+        {6800, 0x6800},  {6801, std::nullopt}, {65034, std::nullopt}, {65035, 0xFE0B},
         {65036, 0xFE0C}, {65535, 0xFFFF},      {-1, std::nullopt},    {65536, std::nullopt},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.address);
-        EXPECT_EQ(m.GetShownWordAtAdr(c.address), c.word);
+        EXPECT_EQ(m.GetHeldWordAtAdr(c.address), c.word);
     }
 }
 

@@ -344,6 +344,15 @@ const EndToEndCase kCases[] = {
      .out = "",
      .err = {{kOkLine, kReadFailed + "Bad file descriptor" + kEndedAtIn}},
      .stdinFrom = Stdin::WriteOnly},
+    // No stdin at all is no empty input either: the same failed read as a stream open for
+    // writing only.
+    {.name = "InFromAClosedStdin",
+     .fixture = "inout",
+     .args = {"--run"},
+     .exit = 6,
+     .out = "",
+     .err = {{kOkLine, kReadFailed + "Bad file descriptor" + kEndedAtIn}},
+     .stdinFrom = Stdin::Closed},
     // Nothing to print, nothing lost.
     {.name = "NothingToPrintToAClosedStdout",
      .fixture = "single",

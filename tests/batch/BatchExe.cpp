@@ -78,6 +78,9 @@ ExeRun RunExe(const std::vector<std::string> &args, const std::string &input, St
     case Stdin::WriteOnly:
         command += " 0> " + Quote(in.string());
         break;
+    case Stdin::Closed:
+        command += " <&-";
+        break;
     }
     switch (stdoutTo) {
     case Stdout::File:
@@ -150,8 +153,11 @@ Child Start(const std::vector<std::string> &args, int out, int err, bool limitFi
     Child child;
     child.pid = ::fork();
     if (child.pid == 0) {
-        for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+        for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGQUIT, SIGTERM, SIGHUP})
             ::signal(signal, SIG_DFL);
+        // SIGQUIT's default action writes a core file: none lands among the tests' files.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -35,6 +35,7 @@ enum class Stdin {
     File,      ///< a file holding the run's input
     Folder,    ///< a folder (< dir): every read fails with "Is a directory"
     WriteOnly, ///< a file open for writing only (0> file): reads fail, "Bad file descriptor"
+    Closed,    ///< <&-: no stdin at all
 };
 
 /// Runs the program with the arguments, `input` on stdin (none: stdin is empty).
@@ -60,8 +61,8 @@ struct Child {
 
 /// Starts the program with stdout and stderr on the descriptors given and stdin on `in` (-1:
 /// /dev/null); `limitFileSize` sets the file-size limit a shell's `ulimit -f 1` sets. The child
-/// gets the default actions of SIGPIPE, SIGXFSZ, SIGINT, SIGTERM and SIGHUP, none of them
-/// blocked, as a shell gives them to a job in the foreground.
+/// gets the default actions of SIGPIPE, SIGXFSZ, SIGINT, SIGQUIT, SIGTERM and SIGHUP, none of
+/// them blocked, as a shell gives them to a job in the foreground, and writes no core file.
 Child Start(const std::vector<std::string> &args, int out, int err, bool limitFileSize = false,
             int in = -1);
 

@@ -69,6 +69,7 @@ TEST(BatchLanguage, EachLineTheDriverSaysIsInTheLanguageAsked) {
          6,
          Stdout::File,
          Stdin::WriteOnly},
+        {"StdinClosed", {"--run", Fixture("inout")}, "", 6, Stdout::File, Stdin::Closed},
     };
     for (const auto &c : cases) {
         for (const char *lang : {"ja", "en"}) {
@@ -84,6 +85,10 @@ TEST(BatchLanguage, EachLineTheDriverSaysIsInTheLanguageAsked) {
                 if (std::string_view(lang) == "ja") {
                     EXPECT_TRUE(HasJapanese(line)) << line;
                     EXPECT_FALSE(HasEnglishSentence(line)) << line;
+                    // A line of the driver's is sentences, each ended; the help's usage is none.
+                    if (line.starts_with("orvanta-batch: ")) {
+                        EXPECT_TRUE(line.ends_with("。")) << line;
+                    }
                 } else {
                     EXPECT_FALSE(HasJapanese(line)) << line;
                 }

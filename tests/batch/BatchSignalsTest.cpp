@@ -1,6 +1,7 @@
 // The built orvanta-batch program stopped by a signal, as a learner stops an endless program with
-// Ctrl+C (SIGINT), `timeout` or `kill` (SIGTERM) or by closing the terminal (SIGHUP): every OUT
-// text that ran has reached the pipe or the file, and the program ends as that signal ends it.
+// Ctrl+C (SIGINT), Ctrl+\ (SIGQUIT), `timeout` or `kill` (SIGTERM) or by closing the terminal
+// (SIGHUP): every OUT text that ran has reached the pipe or the file, and the program ends as that
+// signal ends it.
 #include "BatchExe.h"
 
 #include "support/TestSupport.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kSignals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 // OUT prints HELLO, then the program loops for ever without a word more.
 const std::string kOutThenLoop =
@@ -85,6 +86,44 @@ void AwaitEnd(Child &child) {
             return;
         }
         (void)::poll(nullptr, 0, 1);
+    }
+}
+
+// Whether the program catches `signal` now: its bit in the mask of caught signals /proc gives.
+bool Catches(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:"))
+            return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1U) != 0;
+    }
+    ADD_FAILURE() << "no mask of caught signals for " << pid;
+    return false;
+}
+
+// A signal in a run's first 50 ms comes before any time check has written what OUT printed, so
+// it keeps that text only if the program catches it. Each of them is caught by the time the
+// report is said, before the run's first instruction, so no timing makes one drop the text; it
+// then ends the program as that signal ends it.
+TEST(BatchSignals, EachSignalIsCaughtBeforeTheRunStarts) {
+    for (const int signal : kSignals) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
+        const SourceFile folder("signal-start", kOutThenLoop);
+        int err[2] = {-1, -1};
+        ASSERT_EQ(::pipe(err), 0);
+        const int out = ::open("/dev/null", O_WRONLY);
+        Child child = Start({"--run", folder.Path()}, out, err[1]);
+        ::close(out);
+        ::close(err[1]);
+        ASSERT_GT(child.pid, 0);
+        std::string report;
+        const bool said = ReadUntil(err[0], report, "Successfully Assembled!");
+        EXPECT_TRUE(said) << report;
+        EXPECT_TRUE(said && Catches(child.pid, signal));
+        ::kill(child.pid, signal);
+        AwaitEnd(child);
+        ::close(err[0]);
+        EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == signal)
+            << "status " << child.status;
     }
 }
 

@@ -53,7 +53,8 @@ TEST(BatchTexts, ASystemErrorWithoutWordsOfOursIsNamedByItsNumberInJapanese) {
 }
 
 // Every Japanese line of the driver ends with 「。」, whether it holds one sentence or several;
-// a refusal's reason ends so before the usage, which opens with 「使い方：」.
+// a refusal's reason ends so before the usage, which opens with 「使い方：」, and the usage ends so
+// after its closing bracket.
 TEST(BatchTexts, EveryJapaneseLineEndsWithAFullStop) {
     constexpr Language ja = Language::Japanese;
     const struct {
@@ -68,7 +69,19 @@ TEST(BatchTexts, EveryJapaneseLineEndsWithAFullStop) {
         {"StepLimit", StepLimitLine(1000, ja)},
         {"Stdout", WriteFailedLine(ENOSPC, ja)},
         {"Stdin", ReadFailedLine(EISDIR, ja)},
+        {"UnknownOption", RefusalLine(Refusal::UnknownOption, "--fast", ja)},
+        {"AmbiguousOption", RefusalLine(Refusal::AmbiguousOption, "--r --run --regs", ja)},
+        {"NoValueTaken", RefusalLine(Refusal::NoValueTaken, "--run", ja)},
+        {"BadLang", RefusalLine(Refusal::BadLang, "", ja)},
+        {"BadOffset", RefusalLine(Refusal::BadOffset, "", ja)},
+        {"BadMaxSteps", RefusalLine(Refusal::BadMaxSteps, "", ja)},
+        {"BadDump", RefusalLine(Refusal::BadDump, "", ja)},
+        {"NoFile", RefusalLine(Refusal::NoFile, "", ja)},
+        {"TwoFiles", RefusalLine(Refusal::TwoFiles, "", ja)},
+        {"StdinAsFile", RefusalLine(Refusal::StdinAsFile, "", ja)},
+        {"MaxStepsWithoutRun", RefusalLine(Refusal::MaxStepsWithoutRun, "", ja)},
     };
+    static_assert(static_cast<int>(Refusal::MaxStepsWithoutRun) == 10, "a row for each refusal");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::string line = c.line;
@@ -78,7 +91,7 @@ TEST(BatchTexts, EveryJapaneseLineEndsWithAFullStop) {
     }
     EXPECT_TRUE(UsageLine(ja).starts_with("使い方：orvanta-batch ")) << UsageLine(ja);
     EXPECT_EQ(RefusalLine(Refusal::NoFile, "", ja),
-              "orvanta-batch: ファイルが指定されていません。" + UsageLine(ja));
+              "orvanta-batch: ファイルが指定されていません。" + UsageLine(ja) + "。");
 }
 
 } // namespace

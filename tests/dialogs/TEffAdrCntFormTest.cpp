@@ -3,6 +3,7 @@
 // place from the settings file, and the main window's paint and commands that show it.
 #include "PausedRunFixture.h"
 
+#include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 #include "foundation/AssemblerSettings.h"
 
 namespace orvanta::test {
@@ -109,10 +110,11 @@ TEST_F(EffAdrTest, TheWordShownIsTheOneAtTheAddressOrNoneOutsideTheMemory) {
         {"FirstAddressOfTheStackArea",
          "#FE0C",
          {u"FE0C", u"0000", u"0", u" 0", u"  ", u" 0000 0000 0000 0000"}},
-        // The word below the stack area that only RET's check reaches: no grid shows it.
-        {"AddressJustBelowTheStackArea",
+        // The bottom cell just below the stack area, which the machine holds though the stack
+        // grid has no row for it; the initial values leave it 0.
+        {"BottomCellJustBelowTheStackArea",
          "#FE0B",
-         {u"FE0B", u"", u"", u"", u"  ", u"Address outside the memory"}},
+         {u"FE0B", u"0000", u"0", u" 0", u"  ", u" 0000 0000 0000 0000"}},
         {"LastAddressBeforeTheStackArea",
          "#FE0A",
          {u"FE0A", u"", u"", u"", u"  ", u"Address outside the memory"}},
@@ -123,6 +125,30 @@ TEST_F(EffAdrTest, TheWordShownIsTheOneAtTheAddressOrNoneOutsideTheMemory) {
         EXPECT_EQ(AddressAndWord(Eff()), c.shown);
         form->KExitActionExecute();
     }
+}
+
+// #FE0B rewritten by the dialog is the word the window shows there and the word POP reads from
+// there: the window shows what the machine holds. LAD, which reads no operand, takes the window
+// to the address. Addresses: 1 LAD GR7, 3 LAD GR2, 5 POP, 6 RET.
+TEST_F(EffAdrTest, TheBottomCellRewrittenByTheDialogIsTheWordShownAndTheWordPopped) {
+    PauseAt(
+        1, {"MAIN\tSTART", "\tLAD\tGR7,#FE0B", "\tLAD\tGR2,0,GR7", "\tPOP\tGR1", "\tRET", "\tEND"});
+    TReWriteMryForm rewrite;
+    rewrite.Create();
+    rewrite.AdrValEdit.SetText(u"#FE0B");
+    rewrite.MryValEdit.SetText(u"#5678");
+    rewrite.ApplyBitBtn.Click();
+    ASSERT_EQ(rewrite.ReadyLabel.Caption(), u"Rewriting is finished.");
+    ASSERT_TRUE(form->RunOneStepAction.Execute());
+    ASSERT_EQ(MainForm.mm->GetPR(), 3);
+    EXPECT_EQ(AddressAndWord(Eff()),
+              (std::vector<std::u16string>{u"FE0B", u"5678", u"22136", u"+ 22136", u"  ",
+                                           u" 0101 0110 0111 1000"}));
+    ASSERT_TRUE(MainForm.mm->SetSP(0xFE0B));
+    ASSERT_TRUE(form->RunOneStepAction.Execute()); // LAD GR2
+    ASSERT_TRUE(form->RunOneStepAction.Execute()); // POP GR1
+    EXPECT_EQ(MainForm.mm->GR[1], 0x5678);
+    EXPECT_EQ(MainForm.mm->GetSP(), 0xFE0C);
 }
 
 TEST_F(EffAdrTest, TheNoteOfAnAddressOutsideTheMemoryFollowsTheLanguageAndGoesWithTheNextWord) {

@@ -8,6 +8,7 @@
 #include "support/Pattern.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -15,9 +16,10 @@
 #include <vector>
 
 // The help states numbers and behaviours that the machine owns: the stack area's bounds, what
-// RET and POP accept, the overflow limit, the longest OUT text and the box that tells a stop from
-// the IN or OUT window. Each is read here from the machine, so a page that drifts from the
-// program, or a program that changes under the pages, fails the same test.
+// RET and POP accept, the words the effective-address window shows, the overflow limit, the
+// longest OUT text and the box that tells a stop from the IN or OUT window. Each is read here
+// from the machine, so a page that drifts from the program, or a program that changes under the
+// pages, fails the same test.
 
 namespace orvanta {
 namespace {
@@ -176,6 +178,46 @@ std::string PartOf(const std::string &html, const std::string &begin, const std:
     if (from == std::string::npos)
         return {};
     return html.substr(from, html.find(end, from) - from);
+}
+
+// The effective-address window shows the word the machine holds wherever it holds one: #FE0B
+// too, the bottom cell that RET's message names, though the stack grid's 500 rows leave it out.
+// The run page of each language says so where it tells of the window, in a sentence that names
+// the cell, RET and the stack grid and gives no note of an address outside the memory.
+TEST(HelpFacts, TheEffectiveAddressWindowShowsTheBottomCellThatTheStackGridLeavesOut) {
+    struct Words {
+        const char *language;
+        Language lang;
+        const char *window; ///< the words that open the window's item
+        const char *grid;
+        const char *note; ///< the window's note of an address outside the memory
+    };
+    const Words kWords[] = {
+        {"en", Language::English, "The effective-address window", "stack grid",
+         "Address outside the memory"},
+        {"ja", Language::Japanese, "実効アドレスのウィンドウ", "スタックの表",
+         "メモリの範囲外のアドレスです"},
+    };
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", comet2::kStackBottom);
+    const std::string bottom = std::string("#") + hex;
+    for (const Words &w : kWords) {
+        SCOPED_TRACE(w.language);
+        EXPECT_NE(U16ToUtf8(stop_texts::StackRange(w.lang, 0).text).find(hex), std::string::npos);
+        const std::string item = PartOf(ReadBytes(Page(w.language, "run.html")), w.window, "</li>");
+        ASSERT_FALSE(item.empty());
+        int said = 0;
+        for (const std::string &sentence : SentencesOf(item)) {
+            if (sentence.find(bottom) == std::string::npos)
+                continue;
+            ++said;
+            SCOPED_TRACE(sentence);
+            EXPECT_NE(sentence.find("RET"), std::string::npos);
+            EXPECT_NE(sentence.find(w.grid), std::string::npos);
+            EXPECT_EQ(sentence.find(w.note), std::string::npos);
+        }
+        EXPECT_GT(said, 0) << item;
+    }
 }
 
 // OUT shows at most kInOutMaxMozi characters, and the two places that tell what OUT shows say

@@ -112,8 +112,8 @@ TEST_F(RunDriverTest, OutLeavesGr1AndGr2InTheTwoStackWordsBelowSpAsItsPageSays) 
     const comet2 &m = *MainForm.mm;
     EXPECT_EQ(Of(Kind::OutForm).back().text, u"HELLO");
     ASSERT_EQ(m.GR[1], 7);
-    EXPECT_EQ(m.GetShownWordAtAdr(m.GetSP() - 1), m.GR[1]);
-    EXPECT_EQ(m.GetShownWordAtAdr(m.GetSP() - 2), m.GR[2]);
+    EXPECT_EQ(m.GetHeldWordAtAdr(m.GetSP() - 1), m.GR[1]);
+    EXPECT_EQ(m.GetHeldWordAtAdr(m.GetSP() - 2), m.GR[2]);
 
     struct Words {
         const char *language;
@@ -143,8 +143,8 @@ TEST_F(RunDriverTest, ThePushFromTheLowestInitialSpWritesBelowItAsTheOffsetPageS
     ASSERT_NE(MainForm.mm, nullptr);
     const comet2 &m = *MainForm.mm;
     EXPECT_EQ(m.GR[1], 0x1234);
-    EXPECT_EQ(m.GetShownWordAtAdr(kInitialSp - 1), 0x1234);
-    EXPECT_EQ(m.GetShownWordAtAdr(kInitialSp), 0);
+    EXPECT_EQ(m.GetHeldWordAtAdr(kInitialSp - 1), 0x1234);
+    EXPECT_EQ(m.GetHeldWordAtAdr(kInitialSp), 0);
 
     const Pattern unused(R"((#[0-9A-F]{4})\s*(?:to|〜)\s*#FFFF)");
     for (const char *language : {"en", "ja"}) {

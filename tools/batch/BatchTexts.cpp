@@ -99,8 +99,9 @@ std::string RefusalLine(Refusal why, std::string_view what, Language lang) {
         reason = Fill(text.Pick(lang), {what});
     }
     const std::string usage = UsageLine(lang);
+    // Every Japanese line ends with its full stop, the usage after the reason too.
     return std::string(kProgram) + reason +
-           (lang == Language::English ? " (" + usage + ")" : "。" + usage);
+           (lang == Language::English ? " (" + usage + ")" : "。" + usage + "。");
 }
 
 std::string CannotReadLine(std::string_view file, const SourceFileError &error, Language lang) {

@@ -12,8 +12,8 @@
 
 namespace orvanta::batch {
 
-/// "usage: orvanta-batch [--lang ja|en] … FILE; …", the first line of the help and the end of a
-/// refusal; no line end.
+/// "usage: orvanta-batch [--lang ja|en] … FILE; …", the first line of the help and what follows
+/// a refusal's reason; no line end.
 [[nodiscard]] std::string UsageLine(Language lang);
 
 /// What --help prints: the usage line, each option with what it does and its default, what a
@@ -38,7 +38,8 @@ enum class Refusal {
     MaxStepsWithoutRun, ///< a limit that nothing would obey
 };
 
-/// "orvanta-batch: " + the reason + the usage, one line without its end.
+/// "orvanta-batch: " + the reason + the usage, one line without its end; in Japanese each of
+/// the two ends with 「。」.
 [[nodiscard]] std::string RefusalLine(Refusal why, std::string_view what, Language lang);
 
 /// "orvanta-batch: cannot read 'FILE': " + the reason; one line without its end. A path that

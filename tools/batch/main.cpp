@@ -26,7 +26,9 @@
 
 namespace {
 
-// The signals that end a program a learner stops: Ctrl+C, `timeout` or `kill`, a closed terminal.
+// The signals that end a program a learner stops: Ctrl+C, Ctrl+\, `timeout` or `kill`, a closed
+// terminal. All of them are caught from the program's start: one left to its default action
+// drops what OUT printed in a run's first 50 ms, before the first time check writes it.
 //
 // OUT texts wait in stdout's block buffer, and a signal's default action would end the program
 // with them unwritten. A handler may do only async-signal-safe work, and the buffer is a string
@@ -34,13 +36,13 @@ namespace {
 // the signal, and the program obeys the note at its next time check (a run looks at the clock
 // every 1,024 instructions) or as it is about to wait on a stream: it writes what stdout holds,
 // as far as the stream takes it at once, gives the signal its default action back and raises it
-// again, so that the shell sees the status that signal gives (130, 143, 129). While the program
-// waits on a stream (IN reading a terminal or a pipe, a write to a reader that does not read)
-// no time check comes, so the handler ends the program itself, by the same two safe calls
+// again, so that the shell sees the status that signal gives (130, 131, 143, 129). While the
+// program waits on a stream (IN reading a terminal or a pipe, a write to a reader that does not
+// read) no time check comes, so the handler ends the program itself, by the same two safe calls
 // (sigaction, raise): stdout was flushed before IN read, and a text a slow reader has not taken
 // could only be given by waiting for it. The waiting flag is set before the note is looked at,
 // so a signal is always either obeyed by the handler or seen in its note.
-constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kEndingSignals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 volatile std::sig_atomic_t endingSignal = 0;    // the signal noted, 0 while none has come
 volatile std::sig_atomic_t waitingOnStream = 0; // 1 while a read or a write may wait
 
@@ -160,13 +162,14 @@ private:
     std::optional<int> fault_;
 };
 
-// A standard stream the shell closed gets /dev/null opened for reading in its place: the
-// source file can then never be opened as descriptor 1 or 2, and every write to the stream
-// fails (EBADF), as a write to a closed stream should.
+// A standard stream the shell closed gets /dev/null opened in its place, the wrong way round:
+// the source file can then never be opened as descriptor 0, 1 or 2, and every read of a closed
+// stdin or write to a closed stdout or stderr fails (EBADF), as it would on the closed stream. A
+// closed stdin is so a failed read (exit 6), not an empty input that IN would read past.
 void HoldClosedStream(int fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
         return;
-    const int held = ::open("/dev/null", O_RDONLY);
+    const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
     if (held >= 0 && held != fd) {
         (void)::dup2(held, fd);
         (void)::close(held);
