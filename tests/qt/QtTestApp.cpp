@@ -2,6 +2,7 @@
 
 #include "platform/ServiceSlot.h"
 #include "platform/components/TForm.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormView.h"
 #include "support/StrictFormHost.h"
@@ -26,8 +27,8 @@ namespace orvanta::test {
 
 namespace {
 
-std::unique_ptr<QApplication> &AppSlot() {
-    static std::unique_ptr<QApplication> app;
+std::unique_ptr<QtApplication> &AppSlot() {
+    static std::unique_ptr<QtApplication> app;
     return app;
 }
 
@@ -242,7 +243,7 @@ QApplication &QtApp() {
         static int argc = 1;
         static char name[] = "test_qt";
         static char *argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QtApplication>(argc, argv);
         app->installEventFilter(new UnaskedDialogGuard(app.get()));
         // The window saves its text in the current folder (the sample's SRC/ there): the tests
         // work in a folder of their own, so a run from the checkout never rewrites its samples.
