@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvanta::test {
 
@@ -171,6 +173,14 @@ std::string DescribedWindow(QWidget &window) {
     return (kind + QStringLiteral(" \"") + window.windowTitle() + QLatin1Char('"')).toStdString();
 }
 
+/// A window the program keeps shown beside its main window while that lives: the window of a
+/// form of ours whose model shows it, not modally (the effective-address window, a run's notice,
+/// the find window). Any other window, one the Qt layer opened on its own, counts as left shown.
+bool ShownByItsForm(QWidget &window) {
+    const auto *view = dynamic_cast<QtFormView *>(&window);
+    return view != nullptr && view->Form().Visible() && !view->Form().Modal();
+}
+
 /// Closes a window left shown the way its kind ends (a form through its model, so that the form
 /// does not count as shown in the next test).
 void CloseLeftWindow(QWidget &window) {
@@ -188,7 +198,7 @@ void CloseLeftWindow(QWidget &window) {
 }
 
 /// Gives each test the stand-ins that answer only what it scripted, and fails it on what it left
-/// open: a form of the headless host or a window of the screen still shown at its end.
+/// (FailWhatTheTestLeft) at its end.
 class ScriptedOnlyListener : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo &) override {
@@ -196,25 +206,21 @@ public:
         Boxes().AnswerEveryBox(false);
         forms.emplace();
         formSlot.emplace(*forms);
+        namedAnswers = 0;
+        namedForms = 0;
     }
     void OnTestEnd(const testing::TestInfo &) override {
-        forms->FailFormsLeftShown();
-        if (AppSlot()) {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (!window->isVisible() || window->windowType() == Qt::ToolTip)
-                    continue;
-                ADD_FAILURE() << "a window left shown at the test's end: "
-                              << DescribedWindow(*window)
-                              << "; answer or close it before the test ends";
-                CloseLeftWindow(*window);
-            }
-        }
+        FailWhatTheTestLeft();
         formSlot.reset();
         forms.reset();
     }
 
     std::optional<StrictFormHost> forms;
     std::optional<ScopedService<FormHost>> formSlot;
+    /// The unused answers and form scripts a failure has named already: a test checked before its
+    /// main window goes and again at its end fails once for each.
+    std::size_t namedAnswers = 0;
+    std::size_t namedForms = 0;
 };
 
 ScriptedOnlyListener &Listener() {
@@ -232,6 +238,39 @@ ScriptedOnlyListener &Listener() {
 
 StrictFormHost &Forms() {
     return *Listener().forms;
+}
+
+void FailWhatTheTestLeft(const QWidget *mainWindow) {
+    ScriptedOnlyListener &listener = Listener();
+    const bool windowLives = mainWindow != nullptr;
+    if (listener.forms && !windowLives)
+        listener.forms->FailFormsLeftShown();
+    if (AppSlot()) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window == mainWindow || !window->isVisible() ||
+                window->windowType() == Qt::ToolTip || (windowLives && ShownByItsForm(*window)))
+                continue;
+            ADD_FAILURE() << "a window left shown at the test's end: " << DescribedWindow(*window)
+                          << "; answer or close it before the test ends";
+            CloseLeftWindow(*window);
+        }
+    }
+    const std::size_t answers = Boxes().PendingAnswers();
+    if (answers > listener.namedAnswers) {
+        ADD_FAILURE() << "answers scripted with test::Boxes().ScriptAnswer that no box used: "
+                      << answers - listener.namedAnswers
+                      << "; script only the boxes the test's actions show";
+    }
+    listener.namedAnswers = answers;
+    if (!listener.forms)
+        return;
+    const std::vector<std::u16string> &unused = listener.forms->UnusedScripts();
+    for (std::size_t i = listener.namedForms; i < unused.size(); ++i) {
+        ADD_FAILURE() << "a form scripted with test::Forms().ScriptModal that no modal showing "
+                      << "used: " << U16ToUtf8(unused[i])
+                      << "; script only the forms the test's actions show";
+    }
+    listener.namedForms = unused.size();
 }
 
 QApplication &QtApp() {
