@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta::test {
@@ -60,9 +61,16 @@ QByteArray OffscreenWithADesktopsScreen() {
 
 /// How long a modal dialog may wait for its answer before it counts as one no test asked for. The
 /// tests' own answerers (AnswerBoxes, ShowModalWhile and the zero timers of the other tests) answer
-/// in the dialog's first turn of its event loop, or keep pressing its keys and buttons. Not a
-/// measure: only what ends such a dialog within seconds, where it would wait for ctest's timeout.
-constexpr int kUnaskedDialogMsec = 1000;
+/// in the dialog's first turn of its event loop, or keep pressing its keys and buttons; on a
+/// machine many times busier than its cores their first key may come seconds later. Not a
+/// measure: only what ends such a dialog well within ctest's timeout, where it would wait for it.
+/// No passing test waits for it but the guard's own, which shorten it (ShortUnaskedDialogWait).
+constexpr int kUnaskedDialogMsec = 20000;
+
+int &UnaskedDialogMsec() {
+    static int msec = kUnaskedDialogMsec;
+    return msec;
+}
 
 /// Every modal dialog no test answers (a message box, a dialog of our own, Qt's file, font and
 /// print dialogs) fails the running test with its class and caption, and is closed (a box's
@@ -112,12 +120,12 @@ private:
         dialog->setProperty(kAnswered, false);
         if (auto *watch =
                 dialog->findChild<QTimer *>(QLatin1String(kWatch), Qt::FindDirectChildrenOnly)) {
-            watch->start();
+            watch->start(UnaskedDialogMsec());
             return;
         }
         auto *watch = new QTimer(dialog);
         watch->setObjectName(QLatin1String(kWatch));
-        watch->setInterval(kUnaskedDialogMsec);
+        watch->setInterval(UnaskedDialogMsec());
         QObject::connect(watch, &QTimer::timeout, dialog, [dialog, watch] {
             if (!dialog->isVisible()) {
                 watch->stop();
@@ -235,6 +243,13 @@ ScriptedOnlyListener &Listener() {
 [[maybe_unused]] const auto &kListener = Listener();
 
 } // namespace
+
+ShortUnaskedDialogWait::ShortUnaskedDialogWait(int msec)
+    : before_(std::exchange(UnaskedDialogMsec(), msec)) {}
+
+ShortUnaskedDialogWait::~ShortUnaskedDialogWait() {
+    UnaskedDialogMsec() = before_;
+}
 
 StrictFormHost &Forms() {
     return *Listener().forms;

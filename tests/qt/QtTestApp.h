@@ -3,8 +3,8 @@
 // 1920 x 1080), and a helper that answers the next modal box and records what it showed. A modal
 // dialog that no test answers (a message box, a dialog of ours, Qt's file, font or print dialog;
 // answered with AnswerBoxes, ShowModalWhile or a timer of the test's own) fails the running test
-// with its class and caption and is closed within seconds, where it would wait for an answer until
-// ctest's timeout. A window still shown at a test's end (a dialog opened with open(), a window
+// with its class and caption and is closed, where it would wait for an answer until ctest's
+// timeout. A window still shown at a test's end (a dialog opened with open(), a window
 // shown beside the main one) fails the test too and is closed; so does an answer or a form the
 // test scripted that nothing used.
 //
@@ -37,6 +37,19 @@ void FailWhatTheTestLeft(const QWidget *mainWindow = nullptr);
 
 /// The test process's application (offscreen unless the environment names another platform).
 QApplication &QtApp();
+
+/// While it lives, a modal dialog no test answers fails the test after `msec` instead of the
+/// guard's wait, which leaves a busy machine room: for the guard's own tests, which wait for it.
+class ShortUnaskedDialogWait {
+public:
+    explicit ShortUnaskedDialogWait(int msec);
+    ~ShortUnaskedDialogWait();
+    ShortUnaskedDialogWait(const ShortUnaskedDialogWait &) = delete;
+    ShortUnaskedDialogWait &operator=(const ShortUnaskedDialogWait &) = delete;
+
+private:
+    int before_;
+};
 
 /// What a modal box showed.
 struct SeenBox {
