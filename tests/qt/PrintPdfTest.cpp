@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace orvanta::test {
 
 namespace {
@@ -183,22 +185,24 @@ struct AbandonCase {
     const char *name;
     int e;
     bool escAtPump30;
-    MsgBoxAnswer question;
+    /// The answer to the question before a printout of more than 414 rows; none below.
+    std::optional<MsgBoxAnswer> question;
     bool cancelFileChoice;
 };
 
 TEST_F(PrintPdfTest, AbandonedJobLeavesNoFile) {
     const AbandonCase cases[] = {
-        {"EscDuringTheJob", 300, true, MsgBoxAnswer::Yes, false},
+        {"EscDuringTheJob", 300, true, std::nullopt, false},
         {"NoToTheQuestion", 415, false, MsgBoxAnswer::No, false},
-        {"FileChoiceCancelled", 300, false, MsgBoxAnswer::Yes, true},
+        {"FileChoiceCancelled", 300, false, std::nullopt, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(answer);
         SetMaxDefinedMemory(c.e);
         Boxes().Clear();
-        Boxes().ScriptAnswer(c.question);
+        if (c.question)
+            Boxes().ScriptAnswer(*c.question);
         const QString chosen = answer;
         if (c.cancelFileChoice)
             answer.clear();

@@ -1,6 +1,6 @@
 // The Qt tests' guard against a modal dialog no test answers: such a box, dialog of ours or Qt
 // dialog fails the running test with its class, caption and text and is closed, so the test ends
-// in a second where it would wait until ctest's timeout; a box the test answers passes.
+// where it would wait until ctest's timeout; a box the test answers passes.
 #include "support/TestSupport.h"
 
 #include "QtTestApp.h"
@@ -30,6 +30,9 @@ namespace {
 
 /// Not a measure: only what ends a box the guard missed.
 constexpr int kFallbackMsec = 10000;
+/// The guard's wait in these tests, which leave their dialogs to it: the first turns of the
+/// dialog's loop, where the guard's own wait leaves a busy machine room.
+constexpr int kGuardWaitMsec = 100;
 
 /// A real box, as the program raises one for a command it cannot find.
 MsgBoxAnswer ShowProgramError() {
@@ -52,6 +55,7 @@ void CloseTheWaitingDialog() {
 /// The modal showing of `show` left to the guard; should the guard miss it, the dialog is closed
 /// after a while all the same, so that the test fails where it would hang.
 void LeaveToTheGuard(const std::function<void()> &show) {
+    const test::ShortUnaskedDialogWait wait(kGuardWaitMsec);
     QTimer fallback;
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [] { CloseTheWaitingDialog(); });

@@ -48,12 +48,22 @@ std::vector<QMessageBox::StandardButtons> ReplyToBoxes(Reply reply,
             return;
         }
         seen.push_back(box->standardButtons());
+        // A box without the button (one the test did not mean) fails the test by its text.
+        const auto press = [box](QMessageBox::StandardButton which) {
+            if (QAbstractButton *button = box->button(which)) {
+                button->click();
+                return;
+            }
+            ADD_FAILURE() << "a box without the button the test presses: "
+                          << box->text().toStdString();
+            box->done(QMessageBox::Cancel);
+        };
         switch (reply) {
         case Reply::YesButton:
-            box->button(QMessageBox::Yes)->click();
+            press(QMessageBox::Yes);
             break;
         case Reply::NoButton:
-            box->button(QMessageBox::No)->click();
+            press(QMessageBox::No);
             break;
         case Reply::EscKey:
             QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box,

@@ -2,6 +2,7 @@
 
 #include "platform/ServiceSlot.h"
 #include "platform/components/TForm.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormView.h"
 #include "support/StrictFormHost.h"
@@ -18,16 +19,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvanta::test {
 
 namespace {
 
-std::unique_ptr<QApplication> &AppSlot() {
-    static std::unique_ptr<QApplication> app;
+std::unique_ptr<QtApplication> &AppSlot() {
+    static std::unique_ptr<QtApplication> app;
     return app;
 }
 
@@ -57,9 +61,16 @@ QByteArray OffscreenWithADesktopsScreen() {
 
 /// How long a modal dialog may wait for its answer before it counts as one no test asked for. The
 /// tests' own answerers (AnswerBoxes, ShowModalWhile and the zero timers of the other tests) answer
-/// in the dialog's first turn of its event loop, or keep pressing its keys and buttons. Not a
-/// measure: only what ends such a dialog within seconds, where it would wait for ctest's timeout.
-constexpr int kUnaskedDialogMsec = 1000;
+/// in the dialog's first turn of its event loop, or keep pressing its keys and buttons; on a
+/// machine many times busier than its cores their first key may come seconds later. Not a
+/// measure: only what ends such a dialog well within ctest's timeout, where it would wait for it.
+/// No passing test waits for it but the guard's own, which shorten it (ShortUnaskedDialogWait).
+constexpr int kUnaskedDialogMsec = 20000;
+
+int &UnaskedDialogMsec() {
+    static int msec = kUnaskedDialogMsec;
+    return msec;
+}
 
 /// Every modal dialog no test answers (a message box, a dialog of our own, Qt's file, font and
 /// print dialogs) fails the running test with its class and caption, and is closed (a box's
@@ -109,12 +120,12 @@ private:
         dialog->setProperty(kAnswered, false);
         if (auto *watch =
                 dialog->findChild<QTimer *>(QLatin1String(kWatch), Qt::FindDirectChildrenOnly)) {
-            watch->start();
+            watch->start(UnaskedDialogMsec());
             return;
         }
         auto *watch = new QTimer(dialog);
         watch->setObjectName(QLatin1String(kWatch));
-        watch->setInterval(kUnaskedDialogMsec);
+        watch->setInterval(UnaskedDialogMsec());
         QObject::connect(watch, &QTimer::timeout, dialog, [dialog, watch] {
             if (!dialog->isVisible()) {
                 watch->stop();
@@ -170,6 +181,14 @@ std::string DescribedWindow(QWidget &window) {
     return (kind + QStringLiteral(" \"") + window.windowTitle() + QLatin1Char('"')).toStdString();
 }
 
+/// A window the program keeps shown beside its main window while that lives: the window of a
+/// form of ours whose model shows it, not modally (the effective-address window, a run's notice,
+/// the find window). Any other window, one the Qt layer opened on its own, counts as left shown.
+bool ShownByItsForm(QWidget &window) {
+    const auto *view = dynamic_cast<QtFormView *>(&window);
+    return view != nullptr && view->Form().Visible() && !view->Form().Modal();
+}
+
 /// Closes a window left shown the way its kind ends (a form through its model, so that the form
 /// does not count as shown in the next test).
 void CloseLeftWindow(QWidget &window) {
@@ -187,7 +206,7 @@ void CloseLeftWindow(QWidget &window) {
 }
 
 /// Gives each test the stand-ins that answer only what it scripted, and fails it on what it left
-/// open: a form of the headless host or a window of the screen still shown at its end.
+/// (FailWhatTheTestLeft) at its end.
 class ScriptedOnlyListener : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo &) override {
@@ -195,25 +214,21 @@ public:
         Boxes().AnswerEveryBox(false);
         forms.emplace();
         formSlot.emplace(*forms);
+        namedAnswers = 0;
+        namedForms = 0;
     }
     void OnTestEnd(const testing::TestInfo &) override {
-        forms->FailFormsLeftShown();
-        if (AppSlot()) {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (!window->isVisible() || window->windowType() == Qt::ToolTip)
-                    continue;
-                ADD_FAILURE() << "a window left shown at the test's end: "
-                              << DescribedWindow(*window)
-                              << "; answer or close it before the test ends";
-                CloseLeftWindow(*window);
-            }
-        }
+        FailWhatTheTestLeft();
         formSlot.reset();
         forms.reset();
     }
 
     std::optional<StrictFormHost> forms;
     std::optional<ScopedService<FormHost>> formSlot;
+    /// The unused answers and form scripts a failure has named already: a test checked before its
+    /// main window goes and again at its end fails once for each.
+    std::size_t namedAnswers = 0;
+    std::size_t namedForms = 0;
 };
 
 ScriptedOnlyListener &Listener() {
@@ -229,8 +244,48 @@ ScriptedOnlyListener &Listener() {
 
 } // namespace
 
+ShortUnaskedDialogWait::ShortUnaskedDialogWait(int msec)
+    : before_(std::exchange(UnaskedDialogMsec(), msec)) {}
+
+ShortUnaskedDialogWait::~ShortUnaskedDialogWait() {
+    UnaskedDialogMsec() = before_;
+}
+
 StrictFormHost &Forms() {
     return *Listener().forms;
+}
+
+void FailWhatTheTestLeft(const QWidget *mainWindow) {
+    ScriptedOnlyListener &listener = Listener();
+    const bool windowLives = mainWindow != nullptr;
+    if (listener.forms && !windowLives)
+        listener.forms->FailFormsLeftShown();
+    if (AppSlot()) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window == mainWindow || !window->isVisible() ||
+                window->windowType() == Qt::ToolTip || (windowLives && ShownByItsForm(*window)))
+                continue;
+            ADD_FAILURE() << "a window left shown at the test's end: " << DescribedWindow(*window)
+                          << "; answer or close it before the test ends";
+            CloseLeftWindow(*window);
+        }
+    }
+    const std::size_t answers = Boxes().PendingAnswers();
+    if (answers > listener.namedAnswers) {
+        ADD_FAILURE() << "answers scripted with test::Boxes().ScriptAnswer that no box used: "
+                      << answers - listener.namedAnswers
+                      << "; script only the boxes the test's actions show";
+    }
+    listener.namedAnswers = answers;
+    if (!listener.forms)
+        return;
+    const std::vector<std::u16string> &unused = listener.forms->UnusedScripts();
+    for (std::size_t i = listener.namedForms; i < unused.size(); ++i) {
+        ADD_FAILURE() << "a form scripted with test::Forms().ScriptModal that no modal showing "
+                      << "used: " << U16ToUtf8(unused[i])
+                      << "; script only the forms the test's actions show";
+    }
+    listener.namedForms = unused.size();
 }
 
 QApplication &QtApp() {
@@ -242,7 +297,7 @@ QApplication &QtApp() {
         static int argc = 1;
         static char name[] = "test_qt";
         static char *argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QtApplication>(argc, argv);
         app->installEventFilter(new UnaskedDialogGuard(app.get()));
         // The window saves its text in the current folder (the sample's SRC/ there): the tests
         // work in a folder of their own, so a run from the checkout never rewrites its samples.

@@ -3,7 +3,8 @@
 // both to the test instead of running the message loop; the window is gone when the entry ends.
 // The entry catches every exception and shows it as the program's end: a test whose window never
 // opened, or whose body threw, would otherwise pass having asserted nothing, so WithWindow fails
-// it on any exception the entry caught and unless its body ran exactly once.
+// it on any exception the entry caught and unless its body ran exactly once. What the body left
+// (a window shown, an answer or a form scripted and not used) fails it before the window goes.
 
 #include "QtTestApp.h"
 
@@ -46,6 +47,8 @@ public:
         QApplication::processEvents();
         ++inspections;
         inspect(form, window);
+        // The windows the main window owns go with it: what the body left is looked for first.
+        FailWhatTheTestLeft(&window);
         if (forms != nullptr)
             forms->SetOwner(nullptr);
     }

@@ -19,6 +19,8 @@ public:
     /// For the rest of the test every unscripted modal showing ends by its close box, as it comes:
     /// for a test that walks every command and looks only at whether each did something.
     void CloseEveryUnscriptedForm(bool every = true) { closeEvery_ = every; }
+    /// The forms scripted with ScriptModal whose modal showing has not come, in their order.
+    [[nodiscard]] const std::vector<std::u16string> &UnusedScripts() const { return scripted_; }
     /// Fails the test for each form still shown beside the main window and hides it.
     void FailFormsLeftShown();
 

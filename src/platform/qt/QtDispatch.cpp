@@ -24,15 +24,23 @@ bool Guarded(const std::function<void()> &handler) {
     try {
         handler();
         return true;
-    } catch (const std::exception &e) {
-        ShowFailure(Utf8ToU16(e.what()));
     } catch (...) {
-        ShowFailure(u"Unknown exception");
+        ShowCaughtException();
     }
     return false;
 }
 
 } // namespace
+
+void ShowCaughtException() {
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        ShowFailure(Utf8ToU16(e.what()));
+    } catch (...) {
+        ShowFailure(u"Unknown exception");
+    }
+}
 
 bool Dispatch(const std::function<void()> &handler) {
     if (!handler)

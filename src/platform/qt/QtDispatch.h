@@ -10,6 +10,9 @@ namespace orvanta {
 /// Returns false when the handler failed.
 bool Dispatch(const std::function<void()> &handler);
 
+/// Shows the exception being handled (called inside a catch block) in the box Dispatch shows.
+void ShowCaughtException();
+
 /// Runs after every dispatched event (the window mirrors what has no change notice, its caption).
 void SetAfterDispatch(std::function<void()> after);
 

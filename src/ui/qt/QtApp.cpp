@@ -3,6 +3,7 @@
 #include "platform/IniSettingsFile.h"
 #include "platform/ServiceSlot.h"
 #include "platform/SettingsLocation.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtFormHost.h"
@@ -22,7 +23,7 @@
 namespace orvanta {
 
 int RunOrvanta(int argc, char **argv, const std::string &lockPath) {
-    QApplication app(argc, argv);
+    QtApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QtMessageBox boxes;
     ScopedService<MessageBox> boxService(boxes);
