@@ -1,7 +1,8 @@
 #pragma once
 // What the dialogs of the debugging and settings tools share: their font, the coloured state
-// lines they rewrite as the learner works and a modal showing placed over the main window (the
-// copy of the long hint into the status bars is the window's, ui/TMForm.h).
+// lines they rewrite as the learner works, the roles of OK and Cancel and a modal showing placed
+// over the main window (the copy of the long hint into the status bars is the window's,
+// ui/TMForm.h).
 
 #include "platform/components/FontFaces.h"
 #include "platform/components/TButton.h"
