@@ -2,7 +2,10 @@
 add_library(orvanta_warnings INTERFACE)
 target_compile_options(orvanta_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+    # A switch over an enumeration lists every value, so that a value added stops the build at
+    # each switch that must learn it, in every build and not only in one with -Werror.
+    -Werror=switch)
 if(ORVANTA_WERROR)
     target_compile_options(orvanta_warnings INTERFACE -Werror)
 endif()

@@ -22,6 +22,18 @@ namespace {
 constexpr TextField kHint = TextField::Hint;
 
 // clang-format off
+const CaptionRow kFrame[] = {
+    {u"OKButton", {}, kOk},
+};
+
+const CaptionRow kAboutBox[] = {
+    {u"AboutBox", kCaption.en, kCaption.ja},
+};
+
+const CaptionRow kAboutBoxGA[] = {
+    {u"AboutBoxGA", kCaption.en, kCaption.ja},
+};
+
 const CaptionRow kAboutBox1[] = {
     {u"AuthorLabel", u"|You can mail to the author by clicking there.",
      u"|クリックすると作者にメールを送ることができます。", kHint},
@@ -33,6 +45,18 @@ const CaptionRow kAboutBox1[] = {
 // clang-format on
 
 } // namespace
+
+std::span<const CaptionRow> FrameTexts() {
+    return kFrame;
+}
+
+std::span<const CaptionRow> AboutBoxTexts() {
+    return kAboutBox;
+}
+
+std::span<const CaptionRow> AboutBoxGATexts() {
+    return kAboutBoxGA;
+}
 
 std::span<const CaptionRow> AboutBox1Texts() {
     return kAboutBox1;

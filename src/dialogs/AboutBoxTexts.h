@@ -26,6 +26,12 @@ extern const std::u16string_view kMailerFailedTail;
 extern const std::u16string_view kIconTestText;
 extern const std::u16string_view kIconTestTitle;
 
+/// The frame's design, written as each box is made: OK, the same in both languages.
+[[nodiscard]] std::span<const CaptionRow> FrameTexts();
+/// The caption AboutBox writes as it is shown.
+[[nodiscard]] std::span<const CaptionRow> AboutBoxTexts();
+/// The caption AboutBoxGA writes as it is made.
+[[nodiscard]] std::span<const CaptionRow> AboutBoxGATexts();
 /// The texts AboutBox1 writes as it is made: the author's and the version's hints, its caption
 /// and, in English only, the author's caption again.
 [[nodiscard]] std::span<const CaptionRow> AboutBox1Texts();

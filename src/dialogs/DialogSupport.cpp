@@ -14,6 +14,13 @@ void SetLabelText(TLabel &label, std::u16string_view text, int colour) {
     label.SetCaption(std::u16string(text));
 }
 
+void DesignOkCancel(TButton &ok, TButton &cancel) {
+    ok.SetModalResult(TModalResult::mrOk);
+    ok.SetDefault(true);
+    cancel.SetModalResult(TModalResult::mrCancel);
+    cancel.SetCancel(true);
+}
+
 namespace {
 
 /// The forms whose modal showings the two ways below placed, the innermost showing last.

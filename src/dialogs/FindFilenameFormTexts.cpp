@@ -34,6 +34,9 @@ const CaptionRow kRows[] = {
     {u"SrcDirRadioButton", u"|\"src\" folder.", u"|\"src\" フォルダの中を検索します。", kHint},
     {u"ProfileRadioButton", u"|User's folder",
      u"|個人フォルダの中から検索するフォルダを指定した後検索を実行します。", kHint},
+    {u"OkBitBtn", kOk, kOk},
+    {u"CancelBitBtn", kCancel, kCancel},
+    {u"HelpBitBtn", kHelp, kHelp},
 };
 // clang-format on
 

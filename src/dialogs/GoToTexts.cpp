@@ -19,6 +19,8 @@ const CaptionRow kLine[] = {
     {u"Label2", u"|", u"|", kHint},
     {u"Label1", u"|", u"|", kHint},
     {u"LineNrEdit", u"|Input a line number.", u"|移動先の行番号を入力します。", kHint},
+    {u"OkBitBtn", kOk, kOk},
+    {u"CancelBitBtn", kCancel, kCancel},
 };
 
 const CaptionRow kAdr[] = {
@@ -37,6 +39,12 @@ const CaptionRow kAdr[] = {
     {u"MsgLabel3", kAdrMark, kAdrMark},
 };
 
+const CaptionRow kAdrDesign[] = {
+    {u"OkBitBtn", {}, kMoveTo},
+    {u"CancelBitBtn", {}, kClose},
+    {u"HelpBitBtn", {}, kHelp},
+};
+
 const CaptionRow kVal[] = {
     {u"MoveToMryValForm", u"Search for a specified value in memory and Move there.", u"指定値のメモリまで移動する"},
     {u"MsgLabel1", u"Input a value in decimal or hexadecimal.", u"１０進数または１６進数で入力してください。"},
@@ -44,6 +52,13 @@ const CaptionRow kVal[] = {
     {u"MryValEdit", u"|Input a value of memory in ASCII number code.",
      u"|すべて半角数字、文字で入力します。　全角文字は使えない。", kHint},
     {u"MoveToMryValForm", u"|", u"|指定のメモリの値のアドレスまで移動します。", kHint},
+};
+
+const CaptionRow kValDesign[] = {
+    {u"MsgLabel3", {}, kAdrMark},
+    {u"OkBitBtn", {}, kFind},
+    {u"CloseBitBtn", {}, kClose},
+    {u"HelpBitBtn", {}, kHelp},
 };
 // clang-format on
 
@@ -59,6 +74,14 @@ std::span<const CaptionRow> AdrTexts() {
 
 std::span<const CaptionRow> ValTexts() {
     return kVal;
+}
+
+std::span<const CaptionRow> AdrDesignTexts() {
+    return kAdrDesign;
+}
+
+std::span<const CaptionRow> ValDesignTexts() {
+    return kValDesign;
 }
 
 } // namespace orvanta::goto_texts

@@ -10,7 +10,9 @@
 
 namespace orvanta::goto_texts {
 
-// Each dialog's captions and hints, component by component; the form's own row by its name.
+// Each dialog's captions and hints, component by component; the form's own row by its name. A
+// dialog whose texts are written as it is created has its design's buttons in a table of their
+// own, written with Japanese as it is made.
 
 // ---- go to a line ---------------------------------------------------------------------------
 
@@ -21,11 +23,15 @@ inline constexpr std::u16string_view kLinePreset = u"20";
 
 inline constexpr std::u16string_view kAdrMark = u"*";
 [[nodiscard]] std::span<const CaptionRow> AdrTexts();
+/// The buttons' captions, the same in both languages.
+[[nodiscard]] std::span<const CaptionRow> AdrDesignTexts();
 inline constexpr std::u16string_view kMoveTo = u"&Move to";
 
 // ---- find a value ---------------------------------------------------------------------------
 
 [[nodiscard]] std::span<const CaptionRow> ValTexts();
+/// The buttons' captions and the "*" of the match label, the same in both languages.
+[[nodiscard]] std::span<const CaptionRow> ValDesignTexts();
 inline constexpr std::u16string_view kFind = u"&Find";
 
 /// The match labels (Japanese whatever the language): k + kMatchNr + total text, the total text

@@ -27,4 +27,16 @@ const JaEn kAskCaption = {u"確認：全印刷ページ数", u"All the number of
 
 const JaEn kPrintingAborted = {u"安全に印刷を中止します｡", u"Printing aborted!"};
 
+namespace {
+
+const CaptionRow kMryPrintDlg[] = {
+    {u"MryPrintDlg1", {}, u"印刷(&P)..."},
+};
+
+} // namespace
+
+std::span<const CaptionRow> MryPrintDlgTexts() {
+    return kMryPrintDlg;
+}
+
 } // namespace orvanta::print_texts

@@ -2,8 +2,10 @@
 // The texts of the memory and source printouts and of the print commands.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::print_texts {
@@ -36,6 +38,9 @@ inline constexpr std::u16string_view kSrcDateSuffix = u"印刷  ";
 inline constexpr std::u16string_view kSrcFontSize = u"fontsize=";
 inline constexpr std::u16string_view kSrcFilePrefix = u"ファイル名：";
 inline constexpr std::u16string_view kMryFontSize = u"   fontsize=";
+
+/// The print dialog's action as the window's design names it, written as the window is made.
+[[nodiscard]] std::span<const CaptionRow> MryPrintDlgTexts();
 
 /// The hint of the print dialog's action.
 inline constexpr std::u16string_view kMryPrintDlgHint =

@@ -39,7 +39,7 @@ bool TMForm::PrintingNow() const {
 }
 
 void TMForm::DesignPrinting() {
-    MryPrintDlg1.SetCaption(u"印刷(&P)...");
+    WriteTextTable(*this, print_texts::MryPrintDlgTexts(), Language::Japanese);
     MryPrintDlg1.Category = u"印刷";
     MryPrintDlg1.Dialog.Options = {true, true, true};
     MryPrintDlg1.Dialog.PrintRange = TPrintRange::prSelection;

@@ -43,7 +43,7 @@ void TAboutBox::OnFormCreate() {
 }
 
 void TAboutBox::OnFormShow() {
-    SetCaptionByLang();
+    WriteTextTable(*this, texts::AboutBoxTexts(), Lang);
 }
 
 void TAboutBox::OKButtonClick() {

@@ -37,7 +37,7 @@ TAboutBoxFrame::TAboutBoxFrame(std::u16string name, int width, int height)
     SetPosition(TPosition::poScreenCenter);
     Panel1.SetColor(0xFFFFFF);
     ProgramIcon.SetPicture(u"ProgramIcon");
-    OKButton.SetCaption(std::u16string(texts::kOk));
+    WriteTextTable(*this, texts::FrameTexts(), Language::Japanese);
     OKButton.SetDefault(true);
     OKButton.SetModalResult(TModalResult::mrOk);
 }
@@ -45,10 +45,6 @@ TAboutBoxFrame::TAboutBoxFrame(std::u16string name, int width, int height)
 void TAboutBoxFrame::ShowVersionAndRights() {
     VersionLabel.SetCaption(std::u16string(texts::kVersionPrefix) + AppInfo.GetVerStr());
     CopyrightLabel.SetCaption(AppInfo.GetCopyrightStr());
-}
-
-void TAboutBoxFrame::SetCaptionByLang() {
-    SetCaption(std::u16string(texts::kCaption.Pick(Lang)));
 }
 
 bool TAboutBoxFrame::OpenSupportPage(Language lang) {

@@ -39,8 +39,6 @@ protected:
 
     /// "Ver. " and the version text, and the rights line, as AppInfo holds them.
     void ShowVersionAndRights();
-    /// The window's caption in the box's language.
-    void SetCaptionByLang();
     /// The support page of a language through the shell; its answer.
     bool OpenSupportPage(Language lang);
     /// "mailto:" + the authors' address + "?Subject=" + subject (+ what follows), through the

@@ -27,7 +27,7 @@ TAboutBoxGA::TAboutBoxGA() : TAboutBoxFrame(u"AboutBoxGA", kWidth, kHeight) {
 
 void TAboutBoxGA::OnCreateForm() {
     Lang = BDG.GetLang();
-    SetCaptionByLang();
+    WriteTextTable(*this, texts::AboutBoxGATexts(), Lang);
 }
 
 void TAboutBoxGA::OnShowForm() {

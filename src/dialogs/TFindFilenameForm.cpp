@@ -75,13 +75,7 @@ void TFindFilenameForm::DesignControls() {
     SetTexts();
     StrRadioButton.SetChecked(true);
     SrcDirRadioButton.SetChecked(true);
-    OkBitBtn.SetCaption(std::u16string(texts::kOk));
-    OkBitBtn.SetModalResult(TModalResult::mrOk);
-    OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancel));
-    CancelBitBtn.SetModalResult(TModalResult::mrCancel);
-    CancelBitBtn.SetCancel(true);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelp));
+    DesignOkCancel(OkBitBtn, CancelBitBtn);
 }
 
 void TFindFilenameForm::SetTexts() {

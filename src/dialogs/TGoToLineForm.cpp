@@ -1,5 +1,6 @@
 #include "dialogs/TGoToLineForm.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/GoToTexts.h"
 #include "foundation/CToolVcl.h"
 #include "platform/ServiceSlot.h"
@@ -62,12 +63,7 @@ TGoToLineForm::TGoToLineForm() : TForm(u"GoToLineForm") {
     LineNrEdit.SetNumbersOnly(true);
     LineNrEdit.SetMaxLength(5);
     LineNrEdit.SetText(u"30");
-    OkBitBtn.SetCaption(std::u16string(texts::kOk));
-    OkBitBtn.SetModalResult(TModalResult::mrOk);
-    OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kCancel));
-    CancelBitBtn.SetModalResult(TModalResult::mrCancel);
-    CancelBitBtn.SetCancel(true);
+    DesignOkCancel(OkBitBtn, CancelBitBtn);
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

@@ -62,11 +62,9 @@ TMoveToAdrForm::TMoveToAdrForm() : TForm(u"MoveToAdrForm") {
     MsgLabel2.SetShrinkToFit(true);
     MsgLabel3.SetFont({u"", 0, 0, 0x0000FF, false}); // red
     MsgLabel3.SetWordWrap(true);
-    OkBitBtn.SetCaption(std::u16string(texts::kMoveTo));
+    WriteTextTable(*this, texts::AdrDesignTexts(), Language::Japanese);
     OkBitBtn.SetDefault(true);
-    CancelBitBtn.SetCaption(std::u16string(texts::kClose));
     CancelBitBtn.SetCancel(true);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelp));
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

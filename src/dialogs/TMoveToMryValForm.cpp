@@ -98,12 +98,9 @@ TMoveToMryValForm::TMoveToMryValForm() : TForm(u"MoveToMryValForm") {
     MsgLabel2.SetShrinkToFit(true);
     MsgLabel3.SetFont({u"", 0, 0, 0x0000FF, false}); // red
     MsgLabel3.SetWordWrap(true);
-    MsgLabel3.SetCaption(std::u16string(texts::kAdrMark));
-    OkBitBtn.SetCaption(std::u16string(texts::kFind));
+    WriteTextTable(*this, texts::ValDesignTexts(), Language::Japanese);
     OkBitBtn.SetDefault(true);
-    CloseBitBtn.SetCaption(std::u16string(texts::kClose));
     CloseBitBtn.SetCancel(true);
-    HelpBitBtn.SetCaption(std::u16string(texts::kHelp));
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

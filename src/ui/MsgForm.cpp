@@ -4,8 +4,11 @@
 #include "platform/ServiceSlot.h"
 #include "platform/components/FontFaces.h"
 #include "seams/RunHost.h"
+#include "ui/MsgFormTexts.h"
 
 namespace orvanta {
+
+namespace texts = msg_form_texts;
 
 TMsgForm MsgForm;
 
@@ -35,7 +38,7 @@ constexpr TDesignPlace kPlaces[] = {
 TMsgForm::TMsgForm() : TForm(u"MsgForm") {
     Register({&Image1, &MsgLabel1, &MsgLabel2, &Panel1, &OkBitBtn});
     Design(kPlaces);
-    SetCaption(u"実行終了 End of the Program");
+    WriteTextTable(*this, texts::DesignTexts(), Language::Japanese);
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -45,9 +48,7 @@ TMsgForm::TMsgForm() : TForm(u"MsgForm") {
     MsgLabel1.SetFont({font_face::kLatinSans, -15, 0, 0, false});
     MsgLabel1.SetWordWrap(true);
     MsgLabel2.SetFont({font_face::kLatinSans, -13, 0, 0, false});
-    MsgLabel2.SetCaption(u"This message box  closes automatically.");
     Panel1.SetColor(kWhite);
-    OkBitBtn.SetCaption(u"OK");
     // Shown active, as any window the platform shows: the learner's Enter, Space or Esc that
     // answers it closes it, never reaching the editor behind it.
     OkBitBtn.SetDefault(true);
@@ -62,10 +63,7 @@ void TMsgForm::FormCreate() {
 }
 
 void TMsgForm::SetHints() {
-    const std::u16string hint =
-        Pick(Lang(), u"自動的に閉じます。", u"This message box closes automatically. *");
-    OkBitBtn.SetHint(hint);
-    Panel1.SetHint(hint);
+    WriteTextTable(*this, texts::HintTexts(), Lang());
 }
 
 int TMsgForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string &caption,
@@ -83,8 +81,7 @@ int TMsgForm::ShowAutoCloseMsg(const std::u16string &text, const std::u16string 
     RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, false);
     RunHostNow().SetTimerEnabled(HostTimer::MsgTimer, true);
     Show();
-    MsgLabel2.SetCaption(
-        Pick(Lang(), u"自動的に閉じます。", u"This message box closes automatically. **"));
+    WriteTextTable(*this, texts::FooterTexts(), Lang());
     // The language may have been switched since the window was made.
     SetHints();
     return 0;

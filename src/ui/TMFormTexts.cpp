@@ -24,4 +24,37 @@ const JaEn kAskCaption = {u"確認の問い合わせ！", u"Orvanta"};
 const std::u16string_view kVersion = u"6.16.4";
 const std::u16string_view kCopyright = u"© The Orvanta project";
 
+namespace {
+
+// Both grids' items copy the chosen messages and, once pressed, read alike.
+constexpr std::u16string_view kCopyEn = u"Copy the selected messages on click";
+constexpr std::u16string_view kCopyJa = u"コピーする";
+
+const CaptionRow kGridMenuDesign[] = {
+    {u"Copytheselectedmessagesonclick1", {}, kCopyEn},
+    {u"MenuItem_0", {}, u"Copy"},
+};
+
+const CaptionRow kMsgGridMenu[] = {
+    {u"Copytheselectedmessagesonclick1", kCopyEn, kCopyJa},
+};
+
+const CaptionRow kErrorGridMenu[] = {
+    {u"MenuItem_0", kCopyEn, kCopyJa},
+};
+
+} // namespace
+
+std::span<const CaptionRow> GridMenuDesignTexts() {
+    return kGridMenuDesign;
+}
+
+std::span<const CaptionRow> MsgGridMenuTexts() {
+    return kMsgGridMenu;
+}
+
+std::span<const CaptionRow> ErrorGridMenuTexts() {
+    return kErrorGridMenu;
+}
+
 } // namespace orvanta::mform_texts

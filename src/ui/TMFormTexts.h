@@ -1,9 +1,12 @@
 #pragma once
-// The texts of the main window's start-up, close questions and controller fields.
+// The texts of the main window's start-up, close questions, controller fields and the message
+// grids' pop-up items.
 
 #include "platform/Text.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvanta::mform_texts {
@@ -22,5 +25,12 @@ extern const JaEn kAskCaption;
 extern const std::u16string_view kVersion;
 /// The rights line the about boxes show.
 extern const std::u16string_view kCopyright;
+
+/// The message grids' pop-up items as the window is made, the design's English captions.
+[[nodiscard]] std::span<const CaptionRow> GridMenuDesignTexts();
+/// The warnings grid's item as a press on that grid writes it, in the window's language.
+[[nodiscard]] std::span<const CaptionRow> MsgGridMenuTexts();
+/// The errors grid's item as a press on that grid writes it, in the window's language.
+[[nodiscard]] std::span<const CaptionRow> ErrorGridMenuTexts();
 
 } // namespace orvanta::mform_texts

@@ -5,6 +5,7 @@
 #include "platform/components/TKeys.h"
 #include "ui/MachineGrids.h"
 #include "ui/TMForm.h"
+#include "ui/TMFormTexts.h"
 #include "ui/TMainForm.h"
 
 #include <algorithm>
@@ -37,14 +38,13 @@ void TMForm::DesignGridControls() {
     RegAStrGrid.SetSelection({0, 0, 0, 0});
     StackAreaOpenButton.SetCaption(u"Stack Area Open");
     MsgStrGridOpenButton.SetCaption(u"Message Area Open");
-    Copytheselectedmessagesonclick1.SetCaption(u"Copy the selected messages on click");
     PopupMenuOnMsgStrGrid.Items = {&Copytheselectedmessagesonclick1};
-    MenuItem_0.SetCaption(u"Copy");
     PopupMenuOnMsgErrorStrGrid.Items = {&MenuItem_0};
     for (TComponent *c : std::initializer_list<TComponent *>{
              &NonEditPanel, &StackAreaOpenButton, &MsgStrGridOpenButton, &PopupMenuOnMsgStrGrid,
              &PopupMenuOnMsgErrorStrGrid, &Copytheselectedmessagesonclick1, &MenuItem_0})
         (void)Adopt(*c);
+    WriteTextTable(*this, mform_texts::GridMenuDesignTexts(), Language::Japanese);
 }
 
 void TMForm::BindGridEvents() {
@@ -167,12 +167,11 @@ void TMForm::OnMsgErrorStrGridMouseUp(const TGridMouse &e) {
 }
 
 void TMForm::OnMsgStrGridMouseDown(const TGridMouse & /*e*/) {
-    Copytheselectedmessagesonclick1.SetCaption(
-        Pick(Lang, u"コピーする", u"Copy the selected messages on click"));
+    WriteTextTable(*this, mform_texts::MsgGridMenuTexts(), Lang);
 }
 
 void TMForm::OnMsgErrorStrGridMouseDown(const TGridMouse & /*e*/) {
-    MenuItem_0.SetCaption(Pick(Lang, u"コピーする", u"Copy the selected messages on click"));
+    WriteTextTable(*this, mform_texts::ErrorGridMenuTexts(), Lang);
 }
 
 void TMForm::OnCopytheselectedmessagesonclick1Click() {

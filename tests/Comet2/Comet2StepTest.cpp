@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace orvanta::test {
 namespace {
@@ -141,24 +143,27 @@ TEST_F(Comet2Step, PushAndPopKeepTheWordAsHeld) {
     EXPECT_EQ((std::array{m.PR, m.SP, m.GR[5]}), (std::array{2, 65536, -2}));
 }
 
+/// Passes that change nothing but PR and the count, or not even these.
+struct QuietCase {
+    const char *name;
+    int word;
+    StepResult result;
+    int nextPr;
+    int counted;
+};
+
+const QuietCase kQuietCases[] = {
+    {"Nop", 0x0000, StepResult::Go, 1, 1},
+    {"BadRegister", 0x1090, StepResult::BadReg, 0, 0},
+    {"UndefinedWithHighFieldsIsABadRegister", 0xFF99, StepResult::BadReg, 0, 0},
+    {"Undefined", 0x0100, StepResult::UnknownOp, 0, 1},
+    {"Code60", 0x6000, StepResult::UnknownOp, 0, 1},
+    {"Exit", 0x8800, StepResult::End, 0, 1},
+    {"Svc", 0xF000, StepResult::Go, 2, 1},
+};
+
 TEST_F(Comet2Step, PassesThatChangeNothing) {
-    struct Case {
-        const char *name;
-        int word;
-        StepResult result;
-        int nextPr;
-        int counted;
-    };
-    const Case kCases[] = {
-        {"Nop", 0x0000, StepResult::Go, 1, 1},
-        {"BadRegister", 0x1090, StepResult::BadReg, 0, 0},
-        {"UndefinedWithHighFieldsIsABadRegister", 0xFF99, StepResult::BadReg, 0, 0},
-        {"Undefined", 0x0100, StepResult::UnknownOp, 0, 1},
-        {"Code60", 0x6000, StepResult::UnknownOp, 0, 1},
-        {"Exit", 0x8800, StepResult::End, 0, 1},
-        {"Svc", 0xF000, StepResult::Go, 2, 1},
-    };
-    for (const auto &c : kCases) {
+    for (const auto &c : kQuietCases) {
         SCOPED_TRACE(c.name);
         comet2 &m = Make();
         m.GR = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -192,6 +197,32 @@ TEST_F(Comet2Step, EveryCodeOfTheTableRunsAndNoOtherCode) {
             EXPECT_NE(m.PR, 0);
         }
     }
+}
+
+// Each instruction of the table has its result seen by a row above: a row of the flag, jump or
+// quiet cases, or a test of its own, named here by its op code. An instruction added to the table
+// without its rows fails here under its op code.
+TEST(Comet2StepRows, EveryInstructionOfTheTableHasItsResultRows) {
+    const std::pair<int, const char *> kOwnTests[] = {
+        {op_code::kSt, "StoresTheWordAsHeldWithinTheProgramArea"},
+        {op_code::kCall, "CallGoesToItsIndexedAddressAndRetAtDepthZeroEnds"},
+        {op_code::kRet, "CallGoesToItsIndexedAddressAndRetAtDepthZeroEnds"},
+        {op_code::kPush, "PushAndPopKeepTheWordAsHeld"},
+        {op_code::kPop, "PushAndPopKeepTheWordAsHeld"},
+    };
+    std::set<int> seen;
+    for (const FlagCase &c : kFlagCases)
+        seen.insert(instr::CodeOf(c.word));
+    for (const JumpCase &c : kJumpCases)
+        seen.insert(instr::CodeOf(c.word));
+    for (const QuietCase &c : kQuietCases) {
+        if (c.result == StepResult::Go || c.result == StepResult::End)
+            seen.insert(instr::CodeOf(c.word));
+    }
+    for (const auto &[code, test] : kOwnTests)
+        seen.insert(code);
+    for (const instr::Instruction &in : instr::kTable)
+        EXPECT_TRUE(seen.contains(in.code)) << OpCodeText(in.code) << " has no result row";
 }
 
 TEST_F(Comet2Step, PrBeyondMemoryStopsBeforeTheFetch) {

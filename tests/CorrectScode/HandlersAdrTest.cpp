@@ -3,6 +3,11 @@
 
 #include "CorrectScode/HandlersTestFixture.h"
 
+#include "foundation/MachineInstructions.h"
+
+#include <set>
+#include <string_view>
+
 namespace orvanta::test {
 namespace {
 
@@ -36,6 +41,23 @@ TEST_F(HandlersAdrTest, AddressInstructionsTakeTheirWords) {
         EXPECT_EQ(CS.GetSecondWord(kLine), c.secondWord);
         EXPECT_TRUE(opCkMsgs.empty()) << DumpLines(opCkMsgs);
     }
+}
+
+// Every instruction of the table that takes an operand, written without it, is an error its
+// handler reports, so that a new instruction's handler reports its missing operand from its
+// texts.
+TEST_F(HandlersAdrTest, EveryInstructionThatTakesAnOperandReportsItMissing) {
+    std::set<std::u16string_view> seen;
+    for (const instr::Instruction &in : instr::kTable) {
+        if (!in.assembled || in.checked == instr::CheckedFields::None ||
+            !seen.insert(in.mnemonic).second)
+            continue;
+        SCOPED_TRACE(U16ToUtf8(std::u16string(in.mnemonic)));
+        EXPECT_EQ(Assemble(InFrame(u"\t" + std::u16string(in.mnemonic))), FrontPipeline::kErrors);
+        EXPECT_GE(opCkErrors, 1) << DumpLines(CS.MainMsgList);
+        EXPECT_FALSE(opCkMsgs.empty()) << DumpLines(CS.MainMsgList);
+    }
+    EXPECT_GT(seen.size(), 20u);
 }
 
 TEST_F(HandlersAdrTest, RegisterAsOperandStopsTheHandler) {

@@ -7,11 +7,16 @@
 
 #include "dialogs/DialogSupport.h"
 #include "dialogs/TSettingAssemblerDialog20.h"
+#include "platform/components/TButton.h"
+#include "platform/components/TStatusBar.h"
 #include "ui/TRollBackSetteiForm.h"
 
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace orvanta::test {
 namespace {
@@ -25,44 +30,163 @@ protected:
         return f;
     }
     ~ModalPlacesTest() override { DestroySettingAssemblerDialog20(); }
+
+    /// Clicks every item of the menus that a learner can click in the idle window, each in a
+    /// window of its own in the language asked for, and names it in `item` as it does.
+    void ClickEveryMenuItem(bool english, std::string &item);
 };
 
+/// Where a dialog's design opens it: over the window with its top at 1/b of the window's height,
+/// centred on the window, or a third of the way down the window's screen.
+enum class At { Over, Centred, Screen };
+struct Place {
+    const char16_t *form;
+    At at;
+    int b = 0;
+};
+
+// clang-format off
+constexpr Place kPlaces[] = {
+    {u"RollBackSetteiForm",        At::Over, 5},
+    {u"TRegMryIniSetForm",         At::Over, 5},
+    {u"TSettingAssemblerDialog20", At::Over, 5},
+    {u"GoToLineForm",              At::Over, 6},
+    {u"AboutBox1",                 At::Screen}, // the first of the two boxes the about item shows
+    {u"AboutBox",                  At::Over, 7},
+    {u"TMryOffsetForm",            At::Centred},
+    {u"TStyleSetForm",             At::Centred},
+    {u"FindFilenameForm",          At::Centred},
+};
+// clang-format on
+
+/// The window's host that checks each modal showing against the places above as it begins, and
+/// notes the forms shown; a form without a place fails. The window is at {120, 40, 1000, 700},
+/// its work panel 800 wide, its screen 1920 by 1080.
+class PlacesHost : public PlacedModalsHost {
+public:
+    void RunModal(TForm &form) override {
+        const std::string name = U16ToUtf8(form.Name());
+        shown.insert(name);
+        const auto *place =
+            std::ranges::find_if(kPlaces, [&](const Place &p) { return form.Name() == p.form; });
+        if (place == std::end(kPlaces)) {
+            ADD_FAILURE() << name << " opens from " << item << " and has no place in kPlaces";
+        } else if (place->at == At::Centred) {
+            EXPECT_EQ(form.Position(), TPosition::poMainFormCenter) << name;
+        } else if (place->at == At::Screen) {
+            EXPECT_EQ(form.Top(), 1080 / 3 - form.Height() / 2) << name;
+            EXPECT_EQ(form.Left(), 1920 / 2 - form.Width() / 2) << name;
+        } else {
+            EXPECT_EQ(form.Position(), TPosition::poDesigned) << name;
+            EXPECT_EQ(form.Top(), 40 + 700 / place->b) << name;
+            EXPECT_EQ(form.Left(), 120 + 800 / 2 - form.Width() / 2) << name;
+        }
+        PlacedModalsHost::RunModal(form);
+    }
+    std::string item;
+    std::set<std::string> shown;
+};
+
+/// The names of the menu bar's items a learner can click, each a leaf.
+void CollectClickable(const std::vector<TMenuItem *> &items, std::vector<std::u16string> &names) {
+    for (const TMenuItem *item : items) {
+        if (!item->Visible() || !item->Enabled() || item->IsSeparator())
+            continue;
+        if (item->Items.empty())
+            names.push_back(item->Name());
+        else
+            CollectClickable(item->Items, names);
+    }
+}
+
+void ModalPlacesTest::ClickEveryMenuItem(bool english, std::string &item) {
+    std::vector<std::u16string> items;
+    CollectClickable(OpenAsTheStartDoes().MainMenu, items);
+    ASSERT_FALSE(items.empty());
+    for (const std::u16string &name : items) {
+        item = U16ToUtf8(name);
+        SCOPED_TRACE(item);
+        TMForm &f = OpenAsTheStartDoes();
+        english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
+        f.Bounds = {120, 40, 1000, 700};
+        f.ScreenBounds = {0, 0, 1920, 1080};
+        f.NonCtrlPanel.ReportBounds(0, 0, 800, 600);
+        f.MenuItemOf(name).Click();
+        Boxes().Clear();
+    }
+}
+
+// Every item of the menus is clicked in a window of its own, so that each dialog the window's
+// menus open is seen, whether its place is in the table or not.
 TEST_F(ModalPlacesTest, EachDialogOpensOverTheWindowOrCentredOnItAsItsDesignSays) {
-    struct Case {
-        const char16_t *item;
-        const char16_t *form;
-        int b; ///< the top at 1/b of the window's height; 0: centred on the window by its design
-    };
-    const Case kCases[] = {
-        {u"ClockCtrlBoxSetteiMenuItem", u"RollBackSetteiForm", 5},
-        {u"RegMryIniSetMenuItem", u"TRegMryIniSetForm", 5},
-        {u"SettingsAssemblerMenuItem", u"TSettingAssemblerDialog20", 5},
-        {u"GoToLineMenuItem", u"GoToLineForm", 6},
-        {u"HelpAboutMenuItem", u"AboutBox", 7}, // the second of the two boxes it shows
-        {u"BinaryCodeOffsetMenuItem", u"TMryOffsetForm", 0},
-        {u"StyleMenuItem", u"TStyleSetForm", 0},
-        {u"FindAFileInFilesMenuItem", u"FindFilenameForm", 0},
-    };
-    TMForm &f = OpenAsTheStartDoes();
-    f.Bounds = {120, 40, 1000, 700};
-    f.ScreenBounds = {0, 0, 1920, 1080};
-    f.NonCtrlPanel.ReportBounds(0, 0, 800, 600);
-    for (const Case &c : kCases) {
-        SCOPED_TRACE(std::string(c.form, c.form + std::char_traits<char16_t>::length(c.form)));
-        bool shown = false;
-        forms.ScriptModal(c.form, {[&](TForm &d) {
-                              shown = true;
-                              if (c.b == 0) {
-                                  EXPECT_EQ(d.Position(), TPosition::poMainFormCenter);
-                              } else {
-                                  EXPECT_EQ(d.Position(), TPosition::poDesigned);
-                                  EXPECT_EQ(d.Top(), 40 + 700 / c.b);
-                                  EXPECT_EQ(d.Left(), 120 + 800 / 2 - d.Width() / 2);
-                              }
-                              d.SetModalResult(TModalResult::mrCancel);
-                          }});
-        f.MenuItemOf(c.item).Click();
-        EXPECT_TRUE(shown);
+    PlacesHost places;
+    ScopedService<FormHost> hostSlot{places};
+    ClickEveryMenuItem(false, places.item);
+    for (const Place &p : kPlaces)
+        EXPECT_TRUE(places.shown.contains(U16ToUtf8(p.form)))
+            << "no menu item opens " << U16ToUtf8(p.form);
+}
+
+/// What a status bar shows: its simple text, or its panels' texts.
+std::u16string ShownOn(const TStatusBar &bar) {
+    if (bar.ShowsSimpleText())
+        return bar.SimpleText();
+    std::u16string panels;
+    for (int i = 0; i < bar.PanelCount(); ++i)
+        panels += (i == 0 ? u"" : u" | ") + bar.PanelText(i);
+    return panels;
+}
+
+/// The window's host that checks each form as it is shown, modally or beside the window: its
+/// caption, each button's caption, and, for a form with a status bar, a hint shown on its bar or
+/// on the main window's second one (which bars show it is StatusBarHintsTest's).
+class TextsHost : public PlacedModalsHost {
+public:
+    void RunModal(TForm &form) override {
+        Check(form);
+        PlacedModalsHost::RunModal(form);
+    }
+    void ShowForm(TForm &form) override {
+        Check(form);
+        PlacedModalsHost::ShowForm(form);
+    }
+    std::string item;
+    std::set<std::string> checked;
+
+private:
+    void Check(TForm &form) {
+        const std::string name = U16ToUtf8(form.Name());
+        SCOPED_TRACE(name + " from " + item);
+        checked.insert(name);
+        EXPECT_FALSE(form.Caption().empty()) << name << " has no caption";
+        for (TComponent *c : form.Components()) {
+            if (const auto *button = dynamic_cast<const TButton *>(c)) {
+                EXPECT_FALSE(button->Caption().empty())
+                    << name << "'s " << U16ToUtf8(c->Name()) << " has no caption";
+            }
+            if (const auto *bar = dynamic_cast<const TStatusBar *>(c);
+                bar != nullptr && MForm != nullptr) {
+                ASSERT_TRUE(form.OnShowHint) << name << " shows no hint on the status bars";
+                form.OnShowHint(u"The long part of the hint");
+                EXPECT_TRUE(ShownOn(*bar) == u"The long part of the hint" ||
+                            ShownOn(MForm->StatusBar2) == u"The long part of the hint")
+                    << name << " shows the hint neither on its own bar nor on the window's";
+            }
+        }
+    }
+};
+
+// Each dialog the menus open has its texts in each language: its caption and its buttons'
+// (its texts' tables written in its language), and a hint shown on the status bars.
+TEST_F(ModalPlacesTest, EachDialogTheMenusOpenHasItsCaptionsInEachLanguageAndItsHintOnItsBar) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        TextsHost texts;
+        ScopedService<FormHost> hostSlot{texts};
+        ClickEveryMenuItem(english, texts.item);
+        for (const Place &p : kPlaces)
+            EXPECT_TRUE(texts.checked.contains(U16ToUtf8(p.form)))
+                << "no menu item opens " << U16ToUtf8(p.form);
     }
 }
 

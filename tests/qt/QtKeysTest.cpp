@@ -27,6 +27,16 @@ std::string KeyOfTheToolkit(const std::u16string &keys) {
         .toStdString();
 }
 
+// The headless tests read a key of two names by one (test::KeyOf); each pair is one key here too.
+TEST(QtKeys, TheNamesTheHeadlessTestsReadAsOneKeyAreOneKeyToTheToolkit) {
+    for (const test::KeySpelling &s : test::kOneKeyTwoNames) {
+        SCOPED_TRACE(std::string(s.also) + " / " + s.as);
+        const std::string also = KeyOfTheToolkit(Utf8ToU16(s.also));
+        EXPECT_FALSE(also.empty());
+        EXPECT_EQ(also, KeyOfTheToolkit(Utf8ToU16(s.as)));
+    }
+}
+
 TEST(QtKeys, NoKeyIsGivenToTwoCommands) {
     (void)test::WithWindow([](TMForm &f, QtMainWindow &) {
         for (const bool english : {false, true}) {

@@ -17,14 +17,35 @@
 
 namespace orvanta::test {
 
+/// The keys the toolkit reads by two names, each with the name the tables' keys are read by.
+struct KeySpelling {
+    const char *also; ///< in upper case
+    const char *as;
+};
+inline constexpr KeySpelling kOneKeyTwoNames[] = {
+    {"DELETE", "DEL"},
+    {"ESCAPE", "ESC"},
+    {"INSERT", "INS"},
+};
+
+/// A key's name in upper case, one name for a key the toolkit reads by two.
+inline std::string KeyNameOf(std::string upper) {
+    for (const KeySpelling &s : kOneKeyTwoNames) {
+        if (upper == s.also)
+            return s.as;
+    }
+    return upper;
+}
+
 /// A key as the tables write it ("Ctrl+Shift+L"), its modifiers in one order and in upper case,
-/// so that "Shift+Ctrl+L" is the same key.
+/// so that "Shift+Ctrl+L" is the same key, and a key of two names by one, so that "Delete" is
+/// "Del".
 inline std::string KeyOf(const std::u16string &keys) {
     std::vector<std::string> parts;
     std::string part;
     for (const char c : U16ToUtf8(keys) + "+") {
         if (c == '+' && !part.empty()) {
-            parts.push_back(part);
+            parts.push_back(KeyNameOf(part));
             part.clear();
         } else {
             part += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -23,6 +23,30 @@
 namespace orvanta::test {
 namespace {
 
+// The tables spell a key as a learner reads it; the window and its help name one key alike
+// however each spells it, as the toolkit reads them (tests/qt/QtKeysTest.cpp holds the toolkit to
+// the names read as one here).
+TEST(KeyOf, ReadsTheSpellingsOfOneKeyAsOneKey) {
+    struct Case {
+        const char16_t *a, *b;
+        bool same;
+    };
+    const Case kCases[] = {
+        {u"Delete", u"Del", true},
+        {u"Ctrl+Delete", u"ctrl+del", true},
+        {u"Escape", u"Esc", true},
+        {u"Insert", u"Ins", true},
+        {u"Shift+Ctrl+L", u"Ctrl+Shift+L", true},
+        {u"Ctrl+Del", u"Del", false},
+        {u"Del", u"D", false},
+        {u"F3", u"Ctrl+F3", false},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(U16ToUtf8(c.a) + " / " + U16ToUtf8(c.b));
+        EXPECT_EQ(KeyOf(c.a) == KeyOf(c.b), c.same) << KeyOf(c.a) << " / " << KeyOf(c.b);
+    }
+}
+
 /// A row of the key table as written: "{FileNewMenuItem, F9}".
 std::string RowText(const DesignShortCut &row) {
     return "{" + U16ToUtf8(std::u16string(row.name)) + ", " + U16ToUtf8(std::u16string(row.keys)) +

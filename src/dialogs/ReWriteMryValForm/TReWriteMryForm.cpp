@@ -61,7 +61,6 @@ void TReWriteMryForm::DesignForm() {
     TForm::Design(kPlaces);
     SetClientSize(kClientWidth, kClientHeight);
     SetBorderStyle(TBorderStyle::bsDialog);
-    SetCaption(std::u16string(texts::kFormCaption));
     SetFont(kDialogFont);
     Memo1.SetReadOnly(true);
     Memo1.SetWordWrap(true);

@@ -8,6 +8,7 @@ namespace orvanta::rewrite_mry_texts {
 namespace {
 
 constexpr CaptionRow kCaptions[] = {
+    {u"ReWriteMryForm", {}, u"メモリの手動書き換え"},
     {u"Label2", u"Address: ", u"アドレス"},
     {u"Label3", u" the Value: ", u"番地のメモリの値を"},
     {u"Label1", u" in a memory.", u"に書き直す。"},

@@ -15,8 +15,8 @@
 
 namespace orvanta::rewrite_mry_texts {
 
-inline constexpr std::u16string_view kFormCaption = u"メモリの手動書き換え";
-/// The captions, component by component.
+/// The captions, component by component; the window's own caption is the design's Japanese one
+/// in both languages.
 [[nodiscard]] std::span<const CaptionRow> Captions();
 /// The hints (the same in both languages) by component.
 [[nodiscard]] std::span<const CaptionRow> Hints();

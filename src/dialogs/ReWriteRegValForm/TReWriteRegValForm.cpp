@@ -67,7 +67,6 @@ void TReWriteRegValForm::DesignForm() {
     RegRadioGroup.SetItemIndex(0);
     for (TLabel *label : {&Label1, &Label2})
         label->SetFont({u"", 0, 0, kClBlue, true});
-    Label2.SetCaption(std::u16string(texts::kForcedRewrite));
     RegValEdit.SetMaxLength(kEditMaxLength);
     RegValEdit.SetText(u"#5A8F");
     RegValEdit.SetFont({u"", 0, 0, kClGreen, true});
@@ -98,11 +97,10 @@ void TReWriteRegValForm::OnFormActivate() {
     // The form kind runs this once per showing: a box of the dialog's own (the cut's warning)
     // reactivates the window without taking a new snapshot, so Restore All returns to the
     // state in which the dialog opened.
-    RegRadioGroup.SetHint(std::u16string(texts::kGroupHint));
     for (int i = 0; i < kRegItemKazu; ++i)
         RegRadioGroup.SetItemHint(i,
                                   std::u16string(texts::ItemHints()[static_cast<std::size_t>(i)]));
-    RestoreAllRegsBitBtn.SetHint(std::u16string(texts::kRestoreHint));
+    WriteTextTable(*this, texts::Hints(), lang_);
     // Japanese mode keeps the design's captions.
     if (lang_ == Language::English)
         SetCaptions(Language::English);

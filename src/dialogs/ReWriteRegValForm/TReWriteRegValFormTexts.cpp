@@ -12,6 +12,17 @@ constexpr CaptionRow kCaptions[] = {
     {u"SetBitBtn", u"&Apply", u"適用する"},
     {u"RestoreAllRegsBitBtn", u"&Restore All", u"すべて元に戻す(&R)"},
     {u"CloseBitBtn", u"&Close", u" 閉じる(&X)"},
+    {u"Label2", {}, u"に強制的に書き直す。"},
+};
+
+// The hints read the same in both languages.
+constexpr std::u16string_view kGroupHint = u"|値を書き換えるレジスタを選択します。";
+constexpr std::u16string_view kRestoreHint =
+    u"|レジスタの値を復元できます。 "
+    u"このウインドウが開く前の状態にすべてのレジスタの値を復元します。";
+constexpr CaptionRow kHints[] = {
+    {u"RegRadioGroup", kGroupHint, kGroupHint, TextField::Hint},
+    {u"RestoreAllRegsBitBtn", kRestoreHint, kRestoreHint, TextField::Hint},
 };
 
 constexpr std::u16string_view kItems[] = {u"GR0", u"GR1", u"GR2", u"GR3",   u"GR4", u"GR5", u"GR6",
@@ -83,6 +94,10 @@ constexpr std::u16string_view kFormName = u"ReWriteRegValForm\\ReWriteRegFrm";
 
 std::span<const CaptionRow> Captions() {
     return kCaptions;
+}
+
+std::span<const CaptionRow> Hints() {
+    return kHints;
 }
 
 std::span<const std::u16string_view> Items() {

@@ -16,23 +16,21 @@
 
 namespace orvanta::rewrite_reg_texts {
 
-/// The captions English mode sets; Japanese mode keeps the first ones, the design's.
+/// The captions English mode sets; Japanese mode keeps the design's, all of them (Label2 keeps
+/// its Japanese in both languages).
 [[nodiscard]] std::span<const CaptionRow> Captions();
+/// The hints of the group and of Restore All (the same in both languages).
+[[nodiscard]] std::span<const CaptionRow> Hints();
 /// The fourteen items and their hints (the same in both languages).
 [[nodiscard]] std::span<const std::u16string_view> Items();
 [[nodiscard]] std::span<const std::u16string_view> ItemHints();
-inline constexpr std::u16string_view kGroupHint = u"|値を書き換えるレジスタを選択します。";
-inline constexpr std::u16string_view kRestoreHint =
-    u"|レジスタの値を復元できます。 "
-    u"このウインドウが開く前の状態にすべてのレジスタの値を復元します。";
 /// The guide: 17 lines in Japanese, 15 in English.
 [[nodiscard]] std::span<const std::u16string_view> Guide(Language lang);
 
 extern const ReEditVariant kVariant;
 
-/// The sentence around the edit: "GR3 " and this, the edit, then the second part.
+/// The sentence around the edit: "GR3 " and this, the edit, then Label2's part.
 inline constexpr std::u16string_view kOfValue = u"の値を";
-inline constexpr std::u16string_view kForcedRewrite = u"に強制的に書き直す。";
 
 inline constexpr JaEn kReady = {u"準備完了", u"The assembler is ready to go!"};
 inline constexpr std::u16string_view kRewritten = u"レジスタの値を書き直しました。  ";
