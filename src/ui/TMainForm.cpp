@@ -123,7 +123,7 @@ int TMainForm::StampRunEnd() {
 
 void TMainForm::SetRunTime(int msec) {
     if (msec < 0) {
-        Host().ShowPlainDialog(u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
+        ReportInternalError(u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
         msec = 0;
     }
     runTime_ = msec;

@@ -123,9 +123,9 @@ TEST_F(MainFormTest, EndOfRunCaptionAndStoredRunTime) {
     EXPECT_EQ(captions[0].text, U("実行終了  "));
     EXPECT_EQ(captions[0].text2, U("1.5 秒"));
     EXPECT_EQ(MainForm.GetRunTime(), 0);
-    const auto dialogs = host.CallsOf(Kind::PlainDialog);
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].text, u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
+    EXPECT_EQ(Boxes().TakeInternalErrors(),
+              std::vector<std::u16string>{u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)"});
+    EXPECT_TRUE(host.CallsOf(Kind::PlainDialog).empty());
 }
 
 TEST_F(MainFormTest, EscGateLooksAtTheClockEveryNPassesAndPumpsAfterTheInterval) {
