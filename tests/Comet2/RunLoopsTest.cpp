@@ -373,6 +373,36 @@ TEST_F(RunLoopsTest, EscAtTheFifthPumpStopsAfterTheCurrentInstruction) {
     }
 }
 
+// Flags the learner sets by hand while the gate pumps, SF and ZF both 1, are no pair the loop's
+// locals hold: the passes after the pump go on the machine and read them, so JZE jumps.
+TEST_F(RunLoopsTest, FlagsSetByHandAtThePumpSteerTheNextJump) {
+    for (const bool fastest : {false, true}) {
+        SCOPED_TRACE(fastest ? "fastest" : "fast");
+        comet2 &m = Make();
+        // 0 NOP; 1 JZE 5; 3 JUMP 0; 5 RET at depth 0, the program's end.
+        Load(m, 0, {0x0000, 0x6300, 5, 0x6400, 0, 0x8100});
+        m.ZF = 0;
+        host.pumpCount = 0;
+        host.onPump = [&m](int n) {
+            if (n == 4) {
+                m.SF = 1;
+                m.ZF = 1;
+            }
+            if (n == 50) // an endless loop would come here
+                MainForm.EscStopFlag = 1;
+        };
+        MainForm.EscStopFlag = 0;
+        host.Clear();
+
+        EXPECT_EQ(Run(m, fastest), 0);
+        EXPECT_EQ(m.GetLastRunEnd(), RunEnd::End);
+        // NOP, JZE, JUMP; the pump; NOP, JZE taken, RET.
+        EXPECT_EQ(m.ExecKazu, 6);
+        EXPECT_EQ(m.PR, 5);
+        EXPECT_EQ((std::array{m.SF, m.ZF}), (std::array{1, 1}));
+    }
+}
+
 /// A steady clock that moves one millisecond at every look, as time passes in an endless run.
 class TickingClock : public Clock {
 public:
