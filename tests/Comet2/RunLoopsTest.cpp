@@ -38,7 +38,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          1,
          {0x6400, 6801},
          0,
-         2,
+         1,
          1,
          RunEnd::PrOut,
          's',
@@ -50,7 +50,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          1,
          {0x6400, 6801},
          0,
-         2,
+         1,
          1,
          RunEnd::PrOut,
          's',
@@ -62,7 +62,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          0,
          {0x6400, 6801},
          0,
-         2,
+         1,
          1,
          RunEnd::PrOut,
          's',
@@ -75,7 +75,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          1,
          {0x1090},
          0,
-         1,
+         0,
          0,
          RunEnd::BadReg,
          's',
@@ -88,7 +88,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          0,
          {0x1090},
          0,
-         1,
+         0,
          0,
          RunEnd::BadReg,
          's',
@@ -198,6 +198,8 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
         host.Clear();
 
         EXPECT_EQ(Run(m, c.fastest), c.result);
+        // The clocks are the instructions carried out: the JUMP to 6801 and not the pass at
+        // 6801, no pass refused at its register field.
         EXPECT_EQ(m.ExecKazu, c.execKazu);
         EXPECT_EQ(m.ExecKazuAtAdr[0], c.countAt0);
         EXPECT_EQ(m.GetLastRunEnd(), c.end);

@@ -128,6 +128,26 @@ TEST_F(MainFormTest, EndOfRunCaptionAndStoredRunTime) {
     EXPECT_TRUE(host.CallsOf(Kind::PlainDialog).empty());
 }
 
+// A run has one time: the clock label after each clock reads the time so far, and the first
+// end stamp fixes the time that every later stamp of the run (a stop's box, then the window's
+// end) gives back, until the next run starts.
+TEST_F(MainFormTest, TheFirstEndStampFixesTheRunsTime) {
+    clock.steady = Clock::Duration{0};
+    MainForm.SetRunStart();
+    clock.steady = 15ms;
+    EXPECT_EQ(MainForm.StampRunSoFar(), 15);
+    clock.steady = 40ms;
+    EXPECT_EQ(MainForm.StampRunEnd(), 40);
+    clock.steady = 90ms;
+    EXPECT_EQ(MainForm.StampRunEnd(), 40);
+    EXPECT_EQ(MainForm.StampRunSoFar(), 40);
+    EXPECT_EQ(MainForm.GetRunTime(), 40);
+
+    MainForm.SetRunStart();
+    clock.steady = 100ms;
+    EXPECT_EQ(MainForm.StampRunSoFar(), 10);
+}
+
 TEST_F(MainFormTest, EscGateLooksAtTheClockEveryNPassesAndPumpsAfterTheInterval) {
     host.fastGate = EscGate{4, 10ms};
     struct Step {
