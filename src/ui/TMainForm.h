@@ -161,8 +161,6 @@ public:
     /// The clock label when a clocked run has ended: the clocks it carried out and its time
     /// (the count alone when no millisecond passed).
     void DspClocksOfEndedRun(int msec);
-    /// The run's span (its start and end stamps) as the stopwatch's duration text, the R of the
-    /// end-of-run notices.
     /// A box or window the learner answers stands open now: during a fast run the stopwatch
     /// holds (true; `ReleaseRunClock` when it has closed), and before a box (`showMachine`) the
     /// grids show the machine as it stands, for the box speaks of them. False at other times.
