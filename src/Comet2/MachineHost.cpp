@@ -39,9 +39,9 @@ public:
     void SetRunEnd() override {}
     int DetRunTime() const override { return 0; }
     int StampRunEnd() override { return 0; }
+    int StampRunSoFar() override { return 0; }
     void SetRunTime(int) override {}
     std::u16string GetRunTimeText(int) const override { return {}; }
-    std::u16string GetRunSpanText() const override { return {}; }
     void StartEscGate(bool) override { escCountdown_ = kPassesBetweenLooks; }
     int CkEscKeyJf() override {
         escCountdown_ = kPassesBetweenLooks;

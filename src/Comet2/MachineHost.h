@@ -157,13 +157,17 @@ public:
     virtual void StepAtBreakPoint() = 0;
 
     // ---- the run's stopwatch -----------------------------------------------------------------
+    // A run has one time: the first end stamp after the start fixes it, and every later stamp of
+    // that run (a stop's box, then the window's end) gives the same milliseconds, which every
+    // view writes with GetRunTimeText.
     virtual void SetRunStart() = 0;
     virtual void SetRunEnd() = 0;
     [[nodiscard]] virtual int DetRunTime() const = 0;
     virtual int StampRunEnd() = 0;
+    /// The time the run has run so far, for the clock label after a clock; fixes nothing.
+    virtual int StampRunSoFar() = 0;
     virtual void SetRunTime(int msec) = 0;
     [[nodiscard]] virtual std::u16string GetRunTimeText(int msec) const = 0;
-    [[nodiscard]] virtual std::u16string GetRunSpanText() const = 0;
 
     // ---- the Esc key during the fast runs ----------------------------------------------------
     /// Arms the gate of the fast run (or the fastest run).

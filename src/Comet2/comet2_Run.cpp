@@ -151,6 +151,10 @@ template <bool kFastestRun> void comet2::EndFastRun() {
 
 template <bool kFastestRun> int comet2::LeaveFastLoop(StepResult result) {
     const LoopTags &tags = Tags<kFastestRun>();
+    // The pass was counted as it began, but these two stop it before its instruction is fetched:
+    // the clocks are the instructions carried out, as the counts per address add up.
+    if (result == StepResult::PrOut || result == StepResult::BadReg)
+        --ExecKazu;
     switch (result) {
     case StepResult::Go: // the loop goes on without coming here
     case StepResult::Slow:

@@ -55,7 +55,6 @@ int comet2::RunTimer() {
         DealMaxMemoryMsg('t', u"(MaxMemory < PR)\n1D9A7C8B\n\n");
         return -99;
     }
-    RunOwner().IncStepClockKazu();
     // Decode the word at PR now: fields kept from the last display go stale when memory or PR
     // was rewritten while the run was paused, and a field of 8 or more would index GR.
     const int a = PR;
@@ -77,6 +76,9 @@ int comet2::RunTimer() {
                  u"detected.\nThe comet2 continues to run. E3E28B8D"));
         Host().SetTimerEnabled(HostTimer::uTimer, true);
     }
+    // Counted with the address's count, once the checks have let the instruction run: a clock
+    // refused at PR or at a register field carries out nothing.
+    RunOwner().IncStepClockKazu();
     IncExecKazuAtAdr(a);
     Host().SetMryCell(8, a, ExecKazuText(GetExecKazuAtAdr(a)));
     const int rc = ClockExecute(a, Unsigned16(memory[static_cast<std::size_t>(a)]));
@@ -224,7 +226,7 @@ int comet2::ClockEndAtRet() {
     RunOwner().SetMFormCaptionCOMET2(Pick(lang, u"実行 終了 ", u"End of the programme."),
                                      RunOwner().GetRunTimeText(t));
     RunOwner().TurnNoRedAtRet(u'r', u"ClockEndAtRet");
-    const std::u16string span = RunOwner().GetRunSpanText();
+    const std::u16string span = RunOwner().GetRunTimeText(t);
     std::u16string text;
     if (lang == Language::English)
         text = u"The program has come to an end\nin " + span + u".";
@@ -257,7 +259,7 @@ int comet2::ClockEndAtExit() {
 int comet2::DspOneStep(int address) {
     if (DecodeAtPR(address) < 0)
         return -1;
-    const int t = RunOwner().StampRunEnd();
+    const int t = RunOwner().StampRunSoFar();
     DspAdrEfOfInstr(PR, XReg);
     RunOwner().DspClockFrequencyHz(t);
     const bool regOp = kShowsRegOfCode[static_cast<std::size_t>(instr::CodeOf(OpCode))];

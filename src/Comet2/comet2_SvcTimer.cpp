@@ -5,6 +5,7 @@
 #include "Comet2/MachineHost.h"
 #include "Comet2/comet2.h"
 #include "foundation/CToolVcl.h"
+#include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
 #include "platform/Text.h"
 #include "seams/RunHost.h"
@@ -51,7 +52,7 @@ int comet2::svc5f0Timer(int adrEf) {
         Host().SetTimerEnabled(HostTimer::uIN_Timer, false);
         return 0;
     default:
-        Host().ShowPlainDialog(
+        ReportInternalError(
             u"Error of else!\nThe adrEf=#BB01\nAtWork=" + IntToU16(RunOwner().AtWork) +
             u"\nThe value of 'AtWork' is not suitable.\n\nmSVC5f0..   4BE3DDE91BEF");
         return -1;

@@ -62,6 +62,7 @@ void TMainForm::Reset() {
     runStart_ = runEnd_ = Clock::Duration{0};
     runHeld_ = runHoldSince_ = Clock::Duration{0};
     runHolds_ = 0;
+    runEndFixed_ = false;
     minStackPointer_ = lastMinStackPointer_ = comet2::kStackTop;
     FileNameMF.clear();
     escCountdown_ = 1;
@@ -91,12 +92,27 @@ void TMainForm::SetRunStart() {
     runEnd_ = runStart_;
     runHeld_ = Clock::Duration{0};
     runHolds_ = 0;
+    runEndFixed_ = false;
+}
+
+Clock::Duration TMainForm::RunClockNow() const {
+    // The end stands as far from the start as the run has run: held time is left out.
+    const Clock::Duration now = runHolds_ > 0 ? runHoldSince_ : Current<Clock>().SteadyNow();
+    return now - runHeld_;
 }
 
 void TMainForm::SetRunEnd() {
-    // The end stands as far from the start as the run has run: held time is left out.
-    const Clock::Duration now = runHolds_ > 0 ? runHoldSince_ : Current<Clock>().SteadyNow();
-    runEnd_ = now - runHeld_;
+    if (runEndFixed_)
+        return;
+    runEnd_ = RunClockNow();
+    runEndFixed_ = true;
+    runTime_ = DetRunTime();
+}
+
+int TMainForm::StampRunSoFar() {
+    if (!runEndFixed_)
+        runEnd_ = RunClockNow();
+    return DetRunTime();
 }
 
 void TMainForm::HoldRunClock() {
@@ -123,7 +139,7 @@ int TMainForm::StampRunEnd() {
 
 void TMainForm::SetRunTime(int msec) {
     if (msec < 0) {
-        Host().ShowPlainDialog(u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
+        ReportInternalError(u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
         msec = 0;
     }
     runTime_ = msec;

@@ -60,19 +60,23 @@ public:
     void SetMFormCaptionCASL2(const std::u16string &text, const std::u16string &path);
 
     // ---- the run's stopwatch and its texts ------------------------------------------------------
-    /// Stamps the start and the end of the run on the steady clock.
+    /// Stamps the start of the run on the steady clock; its end is open again.
     void SetRunStart() override;
+    /// Stamps the run's end and stores its time, once: a later stamp of the same run keeps them.
     void SetRunEnd() override;
     /// Milliseconds from the run's start stamp to its end stamp (0 when the end lies before).
     [[nodiscard]] int DetRunTime() const override;
     /// SetRunEnd, then DetRunTime: how every end of a run stamps itself.
     int StampRunEnd() override;
+    /// The milliseconds run so far (the run's time once it has ended).
+    int StampRunSoFar() override;
     /// A box or window the learner answers holds the run's stopwatch while it stands open (the
     /// holds nest), so that the run's time counts only running.
     void HoldRunClock();
     void ReleaseRunClock();
     /// Stores the run time; a negative value is reported and stored as 0.
     void SetRunTime(int msec) override;
+    /// The time of the run that ended last, in milliseconds.
     [[nodiscard]] int GetRunTime() const { return runTime_; }
     /// "1 msec or less", "999 msec", "1.0 second", "1.5 seconds" (Japanese "１ミリ秒以下" ...).
     [[nodiscard]] std::u16string GetRunTimeText(int msec) const override;
@@ -154,9 +158,9 @@ public:
     void RunFastWithRisk();
     void KExitExe();
     int DspClockFrequencyHz(int msec) override;
-    /// The run's span (its start and end stamps) as the stopwatch's duration text, the R of the
-    /// end-of-run notices.
-    [[nodiscard]] std::u16string GetRunSpanText() const override;
+    /// The clock label when a clocked run has ended: the clocks it carried out and its time
+    /// (the count alone when no millisecond passed).
+    void DspClocksOfEndedRun(int msec);
     /// A box or window the learner answers stands open now: during a fast run the stopwatch
     /// holds (true; `ReleaseRunClock` when it has closed), and before a box (`showMachine`) the
     /// grids show the machine as it stands, for the box speaks of them. False at other times.
@@ -398,6 +402,8 @@ public:
 
 private:
     void EndRunIdle();
+    /// The steady clock less the time the run was held.
+    [[nodiscard]] Clock::Duration RunClockNow() const;
     void RunFastLoopAction(bool fastest);
     void AfterStepClock(int result);
     void JumpToFirstMsgLine();
@@ -409,6 +415,7 @@ private:
     Clock::Duration runHeld_{0};      ///< held time since the run's start
     Clock::Duration runHoldSince_{0}; ///< the outermost hold's start
     int runHolds_ = 0;
+    bool runEndFixed_ = false; ///< the run's end is stamped: its time stands
     EscGate escGate_{};
     Clock::Duration escLastPump_{0};
     /// The editor's lines that MergedLineList and the line tables were made from: a line of the

@@ -5,7 +5,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ServiceSlot.h"
-#include "seams/RunHost.h"
 #include "ui/EnablerGroups.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
@@ -102,8 +101,7 @@ void TMainForm::MenuButtonItemEnabler(char16_t code, const std::u16string &calle
             row = &r;
     }
     if (row == nullptr) {
-        Current<RunHost>().ShowPlainDialog(u"Error of else!\n" + caller +
-                                           u"  9E55D297\nMenuButtonItemEnabler01");
+        ReportInternalError(u"Error of else!\n" + caller + u"  9E55D297\nMenuButtonItemEnabler01");
         return;
     }
     if (MForm == nullptr)

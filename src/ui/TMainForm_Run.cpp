@@ -103,6 +103,10 @@ void TMainForm::uTimerTimerExe() {
     if (result != -99 &&
         (Host().IsTimerEnabled(HostTimer::uTimer) || AtWork == run_state::kStepPaused))
         return;
+    if (AtWork != run_state::kTerminating && OsFlag != os_flag::kUserProgram) {
+        Host().Beep();
+        return; // the clock went to an IN transfer: the run goes on
+    }
     const int t = StampRunEnd();
     Host().Beep();
     if (AtWork == run_state::kTerminating) {
@@ -111,8 +115,7 @@ void TMainForm::uTimerTimerExe() {
         EndRunIdle();
         return;
     }
-    if (OsFlag != os_flag::kUserProgram)
-        return; // the clock went to an IN transfer
+    DspClocksOfEndedRun(t);
     // A stop is no success: it keeps the stop caption a step press would show.
     if (result == -99)
         SetMFormCaption(u"実行中止", GetRunTimeText(t));
@@ -240,6 +243,7 @@ void TMainForm::KExitExe() {
     Host().Beep();
     SetMFormCaptionCOMET2(Pick(getLanguage(), u"強制終了 ", u"Termination of the comet2"),
                           GetRunTimeText(t));
+    DspClocksOfEndedRun(t);
     SetLastMinStackPointer(GetMinStackPointer());
     if (mm)
         mm.reset();

@@ -32,6 +32,12 @@ int TMainForm::DspClockFrequencyHz(int msec) {
     return 0;
 }
 
+void TMainForm::DspClocksOfEndedRun(int msec) {
+    // The step display writes the label after each clock but the one that ended the run.
+    if (DspClockFrequencyHz(msec) < 0)
+        Host().SetClockLabel(IntToU16(StepClockKazu) + u" ", 0);
+}
+
 int TMainForm::ClickMryStrGridMF(int x, int y) {
     if (!CkMryStrGridClickable())
         return -1;

@@ -2,17 +2,12 @@
 // views, the end notice and the idle state.
 
 #include "Comet2/comet2.h"
-#include "foundation/TimeVcl.h"
 #include "platform/ServiceSlot.h"
 #include "seams/RunHost.h"
 #include "ui/MsgForm.h"
 #include "ui/TMForm.h"
 #include "ui/TMainForm.h"
 #include "ui/TMainFormTexts.h"
-
-#include <algorithm>
-#include <chrono>
-#include <climits>
 
 namespace orvanta {
 
@@ -35,20 +30,6 @@ const mainform_texts::FastRunNotice *NoticeOfRun(const TMainForm &form, bool fas
 }
 
 } // namespace
-
-std::u16string TMainForm::GetRunSpanText() const {
-    const auto span = runEnd_ > runStart_ ? runEnd_ - runStart_ : Clock::Duration{0};
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(span).count();
-    switch (TimeVcl.GetTimeFunction()) {
-    case 1:
-        return TTimeVcl::GetTimeDiffStr_Chrono(0, ns / 1000);
-    case 2:
-        return TTimeVcl::GetTimeDiffStr_Clock(
-            0, static_cast<int>(std::min<long long>(ns / 1'000'000, INT_MAX)));
-    default:
-        return TTimeVcl::GetTimeDiffStr_QPC(0, ns / (1'000'000'000 / TTimeVcl::kQpcFrequency));
-    }
-}
 
 bool TMainForm::HoldFastRunForAnswer(bool showMachine) {
     if (!FastRunInProgress())
@@ -134,7 +115,7 @@ void TMainForm::RunFastLoopAction(bool fastest) {
         if (const auto *notice = NoticeOfRun(*this, fastest)) {
             const Language lang = getLanguage();
             const std::u16string text = std::u16string(notice->head.Pick(lang)) +
-                                        MainForm.GetRunSpanText() +
+                                        GetRunTimeText(GetRunTime()) +
                                         std::u16string(notice->tail.Pick(lang));
             MsgForm.ShowAutoCloseMsg(text, std::u16string(notice->caption.Pick(lang)), 5000);
         }

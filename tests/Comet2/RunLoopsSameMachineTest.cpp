@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <numeric>
 #include <set>
 #include <string>
 #include <utility>
@@ -79,10 +80,10 @@ Snapshot ExpectLoopAsItsPasses(const std::function<comet2 &()> &make, const Scri
     comet2 &n = make();
     n.ClearExecKazu();
     StepResult result = StepResult::Go;
-    while (result == StepResult::Go) {
-        ++n.ExecKazu;
+    while (result == StepResult::Go)
         result = n.StepFast(texts);
-    }
+    // The clocks are the instructions carried out, as the counts per address add up.
+    n.ExecKazu = std::accumulate(n.ExecKazuAtAdr.begin(), n.ExecKazuAtAdr.end(), std::int64_t{0});
     const Snapshot passes = Take(n);
     EXPECT_EQ(loop.memory, passes.memory);
     EXPECT_EQ(loop.stack, passes.stack);

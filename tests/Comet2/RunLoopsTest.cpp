@@ -38,7 +38,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          1,
          {0x6400, 6801},
          0,
-         2,
+         1,
          1,
          RunEnd::PrOut,
          's',
@@ -50,7 +50,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          1,
          {0x6400, 6801},
          0,
-         2,
+         1,
          1,
          RunEnd::PrOut,
          's',
@@ -62,7 +62,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          0,
          {0x6400, 6801},
          0,
-         2,
+         1,
          1,
          RunEnd::PrOut,
          's',
@@ -75,7 +75,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          1,
          {0x1090},
          0,
-         1,
+         0,
          0,
          RunEnd::BadReg,
          's',
@@ -88,7 +88,7 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
          0,
          {0x1090},
          0,
-         1,
+         0,
          0,
          RunEnd::BadReg,
          's',
@@ -198,6 +198,8 @@ TEST_F(RunLoopsTest, EachWayOutShowsItsBoxAndTag) {
         host.Clear();
 
         EXPECT_EQ(Run(m, c.fastest), c.result);
+        // The clocks are the instructions carried out: the JUMP to 6801 and not the pass at
+        // 6801, no pass refused at its register field.
         EXPECT_EQ(m.ExecKazu, c.execKazu);
         EXPECT_EQ(m.ExecKazuAtAdr[0], c.countAt0);
         EXPECT_EQ(m.GetLastRunEnd(), c.end);
@@ -370,6 +372,36 @@ TEST_F(RunLoopsTest, EscAtTheFifthPumpStopsAfterTheCurrentInstruction) {
         EXPECT_EQ(boxes[0].text, c.text);
         EXPECT_EQ(boxes[0].text2, c.caption);
         EXPECT_EQ(boxes[0].a, static_cast<int>(BoxIcon::Information));
+    }
+}
+
+// Flags the learner sets by hand while the gate pumps, SF and ZF both 1, are no pair the loop's
+// locals hold: the passes after the pump go on the machine and read them, so JZE jumps.
+TEST_F(RunLoopsTest, FlagsSetByHandAtThePumpSteerTheNextJump) {
+    for (const bool fastest : {false, true}) {
+        SCOPED_TRACE(fastest ? "fastest" : "fast");
+        comet2 &m = Make();
+        // 0 NOP; 1 JZE 5; 3 JUMP 0; 5 RET at depth 0, the program's end.
+        Load(m, 0, {0x0000, 0x6300, 5, 0x6400, 0, 0x8100});
+        m.ZF = 0;
+        host.pumpCount = 0;
+        host.onPump = [&m](int n) {
+            if (n == 4) {
+                m.SF = 1;
+                m.ZF = 1;
+            }
+            if (n == 50) // an endless loop would come here
+                MainForm.EscStopFlag = 1;
+        };
+        MainForm.EscStopFlag = 0;
+        host.Clear();
+
+        EXPECT_EQ(Run(m, fastest), 0);
+        EXPECT_EQ(m.GetLastRunEnd(), RunEnd::End);
+        // NOP, JZE, JUMP; the pump; NOP, JZE taken, RET.
+        EXPECT_EQ(m.ExecKazu, 6);
+        EXPECT_EQ(m.PR, 5);
+        EXPECT_EQ((std::array{m.SF, m.ZF}), (std::array{1, 1}));
     }
 }
 

@@ -104,10 +104,11 @@ TEST_F(SvcTimerTest, AnInOutsideTheRunStatesIsRefused) {
     MainForm.AtWork = run_state::kIdle;
     host.inAnswers.push_back(u"AB");
     EXPECT_EQ(m.svc5f0Timer(0xBB01), -1);
-    ASSERT_EQ(Of(Kind::PlainDialog).size(), 1u);
-    EXPECT_EQ(Of(Kind::PlainDialog)[0].text,
-              u"Error of else!\nThe adrEf=#BB01\nAtWork=1\nThe value of 'AtWork' is not "
-              u"suitable.\n\nmSVC5f0..   4BE3DDE91BEF");
+    EXPECT_EQ(Boxes().TakeInternalErrors(),
+              std::vector<std::u16string>{
+                  u"Error of else!\nThe adrEf=#BB01\nAtWork=1\nThe value of 'AtWork' is not "
+                  u"suitable.\n\nmSVC5f0..   4BE3DDE91BEF"});
+    EXPECT_TRUE(Of(Kind::PlainDialog).empty());
     EXPECT_EQ(MainForm.OsFlag, 1);
 }
 

@@ -40,8 +40,9 @@ public:
     }
 };
 
-/// A long run: the span's text in the notice begins with these figures.
-constexpr std::chrono::seconds kLongRun{12345678};
+/// A long run, of 14 days: the run time's text in the notice begins with these figures. (A run's
+/// time is held in milliseconds, up to 24 days.)
+constexpr std::chrono::seconds kLongRun{1234567};
 
 enum class Run { Fast, Fastest, FastEsc, FastestEsc, Clocked };
 
@@ -160,7 +161,7 @@ TEST(QtNotices, EveryRunsEndNoticeShowsItsWholeTextInBothLanguages) {
                 EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.head))) << text.toStdString();
                 EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.tail))) << text.toStdString();
                 if (c.longRun) {
-                    EXPECT_TRUE(text.contains(QStringLiteral("12345678."))) << text.toStdString();
+                    EXPECT_TRUE(text.contains(QStringLiteral("1234567."))) << text.toStdString();
                 }
 
                 // The whole text within the label, wrapped as the label wraps it.

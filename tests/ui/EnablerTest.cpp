@@ -103,15 +103,15 @@ TEST_F(WindowTest, EachCodeOpensAndClosesItsCommandsAndLeavesTheOthers) {
     EXPECT_TRUE(Boxes().TakeCalls().empty());
 }
 
-TEST_F(WindowTest, AnUnknownCodeShowsItsBoxAndChangesNothing) {
+TEST_F(WindowTest, AnUnknownCodeReportsAnInternalErrorAndChangesNothing) {
     TMForm &f = Open();
     SetAll(f, true);
     f.RunOneStepToolButton.SetEnabled(false);
     MainForm.MenuButtonItemEnabler(u'q', u"X();");
-    const auto calls = Boxes().TakeCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].text, u"Error of else!\nX();  9E55D297\nMenuButtonItemEnabler01");
-    EXPECT_NE(calls[0].kind, MsgBoxKind::InternalError);
+    EXPECT_EQ(
+        Boxes().TakeInternalErrors(),
+        std::vector<std::u16string>{u"Error of else!\nX();  9E55D297\nMenuButtonItemEnabler01"});
+    EXPECT_TRUE(Boxes().TakeCalls().empty());
     EXPECT_FALSE(f.RunOneStepToolButton.Enabled());
     EXPECT_TRUE(f.RunAutoStepToolButton.Enabled());
     EXPECT_TRUE(f.HaultToolButton.Enabled());

@@ -49,7 +49,7 @@ TEST_F(RunControlTest, InOutByTicksMovesTheTextOneClockAtATimeAndEndsAtRet) {
     EXPECT_EQ(captions[captions.size() - 2].text2, t);
     EXPECT_EQ(captions.back().text, u"End of the programme!");
     EXPECT_EQ(captions.back().text2, t);
-    EXPECT_EQ(MsgForm.MsgLabel1.Caption(), u"The program has come to an end\nin 160.0 msec.");
+    EXPECT_EQ(MsgForm.MsgLabel1.Caption(), u"The program has come to an end\nin " + t + u".");
     EXPECT_EQ(MsgForm.Caption(), u"End of the program");
     EXPECT_EQ(host.timerInterval.at(static_cast<std::size_t>(HostTimer::MsgTimer)), 5000);
     EXPECT_EQ(MainForm.mm, nullptr);

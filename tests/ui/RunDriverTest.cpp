@@ -73,7 +73,7 @@ TEST_F(RunDriverTest, InOutAssembledAndRunByTicks) {
     ASSERT_EQ(Of(Kind::OutForm).size(), 1u);
     EXPECT_EQ(Of(Kind::OutForm)[0].text, u"ABC");
     EXPECT_EQ(LastCaption(), u"End of the programme!");
-    EXPECT_EQ(MsgForm.MsgLabel1.Caption(), u"The program has come to an end\nin 160.0 msec.");
+    EXPECT_EQ(MsgForm.MsgLabel1.Caption(), u"The program has come to an end\nin 160 msec.");
     EXPECT_EQ(MainForm.mm, nullptr);
     EXPECT_EQ(MainForm.StepClockKazu, 16);
     EXPECT_EQ(host.recentFileWrites, 1);

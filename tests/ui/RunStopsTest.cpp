@@ -147,7 +147,7 @@ TEST_F(RunControlTest, FastRunsShowTheirNoticeOnlyAfterAnEnd) {
         MainForm.BreakPointRow = 6600;
         c.fastest ? window.RunRiskyFastMenuItemClick() : window.RunFastActionExecute();
         EXPECT_TRUE(MsgForm.Visible());
-        EXPECT_EQ(MsgForm.MsgLabel1.Caption(), U(c.head) + u"2.0 msec" + U(c.tail));
+        EXPECT_EQ(MsgForm.MsgLabel1.Caption(), U(c.head) + MainForm.GetRunTimeText(2) + U(c.tail));
         EXPECT_EQ(MsgForm.Caption(), U(c.caption));
         EXPECT_EQ(host.GetMryCell(0, 6600), u"");
         EXPECT_EQ(MainForm.BreakPointRow, -1);
@@ -267,7 +267,8 @@ TEST_F(RunControlTest, ARunStoppedByEscIsToldAsAStopNeverAsAnEnd) {
         // The stop's box first, then the notice of a stop.
         ASSERT_EQ(Of(Kind::OwnedBox).size(), 1u);
         EXPECT_TRUE(MsgForm.Visible());
-        EXPECT_EQ(MsgForm.MsgLabel1.Caption(), U(c.head) + MainForm.GetRunSpanText() + U(c.tail));
+        EXPECT_EQ(MsgForm.MsgLabel1.Caption(),
+                  U(c.head) + MainForm.GetRunTimeText(MainForm.GetRunTime()) + U(c.tail));
         EXPECT_EQ(MsgForm.Caption(), U(c.caption));
         EXPECT_EQ(MainForm.AtWork, 1);
     }

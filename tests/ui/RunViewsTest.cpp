@@ -37,10 +37,10 @@ TEST_F(RunControlTest, TheRetEndSpeaksTheMachinesLanguage) {
         std::string noticeCaption;
     };
     const std::vector<Case> cases{
-        {1, 'g', "End of the programme.", "The program has come to an end\nin 10.0 msec.",
+        {1, 'g', "End of the programme.", "The program has come to an end\nin 10 msec.",
          "End of the program"},
-        {0, 'g', "実行 終了 ", "プログラムは終了しました。\n10.0 msec.", "実行 終了"},
-        {0, 's', "実行 終了 ", "実行終了しました。\n10.0 msec.", "実行 終了"},
+        {0, 'g', "実行 終了 ", "プログラムは終了しました。\n10 ミリ秒.", "実行 終了"},
+        {0, 's', "実行 終了 ", "実行終了しました。\n10 ミリ秒.", "実行 終了"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.notice);

@@ -123,9 +123,29 @@ TEST_F(MainFormTest, EndOfRunCaptionAndStoredRunTime) {
     EXPECT_EQ(captions[0].text, U("実行終了  "));
     EXPECT_EQ(captions[0].text2, U("1.5 秒"));
     EXPECT_EQ(MainForm.GetRunTime(), 0);
-    const auto dialogs = host.CallsOf(Kind::PlainDialog);
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].text, u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)");
+    EXPECT_EQ(Boxes().TakeInternalErrors(),
+              std::vector<std::u16string>{u"Prg Error: msec < 0\nTMainForm::SetRunTime(msec)"});
+    EXPECT_TRUE(host.CallsOf(Kind::PlainDialog).empty());
+}
+
+// A run has one time: the clock label after each clock reads the time so far, and the first
+// end stamp fixes the time that every later stamp of the run (a stop's box, then the window's
+// end) gives back, until the next run starts.
+TEST_F(MainFormTest, TheFirstEndStampFixesTheRunsTime) {
+    clock.steady = Clock::Duration{0};
+    MainForm.SetRunStart();
+    clock.steady = 15ms;
+    EXPECT_EQ(MainForm.StampRunSoFar(), 15);
+    clock.steady = 40ms;
+    EXPECT_EQ(MainForm.StampRunEnd(), 40);
+    clock.steady = 90ms;
+    EXPECT_EQ(MainForm.StampRunEnd(), 40);
+    EXPECT_EQ(MainForm.StampRunSoFar(), 40);
+    EXPECT_EQ(MainForm.GetRunTime(), 40);
+
+    MainForm.SetRunStart();
+    clock.steady = 100ms;
+    EXPECT_EQ(MainForm.StampRunSoFar(), 10);
 }
 
 TEST_F(MainFormTest, EscGateLooksAtTheClockEveryNPassesAndPumpsAfterTheInterval) {
