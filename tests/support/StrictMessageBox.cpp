@@ -62,7 +62,6 @@ void StrictMessageBox::ScriptAnswer(MsgBoxAnswer answer) {
 
 void StrictMessageBox::Clear() {
     RecordingMessageBox::Clear();
-    pending_.clear();
 }
 
 void StrictMessageBox::FailAnswersNotUsed() {
@@ -80,6 +79,7 @@ void StrictMessageBox::FailAnswersNotUsed() {
 
 void StrictMessageBox::StartTest() {
     Clear();
+    pending_.clear();
     onlyScripted_ = true;
     answerEvery_ = false;
 }

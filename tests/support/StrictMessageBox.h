@@ -30,7 +30,7 @@ public:
     /// The answer to the next box; the answers are taken in the order they were scripted. An
     /// internal-error box takes none.
     void ScriptAnswer(MsgBoxAnswer answer);
-    /// Forgets the calls and the answers not used yet.
+    /// Forgets the boxes recorded; the answers not used yet stay, for the check at the test's end.
     void Clear();
     /// Answers scripted and not used yet.
     [[nodiscard]] std::size_t PendingAnswers() const { return pending_.size(); }

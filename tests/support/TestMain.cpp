@@ -22,6 +22,8 @@ class ScriptedOnlyListener : public testing::EmptyTestEventListener {
             forms_.emplace();
             formSlot_.emplace(*forms_);
         }
+        orvanta::test::SetTestForms(dynamic_cast<orvanta::test::StrictFormHost *>(
+            orvanta::ServiceSlot<orvanta::FormHost>()));
     }
     void OnTestEnd(const testing::TestInfo &) override {
         for (const auto &text : orvanta::test::Boxes().TakeInternalErrors()) {
@@ -32,6 +34,7 @@ class ScriptedOnlyListener : public testing::EmptyTestEventListener {
         // window (the Qt tests, whose windows stay on the screen, check it).
         if (forms_)
             forms_->FailScriptsNotUsed();
+        orvanta::test::SetTestForms(nullptr);
         formSlot_.reset();
         forms_.reset();
     }

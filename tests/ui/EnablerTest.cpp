@@ -107,6 +107,7 @@ TEST_F(WindowTest, AnUnknownCodeShowsItsBoxAndChangesNothing) {
     TMForm &f = Open();
     SetAll(f, true);
     f.RunOneStepToolButton.SetEnabled(false);
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     MainForm.MenuButtonItemEnabler(u'q', u"X();");
     const auto calls = Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 1u);
