@@ -198,7 +198,8 @@ TEST_F(PrintPdfTest, AbandonedJobLeavesNoFile) {
         QFile::remove(answer);
         SetMaxDefinedMemory(c.e);
         Boxes().Clear();
-        Boxes().ScriptAnswer(c.question);
+        if (c.e > 414) // more than 414 words ask first
+            Boxes().ScriptAnswer(c.question);
         const QString chosen = answer;
         if (c.cancelFileChoice)
             answer.clear();
