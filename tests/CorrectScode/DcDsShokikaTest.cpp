@@ -32,6 +32,8 @@ TEST_F(DcDsTest, DsAreasTakeTheValueOfTheDsMode) {
         SCOPED_TRACE(c.name);
         dsMode = c.mode;
         dsValue = c.value;
+        for (int i = 0; i < c.dialogs; ++i)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         EXPECT_TRUE(Assemble(Program(c.block)));
         EXPECT_EQ(Image(), c.image);
         const auto calls = Boxes().TakeCalls();

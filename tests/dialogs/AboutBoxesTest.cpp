@@ -290,6 +290,8 @@ TEST_F(AboutBoxesTest, TheSecondBoxStartsOneMailAndTellsWhenTheMailerDidNotStart
         TAboutBox box;
         box.Create();
         EXPECT_EQ(box.MailFlag, 0);
+        for (std::size_t i = 0; i < c.boxes.size(); ++i)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         box.CopyrightLabel.Click();
         box.CopyrightLabel.Click();
         EXPECT_EQ(box.MailFlag, 1);
@@ -305,6 +307,8 @@ TEST_F(AboutBoxesTest, TheSecondBoxStartsOneMailAndTellsWhenTheMailerDidNotStart
 TEST_F(AboutBoxesTest, TheIconsDoubleClickTellsTheSystemThenShowsTheTestBox) {
     TAboutBox1 box;
     box.Create();
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     box.ProgramIcon.DblClick();
     const auto calls = Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 2u);

@@ -209,6 +209,7 @@ TEST_F(FileNewSaveTest, SaveWhereTheFilesPlaceWasTakenSaysWhatIsWrongAndWritesNo
         c.takePlace();
         const auto before = Tree(folder.Path());
 
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         ASSERT_TRUE(f.FileSaveAction.Execute());
 
         EXPECT_EQ(TakeBoxTexts(), std::vector<std::u16string>{U(c.reason)});

@@ -258,6 +258,7 @@ TEST_F(FindFilenameFormTest, ASearchThatFindsNothingSaysWhy) {
         c.lang == 1 ? form->OnMenuItemENUClick() : form->OnMenuItemJPNClick();
         c.prepare();
         int result = 1;
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         Search([&](TFindFilenameForm &d) {
             c.set(d);
             result = c.byString ? d.FindByString() : d.FindByFractionFilename();
@@ -370,6 +371,8 @@ TEST_F(FindFilenameFormTest, AHitOverAChangedTextAsksAsOpenDoes) {
 TEST_F(FindFilenameFormTest, AFailedOpenSaysSo) {
     tree.Write("Exam.TXT", std::string("\0", 1));
     OnResults([](TDspResultFileForm &r) { MouseUp(r, 1, 1); });
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     Search([](TFindFilenameForm &d) {
         ByName(d, u"Exam.");
         d.OkBitBtn.Click();
@@ -401,6 +404,7 @@ TEST_F(FindFilenameFormTest, TheUsersFolderIsTheHomeForANameAndAChosenFolderForA
 
     // Cancelled chooser: the notice, then SRC.
     OnResults([&rows](TDspResultFileForm &r) { rows.push_back({r.MainTargetDirLabel.Caption()}); });
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     Search([](TFindFilenameForm &d) {
         ByString(d, u"NOP");
         d.ProfileRadioButton.Click();

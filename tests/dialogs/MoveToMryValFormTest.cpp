@@ -116,6 +116,7 @@ TEST_F(MoveToMryValFormTest, EachFindShowsTheNextMatchUntilTheEndThenStartsAgain
 TEST_F(MoveToMryValFormTest, AValueNoRowHoldsEndsAtTheFirstFind) {
     Assemble({"A\tDC\t3"});
     TMoveToMryValForm &d = Shown();
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     (void)Find(d, u"70000");
     const auto boxes = Boxes().TakeCalls();
     ASSERT_EQ(boxes.size(), 1u);
@@ -141,7 +142,8 @@ TEST_F(MoveToMryValFormTest, TheSignedFieldLosesItsSignAndTheCharacterFieldIsNoN
         EXPECT_EQ(stops, c.stops);
         EXPECT_EQ(d.CountMatches(ParseDecimal(c.value).value), static_cast<int>(c.stops.size()))
             << "the total counts exactly the rows where the steps stop";
-        (void)Find(d, c.value); // the end of this search
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the box at the memory's end
+        (void)Find(d, c.value);                 // the end of this search
         Boxes().Clear();
     }
 }

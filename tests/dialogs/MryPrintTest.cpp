@@ -130,7 +130,8 @@ TEST_F(MryPrintTest, WholeMemoryAsksBeforeMoreThan414AndNoAbandons) {
         SetLang(c.lang);
         SetMaxDefinedMemory(c.e);
         Boxes().Clear();
-        Boxes().ScriptAnswer(c.answer);
+        if (c.asks)
+            Boxes().ScriptAnswer(c.answer);
         const int aborts = job.abortKazu;
         form->PrintMryAllCells();
         const auto calls = Boxes().TakeCalls();
@@ -143,7 +144,6 @@ TEST_F(MryPrintTest, WholeMemoryAsksBeforeMoreThan414AndNoAbandons) {
             EXPECT_EQ(calls[0].kind, MsgBoxKind::Plain);
         } else {
             EXPECT_TRUE(calls.empty());
-            Boxes().Clear(); // the unused scripted answer
         }
         if (c.prints) {
             EXPECT_NE(IndexOf(MryRowText(c.e + 4)), -1);
@@ -175,6 +175,8 @@ TEST_F(MryPrintTest, SelectionPrintsItsRowsAndAsksFrom416Rows) {
         SCOPED_TRACE(c.name);
         form->MryStrGrid.SetSelection({1, c.top, 7, c.bottom});
         Boxes().Clear();
+        if (c.asks)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Yes); // print them all
         form->PrintMrySelectedCells();
         const auto calls = Boxes().TakeCalls();
         if (c.asks) {

@@ -30,6 +30,8 @@ void Check(const Case &c, const ReEditVariant &variant) {
     edit.SetText(c.typed);
     ReEditState state;
     state.data = EditData{u"untouched", -1, 0};
+    if (c.box != Box::None)
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     EXPECT_EQ(ReEditValStr(edit, variant, state), c.accepted);
     EXPECT_EQ(edit.Text(), c.edit);
     EXPECT_EQ(state.data, c.data.value_or(EditData{u"untouched", -1, 0}));

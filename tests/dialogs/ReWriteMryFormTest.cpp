@@ -105,6 +105,9 @@ TEST_F(ReWriteMryTest, EachAddressAndValueGoesWhereItBelongs) {
         d.MryValEdit.SetText(c.val);
         for (int press = 1; press <= 2; ++press) {
             const Words before = Now();
+            // A case with a box has it at each press that writes nothing.
+            if (c.boxCaption && press != c.writtenAtPress)
+                Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
             d.ApplyBitBtn.Click();
             const Words after = Now();
             if (press != c.writtenAtPress) {
@@ -150,6 +153,7 @@ TEST_F(ReWriteMryTest, AnAddressBeyondTheMachineIsExplainedInTheDialogsLanguage)
         d.Create();
         d.AdrValEdit.SetText(u"65536");
         d.MryValEdit.SetText(u"1");
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         d.ApplyBitBtn.Click();
         const auto boxes = Boxes().TakeCalls();
         ASSERT_EQ(boxes.size(), 1u);

@@ -106,6 +106,8 @@ TEST_F(ReWriteRegTest, EachItemTakesWhatIsTypedIntoItsRegister) {
         EXPECT_TRUE(Boxes().TakeCalls().empty()); // flags keep their low bits silently
         d.Hide();
     }
+    // The machine's end, with the fixture's, finds the SP of 5 below the stack area and says so.
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 }
 
 TEST_F(ReWriteRegTest, AWriteShowsItsRow) {
@@ -136,6 +138,7 @@ TEST_F(ReWriteRegTest, AValueBeyondAWordIsCutExplainedAndWritten) {
         R d;
         d.Create();
         d.Show();
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         Write(d, 0, u"70000");
         EXPECT_EQ(MainForm.mm->GetRegVal(0), 65535);
         EXPECT_EQ(d.RegValEdit.Text(), u"65535");
@@ -156,6 +159,7 @@ TEST_F(ReWriteRegTest, AnEmptyValueWritesNothing) {
     d.Create();
     d.Show();
     const Regs opening = Now();
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     Write(d, 1, u"  ");
     EXPECT_EQ(Now(), opening);
     EXPECT_EQ(d.RegValEdit.Text(), u"#0000");
@@ -175,6 +179,7 @@ TEST_F(ReWriteRegTest, AnEmptyValueWritesNothing) {
 
 TEST_F(ReWriteRegTest, RestoreAllReturnsToTheOpeningStateAfterTheBoxReactivatedTheDialog) {
     const Regs opening = Now();
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the cut's box
     forms.ScriptModal(u"ReWriteRegValForm",
                       {[](TForm &f) { Write(static_cast<R &>(f), 1, u"#00FF"); },
                        [](TForm &f) { Write(static_cast<R &>(f), R::kSP, u"65000"); },

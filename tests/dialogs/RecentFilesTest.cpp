@@ -97,6 +97,7 @@ TEST_F(RecentFilesTest, AnEmptyNameIsRefusedAndTheFileStaysAsItWas) {
     (void)OpenOn("a.txt");
     const std::string before = store.ToFileBytes();
     const int flushes = store.updateFileKazu;
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     ReadWriteRecentFileAtIniFile(MainForm, u"");
     EXPECT_EQ(TakeBoxTexts(), Names{u"RecentFileName is empty at IniFile."});
     EXPECT_EQ(store.ToFileBytes(), before);
@@ -141,6 +142,7 @@ TEST_F(RecentFilesTest, AMissingRecentFileIsNamedAndRemoved) {
         TMForm &f = OpenOn("here.txt");
         const auto editor = f.Memo.Lines();
 
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         f.DropDownMenuItem[1]->Click();
         EXPECT_EQ(TakeBoxTexts(), Names{c.text});
         EXPECT_EQ(StoredList(), Paths({"here.txt"}));

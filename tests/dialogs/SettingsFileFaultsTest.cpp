@@ -139,6 +139,8 @@ TEST_F(SettingsFileFaultsTest, AFileTheProgramCannotUseAsItIsIsReadSafelyAndKept
         TMForm::FirstPaintKazu = 0;
         TemporarySettingsFile ini(c.bytes);
         ::chmod(ini.Path().c_str(), c.mode);
+        if (c.box)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         StartAndCloseProgram(c.window);
 
@@ -189,6 +191,7 @@ TEST_F(SettingsFileFaultsTest, TheBoxSpeaksTheWindowsLanguageOnceTheSettingsHave
         SetLocale(c.locale);
         TemporarySettingsFile ini(c.bytes);
         ::chmod(ini.Path().c_str(), c.mode);
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         StartAndCloseProgram([&c](TMForm &f) { EXPECT_EQ(f.GetLang(), c.window); });
 
@@ -231,6 +234,7 @@ TEST_F(SettingsFileFaultsTest, ARefusedWriteGivesTheSystemsReasonInTheBoxsLangua
         const SystemMessagesIn messages(c.messages);
         TemporarySettingsFile ini(c.bytes);
         ini.Disk().refusal = c.refusal;
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         StartAndCloseProgram(nullptr);
 

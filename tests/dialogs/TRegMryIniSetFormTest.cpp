@@ -243,6 +243,8 @@ TEST_F(InitialValuesTest, TheCheckOfATypedValueKeepsItsResultInTheGroupsRecord) 
         bool asTyped = !c.asTyped;
         EditData record, other;
         std::u16string edit;
+        if (!c.box.empty())
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         ShowWith({On<Form>([&](Form &d) {
                       d.DSmEditData = {u"#1111", 0x1111, 161};
                       d.DSmValEdit.ReportText(c.typed);

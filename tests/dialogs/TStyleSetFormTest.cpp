@@ -163,6 +163,7 @@ TEST_F(SettingsDialogTest, AfterOkTheControllerKeepsTheFlagANegativeOneReadsAsTh
     }
     // A flag never read is reported and stands in as 3.
     TStyleSetForm unread;
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     EXPECT_EQ(unread.GetStyleFlag(), 3);
     const auto boxes = Boxes().TakeCalls();
     ASSERT_EQ(boxes.size(), 1u);

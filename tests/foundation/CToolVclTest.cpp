@@ -76,6 +76,7 @@ TEST_F(ToClipboardTest, AnEmptySelectionOrARefusedClipboardSaysSoInTheToolsLangu
         TStringGrid grid(u"MsgStrGrid");
         FillCells(grid);
         grid.SetSelection(c.refused ? TGridRect{0, 0, 1, 0} : TGridRect{2, 0, 1, 0});
+        test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         EXPECT_EQ(tool.ToClipboard(grid), u"");
         EXPECT_EQ(clipboard.Text(), u"before");
         const auto calls = test::Boxes().TakeCalls();

@@ -8,6 +8,8 @@
 #include "platform/ServiceSlot.h"
 #include "support/ScriptedRunHost.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 
 namespace orvanta {
@@ -119,6 +121,7 @@ TEST_F(FormTest, AFormThatRefusesEveryCloseIsAbandonedWithCancel) {
 TEST_F(FormTest, ActivationRunsOncePerShowingEvenWhenTheWindowIsActivatedAgain) {
     SampleForm form;
     // A box of the dialog's own takes the activation and gives it back when it closes.
+    test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     forms.ScriptModal(u"SampleForm", {On([](SampleForm &f) {
                                           ShowMessage(u"Written.");
                                           f.Deactivate();
@@ -303,6 +306,24 @@ TEST_F(FormTest, TheDesignNamesOnlyComponentsOfTheForm) {
     ASSERT_EQ(errors.size(), 2U);
     EXPECT_NE(errors[0].find(u"Label2"), std::u16string::npos);
     EXPECT_NE(errors[1].find(u"GroupBox9"), std::u16string::npos);
+}
+
+// The host every test gets from the test main, where it installs none of its own: a modal
+// showing no test scripted fails the test and ends at once; a script no showing used fails it.
+TEST(StrictFormHost, AnUnscriptedModalShowingFailsAndEndsAtOnceAndAnUnusedScriptFails) {
+    ScriptedRunHost run;
+    ScopedService<RunHost> runSlot{run};
+    SampleForm form;
+    TModalResult result = TModalResult::mrNone;
+    EXPECT_NONFATAL_FAILURE(result = form.ShowModal(),
+                            "a form no test scripted was shown modally: SampleForm");
+    EXPECT_EQ(result, TModalResult::mrAbort);
+
+    test::TestForms().ScriptModal(u"SampleForm", {On([](SampleForm &f) { f.OkButton.Click(); })});
+    EXPECT_EQ(form.ShowModal(), TModalResult::mrOk);
+    test::TestForms().ScriptModal(u"OtherForm");
+    EXPECT_NONFATAL_FAILURE(test::TestForms().FailScriptsNotUsed(),
+                            "a script for the form OtherForm that no modal showing used");
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST_F(IniSettingsFileTest, TheFirstFailedWriteOfARunIsShownInTheUsersLanguageAn
         ScopedService<SettingsFile> runSlot(run);
         OnDisk() = "[MForm]\nLang=JPN\n";
         disk.writeFailure = u"No space left on device";
+        test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the first failed write's, alone
 
         for (int i = 0; i < 3; ++i) {
             const auto ini = OpenSettings();
@@ -117,6 +118,7 @@ TEST(IniSettingsFileLanguage, TheWindowsLanguageOnceHandedDownWinsOverTheDesktop
         if (c.window)
             Current<SettingsFile>().SetLanguage(*c.window);
 
+        test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         OpenSettings()->UpdateFile();
 
         const auto boxes = test::Boxes().TakeCalls();
@@ -128,6 +130,7 @@ TEST(IniSettingsFileLanguage, TheWindowsLanguageOnceHandedDownWinsOverTheDesktop
 TEST_F(IniSettingsFileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNeverOverwritten) {
     OnDisk() = "[MForm]\nLang=JPN\n";
     disk.unreadable.insert(kPath);
+    test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the first read's, alone
 
     for (int i = 0; i < 2; ++i) {
         const auto ini = OpenSettings();
@@ -216,6 +219,8 @@ TEST(IniSettingsFileBesideTheProgram, IsReadUntilTheUsersFileExistsAndIsNeverWri
         IniSettingsFile file(SettingsPaths{kUsers, kBeside}, disk,
                              [] { return Language::English; });
         ScopedService<SettingsFile> slot(file);
+        if (!c.box.empty())
+            test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         {
             const auto ini = OpenSettings();

@@ -6,6 +6,8 @@
 #include "platform/ServiceSlot.h"
 #include "support/FakeMainFormHost.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 
 namespace orvanta {
@@ -23,6 +25,7 @@ TEST(ServiceSlot, ScopedServiceInstallsAndRestores) {
 }
 
 TEST(MessageBox, InternalErrorsAreRecordedApartFromOtherBoxes) {
+    test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     ShowMessage(u"End of the programme!");
     ReportInternalError(u"Error of else!");
     EXPECT_EQ(test::Boxes().TakeInternalErrors(), std::vector<std::u16string>{u"Error of else!"});
@@ -32,9 +35,44 @@ TEST(MessageBox, InternalErrorsAreRecordedApartFromOtherBoxes) {
 
 TEST(MessageBox, ScriptedAnswersComeInOrder) {
     test::Boxes().ScriptAnswer(MsgBoxAnswer::No);
+    test::Boxes().ScriptAnswer(MsgBoxAnswer::Yes);
     auto &box = Current<MessageBox>();
     EXPECT_EQ(box.Show(u"q", u"", MsgBoxKind::Question, MsgBoxButtons::YesNo), MsgBoxAnswer::No);
     EXPECT_EQ(box.Show(u"q", u"", MsgBoxKind::Question, MsgBoxButtons::YesNo), MsgBoxAnswer::Yes);
+}
+
+// The tests' own box: what no test scripted fails the test, naming it, and is answered by the
+// button that changes least; an answer no box took fails the test at its end.
+TEST(StrictMessageBox, AnUnscriptedBoxFailsTheTestNamingItsTextAndCaption) {
+    test::StrictMessageBox box;
+    MsgBoxAnswer answer = MsgBoxAnswer::Ok;
+    EXPECT_NONFATAL_FAILURE(
+        answer = box.Show(u"Overwrite?", u"Orvanta", MsgBoxKind::Question, MsgBoxButtons::YesNo),
+        "a box no test scripted an answer for: \"Overwrite?\" (caption \"Orvanta\", buttons "
+        "YesNo)");
+    EXPECT_EQ(answer, MsgBoxAnswer::No);
+    // An internal-error box is left to the check at the test's end and takes no scripted answer.
+    box.ScriptAnswer(MsgBoxAnswer::Cancel);
+    EXPECT_EQ(box.Show(u"Error of else!", u"", MsgBoxKind::InternalError, MsgBoxButtons::Ok),
+              MsgBoxAnswer::Ok);
+    EXPECT_EQ(box.PendingAnswers(), 1U);
+    EXPECT_EQ(box.TakeInternalErrors(), std::vector<std::u16string>{u"Error of else!"});
+    EXPECT_EQ(box.Show(u"Save?", u"", MsgBoxKind::Question, MsgBoxButtons::YesNoCancel),
+              MsgBoxAnswer::Cancel);
+    EXPECT_EQ(box.PendingAnswers(), 0U);
+}
+
+TEST(StrictMessageBox, AnAnswerNoBoxTookFailsTheTestAndIsForgottenButNotTheBoxesThatCame) {
+    test::StrictMessageBox box;
+    box.ScriptAnswer(MsgBoxAnswer::Ok);
+    EXPECT_EQ(box.Show(u"Written.", u"", MsgBoxKind::Info, MsgBoxButtons::Ok), MsgBoxAnswer::Ok);
+    box.ScriptAnswer(MsgBoxAnswer::Yes);
+    box.ScriptAnswer(MsgBoxAnswer::No);
+    EXPECT_NONFATAL_FAILURE(box.FailAnswersNotUsed(),
+                            "2 answer(s) scripted for a box that never came: Yes, No");
+    EXPECT_EQ(box.PendingAnswers(), 0U);
+    ASSERT_EQ(box.Calls().size(), 1U);
+    EXPECT_EQ(box.Calls()[0].text, u"Written.");
 }
 
 // The box of a printer that refused a job speaks the window's language alone: the Japanese one

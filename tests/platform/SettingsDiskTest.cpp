@@ -179,6 +179,7 @@ TEST(SettingsFileBoxes, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
         IniSettingsFile file(SettingsPaths{path, {}}, disk, [&c] { return c.language; });
         ScopedService<SettingsFile> slot(file);
         test::Boxes().Clear();
+        test::Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         {
             const auto ini = OpenSettings();

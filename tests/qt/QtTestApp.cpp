@@ -214,8 +214,6 @@ public:
         Boxes().AnswerEveryBox(false);
         forms.emplace();
         formSlot.emplace(*forms);
-        namedAnswers = 0;
-        namedForms = 0;
     }
     void OnTestEnd(const testing::TestInfo &) override {
         FailWhatTheTestLeft();
@@ -225,10 +223,6 @@ public:
 
     std::optional<StrictFormHost> forms;
     std::optional<ScopedService<FormHost>> formSlot;
-    /// The unused answers and form scripts a failure has named already: a test checked before its
-    /// main window goes and again at its end fails once for each.
-    std::size_t namedAnswers = 0;
-    std::size_t namedForms = 0;
 };
 
 ScriptedOnlyListener &Listener() {
@@ -270,22 +264,11 @@ void FailWhatTheTestLeft(const QWidget *mainWindow) {
             CloseLeftWindow(*window);
         }
     }
-    const std::size_t answers = Boxes().PendingAnswers();
-    if (answers > listener.namedAnswers) {
-        ADD_FAILURE() << "answers scripted with test::Boxes().ScriptAnswer that no box used: "
-                      << answers - listener.namedAnswers
-                      << "; script only the boxes the test's actions show";
-    }
-    listener.namedAnswers = answers;
-    if (!listener.forms)
-        return;
-    const std::vector<std::u16string> &unused = listener.forms->UnusedScripts();
-    for (std::size_t i = listener.namedForms; i < unused.size(); ++i) {
-        ADD_FAILURE() << "a form scripted with test::Forms().ScriptModal that no modal showing "
-                      << "used: " << U16ToUtf8(unused[i])
-                      << "; script only the forms the test's actions show";
-    }
-    listener.namedForms = unused.size();
+    // Each is named once and forgotten, so the check at the test's end (and the one every test
+    // program makes in TestMain) finds it no more.
+    Boxes().FailAnswersNotUsed();
+    if (listener.forms)
+        listener.forms->FailScriptsNotUsed();
 }
 
 QApplication &QtApp() {

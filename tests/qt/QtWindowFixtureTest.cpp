@@ -32,10 +32,9 @@ TEST(QtWindowFixture, WhatTheBodyLeftFailsTheTestOnceByItsName) {
          },
          "a window left shown at the test's end: QProgressDialog \"Loading\""},
         {"an answer", [](QtMainWindow &) { test::Boxes().ScriptAnswer(MsgBoxAnswer::Yes); },
-         "answers scripted with test::Boxes().ScriptAnswer that no box used: 1"},
+         "1 answer(s) scripted for a box that never came: Yes"},
         {"a form's script", [](QtMainWindow &) { test::Forms().ScriptModal(u"TRegMryIniSetForm"); },
-         "a form scripted with test::Forms().ScriptModal that no modal showing used: "
-         "TRegMryIniSetForm"},
+         "a script for the form TRegMryIniSetForm that no modal showing used"},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);

@@ -31,6 +31,13 @@ void StrictFormHost::FailFormsLeftShown() {
     }
 }
 
+void StrictFormHost::FailScriptsNotUsed() {
+    for (const std::u16string &form : std::exchange(scripted_, {})) {
+        ADD_FAILURE() << "a script for the form " << U16ToUtf8(form)
+                      << " that no modal showing used: the action meant to show it showed none";
+    }
+}
+
 void StrictFormHost::ShowForm(TForm &form) {
     if (std::find(shown_.begin(), shown_.end(), &form) == shown_.end())
         shown_.push_back(&form);

@@ -1,8 +1,10 @@
 #pragma once
-// The headless form host of the Qt tests: a form shown modally runs the steps its test scripted
+// The headless form host of every test that installs none of its own (the test main and the Qt
+// tests' listener make one for each test): a form shown modally runs the steps its test scripted
 // for it, and a modal showing no script was queued for fails the test, naming the form and its
 // caption, where the scripted host would press its close box unseen. A form shown beside the main
-// window and still shown at the test's end fails the test too (`FailFormsLeftShown`).
+// window and still shown at the test's end fails the test too (`FailFormsLeftShown`), and so does
+// a script no showing used (`FailScriptsNotUsed`).
 
 #include "platform/FormHost.h"
 
@@ -19,10 +21,10 @@ public:
     /// For the rest of the test every unscripted modal showing ends by its close box, as it comes:
     /// for a test that walks every command and looks only at whether each did something.
     void CloseEveryUnscriptedForm(bool every = true) { closeEvery_ = every; }
-    /// The forms scripted with ScriptModal whose modal showing has not come, in their order.
-    [[nodiscard]] const std::vector<std::u16string> &UnusedScripts() const { return scripted_; }
     /// Fails the test for each form still shown beside the main window and hides it.
     void FailFormsLeftShown();
+    /// Fails the test for each script no modal showing used yet, naming its form, and forgets it.
+    void FailScriptsNotUsed();
 
     void ShowForm(TForm &form) override;
     void HideForm(TForm &form) override;

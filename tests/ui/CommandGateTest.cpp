@@ -193,6 +193,7 @@ TEST_F(WindowTest, AFastRunLetsOnlyTheHaltButtonAndTheExitItemThrough) {
         laterItem.Click();
         f.OnFormKeyDown(27, 0);
     };
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the stop by Esc
     ASSERT_TRUE(f.RunFastAction.Execute());
     EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::Esc);
     EXPECT_EQ(passed, (std::vector<std::u16string>{u"FileExitMenuItem", u"HaultToolButton"}));

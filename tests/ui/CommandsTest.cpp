@@ -235,6 +235,7 @@ TEST_F(WindowTest, EscStopsAnEndlessFastRunAndTheCommandsPressedMeanwhileDoNothi
         ASSERT_TRUE(f.KeyPreview);
         f.OnFormKeyDown(27, 0);
     };
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the stop by Esc
     ASSERT_TRUE(f.RunFastAction.Execute());
     EXPECT_EQ(refused, (std::vector<bool>{true, true, true}));
     const auto calls = Boxes().TakeCalls();
@@ -264,6 +265,7 @@ TEST_F(WindowTest, TheHaltButtonAndTheGridsKeysStopAFastRunToo) {
             if (++pumps == 3)
                 c.press(f);
         };
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the stop by Esc
         ASSERT_TRUE(f.RunFastAction.Execute());
         EXPECT_EQ(MainForm.mm->GetLastRunEnd(), comet2::RunEnd::Esc);
         EXPECT_EQ(MainForm.AtWork, 1);
@@ -292,11 +294,13 @@ TEST_F(WindowTest, TheFastestRunShowsItsOwnLabel) {
 TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     TMForm &f = Open();
     f.OnMenuItemENUClick();
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     f.ReWriteRegValMenuItem.Click();
     auto calls = Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].caption, u"Note");
     EXPECT_TRUE(calls[0].text.ends_with(u"that you can rewrite it manually. A2600222"));
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     f.ReWriteMryValMenuItem.Click();
     calls = Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 1u);
@@ -307,6 +311,7 @@ TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     MainForm.SetRBonFlag(0);
     ASSERT_TRUE(f.RunAutoStepAction.Execute());
     ASSERT_TRUE(f.RunOneStepAction.Execute());
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     f.RollBackToolButton.Click();
     calls = Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 1u);
@@ -314,7 +319,8 @@ TEST_F(WindowTest, RewritesAndTheTimeMachineExplainWhyTheyCannotStart) {
     EXPECT_EQ(MainForm.AtWork, 13);
     EXPECT_EQ(f.GetFormRunMode(), 2);
     EXPECT_FALSE(TMCtrlBoxForm.Visible());
-    // Paused, the rewrite commands are open and ask nothing.
+    // Paused, the rewrite commands are open and ask nothing: the dialog comes.
+    TestForms().ScriptModal(u"ReWriteRegValForm");
     f.ReWriteRegValMenuItem.Click();
     EXPECT_TRUE(Boxes().TakeCalls().empty());
 }
@@ -352,6 +358,11 @@ TEST_F(WindowTest, TheRewritesAreOfferedInAPauseButNotRightAfterTheRollBackBox) 
         for (TMenuItem *item : {&f.ReWriteRegValMenuItem, &f.ReWriteMryValMenuItem}) {
             SCOPED_TRACE(U16ToUtf8(item->Name()));
             EXPECT_EQ(item->Enabled(), m.offer != Offer::Greyed);
+            if (m.offer == Offer::Offered) // its dialog comes, closed by its close box
+                TestForms().ScriptModal(item == &f.ReWriteRegValMenuItem ? u"ReWriteRegValForm"
+                                                                         : u"ReWriteMryForm");
+            if (m.offer == Offer::Refused)
+                Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
             item->Click();
             EXPECT_EQ(Boxes().TakeCalls().size(), m.offer == Offer::Refused ? 1u : 0u);
         }
@@ -386,6 +397,7 @@ TEST_F(WindowTest, RollBackWithoutARunSaysSoInTheWindowsLanguage) {
         row.english ? f.OnMenuItemENUClick() : f.OnMenuItemJPNClick();
         row.before();
         Boxes().Clear();
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         row.rollBack();
         const auto calls = Boxes().TakeCalls();
         ASSERT_EQ(calls.size(), 1u);

@@ -90,6 +90,7 @@ TEST_F(FindTest, FindSelectsTheNextHitEnterAndF3GoOnAndABoxSaysWhenNoneIsLeft) {
     // Closed, F3 still goes on from the selection.
     ASSERT_TRUE(Dialog().PressKey(vkEscape));
     EXPECT_FALSE(Dialog().Visible());
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     ASSERT_TRUE(f.SearchFindNext1.Execute());
     EXPECT_EQ(Selected(), std::make_tuple(2, 6, 3));
     const auto calls = Boxes().TakeCalls();
@@ -118,6 +119,7 @@ TEST_F(FindTest, ReplaceAllIsOneUndoStepAndReplaceGoesHitByHit) {
     EXPECT_TRUE(Dialog().ReplaceAllButton.Visible());
     Dialog().FindEdit.ReportText(u"GR1");
     Dialog().ReplaceEdit.ReportText(u"GR2");
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     Dialog().ReplaceAllButton.Click();
     EXPECT_EQ(f.Memo.Lines()[1], u"\tLD\tGR2,A");
     EXPECT_EQ(f.Memo.Lines()[2], u"\tADDA\tGR2,GR2");

@@ -167,6 +167,7 @@ TEST_F(HintsTest, AFastRunShowsItsNoticeOverTheGridUntilTheRunEnds) {
             if (++pumps == 2)
                 f.OnFormKeyDown(27, 0); // Esc, as the window's key handler gets it
         };
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the box that tells of the stop by Esc
         if (c.fastest)
             f.RunRiskyFastMenuItemClick();
         else

@@ -139,6 +139,8 @@ TEST_F(GridTest, AProgramNearTheEndOfMemoryIsWarnedAboutOnce) {
     for (const Case &c :
          {Case{"Margin", u"\tDS\t6793", false}, Case{"Near", u"\tDS\t6794", true}}) {
         SCOPED_TRACE(c.name);
+        if (c.warned)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         Assemble({u"MAIN\tSTART", u"\tRET", std::u16string(u"X") + c.ds, u"\tEND"});
         const auto boxes = Boxes().TakeCalls();
         ASSERT_EQ(boxes.size(), c.warned ? 1u : 0u);

@@ -148,6 +148,8 @@ TEST_F(RunWindowsTest, TheFastRunsInTakesAtMost256AndEscSendsNothingAndEndsTheRu
                                   (void)out.PressKey(vkReturn);
                               })});
         }
+        // The note on the cut text, or the box that tells why the run stopped.
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         ASSERT_TRUE(f.RunFastAction.Execute());
         ASSERT_NE(MainForm.mm, nullptr);
         // OK lets the run go on; Esc and the close box end it before the OUT.
@@ -183,6 +185,7 @@ TEST_F(RunWindowsTest, AnInWindowClosedWithoutInputLeavesTheNextOneEmptyAsItsPag
                               (void)in.Close();
                           })});
         for (int run = 0; run < 2; ++run) {
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok); // the run stopped from the IN window
             ASSERT_TRUE(f.RunFastAction.Execute());
             (void)Boxes().TakeCalls();
             MsgForm.MsgTimerTimer();
@@ -343,14 +346,16 @@ TEST_F(RunWindowsTest, TheControlBoxGoesWithItsRunWhicheverWayTheRunEnds) {
     struct Case {
         const char *name;
         std::vector<std::string> program;
-        bool forced; ///< F9; else Forwards until the program ends or stops
+        bool forced;  ///< F9; else Forwards until the program ends or stops
+        bool stopBox; ///< the machine stops the run with its box
     };
     const std::vector<Case> cases{
-        {"F9", CountDown(), true},
-        {"Forwards to RET", CountDown(), false},
+        {"F9", CountDown(), true, false},
+        {"Forwards to RET", CountDown(), false, false},
         {"Forwards into a stop",
          {"MAIN\tSTART", "\tPOP\tGR1", "\tPOP\tGR2", "\tRET", "\tEND"},
-         false},
+         false,
+         true},
     };
     TMForm &f = Open();
     MainForm.SetRBonFlag(1);
@@ -360,6 +365,8 @@ TEST_F(RunWindowsTest, TheControlBoxGoesWithItsRunWhicheverWayTheRunEnds) {
         ASSERT_TRUE(f.RunAutoStepAction.Execute());
         f.RollBackBitBtnClick();
         ASSERT_TRUE(TMCtrlBoxForm.Visible());
+        if (c.stopBox)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         if (c.forced) {
             ASSERT_TRUE(f.KExitAction.Execute());
         } else {

@@ -21,6 +21,7 @@ TEST_F(StartUpTest, ASecondStartShowsOneBoxAndEndsWithOne) {
     ScriptedInstanceGuard guard;
     guard.result = GuardResult::HeldByLiveProcess;
     ScriptedPlatform platform;
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
     EXPECT_EQ(wWinMain(guard, platform), 1);
 

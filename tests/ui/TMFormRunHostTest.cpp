@@ -40,6 +40,8 @@ TEST_F(TMFormRunHostTest, TheRunsCallsChangeTheWindowsModels) {
 
 TEST_F(TMFormRunHostTest, ARunsBoxesGoThroughTheMessageBox) {
     TMForm &f = Create();
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     f.WindowRunHost().ShowOwnedBox(u"stack", u"Warning", BoxIcon::Warning);
     f.WindowRunHost().ShowPlainDialog(u"plain");
 

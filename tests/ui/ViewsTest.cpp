@@ -181,6 +181,7 @@ TEST_F(WindowTest, TheEndOfAProgramTakesTheHighlightsAway) {
         EXPECT_EQ(f.RegStrGrid.Selection(), (TGridRect{0, 0, 0, 0}));
     }
     f.Memo.SetSelection(11, 5);
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     MainForm.TurnNoRedAtRet(u'q', u"caller");
     const auto calls = Boxes().TakeCalls();
     ASSERT_EQ(calls.size(), 1u);
