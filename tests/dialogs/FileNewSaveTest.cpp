@@ -249,6 +249,7 @@ TEST_F(FileNewSaveTest, ACommandThatCannotWriteItsFileSaysSoOnceAndGoesOn) {
         MainForm.RunActions.assembleAndRunFast = [&started] { ++started; };
         MainForm.RunActions.assembleAndRunFastWithRisk = [&started] { ++started; };
         Type({"; new"});
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         c.command(f);
 
@@ -297,6 +298,7 @@ TEST_F(FileNewSaveTest, SaveAsRefusesANameHoldingACharacterNoBoxShows) {
         const auto before = Tree(folder.Path());
         const std::u16string was = f.GetFileNameAtPresent();
         dialogs.ScriptAnswer(At("SRC/") + c.chosen);
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         ASSERT_TRUE(f.FileSaveAs1.Execute());
 

@@ -103,6 +103,8 @@ void ModalPlacesTest::ClickEveryMenuItem(bool english, std::string &item) {
     std::vector<std::u16string> items;
     CollectClickable(OpenAsTheStartDoes().MainMenu, items);
     ASSERT_FALSE(items.empty());
+    // The walk looks at the dialogs the items open, not at the boxes some items show on the way.
+    Boxes().AnswerEveryBox();
     for (const std::u16string &name : items) {
         item = U16ToUtf8(name);
         SCOPED_TRACE(item);

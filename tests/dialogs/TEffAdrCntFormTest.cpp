@@ -149,6 +149,8 @@ TEST_F(EffAdrTest, TheBottomCellRewrittenByTheDialogIsTheWordShownAndTheWordPopp
     ASSERT_TRUE(form->RunOneStepAction.Execute()); // POP GR1
     EXPECT_EQ(MainForm.mm->GR[1], 0x5678);
     EXPECT_EQ(MainForm.mm->GetSP(), 0xFE0C);
+    // The machine goes with the fixture and tells of the SP that went below the stack area.
+    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 }
 
 TEST_F(EffAdrTest, TheNoteOfAnAddressOutsideTheMemoryFollowsTheLanguageAndGoesWithTheNextWord) {

@@ -107,7 +107,6 @@ TEST_F(WindowTest, AnUnknownCodeReportsAnInternalErrorAndChangesNothing) {
     TMForm &f = Open();
     SetAll(f, true);
     f.RunOneStepToolButton.SetEnabled(false);
-    Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
     MainForm.MenuButtonItemEnabler(u'q', u"X();");
     EXPECT_EQ(
         Boxes().TakeInternalErrors(),

@@ -143,6 +143,7 @@ TEST_F(WindowTest, RollBackWithThePowerOffPausesTheRunAndTheHelpSaysWhereToSwitc
         MainForm.SetRBonFlag(0);
         ASSERT_TRUE(f.RunAutoStepAction.Execute());
         ASSERT_EQ(f.GetFormRunMode(), 3);
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
         f.RollBackToolButton.Click();
         const auto calls = Boxes().TakeCalls();
         ASSERT_EQ(calls.size(), 1u);
