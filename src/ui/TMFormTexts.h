@@ -2,6 +2,7 @@
 // The texts of the main window's start-up, close questions and controller fields.
 
 #include "platform/Text.h"
+#include "platform/UserFolder.h"
 
 #include <array>
 #include <string_view>
@@ -22,5 +23,8 @@ extern const JaEn kAskCaption;
 extern const std::u16string_view kVersion;
 /// The rights line the about boxes show.
 extern const std::u16string_view kCopyright;
+/// The box of a learner's folder that could not be made, or of a sample not copied into it:
+/// what failed, the system's reason, and where the learner's files go meanwhile.
+[[nodiscard]] std::u16string UserFolderTroubleText(const UserFolderMade &made, Language lang);
 
 } // namespace orvanta::mform_texts
