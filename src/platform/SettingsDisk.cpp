@@ -91,16 +91,8 @@ int WriteAll(int fd, std::string_view bytes) {
 int CreateTemporary(const fs::path &folder, const fs::path &target, fs::path &temp) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // Appended piece by piece: a chain of + from a literal makes GCC 12 warn (-Wrestrict)
-        // about a copy it inlines, which stops a release build with -Werror.
-        std::string name = ".";
-        name += target.filename().string();
-        name += '.';
-        name += std::to_string(::getpid());
-        name += '-';
-        name += std::to_string(counter++);
-        name += ".tmp";
-        temp = folder / name;
+        temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                         std::to_string(counter++) + ".tmp");
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace orvanta {
@@ -133,7 +134,13 @@ TEST(QtStartElsewhere, AnInstalledProgramKeepsTheLearnersFilesInTheUsersOwnFolde
     const fs::path mine = root / "data" / "Orvanta" / "SRC";
     ASSERT_EQ(user / "SRC", mine);
     TMForm::CurrentDirSource = [&data] { return Utf8ToU16(data.string()); };
-    TMForm::UserFolderSource = [&user, &data] { return MakeUserFolder(user, data); };
+    // Made at the first call and kept, as the process keeps its own.
+    std::optional<UserFolderMade> made;
+    TMForm::UserFolderSource = [&] {
+        if (!made)
+            made = MakeUserFolder(user, data);
+        return *made;
+    };
     MemorySettingsStore store;
     store.WriteString(u"MForm", u"Lang", u"ENU");
     store.WriteInteger(u"SpeedTrackBar", u"Position", 0); // the run's clock never ticks
