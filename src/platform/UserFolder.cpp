@@ -28,8 +28,12 @@ fs::path ChooseUserFolder(const fs::path &program, const fs::path &dataFolder,
     if (!program.empty()) {
         const fs::path beside = program.parent_path();
         std::error_code error;
-        if (fs::is_directory(beside / "SRC", error) && writableFolder(beside / "SRC"))
-            return beside;
+        if (fs::is_directory(beside / "SRC", error) && writableFolder(beside / "SRC")) {
+            // The folder the link leads to (the build tree's leads to the project's), as the data
+            // folder names it, so that a learner reads the path the files really have.
+            const fs::path held = fs::canonical(beside / "SRC", error);
+            return error ? beside : held.parent_path();
+        }
     }
     if (IsAbsolute(env.xdgDataHome))
         return fs::path(*env.xdgDataHome) / "Orvanta";

@@ -24,7 +24,8 @@ struct UserFolderEnvironment {
 };
 
 /// The folder that holds the learner's SRC/: the program's folder when `writableFolder` says its
-/// SRC/ is a folder that can be written; else "Orvanta" under XDG_DATA_HOME, or under HOME's
+/// SRC/ is a folder that can be written (the folder that really holds it, links followed); else
+/// "Orvanta" under XDG_DATA_HOME, or under HOME's
 /// ".local/share"; `dataFolder` when neither variable is an absolute path (or `program` is empty
 /// and no variable helps).
 [[nodiscard]] std::filesystem::path

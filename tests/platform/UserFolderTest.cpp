@@ -16,8 +16,13 @@ TEST(ChooseUserFolder, TheWritableSrcBesideTheProgramElseOrvantaInTheUsersDataFo
     const test::TempFolder tree;
     fs::create_directories(tree.Path() / "copied" / "SRC");
     fs::create_directories(tree.Path() / "bin");
-    const fs::path copied = tree.Path() / "copied";
+    fs::create_directories(tree.Path() / "project" / "SRC");
+    fs::create_directories(tree.Path() / "build");
+    // As the build links the project's SRC beside the program.
+    fs::create_directory_symlink(tree.Path() / "project" / "SRC", tree.Path() / "build" / "SRC");
+    const fs::path copied = fs::canonical(tree.Path() / "copied");
     const fs::path bin = tree.Path() / "bin";
+    const fs::path build = tree.Path() / "build";
     const fs::path data = "/usr/share/orvanta";
     struct Case {
         const char *name;
@@ -29,6 +34,8 @@ TEST(ChooseUserFolder, TheWritableSrcBesideTheProgramElseOrvantaInTheUsersDataFo
     const std::optional<std::string> none;
     const Case kCases[] = {
         {"SRC beside, writable", copied / "orvanta", true, "/x/data", "/home/u", copied},
+        {"SRC linked beside, writable", build / "orvanta", true, "/x/data", "/home/u",
+         fs::canonical(tree.Path() / "project")},
         {"SRC beside, read-only", copied / "orvanta", false, "/x/data", "/home/u",
          "/x/data/Orvanta"},
         {"no SRC beside, though the folder is writable", bin / "orvanta", true, "/x/data",
@@ -53,7 +60,7 @@ TEST(ChooseUserFolder, TheWritableSrcBesideTheProgramElseOrvantaInTheUsersDataFo
                   c.folder);
         // Only an SRC that exists is asked about.
         for (const fs::path &folder : asked)
-            EXPECT_EQ(folder, copied / "SRC");
+            EXPECT_EQ(folder, c.program.parent_path() / "SRC");
     }
 }
 
