@@ -7,9 +7,10 @@
 set -euo pipefail
 
 # The compiler and the build tools; Qt 6, with the translations of the buttons of its own
-# dialogs; the CJK fonts the Japanese texts are drawn with.
+# dialogs; the CJK fonts the Japanese texts are drawn with; xdg-open, which opens the help pages
+# in the learner's browser.
 run_packages=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 qt6-translations-l10n
-              fonts-noto-cjk)
+              fonts-noto-cjk xdg-utils)
 # GoogleTest and Google Benchmark. clang and its runtimes (sanitizers, libFuzzer) build the fuzz
 # targets of tools/fuzz.sh. pdftotext and pdffonts read the PDF files the printing tests write.
 # A virtual X server and a window manager for the tests that need a real one's frames

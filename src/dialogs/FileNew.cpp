@@ -65,7 +65,7 @@ bool FreeForTemplate(const std::u16string &path,
 /// "NewProgram.txt" in the sources' folder, or the first of "NewProgram(2).txt",
 /// "NewProgram(3).txt", ... that is free when it holds work.
 std::u16string TemplatePath() {
-    const std::u16string folder = TMForm::CurrentDir() + std::u16string(texts::kSrcFolder);
+    const std::u16string folder = TMForm::UserDir() + std::u16string(texts::kSrcFolder);
     const std::u16string stem = folder + std::u16string(texts::kNewProgramStem);
     const std::u16string suffix(texts::kSourceSuffix);
     const auto templates = TemplateTexts();
@@ -83,8 +83,8 @@ void TMForm::FileNew1ActionExecute() {
     if (!AskSaveBeforeNewText(*this, texts::kAskSaveAtNewCaption))
         return;
     SetMemoLinesUnmodified({});
-    const std::u16string name = CurrentDir() + std::u16string(texts::kSrcFolder) +
-                                std::u16string(texts::kUntitled.Pick(Lang));
+    const std::u16string name =
+        UserDir() + std::u16string(texts::kSrcFolder) + std::u16string(texts::kUntitled.Pick(Lang));
     MainForm.FileNew();
     (void)SetFileNameAtPresent(name);
     SetCaptionWithFileName(u"", u"");
@@ -103,7 +103,7 @@ void TMainForm::FileNew() {
         ClearViewsForNewText(*this, *MForm);
         MForm->SetMemoLinesUnmodified({});
     }
-    LastFileName = TMForm::CurrentDir() + std::u16string(file_texts::kUntitledLast);
+    LastFileName = TMForm::UserDir() + std::u16string(file_texts::kUntitledLast);
     if (MForm != nullptr)
         MForm->StatusBar2.SetSimpleText(u" " + LastFileName);
     SetMFormCaptionCASL2(u"", u"");

@@ -43,7 +43,7 @@ FileDialogRequest SourceFileRequest(const std::u16string &currentFile, std::u16s
     request.filter = filter;
     request.defaultSuffix = file_texts::kDefaultSuffix;
     if (currentFile.empty()) {
-        request.folder = TMForm::CurrentDir() + std::u16string(file_texts::kSrcFolder);
+        request.folder = TMForm::UserDir() + std::u16string(file_texts::kSrcFolder);
         request.folder.pop_back();
     } else {
         request.folder = FolderOfPath(currentFile);

@@ -137,11 +137,11 @@ std::u16string TFindFilenameForm::ChooseSearchDir(bool byString) {
     if (ProfileRadioButton.Checked())
         return byString ? SelectDir() : TMainForm::GetSpecialFolderPath(kProfileFolder);
     // On Linux "src" and "SRC" are two names; the samples live in "SRC".
-    return TMForm::CurrentDir() + u"/SRC";
+    return TMForm::UserDir() + u"/SRC";
 }
 
 std::u16string TFindFilenameForm::SelectDir() {
-    const std::u16string src = TMForm::CurrentDir() + u"/SRC";
+    const std::u16string src = TMForm::UserDir() + u"/SRC";
     FolderDialogRequest request;
     request.title = std::u16string(texts::kSelectDirTitle.Pick(lang));
     request.folder = src;

@@ -20,6 +20,7 @@
 #include "platform/components/TCommandGate.h"
 #include "seams/RunHost.h"
 #include "ui/MsgForm.h"
+#include "ui/StartUp.h"
 #include "ui/TMFormHost.h"
 #include "ui/TMFormReportView.h"
 #include "ui/TMFormTexts.h"
@@ -32,6 +33,7 @@ namespace texts = mform_texts;
 TMForm *MForm = nullptr;
 int TMForm::FirstPaintKazu = 0;
 std::function<std::u16string()> TMForm::CurrentDirSource;
+std::function<UserFolderMade()> TMForm::UserFolderSource;
 
 std::vector<std::u16string> &SettingsMoments() {
     static std::vector<std::u16string> moments;
@@ -44,6 +46,32 @@ std::u16string TMForm::CurrentDir() {
     if (CurrentDirSource)
         return CurrentDirSource();
     return Utf8ToU16(DataFolder().string());
+}
+
+namespace {
+
+/// The learner's folder as the sources say: a test's, else the one the process made.
+UserFolderMade ChosenUserFolder() {
+    if (TMForm::UserFolderSource)
+        return TMForm::UserFolderSource();
+    if (TMForm::CurrentDirSource)
+        return {U16ToUtf8(TMForm::CurrentDirSource()), UserFolderTrouble::None, {}, {}};
+    return UserFolder();
+}
+
+} // namespace
+
+std::u16string TMForm::UserDir() {
+    return Utf8ToU16(ChosenUserFolder().folder.string());
+}
+
+void TMForm::TellUserFolderTrouble() const {
+    const UserFolderMade made = ChosenUserFolder();
+    if (made.trouble == UserFolderTrouble::None)
+        return;
+    (void)Current<MessageBox>().Show(texts::UserFolderTroubleText(made, Lang),
+                                     std::u16string(kAppTitle), MsgBoxKind::Warning,
+                                     MsgBoxButtons::Ok);
 }
 
 TMForm::TMForm() {
@@ -198,6 +226,8 @@ void TMForm::OnFormShow() {
 
 void TMForm::OnFormPaint() {
     if (FirstPaintKazu == 0) {
+        // Before the sample opens, so that the learner knows where it came from.
+        TellUserFolderTrouble();
         (void)TimeVcl.SetReadFileStart();
         (void)ReOpenCurrentFile();
         MainForm.DspErrorView();
@@ -236,7 +266,7 @@ int TMForm::SetFileNameAtPresent(const std::u16string &path) {
         return 0;
     }
     FileName = LangTool.GetFileNameOfPath(path);
-    FileDir = LangTool.GetPathBelowDir(path, CurrentDir());
+    FileDir = LangTool.GetPathBelowDir(path, UserDir());
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ServiceSlot.h"
 #include "platform/SourceFile.h"
 #include "platform/Text.h"
+#include "platform/UserFolder.h"
 #include "platform/components/TButton.h"
 #include "platform/components/TCheckBox.h"
 #include "platform/components/TCommand.h"
@@ -433,6 +434,12 @@ public:
     /// The current directory; tests replace the source.
     [[nodiscard]] static std::u16string CurrentDir();
     static std::function<std::u16string()> CurrentDirSource;
+    /// The folder whose SRC/ holds the learner's own files (platform/UserFolder.h). A test
+    /// replaces the source; one that gives only CurrentDirSource has both in that folder.
+    [[nodiscard]] static std::u16string UserDir();
+    static std::function<UserFolderMade()> UserFolderSource;
+    /// A box when the learner's folder could not be made, or a sample not copied into it.
+    void TellUserFolderTrouble() const;
     /// Paints so far in this process: the first one loads and assembles, later ones do not.
     static int FirstPaintKazu;
 

@@ -1,5 +1,7 @@
 #include "ui/TMFormTexts.h"
 
+#include "platform/SourceFile.h"
+
 namespace orvanta::mform_texts {
 
 const std::u16string_view kSetLanguageHead =
@@ -55,6 +57,22 @@ std::span<const CaptionRow> MsgGridMenuTexts() {
 
 std::span<const CaptionRow> ErrorGridMenuTexts() {
     return kErrorGridMenu;
+}
+
+std::u16string UserFolderTroubleText(const UserFolderMade &made, Language lang) {
+    const std::u16string failed = Utf8ToU16(made.failed.string());
+    const std::u16string reason = SystemErrorWords(made.error.value(), lang);
+    const std::u16string src = Utf8ToU16((made.folder / "SRC").string());
+    if (made.trouble == UserFolderTrouble::SampleNotCopied)
+        return Pick(lang, u"サンプルを自分のプログラムのフォルダにコピーできません：\n",
+                    u"A sample cannot be copied into the folder of your own programs:\n") +
+               failed + u"\n" + reason;
+    return Pick(lang, u"自分のプログラムを置くフォルダを作れません：\n",
+                u"The folder for your own programs cannot be made:\n") +
+           failed + u"\n" + reason + u"\n" +
+           Pick(lang, u"作れるようになるまで、プログラムは次のフォルダで開いて保存します：\n",
+                u"Until it can be, your programs are opened and saved in:\n") +
+           src;
 }
 
 } // namespace orvanta::mform_texts

@@ -4,6 +4,7 @@
 
 #include "platform/Text.h"
 #include "platform/components/TextTable.h"
+#include "platform/UserFolder.h"
 
 #include <array>
 #include <span>
@@ -25,6 +26,9 @@ extern const JaEn kAskCaption;
 extern const std::u16string_view kVersion;
 /// The rights line the about boxes show.
 extern const std::u16string_view kCopyright;
+/// The box of a learner's folder that could not be made, or of a sample not copied into it:
+/// what failed, the system's reason, and where the learner's files go meanwhile.
+[[nodiscard]] std::u16string UserFolderTroubleText(const UserFolderMade &made, Language lang);
 
 /// The message grids' pop-up items as the window is made, the design's English captions.
 [[nodiscard]] std::span<const CaptionRow> GridMenuDesignTexts();

@@ -86,8 +86,7 @@ int TMForm::ReadIniFile() {
     SetLang(keys::LanguageOfStored(ini->ReadString(u"MForm", u"Lang", fallback)));
     (void)SetEditorChoice(ini->ReadBool(u"MForm", u"Memo", true));
     const std::u16string sample = Pick(Lang, texts::kSampleJpn, texts::kSampleEnu);
-    (void)SetFileNameAtPresent(
-        ini->ReadString(u"File", u"FilenameAtPresent", CurrentDir() + sample));
+    (void)SetFileNameAtPresent(ini->ReadString(u"File", u"FilenameAtPresent", UserDir() + sample));
     if (RecentList != nullptr)
         RecentList->ReadFromIniFile(*ini);
     AutoAssembleFlag =

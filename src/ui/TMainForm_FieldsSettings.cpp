@@ -69,7 +69,7 @@ void TMainForm::ReadSettingsAtIniFile() {
         MForm->SpeedTrackBar.SetPosition(position);
     InMacroText = ini.ReadString(u"InOutMacro", u"IN_EditText", u"Orvanta");
     const std::u16string sample = Pick(getLanguage(), texts::kSampleJpn, texts::kSampleEnu);
-    LastFileName = ini.ReadString(u"Last", u"FileName", TMForm::CurrentDir() + sample);
+    LastFileName = ini.ReadString(u"Last", u"FileName", TMForm::UserDir() + sample);
     SetMryDspStyle(static_cast<unsigned>(ini.ReadInteger(keys::kMryDspStyle)));
     ReadTraceBoxes(ini, MForm);
     // The choices the initial-values dialog saved hold from the start; their typed values too.

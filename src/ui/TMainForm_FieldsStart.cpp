@@ -113,7 +113,7 @@ void TMainForm::InitFields() {
     RunMode = run_mode::kAtRest;
     BusyFlag = busy_flag::kBusy;
     LastFileName =
-        TMForm::CurrentDir() + Pick(getLanguage(), texts::kInitFieldsJpn, texts::kSampleEnu);
+        TMForm::UserDir() + Pick(getLanguage(), texts::kInitFieldsJpn, texts::kSampleEnu);
     CaptionText = texts::kStartCaption;
     if (MForm != nullptr)
         MForm->Caption = CaptionText;

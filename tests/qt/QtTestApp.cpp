@@ -284,9 +284,16 @@ QApplication &QtApp() {
         app->installEventFilter(new UnaskedDialogGuard(app.get()));
         // The window saves its text in the current folder (the sample's SRC/ there): the tests
         // work in a folder of their own, so a run from the checkout never rewrites its samples.
+        // The learner's own folder, which a window without a test's folder makes under
+        // XDG_DATA_HOME, is there too, already made: no test writes into the home of the user who
+        // runs it, and none is told that the samples could not be copied.
         static QTemporaryDir folder;
-        if (folder.isValid())
+        if (folder.isValid()) {
             QDir::setCurrent(folder.path());
+            const QString data = folder.filePath(QStringLiteral("data"));
+            (void)QDir().mkpath(data + QStringLiteral("/Orvanta/SRC"));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        }
     }
     return *app;
 }

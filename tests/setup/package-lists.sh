@@ -33,7 +33,7 @@ asked_by() {
 }
 
 needed_to_run=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 qt6-translations-l10n
-               fonts-noto-cjk)
+               fonts-noto-cjk xdg-utils)
 only_for_tests=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils
                 xvfb openbox desktop-file-utils)
 

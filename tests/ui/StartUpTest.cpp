@@ -5,10 +5,14 @@
 #include "ScriptedPlatform.h"
 #include "TMFormFixture.h"
 
-#include "platform/SystemInfo.h"
 #include "support/Pattern.h"
+#include "support/TempFolder.h"
+
+#include "platform/SystemInfo.h"
+#include "platform/UserFolder.h"
 #include "ui/TMFormDesign.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -70,6 +74,84 @@ TEST_F(StartUpTest, AnExceptionOfTheLoopIsShownAndTheFormsAreStillFreed) {
     EXPECT_EQ(MForm, nullptr);
     EXPECT_EQ(GetMainForm(), nullptr);
     EXPECT_EQ(SettingsMoments().back(), u"D2");
+}
+
+// The learner's folder that could not be made, or made without its samples: a box at the first
+// paint, before the sample opens, names what failed and why in the window's language. Nothing is
+// lost: without the folder the sample opens from the data folder, where the files then go.
+TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpens) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char *name;
+        std::u16string locale;
+        bool folderTaken; ///< a file where the folder goes; else the data folder has no SRC
+        const char *head;
+        const char *reason;
+        const char *tail; ///< before the data folder's SRC, when that stands in
+        bool sampleFromData;
+    };
+    const Case kCases[] = {
+        {"not made, English", u"en_US.UTF-8", true,
+         "The folder for your own programs cannot be made:\n", "Not a directory",
+         "\nUntil it can be, your programs are opened and saved in:\n", true},
+        {"not made, Japanese", u"ja_JP.UTF-8", true,
+         "自分のプログラムを置くフォルダを作れません：\n", "フォルダではありません",
+         "\n作れるようになるまで、プログラムは次のフォルダで開いて保存します：\n", true},
+        {"no samples, English", u"en_US.UTF-8", false,
+         "A sample cannot be copied into the folder of your own programs:\n",
+         "No such file or directory", nullptr, false},
+        {"no samples, Japanese", u"ja_JP.UTF-8", false,
+         "サンプルを自分のプログラムのフォルダにコピーできません：\n",
+         "そのようなファイルやフォルダはありません", nullptr, false},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        SetLocale(c.locale);
+        store.AssignContent(MemorySettingsStore()); // each case a first start
+        SettingsMoments().clear();
+        TMForm::FirstPaintKazu = 0;
+        const TempFolder tree;
+        const fs::path data = tree.Path() / "share";
+        fs::create_directories(data);
+        if (c.folderTaken) {
+            fs::create_directories(data / "SRC");
+            for (const char *name : {"CopyOrvantaENU.txt", "CopyOrvantaJPN.txt"})
+                WriteBytes((data / "SRC" / name).string(), "; the sample\n");
+            WriteBytes((tree.Path() / "taken").string(), "a file\n");
+        }
+        const fs::path user = tree.Path() / (c.folderTaken ? "taken" : "home") / "Orvanta";
+        // Made at the first call and kept, as the process keeps its own.
+        std::optional<UserFolderMade> made;
+        TMForm::UserFolderSource = [&] {
+            if (!made)
+                made = MakeUserFolder(user, data);
+            return *made;
+        };
+        std::u16string opened;
+        ScriptedInstanceGuard guard;
+        ScriptedPlatform platform;
+        platform.loop = [&opened](TMForm &f) { opened = f.GetFileNameAtPresent(); };
+
+        EXPECT_EQ(wWinMain(guard, platform), 0);
+        TMForm::UserFolderSource = nullptr;
+
+        const auto boxes = Boxes().TakeCalls();
+        // Ours comes first; where no sample was copied, the sample's open may then say it is
+        // missing.
+        ASSERT_FALSE(boxes.empty());
+        if (c.sampleFromData) {
+            EXPECT_EQ(boxes.size(), 1u);
+        }
+        const fs::path failed = c.folderTaken ? user / "SRC" : data / "SRC";
+        std::string text = c.head + failed.string() + "\n" + c.reason;
+        if (c.tail != nullptr)
+            text += c.tail + (data / "SRC").string();
+        EXPECT_EQ(boxes[0].text, U(text));
+        EXPECT_EQ(boxes[0].kind, MsgBoxKind::Warning);
+        const fs::path folder = c.sampleFromData ? data : user;
+        const char *sample = c.locale[0] == u'e' ? "CopyOrvantaENU.txt" : "CopyOrvantaJPN.txt";
+        EXPECT_EQ(opened, U((folder / "SRC" / sample).string()));
+    }
 }
 
 TEST_F(StartUpTest, TheControllersComponentsAreAllThereByNameAndKind) {

@@ -52,7 +52,8 @@ constexpr JaEn kHelpBody{
     u"  5  標準出力に書き込めなかった（ほかのどのコードよりも優先）\n"
     u"  6  標準入力を読み込めなかった（5 の次に優先）\n"
     u"\n"
-    u"詳しい説明：Orvanta のソースの tools/batch/README.md\n",
+    u"詳しい説明：インストールした Orvanta の share/doc/orvanta/orvanta-batch.md\n"
+    u"（ソースでは tools/batch/README.md）\n",
     u"Assembles the CASL II source FILE as the window does and, with --run, runs it on the\n"
     u"COMET II. The assembly report goes to stderr, what OUT prints to stdout, and IN reads stdin\n"
     u"a line at a time.\n"
@@ -88,7 +89,8 @@ constexpr JaEn kHelpBody{
     u"  5  stdout could not be written (before any other code)\n"
     u"  6  stdin could not be read (before any code but 5)\n"
     u"\n"
-    u"The manual: tools/batch/README.md in the Orvanta source tree.\n",
+    u"The manual: share/doc/orvanta/orvanta-batch.md where Orvanta is installed\n"
+    u"(tools/batch/README.md in its source tree).\n",
 };
 // clang-format on
 
