@@ -89,20 +89,21 @@ TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpen
         const char *reason;
         const char *tail; ///< before the data folder's SRC, when that stands in
         bool sampleFromData;
+        int boxes; ///< ours, then the Japanese sample's open saying it is missing
     };
     const Case kCases[] = {
         {"not made, English", u"en_US.UTF-8", true,
          "The folder for your own programs cannot be made:\n", "Not a directory",
-         "\nUntil it can be, your programs are opened and saved in:\n", true},
+         "\nUntil it can be, your programs are opened and saved in:\n", true, 1},
         {"not made, Japanese", u"ja_JP.UTF-8", true,
          "自分のプログラムを置くフォルダを作れません：\n", "フォルダではありません",
-         "\n作れるようになるまで、プログラムは次のフォルダで開いて保存します：\n", true},
+         "\n作れるようになるまで、プログラムは次のフォルダで開いて保存します：\n", true, 1},
         {"no samples, English", u"en_US.UTF-8", false,
          "A sample cannot be copied into the folder of your own programs:\n",
-         "No such file or directory", nullptr, false},
+         "No such file or directory", nullptr, false, 1},
         {"no samples, Japanese", u"ja_JP.UTF-8", false,
          "サンプルを自分のプログラムのフォルダにコピーできません：\n",
-         "そのようなファイルやフォルダはありません", nullptr, false},
+         "そのようなファイルやフォルダはありません", nullptr, false, 2},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +132,8 @@ TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpen
         ScriptedInstanceGuard guard;
         ScriptedPlatform platform;
         platform.loop = [&opened](TMForm &f) { opened = f.GetFileNameAtPresent(); };
+        for (int i = 0; i < c.boxes; ++i)
+            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         EXPECT_EQ(wWinMain(guard, platform), 0);
         TMForm::UserFolderSource = nullptr;
