@@ -3,8 +3,8 @@
 // grids' pop-up items.
 
 #include "platform/Text.h"
-#include "platform/components/TextTable.h"
 #include "platform/UserFolder.h"
+#include "platform/components/TextTable.h"
 
 #include <array>
 #include <span>
