@@ -14,7 +14,11 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -219,6 +223,47 @@ TEST_F(ModalPlacesTest, ADialogShownModallyAnyOtherWayFailsTheTestThatShowsIt) {
                                                                  u"RollBackSetteiForm"}),
               3)
         << "each of the three showings ran";
+}
+
+/// Whether `text` names `word` whole: neither side runs on into a longer name.
+bool NamesWhole(const std::string &text, const std::string &word) {
+    const auto partOfName = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !partOfName(text[at - 1])) &&
+            (end == text.size() || !partOfName(text[end])))
+            return true;
+    }
+    return false;
+}
+
+/// The test files of `folder` (under tests/) that name the form or its class, but this file.
+std::vector<std::string> FilesNaming(const char *folder, const std::string &form) {
+    std::vector<std::string> naming;
+    const std::filesystem::path tests = std::filesystem::path(ORVANTA_PROJECT_DIR) / "tests";
+    for (const auto &entry : std::filesystem::directory_iterator(tests / folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "ModalPlacesTest.cpp" || !name.ends_with("Test.cpp"))
+            continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        if (NamesWhole(text.str(), form) || NamesWhole(text.str(), "T" + form))
+            naming.push_back(name);
+    }
+    return naming;
+}
+
+// Each dialog the menus open has tests of its own: what it does headless, and once on its
+// widgets.
+TEST(ModalPlaces, EachDialogOfThePlacesIsTestedHeadlessAndOnItsWidgets) {
+    for (const Place &p : kPlaces) {
+        const std::string form = U16ToUtf8(p.form);
+        EXPECT_FALSE(FilesNaming("dialogs", form).empty())
+            << form << " has no test of its own in tests/dialogs";
+        EXPECT_FALSE(FilesNaming("qt", form).empty()) << form << " has no test in tests/qt";
+    }
 }
 
 } // namespace
