@@ -89,21 +89,20 @@ TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpen
         const char *reason;
         const char *tail; ///< before the data folder's SRC, when that stands in
         bool sampleFromData;
-        int boxes; ///< ours, then the Japanese sample's open saying it is missing
     };
     const Case kCases[] = {
         {"not made, English", u"en_US.UTF-8", true,
          "The folder for your own programs cannot be made:\n", "Not a directory",
-         "\nUntil it can be, your programs are opened and saved in:\n", true, 1},
+         "\nUntil it can be, your programs are opened and saved in:\n", true},
         {"not made, Japanese", u"ja_JP.UTF-8", true,
          "自分のプログラムを置くフォルダを作れません：\n", "フォルダではありません",
-         "\n作れるようになるまで、プログラムは次のフォルダで開いて保存します：\n", true, 1},
+         "\n作れるようになるまで、プログラムは次のフォルダで開いて保存します：\n", true},
         {"no samples, English", u"en_US.UTF-8", false,
          "A sample cannot be copied into the folder of your own programs:\n",
-         "No such file or directory", nullptr, false, 1},
+         "No such file or directory", nullptr, false},
         {"no samples, Japanese", u"ja_JP.UTF-8", false,
          "サンプルを自分のプログラムのフォルダにコピーできません：\n",
-         "そのようなファイルやフォルダはありません", nullptr, false, 2},
+         "そのようなファイルやフォルダはありません", nullptr, false},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +110,7 @@ TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpen
         store.AssignContent(MemorySettingsStore()); // each case a first start
         SettingsMoments().clear();
         TMForm::FirstPaintKazu = 0;
+        FileOpen1AcceptMissKazu() = 0; // each case a process of its own
         const TempFolder tree;
         const fs::path data = tree.Path() / "share";
         fs::create_directories(data);
@@ -132,19 +132,14 @@ TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpen
         ScriptedInstanceGuard guard;
         ScriptedPlatform platform;
         platform.loop = [&opened](TMForm &f) { opened = f.GetFileNameAtPresent(); };
-        for (int i = 0; i < c.boxes; ++i)
-            Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
+        Boxes().ScriptAnswer(MsgBoxAnswer::Ok);
 
         EXPECT_EQ(wWinMain(guard, platform), 0);
         TMForm::UserFolderSource = nullptr;
 
         const auto boxes = Boxes().TakeCalls();
-        // Ours comes first; where no sample was copied, the sample's open may then say it is
-        // missing.
-        ASSERT_FALSE(boxes.empty());
-        if (c.sampleFromData) {
-            EXPECT_EQ(boxes.size(), 1u);
-        }
+        // Ours alone: the first start's open of a sample that never came greets with no box.
+        ASSERT_EQ(boxes.size(), 1u);
         const fs::path failed = c.folderTaken ? user / "SRC" : data / "SRC";
         std::string text = c.head + failed.string() + "\n" + c.reason;
         if (c.tail != nullptr)
