@@ -24,7 +24,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-scripts/install-deps.sh run xvfb xauth imagemagick xdotool openbox x11-utils
+scripts/install-deps.sh run xvfb xauth imagemagick xdotool openbox x11-utils xclip
 # SHOT_PROGRAM runs a program already built (a developer's debug build) instead of the release one.
 if [[ -z "${SHOT_PROGRAM:-}" ]]; then
     cmake --preset release >/dev/null
