@@ -1,26 +1,11 @@
 #include "platform/SettingsLocation.h"
 
 #include "platform/DataFolder.h"
-
-#include <cstdlib>
-#include <unistd.h>
+#include "platform/Environment.h"
 
 namespace orvanta {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::optional<std::string> Variable(const char *name) {
-    const char *value = std::getenv(name);
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
-bool IsAbsolute(const std::optional<std::string> &path) {
-    return path.has_value() && fs::path(*path).is_absolute();
-}
-
-} // namespace
 
 SettingsPaths
 ChooseSettingsPaths(const fs::path &executable, const SettingsEnvironment &env,
@@ -30,9 +15,9 @@ ChooseSettingsPaths(const fs::path &executable, const SettingsEnvironment &env,
     if (!executable.empty() && writableFolder(executable.parent_path()))
         return beside;
     fs::path config;
-    if (IsAbsolute(env.xdgConfigHome))
+    if (IsAbsolutePath(env.xdgConfigHome))
         config = *env.xdgConfigHome;
-    else if (IsAbsolute(env.home))
+    else if (IsAbsolutePath(env.home))
         config = fs::path(*env.home) / ".config";
     else
         return beside;
@@ -42,8 +27,8 @@ ChooseSettingsPaths(const fs::path &executable, const SettingsEnvironment &env,
 const SettingsPaths &SettingsFilePaths() {
     static const SettingsPaths paths = [] {
         return ChooseSettingsPaths(
-            ProgramFile(), {Variable("XDG_CONFIG_HOME"), Variable("HOME")},
-            [](const fs::path &folder) { return ::access(folder.c_str(), W_OK) == 0; });
+            ProgramFile(), {EnvironmentVariable("XDG_CONFIG_HOME"), EnvironmentVariable("HOME")},
+            CanWriteFolder);
     }();
     return paths;
 }

@@ -1,26 +1,11 @@
 #include "platform/UserFolder.h"
 
 #include "platform/DataFolder.h"
-
-#include <cstdlib>
-#include <unistd.h>
+#include "platform/Environment.h"
 
 namespace orvanta {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::optional<std::string> Variable(const char *name) {
-    const char *value = std::getenv(name);
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
-bool IsAbsolute(const std::optional<std::string> &path) {
-    return path.has_value() && fs::path(*path).is_absolute();
-}
-
-} // namespace
 
 fs::path ChooseUserFolder(const fs::path &program, const fs::path &dataFolder,
                           const UserFolderEnvironment &env,
@@ -35,9 +20,9 @@ fs::path ChooseUserFolder(const fs::path &program, const fs::path &dataFolder,
             return error ? beside : held.parent_path();
         }
     }
-    if (IsAbsolute(env.xdgDataHome))
+    if (IsAbsolutePath(env.xdgDataHome))
         return fs::path(*env.xdgDataHome) / "Orvanta";
-    if (IsAbsolute(env.home))
+    if (IsAbsolutePath(env.home))
         return fs::path(*env.home) / ".local" / "share" / "Orvanta";
     return dataFolder;
 }
@@ -68,12 +53,11 @@ UserFolderMade MakeUserFolder(const fs::path &chosen, const fs::path &dataFolder
 const UserFolderMade &UserFolder() {
     static const UserFolderMade made = [] {
         const fs::path data = DataFolder();
-        return MakeUserFolder(ChooseUserFolder(ProgramFile(), data,
-                                               {Variable("XDG_DATA_HOME"), Variable("HOME")},
-                                               [](const fs::path &folder) {
-                                                   return ::access(folder.c_str(), W_OK) == 0;
-                                               }),
-                              data);
+        return MakeUserFolder(
+            ChooseUserFolder(ProgramFile(), data,
+                             {EnvironmentVariable("XDG_DATA_HOME"), EnvironmentVariable("HOME")},
+                             CanWriteFolder),
+            data);
     }();
     return made;
 }
