@@ -225,7 +225,9 @@ void TMForm::OnFormShow() {
 }
 
 void TMForm::OnFormPaint() {
-    if (FirstPaintKazu == 0) {
+    // Counted before the first paint's work: a box it shows paints the window again while it
+    // waits, and that paint must not load, assemble or ask again.
+    if (FirstPaintKazu++ == 0) {
         // Before the sample opens, so that the learner knows where it came from.
         TellUserFolderTrouble();
         (void)TimeVcl.SetReadFileStart();
@@ -233,7 +235,6 @@ void TMForm::OnFormPaint() {
         MainForm.DspErrorView();
         (void)AssembleOnFirstPaint();
     }
-    ++FirstPaintKazu;
     // Closing the effective-address window lasts until the window is painted again. A shown
     // one is left where it is: bringing it to the front at every clock would cost a restack.
     if (EffAdrCntForm != nullptr) {

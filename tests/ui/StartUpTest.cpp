@@ -152,6 +152,51 @@ TEST_F(StartUpTest, ALearnersFolderThatCouldNotBeMadeIsToldAndTheSampleStillOpen
     }
 }
 
+/// A box whose showing paints the window again, as the toolkit's modal loop does while it waits.
+class RepaintingBox : public RecordingMessageBox {
+public:
+    MsgBoxAnswer Show(const std::u16string &text, const std::u16string &caption, MsgBoxKind kind,
+                      MsgBoxButtons buttons) override {
+        if (MForm != nullptr && !repainted_) {
+            repainted_ = true;
+            MForm->OnFormPaint();
+        }
+        return RecordingMessageBox::Show(text, caption, kind, buttons);
+    }
+
+private:
+    bool repainted_ = false;
+};
+
+// The first paint's box waits while the window paints again: that paint neither asks again nor
+// opens and assembles the sample a second time.
+TEST_F(StartUpTest, ThePaintsWhileTheFirstPaintsBoxWaitsAskNothingMore) {
+    namespace fs = std::filesystem;
+    SetLocale(u"en_US.UTF-8");
+    FileOpen1AcceptMissKazu() = 0;
+    const TempFolder tree;
+    const fs::path data = tree.Path() / "share";
+    fs::create_directories(data / "SRC");
+    WriteBytes((data / "SRC" / "CopyOrvantaENU.txt").string(), "; the sample\n");
+    WriteBytes((tree.Path() / "taken").string(), "a file\n");
+    TMForm::UserFolderSource = [&] {
+        return MakeUserFolder(tree.Path() / "taken" / "Orvanta", data);
+    };
+    RepaintingBox boxes;
+    ScopedService<MessageBox> boxSlot(boxes);
+    ScriptedInstanceGuard guard;
+    ScriptedPlatform platform;
+    std::u16string opened;
+    platform.loop = [&opened](TMForm &f) { opened = f.GetFileNameAtPresent(); };
+
+    EXPECT_EQ(wWinMain(guard, platform), 0);
+    TMForm::UserFolderSource = nullptr;
+
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(opened, U((data / "SRC" / "CopyOrvantaENU.txt").string()));
+}
+
 TEST_F(StartUpTest, TheControllersComponentsAreAllThereByNameAndKind) {
     struct Case {
         std::u16string_view name;
