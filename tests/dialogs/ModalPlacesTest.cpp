@@ -4,6 +4,7 @@
 // window moved or resized takes each of them along; a dialog shown modally any other way fails
 // the test that shows it.
 #include "DialogFixture.h"
+#include "StatusBarShown.h"
 
 #include "dialogs/DialogSupport.h"
 #include "dialogs/TSettingAssemblerDialog20.h"
@@ -122,25 +123,20 @@ void ModalPlacesTest::ClickEveryMenuItem(bool english, std::string &item) {
     }
 }
 
+/// Every dialog of the places was opened by some item of the menus.
+void ExpectEveryPlaceOpened(const std::set<std::string> &opened) {
+    for (const Place &p : kPlaces)
+        EXPECT_TRUE(opened.contains(U16ToUtf8(p.form)))
+            << "no menu item opens " << U16ToUtf8(p.form);
+}
+
 // Every item of the menus is clicked in a window of its own, so that each dialog the window's
 // menus open is seen, whether its place is in the table or not.
 TEST_F(ModalPlacesTest, EachDialogOpensOverTheWindowOrCentredOnItAsItsDesignSays) {
     PlacesHost places;
     ScopedService<FormHost> hostSlot{places};
     ClickEveryMenuItem(false, places.item);
-    for (const Place &p : kPlaces)
-        EXPECT_TRUE(places.shown.contains(U16ToUtf8(p.form)))
-            << "no menu item opens " << U16ToUtf8(p.form);
-}
-
-/// What a status bar shows: its simple text, or its panels' texts.
-std::u16string ShownOn(const TStatusBar &bar) {
-    if (bar.ShowsSimpleText())
-        return bar.SimpleText();
-    std::u16string panels;
-    for (int i = 0; i < bar.PanelCount(); ++i)
-        panels += (i == 0 ? u"" : u" | ") + bar.PanelText(i);
-    return panels;
+    ExpectEveryPlaceOpened(places.shown);
 }
 
 /// The window's host that checks each form as it is shown, modally or beside the window: its
@@ -190,9 +186,7 @@ TEST_F(ModalPlacesTest, EachDialogTheMenusOpenHasItsCaptionsInEachLanguageAndIts
         TextsHost texts;
         ScopedService<FormHost> hostSlot{texts};
         ClickEveryMenuItem(english, texts.item);
-        for (const Place &p : kPlaces)
-            EXPECT_TRUE(texts.checked.contains(U16ToUtf8(p.form)))
-                << "no menu item opens " << U16ToUtf8(p.form);
+        ExpectEveryPlaceOpened(texts.checked);
     }
 }
 

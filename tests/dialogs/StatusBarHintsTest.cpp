@@ -2,6 +2,7 @@
 // into their own: what each bar then shows, also where the main window's bar still showed its
 // panel (the window's own hint event, which turns it to its one-panel mode, has not run yet).
 #include "DialogFixture.h"
+#include "StatusBarShown.h"
 
 #include "dialogs/ReWriteMryValForm/TReWriteMryForm.h"
 #include "dialogs/ReWriteRegValForm/TReWriteRegValForm.h"
@@ -21,16 +22,6 @@
 
 namespace orvanta::test {
 namespace {
-
-/// What a status bar shows: its simple text across the whole bar, or its panels' texts.
-std::u16string ShownOn(const TStatusBar &bar) {
-    if (bar.ShowsSimpleText())
-        return bar.SimpleText();
-    std::u16string panels;
-    for (int i = 0; i < bar.PanelCount(); ++i)
-        panels += (i == 0 ? u"" : u" | ") + bar.PanelText(i);
-    return u"[panels] " + panels;
-}
 
 /// The form's own status bar, by its name.
 const TStatusBar &OwnBarOf(const TForm &form) {
